@@ -1,0 +1,46 @@
+#include "common/core/canvas.h"
+
+#include <algorithm>
+
+namespace resmat {
+
+int Canvas::Clamp(long long v) {
+  return static_cast<int>(std::clamp(v, -kCoordinateLimit, kCoordinateLimit));
+}
+
+std::vector<Point> Canvas::ClampAll(const std::vector<Point>& points) const {
+  std::vector<Point> out;
+  out.reserve(points.size());
+  for (const Point& p : points) out.push_back({Clamp(p.x), Clamp(p.y)});
+  return out;
+}
+
+void Canvas::MoveTo(long long x, long long y) { penPosition_ = {Clamp(x), Clamp(y)}; }
+
+void Canvas::LineTo(long long x, long long y) {
+  const Point to{Clamp(x), Clamp(y)};
+  DoLine(penPosition_, to);
+  penPosition_ = to;
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+  if (points.size() >= 2) DoPolyline(ClampAll(points));
+}
+
+void Canvas::Ellipse(long long x1, long long y1, long long x2, long long y2) {
+  DoEllipse({Clamp(x1), Clamp(y1)}, {Clamp(x2), Clamp(y2)});
+}
+
+void Canvas::Polygon(const std::vector<Point>& points) {
+  if (points.size() >= 3) DoPolygon(ClampAll(points));
+}
+
+void Canvas::FillRect(long long x1, long long y1, long long x2, long long y2) {
+  DoFillRect({Clamp(x1), Clamp(y1)}, {Clamp(x2), Clamp(y2)});
+}
+
+void Canvas::TextOut(long long x, long long y, const std::string& text) {
+  DoText({Clamp(x), Clamp(y)}, text);
+}
+
+}  // namespace resmat

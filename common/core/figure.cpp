@@ -1,0 +1,36 @@
+#include "common/core/figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/core/faults.h"
+
+namespace resmat {
+
+std::string DrawGuarded(Canvas& canvas, const std::function<void(Canvas&)>& draw) {
+  try {
+    draw(canvas);
+    return {};
+  } catch (const Fault& fault) {
+    canvas.SetFont("arial", 9);
+    canvas.SetFontColor(colors::Red);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.TextOut(8, 6, fault.what());
+    return fault.what();
+  }
+}
+
+double FitScale(const PlotReach& extent, const PlotReach& room, double largestRadius,
+                double minRadius) {
+  double scale = std::numeric_limits<double>::infinity();
+  const double reaches[] = {extent.left, extent.right, extent.up, extent.down};
+  const double rooms[] = {room.left, room.right, room.up, room.down};
+  for (int i = 0; i < 4; ++i)
+    if (std::isfinite(reaches[i]) && reaches[i] > 0) scale = std::min(scale, rooms[i] / reaches[i]);
+  if (!std::isfinite(scale) || scale <= 0) return 1;
+  if (scale >= 1 && largestRadius >= minRadius) return 1;
+  return scale;
+}
+
+}  // namespace resmat

@@ -1,0 +1,232 @@
+#include "common/core/numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "common/core/faults.h"
+
+namespace resmat {
+namespace {
+
+char gSeparator = '.';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void NotAFloat(std::string_view text) {
+  throw ConversionFault("'" + std::string(text) + "' is not a valid floating point value");
+}
+[[noreturn]] void NotAnInteger(std::string_view text) {
+  throw ConversionFault("'" + std::string(text) + "' is not a valid integer value");
+}
+
+// Decimal digits of |value| as d1 d2 ... with value = 0.d1d2... * 10^exponent.
+struct DecimalText {
+  std::string digits;
+  int exponent = 0;
+};
+
+DecimalText Shortest(double magnitude) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::scientific);
+  std::string text(buffer, result.ptr);
+  DecimalText out;
+  const auto e = text.find('e');
+  for (std::size_t i = 0; i < e; ++i)
+    if (IsDigit(text[i])) out.digits += text[i];
+  out.exponent = std::stoi(text.substr(e + 1)) + 1;
+  return out;
+}
+
+// Rounds the digits so that `keep` of them remain, halves away from zero.
+void RoundDigits(DecimalText& d, int keep) {
+  if (keep < 0) {
+    d.digits = "0";
+    d.exponent = 1;
+    return;
+  }
+  if (static_cast<int>(d.digits.size()) <= keep) {
+    d.digits.append(static_cast<std::size_t>(keep) - d.digits.size(), '0');
+    return;
+  }
+  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(keep));
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+    d.digits[static_cast<std::size_t>(i)] = '0';
+    --i;
+  }
+  if (i >= 0) {
+    ++d.digits[static_cast<std::size_t>(i)];
+  } else {
+    d.digits.insert(d.digits.begin(), '1');
+    d.digits.pop_back();
+    ++d.exponent;
+  }
+}
+
+bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+
+std::string FormatFixed(double value, int decimals) {
+  const bool negative = std::signbit(value);
+  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
+  // Digits before the point: exponent; we keep exponent + decimals of them.
+  const int keep = d.exponent + decimals;
+  if (keep < 0) {
+    d = DecimalText{"0", 1};
+  } else if (keep == 0) {
+    const bool up = d.digits[0] >= '5';
+    d = up ? DecimalText{"1", 1 - decimals} : DecimalText{"0", 1};
+  } else {
+    RoundDigits(d, keep);
+  }
+  // Expand to integer and fraction parts.
+  std::string integer, fraction;
+  const int n = static_cast<int>(d.digits.size());
+  for (int i = 0; i < d.exponent; ++i) integer += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
+  if (integer.empty()) integer = "0";
+  for (int i = 0; i < decimals; ++i) {
+    const int idx = d.exponent + i;
+    fraction += (idx >= 0 && idx < n) ? d.digits[static_cast<std::size_t>(idx)] : '0';
+  }
+  const std::size_t firstNonZero = integer.find_first_not_of('0');
+  integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+  std::string out;
+  if (negative && !(AllZero(integer) && AllZero(fraction))) out += '-';
+  out += integer;
+  if (decimals > 0) {
+    out += gSeparator;
+    out += fraction;
+  }
+  return out;
+}
+
+std::string FormatScientific(double value, int decimals, int exponentDigits) {
+  std::string out;
+  if (std::signbit(value) && value != 0) out += '-';
+  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
+  RoundDigits(d, decimals + 1);
+  const int exponent = value == 0 ? 0 : d.exponent - 1;
+  out += d.digits[0];
+  if (decimals > 0) {
+    out += gSeparator;
+    out += d.digits.substr(1);
+  }
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (static_cast<int>(e.size()) < exponentDigits)
+    e.insert(0, static_cast<std::size_t>(exponentDigits) - e.size(), '0');
+  return out + e;
+}
+
+}  // namespace
+
+char DecimalSeparator() { return gSeparator; }
+void SetDecimalSeparator(char separator) { gSeparator = separator; }
+
+double StrToFloat(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  std::string plain;  // sign, digits, '.', exponent: what from_chars reads
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int digits = 0, point = -1, firstNonZero = -1;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (c != '0' && firstNonZero < 0) firstNonZero = digits;
+      ++digits;
+      plain += c;
+    } else if (c == gSeparator && point < 0) {
+      point = digits;
+      plain += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) NotAFloat(text);
+  long long exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool expNegative = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
+    const std::size_t expStart = j;
+    while (j < n && IsDigit(text[j])) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+      ++j;
+    }
+    if (j == expStart) NotAFloat(text);
+    if (expNegative) exponent = -exponent;
+    plain += 'e' + std::to_string(exponent);
+    i = j;
+  }
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i != n) NotAFloat(text);
+  if (firstNonZero < 0) return negative ? -0.0 : 0.0;
+  double value = 0;
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Decimal magnitude of the leading digit decides overflow against underflow.
+    const long long integerDigits = point < 0 ? digits : point;
+    if (integerDigits - firstNonZero + exponent > 0) NotAFloat(text);
+    value = 0;
+  } else if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) {
+    NotAFloat(text);
+  }
+  if (!std::isfinite(value)) NotAFloat(text);
+  return negative ? -value : value;
+}
+
+int StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) NotAnInteger(text);
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) NotAnInteger(text);
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) NotAnInteger(text);
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX || value < INT_MIN) NotAnInteger(text);
+  return static_cast<int>(value);
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::string FormatFloat(std::string_view pattern, double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  const auto e = pattern.find('E');
+  const auto dot = pattern.find('.');
+  const std::string_view mantissa = pattern.substr(0, e);
+  const int decimals =
+      dot == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+  if (e == std::string_view::npos) return FormatFixed(value, decimals);
+  const int exponentDigits = static_cast<int>(pattern.size() - e - 2);
+  return FormatScientific(value, decimals, exponentDigits);
+}
+
+long long Round(long double x) {
+  constexpr long double kLimit = 4e18L;
+  if (std::isnan(x)) return 0;
+  if (x > kLimit) return static_cast<long long>(kLimit);
+  if (x < -kLimit) return -static_cast<long long>(kLimit);
+  return static_cast<long long>(std::nearbyintl(x));
+}
+
+std::string LocalizeDefault(std::string_view pointText) {
+  std::string out(pointText);
+  for (char& c : out)
+    if (c == '.') c = gSeparator;
+  return out;
+}
+
+}  // namespace resmat

@@ -1,0 +1,32 @@
+#pragma once
+// Number texts as the user types and reads them.
+#include <string>
+#include <string_view>
+
+namespace resmat {
+
+// The user's decimal separator, read once at start; tests pin it.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Optional blanks, sign, digits with at most one decimal separator, optional
+// exponent, optional blanks. Anything else, or a value beyond the double range,
+// raises "'<text>' is not a valid floating point value".
+double StrToFloat(std::string_view text);
+// Optional sign and decimal digits within the 32-bit range, else
+// "'<text>' is not a valid integer value".
+int StrToInt(std::string_view text);
+std::string IntToStr(long long value);
+
+// Patterns "0.000" (fixed, any number of decimals) and "0.000E+00" (one digit,
+// the decimals, a signed exponent of at least two digits). Halves of the
+// decimal text round away from zero; a value that rounds to zero has no sign.
+std::string FormatFloat(std::string_view pattern, double value);
+
+// Nearest integer, halves to even, clamped to a range that converts safely.
+long long Round(long double x);
+
+// Writes a default text typed with a point in the user's separator.
+std::string LocalizeDefault(std::string_view pointText);
+
+}  // namespace resmat

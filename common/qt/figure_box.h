@@ -1,0 +1,40 @@
+#pragma once
+// A surface whose paint event draws a figure on a Canvas. A fault in the figure
+// is written inside it (see DrawGuarded) and kept for whoever asks.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "common/core/canvas.h"
+
+namespace resmat {
+
+using Drawer = std::function<void(Canvas&)>;
+
+class FigureBox : public QWidget {
+ public:
+  FigureBox(QWidget* parent, const char* name, Color background);
+  void SetDrawer(Drawer drawer);
+  // The message of the last paint that failed, "" after one that did not.
+  const std::string& LastFault() const { return lastFault_; }
+  int PaintCount() const { return paintCount_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Drawer drawer_;
+  Color background_;
+  std::string lastFault_;
+  int paintCount_ = 0;
+};
+
+// The figure as the box would paint it, on an image of the given size.
+QImage RenderFigure(int width, int height, Color background, const Drawer& drawer,
+                    std::string* fault = nullptr);
+// Writes it as PNG; false when the file cannot be written.
+bool SaveFigurePng(const std::string& path, int width, int height, Color background,
+                   const Drawer& drawer, std::string* fault = nullptr);
+
+}  // namespace resmat

@@ -1,0 +1,99 @@
+#include "common/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace resmat {
+
+QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text) { return text.toStdString(); }
+
+int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont MapFont(const std::string& name, int points, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  (void)name;  // every face the layouts name maps to the one sans-serif with Greek letters
+  font.setPixelSize(std::max(1, PointsToPixels(points)));
+  font.setBold(bold);
+  return font;
+}
+
+QString MapText(const std::string& fontName, const std::string& text) {
+  QString out = ToQ(text);
+  if (fontName == "greekc") {
+    out.replace(QLatin1Char('s'), QChar(0x03C3));
+    out.replace(QLatin1Char('t'), QChar(0x03C4));
+  }
+  return out;
+}
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void QtCanvas::ApplyPen() {
+  const auto& s = State();
+  QPen pen(ToQColor(s.penColor));
+  pen.setWidth(std::max(1, s.penWidth));
+  pen.setStyle(s.penStyle == PenStyle::Dot    ? Qt::DotLine
+               : s.penStyle == PenStyle::Dash ? Qt::DashLine
+                                              : Qt::SolidLine);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter_.setPen(pen);
+}
+
+void QtCanvas::ApplyBrush() {
+  const auto& s = State();
+  painter_.setBrush(s.brushStyle == BrushStyle::Clear ? QBrush(Qt::NoBrush)
+                                                      : QBrush(ToQColor(s.brushColor)));
+}
+
+static QPolygon ToPolygon(const std::vector<Point>& points) {
+  QPolygon poly;
+  for (const Point& p : points) poly << QPoint(p.x, p.y);
+  return poly;
+}
+
+void QtCanvas::DoLine(Point from, Point to) {
+  ApplyPen();
+  painter_.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+  ApplyPen();
+  painter_.drawPolyline(ToPolygon(points));
+}
+
+void QtCanvas::DoEllipse(Point a, Point b) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawEllipse(QRectF(a.x, a.y, b.x - a.x - 1, b.y - a.y - 1));
+}
+
+void QtCanvas::DoPolygon(const std::vector<Point>& points) {
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawPolygon(ToPolygon(points));
+}
+
+void QtCanvas::DoFillRect(Point a, Point b) {
+  painter_.fillRect(QRect(QPoint(a.x, a.y), QPoint(b.x - 1, b.y - 1)),
+                    ToQColor(State().brushColor));
+}
+
+void QtCanvas::DoText(Point at, const std::string& text) {
+  const auto& s = State();
+  const QFont font = MapFont(s.fontName, s.fontSize, s.fontBold);
+  painter_.setFont(font);
+  painter_.setPen(ToQColor(s.fontColor));
+  const QFontMetrics metrics(font);
+  painter_.drawText(at.x, at.y + metrics.ascent(), MapText(s.fontName, text));
+}
+
+}  // namespace resmat

@@ -1,0 +1,140 @@
+#include "common/core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/core/faults.h"
+
+namespace resmat {
+namespace {
+
+class Separator : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator('.'); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+struct FloatCase {
+  const char* text;
+  double value;
+};
+
+class StrToFloatAccepts : public Separator, public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(StrToFloatAccepts, Value) {
+  EXPECT_EQ(StrToFloat(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToFloatAccepts,
+    ::testing::Values(FloatCase{"120", 120}, FloatCase{"-85", -85}, FloatCase{"+3", 3},
+                      FloatCase{"62.04", 62.04}, FloatCase{"  0.3  ", 0.3},
+                      FloatCase{"10E+10", 1e11}, FloatCase{"1e-3", 1e-3}, FloatCase{".5", 0.5},
+                      FloatCase{"5.", 5}, FloatCase{"0.00", 0}, FloatCase{"1e-999", 0},
+                      FloatCase{"100000000000", 1e11}, FloatCase{"1.7976931348623157e308",
+                                                                 1.7976931348623157e308}));
+
+class StrToFloatRefuses : public Separator, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StrToFloatRefuses, WithTheConversionMessage) {
+  const std::string text = GetParam();
+  try {
+    StrToFloat(text);
+    FAIL() << "accepted " << text;
+  } catch (const ConversionFault& fault) {
+    EXPECT_EQ(fault.what(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses,
+                         ::testing::Values("", " ", "abc", "1,5", "1e999", "-1e400", "nan", "inf",
+                                           "0x10", "1.2.3", "1e", "1e+", "--1", "+", ".", "1 2",
+                                           "1_000", "١"));
+
+TEST_F(Separator, CommaSeparatorReadsCommaAndRefusesPoint) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(StrToFloat("1,5"), 1.5);
+  EXPECT_THROW(StrToFloat("1.5"), ConversionFault);
+  EXPECT_EQ(FormatFloat("0.000", 2.25), "2,250");
+  EXPECT_EQ(FormatFloat("0.000E+00", 6.929e-5), "6,929E-05");
+  EXPECT_EQ(LocalizeDefault("0.3"), "0,3");
+  EXPECT_EQ(StrToFloat(LocalizeDefault("62.04")), 62.04);
+}
+
+TEST(StrToInt, AcceptsDecimalIntegersIn32Bits) {
+  EXPECT_EQ(StrToInt("25"), 25);
+  EXPECT_EQ(StrToInt("-7"), -7);
+  EXPECT_EQ(StrToInt("+7"), 7);
+  EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+  EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
+}
+
+TEST(StrToInt, RefusesEverythingElse) {
+  for (const char* text : {"", "abc", "1.0", "2147483648", "-2147483649", "0x10", " 1", "1e3",
+                           "99999999999999999999"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const ConversionFault& fault) {
+      EXPECT_EQ(fault.what(), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+struct FormatCase {
+  const char* pattern;
+  double value;
+  const char* text;
+};
+
+class FormatFloatWrites : public Separator, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatFloatWrites, Text) {
+  EXPECT_EQ(FormatFloat(GetParam().pattern, GetParam().value), GetParam().text)
+      << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatFloatWrites,
+    ::testing::Values(
+        FormatCase{"0.000", 176.8, "176.800"}, FormatCase{"0.000", -110.8641, "-110.864"},
+        FormatCase{"0.000", 0.0005, "0.001"},     // half of the decimal text rounds away
+        FormatCase{"0.000", -0.0005, "-0.001"},
+        FormatCase{"0.000", 2.0005, "2.001"},
+        FormatCase{"0.000", 0.00049, "0.000"},
+        FormatCase{"0.000", -0.0004, "0.000"},    // no "-0.000"
+        FormatCase{"0.000", -0.0, "0.000"},
+        FormatCase{"0.000", 9.9996, "10.000"},
+        FormatCase{"0.000", 999.9995, "1000.000"},
+        FormatCase{"0.000", 1e20, "100000000000000000000.000"},
+        FormatCase{"0.000", 1e11, "100000000000.000"},
+        FormatCase{"0.000", 123456.78949, "123456.789"},
+        FormatCase{"0.000E+00", 6.929e-5, "6.929E-05"},
+        FormatCase{"0.000E+00", 0.1238, "1.238E-01"},
+        FormatCase{"0.000E+00", -7.148e-2, "-7.148E-02"},
+        FormatCase{"0.000E+00", 0, "0.000E+00"},
+        FormatCase{"0.000E+00", 9.9996, "1.000E+01"},
+        FormatCase{"0.000E+00", 1.5e-300, "1.500E-300"},
+        FormatCase{"0.000E+00", 123.45, "1.235E+02"},
+        FormatCase{"0.000E+00", 2100000, "2.100E+06"}));
+
+TEST(Round, HalvesGoToEven) {
+  EXPECT_EQ(Round(2.5L), 2);
+  EXPECT_EQ(Round(3.5L), 4);
+  EXPECT_EQ(Round(-2.5L), -2);
+  EXPECT_EQ(Round(-0.5L), 0);
+  EXPECT_EQ(Round(0.5000001L), 1);
+  EXPECT_EQ(Round(241.4999L), 241);
+}
+
+TEST(Round, HugeAndNonFiniteValuesStayInRange) {
+  EXPECT_GT(Round(1e300L), 1'000'000'000'000LL);
+  EXPECT_LT(Round(-1e300L), -1'000'000'000'000LL);
+  EXPECT_GT(Round(std::numeric_limits<long double>::infinity()), 0);
+  EXPECT_EQ(Round(std::nanl("")), 0);
+}
+
+}  // namespace
+}  // namespace resmat
