@@ -41,10 +41,24 @@ struct StressRow {
   double tauVy = 0, tauVz = 0, tauTorsion = 0;
 };
 
+// One row of the stress table: a segment's own values at one of its ends.
+// Rows come in table order: 2k - 1 is the start of segment k, 2k its end
+// (the last segment's end has no row).
+
+// What one calculation finds, group by group. A calculation that stops on a
+// fault leaves the groups finished before it (groupsDone) and nothing after.
 struct SectionResults {
+  // 1: area .. imin; 2: shear centre and Mt; 3: the stress rows.
+  int groupsDone = 0;
   double area = 0, XG = 0, YG = 0, Iy = 0, Iz = 0, Iyz = 0, It = 0, imin = 0;
   double Mt = 0, ez = 0, ey = 0;
+  // The shear centre itself: (XG - ez, YG - ey).
+  double xS = 0, yS = 0;
   std::vector<StressRow> rows;
 };
+
+inline constexpr int kGroupProperties = 1;
+inline constexpr int kGroupShearCentre = 2;
+inline constexpr int kGroupStresses = 3;
 
 }  // namespace thinwall

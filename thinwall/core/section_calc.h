@@ -1,0 +1,33 @@
+#pragma once
+// The whole "Calcular": validation, properties, shear centre with Mt, and the
+// stress table, group by group.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/core/headless.h"
+#include "thinwall/core/section.h"
+#include "thinwall/core/section_table.h"
+
+namespace thinwall {
+
+// Validates, then fills results group by group. On a fault, results holds the
+// groups finished before it (results.groupsDone) and the fault is rethrown.
+// The shear pass stops with a Portuguese message when all centre lines lie on
+// one straight line.
+void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results);
+
+// From the texts as "Calcular" reads them: loads, then the table, then the
+// calculation. model receives what was read (for the drawing).
+void Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
+               SectionModel& model, SectionResults& results);
+
+// Texts of the finished groups, in writing order, keyed as the command line
+// prints them: area YG XG Iy Iz Iyz It imin, then Mt ez ey, then one "row" a
+// stress row ("Ponto\tTf(Vy)\tTf(Vz)\tT(tor)").
+resmat::ResultTexts SectionTexts(const SectionResults& results);
+
+// One stress row's four cells as the table shows them.
+std::array<std::string, 4> RowTexts(const StressRow& row);
+
+}  // namespace thinwall

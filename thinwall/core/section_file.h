@@ -1,0 +1,39 @@
+#pragma once
+// The section data file: one value a line, the count, the table column by
+// column, then the loads Vy, Coord. Y, Vx, Coord. X.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "thinwall/core/section.h"
+#include "thinwall/core/section_table.h"
+
+namespace thinwall {
+
+inline constexpr std::size_t kMaxLineChars = 30;            // characters kept of a line
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;  // beyond this a file is refused
+
+// Everything a data file puts into the window: the count box's text, rows
+// 1..count (each of the 12 cells filled from the file, or empty where the
+// file ended), and the four load texts (empty where the file ended).
+struct SectionFile {
+  std::string countText;
+  std::vector<SegmentRow> rows;
+  LoadTexts loads;
+};
+
+// Reads the whole file before anything changes. Faults: "File not found" for a
+// missing file; a FileFault with a Portuguese message for a folder, a file
+// that cannot be read, binary content or a file above kMaxFileBytes; the
+// ConversionFault of StrToInt for a first line that is not an integer; an
+// InputFault for a count outside 0..50.
+SectionFile ReadSectionFile(const std::string& path);
+
+// The same from the file's bytes (no disk).
+SectionFile ParseSectionFile(std::string_view content);
+
+// The file text for a table (LF line ends); reading it gives the table back.
+std::string FormatSectionFile(const SectionFile& file);
+
+}  // namespace thinwall

@@ -1,0 +1,12 @@
+#pragma once
+#include "thinwall/core/section.h"
+
+namespace thinwall {
+
+// Area, centroid, second moments, product of area (after its zeroing tests),
+// torsion constant and minimum radius of gyration into results (group 1).
+// An empty section, or one with no area, raises "Invalid floating point
+// operation" and writes nothing.
+void ComputeProperties(const SectionModel& model, SectionResults& results);
+
+}  // namespace thinwall

@@ -1,0 +1,45 @@
+#pragma once
+// The segment table and the load boxes, as texts, and how "Calcular" reads them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "thinwall/core/section.h"
+
+namespace thinwall {
+
+// Header captions of the segment table, column by column.
+inline const std::array<std::string, 12> kSegmentCaptions = {
+    "Trecho", "início", "fim", "Xi", "Yi", "Xf", "Yf", "pos.", "Xo", "Yo", "tipo", "e"};
+// Header captions of the stress table.
+inline const std::array<std::string, 4> kStressCaptions = {"Ponto", "Tf(Vy)", "Tf(Vz)",
+                                                            "T(tor)"};
+
+// The four load texts: Vy (Edit1), Coord. Y (Edit12), Vx (Edit2), Coord. X (Edit13).
+struct LoadTexts {
+  std::string vy, coordY, vx, coordX;
+  friend bool operator==(const LoadTexts&, const LoadTexts&) = default;
+};
+
+// The example the window shows at start: a semicircle of radius 10 about
+// (0, 10) as two quarter arcs, unit loads at (10, 10).
+std::vector<SegmentRow> ExampleRows();
+std::string ExampleCountText();  // "2"
+LoadTexts ExampleLoads();        // in the user's decimal separator
+
+// The count box's value: the integer in its text, or 0 when it is not one.
+int CountValue(const std::string& countText);
+
+// Rows 1..count in reading order (início, fim, Trecho, Xi, Yi, Xf, Yf, pos.,
+// Xo, Yo, tipo, e): the first cell that does not convert raises its
+// ConversionFault. A count outside 0..50, a "Trecho" outside 1..count or
+// repeated, and node numbers outside 1..51 raise an InputFault with a
+// Portuguese message. A row's geometry and its nodes go to the slot named by
+// its "Trecho". rows.size() must be at least count (missing rows read as
+// empty cells).
+SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count);
+
+// Converted in the order "Calcular" reads them: Vy, Vx, Coord. X, Coord. Y.
+LoadCase ReadLoads(const LoadTexts& texts);
+
+}  // namespace thinwall

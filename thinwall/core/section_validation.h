@@ -1,0 +1,13 @@
+#pragma once
+#include "thinwall/core/section.h"
+
+namespace thinwall {
+
+// The calculation handles one open section: segments of non-zero length, arcs
+// whose end lies on their circle, one node number for one point (within 0.1 %
+// of the section's size), all segments in one piece and no closed loop.
+// Anything else raises an InputFault with a Portuguese message naming the
+// segment or node.
+void ValidateSection(const SectionModel& model);
+
+}  // namespace thinwall

@@ -1,0 +1,51 @@
+#pragma once
+// The shear flow of a transverse load in an open thin-walled section, from
+// the first moments of the part cut off at each point.
+#include <vector>
+
+#include "thinwall/core/section.h"
+
+namespace thinwall {
+
+// First moments about the centroid: Qx = ∫(x − XG) dA, Qy = ∫(y − YG) dA.
+struct FirstMoments {
+  double Qx = 0, Qy = 0;
+};
+
+// A point of a segment's centre line and the unit tangent there, pointing
+// from the segment's start towards its end.
+struct CentreLinePoint {
+  double x = 0, y = 0, tx = 0, ty = 0;
+};
+
+// Length of the centre line of a segment (an arc: radius times span).
+double CentreLineLength(const Segment& segment);
+// The point at fraction f (0 start, 1 end) of the centre line's length.
+CentreLinePoint PointOn(const Segment& segment, double f);
+
+// Built from a validated section and its properties (XG, YG, Iy, Iz, Iyz).
+class ShearFlowField {
+ public:
+  ShearFlowField(const SectionModel& model, const SectionResults& properties);
+
+  // The piece that still holds the segment's start (end) node when segment k
+  // (1-based) is taken away; zero at a free edge.
+  FirstMoments AtStart(int k) const { return atStart_[k - 1]; }
+  FirstMoments AtEnd(int k) const { return atEnd_[k - 1]; }
+
+  // First moments of everything on the start side of the point at fraction f
+  // of segment k: the start piece plus the segment's own part up to f.
+  FirstMoments Before(int k, double f) const;
+
+  // Shear flow (force per length) at fraction f of segment k for a horizontal
+  // load Vy and a vertical load Vx through the shear centre; positive from the
+  // segment's start towards its end.
+  double Flow(int k, double f, double Vy, double Vx) const;
+
+ private:
+  const SectionModel& model_;
+  double XG_, YG_, Iy_, Iz_, Iyz_, delta_;
+  std::vector<FirstMoments> atStart_, atEnd_;
+};
+
+}  // namespace thinwall
