@@ -1,0 +1,198 @@
+#include "thinwall/core/section_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/core/numbers.h"
+#include "thinwall/core/arc.h"
+
+namespace thinwall {
+
+using resmat::Canvas;
+using resmat::Point;
+namespace colors = resmat::colors;
+
+namespace {
+
+// Room taken by texts of the drawing font ("MS Sans Serif" 8 pt), generous
+// enough for the widest digits.
+constexpr int kCharWidth = 7;
+constexpr int kTextHeight = 13;
+constexpr int kPenReach = 2;  // half the width-3 pen, rounded up
+constexpr int kMark = 3;      // half-size of node, centroid and shear-centre marks
+
+int TextWidth(const std::string& text) { return kCharWidth * static_cast<int>(text.size()); }
+
+// A node mark with its number at (+5, -15).
+Reach NodeReach(double x, double y, int node) {
+  return {x, y, kMark, 5 + TextWidth(resmat::IntToStr(node)), 15, kMark};
+}
+// "C.G." at (-10, -20).
+Reach CentroidReach(double x, double y) { return {x, y, 10, 16, 20, kMark}; }
+// "C.C." at (-20, +5).
+Reach ShearCentreReach(double x, double y) { return {x, y, 20, 6, kMark, 5 + kTextHeight}; }
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// The largest s at which a point v units from the origin, drawn at
+// origin + s*v, keeps `reach` pixels of room before `edge` (edge beyond the
+// origin in the direction of v). +inf when v does not limit the scale.
+double Bound(double v, int roomToEdge, int reach) {
+  if (!std::isfinite(v) || v == 0) return kNoLimit;
+  const double room = roomToEdge - reach;
+  if (room <= 0) return kNoLimit;  // cannot fit at any scale: leave it to the others
+  return room / std::fabs(v);
+}
+
+}  // namespace
+
+double FitScale(const std::vector<Reach>& reaches, Point origin, const PixelBox& box) {
+  double s = kNoLimit;
+  for (const Reach& r : reaches) {
+    if (r.x > 0) s = std::min(s, Bound(r.x, box.right - origin.x, r.right));
+    if (r.x < 0) s = std::min(s, Bound(r.x, origin.x - box.left, r.left));
+    // Screen y grows downwards: a positive section y is drawn above the origin.
+    if (r.y > 0) s = std::min(s, Bound(r.y, origin.y - box.top, r.up));
+    if (r.y < 0) s = std::min(s, Bound(r.y, box.bottom - origin.y, r.down));
+  }
+  return std::isfinite(s) && s > 0 ? s : 5.0;
+}
+
+std::vector<SectionPoint> OutlineOf(const Segment& seg) {
+  std::vector<SectionPoint> points{{seg.Xi, seg.Yi}};
+  if (!seg.IsArc()) {
+    points.push_back({seg.Xf, seg.Yf});
+    return points;
+  }
+  const ArcGeometry arc = ArcOf(seg);
+  for (int j = 1; j <= kArcChords; ++j) {
+    const double t = arc.startAngle + j * arc.span / kArcChords;
+    points.push_back({std::cos(t) * arc.radius + seg.Xo, std::sin(t) * arc.radius + seg.Yo});
+  }
+  return points;
+}
+
+int DrawnSegmentCount(const SectionModel& model) {
+  return std::clamp(model.segmentCount, 0, static_cast<int>(model.segments.size()));
+}
+
+double SectionScale(const SectionModel& model, const SectionResults& results) {
+  std::vector<Reach> reaches;
+  const int n = DrawnSegmentCount(model);
+  for (int k = 0; k < n; ++k) {
+    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
+    for (const SectionPoint& p : OutlineOf(seg))
+      reaches.push_back({p.x, p.y, kPenReach, kPenReach, kPenReach, kPenReach});
+    reaches.push_back(NodeReach(seg.Xi, seg.Yi, seg.startNode));
+    if (k == n - 1) reaches.push_back(NodeReach(seg.Xf, seg.Yf, seg.endNode));
+  }
+  reaches.push_back(CentroidReach(results.XG, results.YG));
+  reaches.push_back(ShearCentreReach(results.XG - results.ez, results.YG - results.ey));
+  return FitScale(reaches, kSectionOrigin, kSectionBox);
+}
+
+Point ToPixel(double x, double y, double s, Point origin) {
+  const long double px = static_cast<long double>(s) * x + origin.x;
+  const long double py = origin.y - static_cast<long double>(s) * y;
+  return {Canvas::Clamp(resmat::Round(px)), Canvas::Clamp(resmat::Round(py))};
+}
+
+namespace {
+
+void DrawAxes(Canvas& c, int ox, int oy) {
+  c.SetPenColor(colors::Black);
+  c.SetPenWidth(1);
+  c.MoveTo(ox, oy);
+  c.LineTo(ox + 180, oy);
+  c.Polyline({{ox + 180, oy + 4}, {ox + 180, oy - 4}, {ox + 188, oy}, {ox + 180, oy + 4}});
+  c.MoveTo(ox, oy);
+  c.LineTo(ox, 30);
+  c.Polyline({{ox + 4, 30}, {ox - 4, 30}, {ox, 22}, {ox + 4, 30}});
+  c.SetBrushStyle(resmat::BrushStyle::Clear);
+  c.SetFontColor(colors::Red);
+  c.TextOut(ox + 190, oy + 8, "X");
+  c.TextOut(ox - 15, 18, "Y");
+}
+
+void DrawNodeMark(Canvas& c, Point p, int node) {
+  c.SetBrushStyle(resmat::BrushStyle::Solid);
+  c.SetBrushColor(colors::Black);
+  c.FillRect(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
+  c.SetBrushStyle(resmat::BrushStyle::Clear);
+  c.TextOut(p.x + 5, p.y - 15, resmat::IntToStr(node));
+}
+
+void DrawSegments(Canvas& c, const SectionModel& model, double s, Point o) {
+  c.SetPenColor(colors::Yellow);
+  c.SetPenWidth(3);
+  const int n = DrawnSegmentCount(model);
+  for (int k = 0; k < n; ++k) {
+    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
+    const std::vector<SectionPoint> outline = OutlineOf(seg);
+    const Point start = ToPixel(seg.Xi, seg.Yi, s, o);
+    c.MoveTo(start.x, start.y);
+    for (std::size_t j = 1; j < outline.size(); ++j) {
+      const Point p = ToPixel(outline[j].x, outline[j].y, s, o);
+      c.LineTo(p.x, p.y);
+    }
+    DrawNodeMark(c, start, seg.startNode);
+    if (k == n - 1) DrawNodeMark(c, ToPixel(seg.Xf, seg.Yf, s, o), seg.endNode);
+  }
+}
+
+void DrawCentroid(Canvas& c, Point g, int ox) {
+  c.SetPenColor(colors::Black);
+  c.SetPenWidth(1);
+  c.SetBrushStyle(resmat::BrushStyle::Solid);
+  c.SetBrushColor(colors::Blue);
+  c.Ellipse(g.x - kMark, g.y - kMark, g.x + kMark, g.y + kMark);
+  c.SetBrushStyle(resmat::BrushStyle::Clear);
+  c.SetFontColor(colors::Blue);
+  c.TextOut(g.x - 10, g.y - 20, "C.G.");
+  // "y" points left, to 50 px left of the origin.
+  const int yEnd = ox - 50;
+  c.MoveTo(g.x, g.y);
+  c.LineTo(yEnd, g.y);
+  c.LineTo(yEnd, g.y - 5);
+  c.MoveTo(yEnd, g.y);
+  c.LineTo(yEnd, g.y + 5);
+  c.LineTo(ox - 60, g.y);
+  c.LineTo(yEnd, g.y - 5);
+  c.TextOut(ox - 55, g.y - 20, "y");
+  // "z" points down 70 px, shortened so that its head and letter stay in the area.
+  const int z = std::max(g.y, std::min(g.y + 50, kSectionBox.bottom - 20 - kTextHeight - 5));
+  c.MoveTo(g.x, g.y);
+  c.LineTo(g.x, z + 20);
+  c.LineTo(g.x + 5, z + 20);
+  c.MoveTo(g.x, z + 20);
+  c.LineTo(g.x - 5, z + 20);
+  c.LineTo(g.x, z + 30);
+  c.LineTo(g.x + 5, z + 20);
+  c.TextOut(g.x + 5, z + 25, "z");
+}
+
+void DrawShearCentre(Canvas& c, Point p) {
+  c.SetFontColor(colors::Red);
+  c.SetBrushStyle(resmat::BrushStyle::Clear);
+  c.TextOut(p.x - 20, p.y + 5, "C.C.");
+  c.SetBrushStyle(resmat::BrushStyle::Solid);
+  c.SetBrushColor(colors::Red);
+  c.Ellipse(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
+}
+
+}  // namespace
+
+void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results) {
+  canvas.SetState({});  // the area's own font, a black pen
+  const Point o = kSectionOrigin;
+  const double s = SectionScale(model, results);
+  DrawAxes(canvas, o.x, o.y);
+  DrawSegments(canvas, model, s, o);
+  DrawCentroid(canvas, ToPixel(results.XG, results.YG, s, o), o.x);
+  DrawShearCentre(canvas,
+                  ToPixel(results.XG - results.ez, results.YG - results.ey, s, o));
+}
+
+}  // namespace thinwall
