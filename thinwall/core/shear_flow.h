@@ -43,7 +43,7 @@ class ShearFlowField {
   double Flow(int k, double f, double Vy, double Vx) const;
 
  private:
-  const SectionModel& model_;
+  SectionModel model_;
   double XG_, YG_, Iy_, Iz_, Iyz_, delta_;
   std::vector<FirstMoments> atStart_, atEnd_;
 };

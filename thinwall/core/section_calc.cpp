@@ -1,0 +1,172 @@
+#include "thinwall/core/section_calc.h"
+
+#include <cmath>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "thinwall/core/arc.h"
+#include "thinwall/core/section_properties.h"
+#include "thinwall/core/section_tree.h"
+#include "thinwall/core/section_validation.h"
+#include "thinwall/core/shear_flow.h"
+
+namespace thinwall {
+
+using resmat::CheckFinite;
+using resmat::Divide;
+using resmat::FormatFloat;
+
+namespace {
+
+struct SectorialProducts {
+  long double Iwx = 0, Iwy = 0;  // ∫ω(x − XG) dA, ∫ω(y − YG) dA
+};
+
+// Sectorial coordinate about the centroid, walked from the tree's root
+// (ω = 0 there; the start does not matter, as the first moments about the
+// centroid vanish), integrated against x and y in closed form.
+SectorialProducts Sectorial(const SectionModel& model, const SectionResults& p) {
+  const SectionTree tree = WalkSection(model);
+  const long double XG = p.XG, YG = p.YG;
+  std::vector<long double> omega(kMaxNode + 1, 0);
+  auto increment = [&](const Segment& s) -> long double {  // from start to end
+    if (s.IsArc()) {
+      const ArcGeometry arc = ArcOf(s);
+      const long double r = arc.radius, u = s.Xo - XG, v = s.Yo - YG;
+      const long double a = arc.startAngle, b = a + arc.span;
+      return r * r * arc.span + r * u * (std::sin(b) - std::sin(a)) -
+             r * v * (std::cos(b) - std::cos(a));
+    }
+    return (s.Xi - XG) * (s.Yf - YG) - (s.Yi - YG) * (s.Xf - XG);
+  };
+  for (const int node : tree.order) {
+    if (node == tree.root) continue;
+    const Segment& s = model.segments[tree.viaSegment[node]];
+    const int from = tree.parent[node];
+    omega[node] = omega[from] + (s.startNode == from ? increment(s) : -increment(s));
+  }
+
+  SectorialProducts out;
+  for (const Segment& s : model.segments) {
+    const long double ws = omega[s.startNode], t = s.e;
+    if (s.IsArc()) {
+      const ArcGeometry arc = ArcOf(s);
+      const long double r = arc.radius, u = s.Xo - XG, v = s.Yo - YG;
+      const long double a = arc.startAngle, b = a + arc.span;
+      const long double sa = std::sin(a), ca = std::cos(a), sb = std::sin(b), cb = std::cos(b);
+      // ω(θ) = c0 + r²θ + r·u·sin θ − r·v·cos θ, integrated over θ from a to b
+      // against u + r·cos θ and v + r·sin θ.
+      const long double c0 = ws - (r * r * a + r * u * sa - r * v * ca);
+      const long double I1 = arc.span, Is = ca - cb, Ic = sb - sa;
+      const long double It = (b * b - a * a) / 2;
+      const long double Its = (-b * cb + sb) - (-a * ca + sa);
+      const long double Itc = (b * sb + cb) - (a * sa + ca);
+      const long double Iss = I1 / 2 - (std::sin(2 * b) - std::sin(2 * a)) / 4;
+      const long double Icc = I1 / 2 + (std::sin(2 * b) - std::sin(2 * a)) / 4;
+      const long double Isc = (sb * sb - sa * sa) / 2;
+      out.Iwx += t * r *
+                 (c0 * u * I1 + c0 * r * Ic + r * r * u * It + r * r * r * Itc + r * u * u * Is +
+                  r * r * u * Isc - r * u * v * Ic - r * r * v * Icc);
+      out.Iwy += t * r *
+                 (c0 * v * I1 + c0 * r * Is + r * r * v * It + r * r * r * Its + r * u * v * Is +
+                  r * r * u * Iss - r * v * v * Ic - r * r * v * Isc);
+    } else {
+      // ω and the offsets are linear along the segment: exact by the
+      // product rule of two linear functions.
+      const long double we = omega[s.endNode];
+      const long double xs = s.Xi - XG, xe = s.Xf - XG, ys = s.Yi - YG, ye = s.Yf - YG;
+      const long double area = t * std::hypot(s.Xf - s.Xi, s.Yf - s.Yi);
+      out.Iwx += area * ((ws * xs + we * xe) / 3 + (ws * xe + we * xs) / 6);
+      out.Iwy += area * ((ws * ys + we * ye) / 3 + (ws * ye + we * ys) / 6);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results) {
+  results = SectionResults{};
+  ValidateSection(model);
+  ComputeProperties(model, results);
+
+  // Shear centre, Mt and the stresses of the loads.
+  const double Iy = results.Iy, Iz = results.Iz, Iyz = results.Iyz;
+  const long double delta = static_cast<long double>(Iy) * Iz - static_cast<long double>(Iyz) * Iyz;
+  if (!(delta > 1e-12L * Iy * Iz))
+    throw resmat::InputFault(
+        "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
+        "direção e o centro de cisalhamento não é definido.");
+  const SectorialProducts w = Sectorial(model, results);
+  const double xS = static_cast<double>(
+      CheckFinite(results.XG + (Iz * w.Iwy - Iyz * w.Iwx) / delta));
+  const double yS = static_cast<double>(
+      CheckFinite(results.YG + (Iyz * w.Iwy - Iy * w.Iwx) / delta));
+  const double Mt = static_cast<double>(CheckFinite(std::fabs(
+      (static_cast<long double>(loads.coordX) - xS) * loads.Vx -
+      (static_cast<long double>(loads.coordY) - yS) * loads.Vy)));
+
+  const ShearFlowField field(model, results);
+  const int n = model.segmentCount;
+  std::vector<StressRow> rows;
+  rows.reserve(static_cast<std::size_t>(2 * n));
+  for (int k = 1; k <= n; ++k) {
+    const Segment& s = model.segments[k - 1];
+    for (const double f : {0.0, 1.0}) {
+      if (f == 1.0 && k == n) break;  // the last segment's end has no row
+      StressRow row;
+      row.node = f == 0.0 ? s.startNode : s.endNode;
+      row.tauVy = static_cast<double>(Divide(std::fabs(field.Flow(k, f, loads.Vy, 0)), s.e));
+      row.tauVz = static_cast<double>(Divide(std::fabs(field.Flow(k, f, 0, loads.Vx)), s.e));
+      rows.push_back(row);
+    }
+  }
+  results.xS = xS;
+  results.yS = yS;
+  results.ez = results.XG - xS;
+  results.ey = results.YG - yS;
+  results.Mt = Mt;
+  results.groupsDone = kGroupShearCentre;
+
+  // Rows 2k - 2 and 2k - 1 (from 0) belong to segment k.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    StressRow& row = rows[i];
+    const Segment& s = model.segments[i / 2];
+    row.tauTorsion = static_cast<double>(std::fabs(Divide(static_cast<long double>(Mt) * s.e,
+                                                          results.It)));
+  }
+  results.rows = std::move(rows);
+  results.groupsDone = kGroupStresses;
+}
+
+void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, int count,
+               SectionModel& model, SectionResults& results) {
+  const LoadCase loads = ReadLoads(loadTexts);
+  model = ReadSection(rows, count);
+  ComputeSection(model, loads, results);
+}
+
+std::array<std::string, 4> RowTexts(const StressRow& row) {
+  return {resmat::IntToStr(row.node), FormatFloat("0.000", row.tauVy),
+          FormatFloat("0.000", row.tauVz), FormatFloat("0.000", row.tauTorsion)};
+}
+
+resmat::ResultTexts SectionTexts(const SectionResults& r) {
+  resmat::ResultTexts texts;
+  if (r.groupsDone < kGroupProperties) return texts;
+  for (const auto& [key, value] :
+       {std::pair{"area", r.area}, {"YG", r.YG}, {"XG", r.XG}, {"Iy", r.Iy}, {"Iz", r.Iz},
+        {"Iyz", r.Iyz}, {"It", r.It}, {"imin", r.imin}})
+    texts.push_back({key, FormatFloat("0.000", value)});
+  if (r.groupsDone < kGroupShearCentre) return texts;
+  for (const auto& [key, value] : {std::pair{"Mt", r.Mt}, {"ez", r.ez}, {"ey", r.ey}})
+    texts.push_back({key, FormatFloat("0.000", value)});
+  if (r.groupsDone < kGroupStresses) return texts;
+  for (const StressRow& row : r.rows) {
+    const auto cells = RowTexts(row);
+    texts.push_back({"row", cells[0] + '\t' + cells[1] + '\t' + cells[2] + '\t' + cells[3]});
+  }
+  return texts;
+}
+
+}  // namespace thinwall

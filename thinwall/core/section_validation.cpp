@@ -1,0 +1,128 @@
+#include "thinwall/core/section_validation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "thinwall/core/arc.h"
+
+namespace thinwall {
+
+using resmat::InputFault;
+using resmat::IntToStr;
+
+namespace {
+
+constexpr double kRelativeTolerance = 1e-3;  // 0.1 %
+
+// The largest extent of the section: the diagonal of the box around its end
+// points, or an arc's diameter when that is larger.
+double SectionSize(const SectionModel& model) {
+  double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY, diameter = 0;
+  for (const Segment& s : model.segments) {
+    xMin = std::min({xMin, s.Xi, s.Xf});
+    xMax = std::max({xMax, s.Xi, s.Xf});
+    yMin = std::min({yMin, s.Yi, s.Yf});
+    yMax = std::max({yMax, s.Yi, s.Yf});
+    if (s.IsArc()) diameter = std::max(diameter, 2 * ArcOf(s).radius);
+  }
+  return std::max(std::hypot(xMax - xMin, yMax - yMin), diameter);
+}
+
+std::string Name(int k) { return "O trecho " + IntToStr(k); }
+
+void CheckSegmentShapes(const SectionModel& model, double size) {
+  for (std::size_t i = 0; i < model.segments.size(); ++i) {
+    const Segment& s = model.segments[i];
+    const int k = static_cast<int>(i) + 1;
+    if (s.IsArc()) {
+      const ArcGeometry arc = ArcOf(s);
+      if (!(arc.radius > 1e-12 * size))
+        throw InputFault(Name(k) + " é um arco de raio nulo: o início coincide com o centro.");
+      const double endRadius = std::hypot(s.Xf - s.Xo, s.Yf - s.Yo);
+      if (!(std::fabs(endRadius - arc.radius) <= kRelativeTolerance * arc.radius))
+        throw InputFault(Name(k) + " é um arco cujo ponto final não está sobre o círculo: "
+                         "a distância do fim ao centro difere do raio.");
+      if (!(arc.radius * arc.span > 1e-12 * size))
+        throw InputFault(Name(k) + " é um arco de comprimento nulo: início e fim na mesma "
+                         "direção a partir do centro.");
+    } else {
+      const double length = std::hypot(s.Xf - s.Xi, s.Yf - s.Yi);
+      if (!(length > 1e-12 * size))
+        throw InputFault(Name(k) + " tem comprimento nulo: início e fim coincidem.");
+    }
+  }
+}
+
+// Every node number names one point.
+void CheckNodePoints(const SectionModel& model, double size) {
+  struct Seen {
+    int segment = 0;
+    double x = 0, y = 0;
+  };
+  std::vector<Seen> first(kMaxNode + 1);
+  auto visit = [&](int node, double x, double y, int k) {
+    Seen& seen = first[node];
+    if (seen.segment == 0) {
+      seen = Seen{k, x, y};
+    } else if (std::hypot(x - seen.x, y - seen.y) > kRelativeTolerance * size) {
+      throw InputFault("O ponto " + IntToStr(node) + " tem coordenadas diferentes nos trechos " +
+                       IntToStr(seen.segment) + " e " + IntToStr(k) + ".");
+    }
+  };
+  for (std::size_t i = 0; i < model.segments.size(); ++i) {
+    const Segment& s = model.segments[i];
+    const int k = static_cast<int>(i) + 1;
+    visit(s.startNode, s.Xi, s.Yi, k);
+    visit(s.endNode, s.Xf, s.Yf, k);
+  }
+}
+
+// Open and in one piece: n segments joining n + 1 nodes without a loop.
+void CheckOneOpenPiece(const SectionModel& model) {
+  std::vector<int> root(kMaxNode + 1);
+  std::iota(root.begin(), root.end(), 0);
+  auto find = [&](int node) {
+    while (root[node] != node) node = root[node] = root[root[node]];
+    return node;
+  };
+  std::vector<bool> used(kMaxNode + 1, false);
+  for (std::size_t i = 0; i < model.segments.size(); ++i) {
+    const Segment& s = model.segments[i];
+    used[s.startNode] = used[s.endNode] = true;
+    const int a = find(s.startNode), b = find(s.endNode);
+    if (a == b)
+      throw InputFault(Name(static_cast<int>(i) + 1) +
+                       " fecha um contorno: só seções abertas (sem células fechadas) são "
+                       "calculadas.");
+    root[a] = b;
+  }
+  int pieces = 0;
+  for (int node = 1; node <= kMaxNode; ++node)
+    if (used[node] && find(node) == node) ++pieces;
+  if (pieces > 1)
+    throw InputFault("Os trechos não formam uma peça única: a seção tem " + IntToStr(pieces) +
+                     " partes sem ponto em comum (os trechos se ligam pelos números dos pontos).");
+}
+
+}  // namespace
+
+void ValidateSection(const SectionModel& model) {
+  if (model.segments.empty()) return;  // the properties report an empty section
+  for (std::size_t i = 0; i < model.segments.size(); ++i)
+    for (int node : {model.segments[i].startNode, model.segments[i].endNode})
+      if (node < 1 || node > kMaxNode)
+        throw InputFault(Name(static_cast<int>(i) + 1) + " tem o ponto " + IntToStr(node) +
+                         ", fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
+  const double size = SectionSize(model);
+  if (!std::isfinite(size))
+    throw InputFault("As coordenadas da seção são grandes demais para o cálculo.");
+  CheckSegmentShapes(model, size);
+  CheckNodePoints(model, size);
+  CheckOneOpenPiece(model);
+}
+
+}  // namespace thinwall
