@@ -1,0 +1,41 @@
+#pragma once
+// Mohr's circle of a plane state with the point of the given plane, the pole
+// and the stress arrows, and the pole construction of the principal stresses.
+#include <string>
+
+#include "common/core/canvas.h"
+
+namespace planestate {
+
+// What the graphics window reads from the calculator that opened it, as the
+// texts of its boxes at the moment of drawing.
+struct PlaneStateData {
+  std::string mode;  // "10": usual calculator, "15": rosette
+  std::string sigma1, sigma2;
+  std::string sigmaRef, tauRef;      // the reference face (x face, or face c)
+  std::string sigmaPlane, tauPlane;  // the given plane
+};
+
+// The size of the drawing surface; the buttons cover it from y = 376 down.
+inline constexpr int kPlotWidth = 546;
+inline constexpr int kPlotHeight = 403;
+inline constexpr int kPlotClearHeight = 376;
+
+// Pixels per unit of stress: 1 where the whole figure fits and the circle's
+// radius is at least 30 pixels, else the largest scale at which it fits.
+struct MohrNumbers {
+  double sigma1 = 0, sigma2 = 0, sigmaRef = 0, tauRef = 0, sigmaPlane = 0, tauPlane = 0;
+};
+double MohrScale(const MohrNumbers& numbers, int originX);
+
+// The figure of the paint event. Draws nothing for a mode other than "10"
+// and "15". A text that does not convert, or τn + τr = 0, stops it with the
+// fault after what was drawn before.
+void DrawMohrCircle(resmat::Canvas& canvas, const PlaneStateData& data);
+
+// The pole lines and arrows of σ1 and σ2, drawn over the figure with the
+// drawing state the figure left. Mode "10" draws about the usual origin, any
+// other about the rosette's. τr = 0 stops it after the pole lines.
+void DrawPrincipalStresses(resmat::Canvas& canvas, const PlaneStateData& data);
+
+}  // namespace planestate

@@ -1,0 +1,162 @@
+#include "planestate/core/opening_pictures.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/core/numbers.h"
+
+namespace planestate {
+namespace {
+
+using resmat::Canvas;
+using resmat::Round;
+
+constexpr resmat::Color kGround{204, 229, 255};
+constexpr resmat::Color kLetters = resmat::colors::Blue;
+
+// Both pictures are laid out on a 199 × 175 grid and stretched to the box.
+class Sketch {
+ public:
+  Sketch(Canvas& canvas, int width, int height)
+      : canvas_(canvas), sx_(width / 199.0), sy_(height / 175.0) {
+    canvas_.SetBrushStyle(resmat::BrushStyle::Solid);
+    canvas_.SetBrushColor(kGround);
+    canvas_.FillRect(0, 0, width, height);
+    canvas_.SetPenWidth(1);
+  }
+
+  long long X(double x) const { return Round(x * sx_); }
+  long long Y(double y) const { return Round(y * sy_); }
+
+  void Line(double x1, double y1, double x2, double y2, bool dashed = false) {
+    canvas_.SetPenColor(resmat::colors::Black);
+    canvas_.SetPenStyle(dashed ? resmat::PenStyle::Dash : resmat::PenStyle::Solid);
+    canvas_.MoveTo(X(x1), Y(y1));
+    canvas_.LineTo(X(x2), Y(y2));
+    canvas_.SetPenStyle(resmat::PenStyle::Solid);
+  }
+
+  // A shaft from (x1, y1) with a filled head at (x2, y2).
+  void Arrow(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2);
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return;
+    const double ux = dx / length, uy = dy / length;
+    const double back = 6, side = 3;
+    canvas_.SetBrushStyle(resmat::BrushStyle::Solid);
+    canvas_.SetBrushColor(resmat::colors::Black);
+    canvas_.Polygon({{static_cast<int>(X(x2)), static_cast<int>(Y(y2))},
+                     {static_cast<int>(X(x2 - back * ux + side * uy)),
+                      static_cast<int>(Y(y2 - back * uy - side * ux))},
+                     {static_cast<int>(X(x2 - back * ux - side * uy)),
+                      static_cast<int>(Y(y2 - back * uy + side * ux))}});
+  }
+
+  void Text(double x, double y, const std::string& text) {
+    canvas_.SetFont("arial", 9);
+    canvas_.SetFontColor(kLetters);
+    canvas_.SetBrushStyle(resmat::BrushStyle::Clear);
+    canvas_.TextOut(X(x), Y(y), text);
+  }
+
+  void Arc(double cx, double cy, double radius) {
+    canvas_.SetPenColor(resmat::colors::Black);
+    canvas_.SetBrushStyle(resmat::BrushStyle::Clear);
+    canvas_.Ellipse(X(cx - radius), Y(cy - radius), X(cx + radius), Y(cy + radius));
+  }
+
+ private:
+  Canvas& canvas_;
+  double sx_, sy_;
+};
+
+}  // namespace
+
+void DrawPlaneElementPicture(Canvas& canvas, int width, int height) {
+  Sketch s(canvas, width, height);
+  // The element, x to the right and z downward from its top-left corner.
+  const double l = 60, t = 50, r = 130, b = 120;
+  s.Line(l, t, r, t);
+  s.Line(r, t, r, b);
+  s.Line(r, b, l, b);
+  s.Line(l, b, l, t);
+  s.Arrow(l, t, l + 25, t - 0.01);
+  s.Text(l + 18, t - 2, "x");
+  s.Arrow(l - 0.01, t, l, t + 25);
+  s.Text(l + 3, t + 18, "z");
+  // Normal stresses, outward.
+  s.Arrow(r, 85, r + 28, 85);
+  s.Text(r + 14, 70, "σx");
+  s.Arrow(l, 85, l - 28, 85);
+  s.Text(l - 26, 70, "σx");
+  s.Arrow(95, t, 95, t - 28);
+  s.Text(99, t - 30, "σz");
+  s.Arrow(95, b, 95, b + 28);
+  s.Text(99, b + 14, "σz");
+  // Shear: down the right face, right along the bottom, left along the top,
+  // up the left face.
+  s.Arrow(r + 6, 62, r + 6, 108);
+  s.Text(r + 9, 98, "τxz");
+  s.Arrow(72, b + 6, 118, b + 6);
+  s.Text(110, b + 8, "τxz");
+  s.Arrow(118, t - 6, 72, t - 6);
+  s.Text(62, t - 20, "τxz");
+  s.Arrow(l - 6, 108, l - 6, 62);
+  s.Text(l - 34, 100, "τxz");
+  // The cut from the top face to the right face, with the stresses on the
+  // upper-right piece.
+  s.Line(100, t, r, 80, true);
+  s.Text(r - 12, 60, "θ");
+  s.Arrow(115, 65, 101, 79);
+  s.Text(94, 76, "σ");
+  s.Arrow(115, 65, 103, 53);
+  s.Text(100, 52, "τ");
+}
+
+void DrawRosettePicture(Canvas& canvas, int width, int height) {
+  Sketch s(canvas, width, height);
+  // Base c horizontal, α at the left corner, β at the right one.
+  const double lx = 30, rx = 170, by = 135, ax = 114, ay = 20;
+  s.Line(lx, by, rx, by);
+  s.Line(lx, by, ax, ay);
+  s.Line(rx, by, ax, ay);
+  s.Text(lx + 14, by - 16, "α");
+  s.Text(rx - 22, by - 16, "β");
+  // Face c: σc down, τc to the left.
+  s.Arrow(100, by, 100, by + 26);
+  s.Text(104, by + 14, "σc");
+  s.Arrow(140, by + 6, 112, by + 6);
+  s.Text(128, by + 10, "τc");
+  // Face b (left side): σb outward, τb up towards the apex.
+  const double bl = std::hypot(ax - lx, ay - by);
+  const double btx = (ax - lx) / bl, bty = (ay - by) / bl;  // towards the apex
+  const double bnx = bty, bny = -btx;                         // outward
+  const double bmx = (lx + ax) / 2, bmy = (by + ay) / 2;
+  s.Arrow(bmx, bmy, bmx + 26 * bnx, bmy + 26 * bny);
+  s.Text(bmx - 34, bmy - 26, "σb");
+  s.Arrow(bmx + 6 * bnx - 14 * btx, bmy + 6 * bny - 14 * bty + 18,
+          bmx + 6 * bnx + 14 * btx, bmy + 6 * bny + 14 * bty + 18);
+  s.Text(bmx - 40, bmy + 8, "τb");
+  // Face a (right side): σa outward, τa down towards the base.
+  const double al = std::hypot(rx - ax, by - ay);
+  const double atx = (rx - ax) / al, aty = (by - ay) / al;  // towards the base
+  const double anx = aty, any = -atx;                         // outward
+  const double amx = (rx + ax) / 2, amy = (by + ay) / 2;
+  s.Arrow(amx, amy, amx + 26 * anx, amy + 26 * any);
+  s.Text(amx + 18, amy - 28, "σa");
+  s.Arrow(amx + 6 * anx - 14 * atx, amy + 6 * any - 14 * aty + 22,
+          amx + 6 * anx + 14 * atx, amy + 6 * any + 14 * aty + 22);
+  s.Text(amx + 20, amy + 14, "τa");
+  // The cut rising from the base near the left corner to face a.
+  const double cx1 = 60, cy1 = by, cx2 = rx - 0.4 * (rx - ax), cy2 = by - 0.4 * (by - ay);
+  s.Line(cx1, cy1, cx2, cy2, true);
+  s.Text(cx1 + 14, by - 14, "θ");
+  const double mx = (cx1 + cx2) / 2, my = (cy1 + cy2) / 2;
+  s.Arrow(mx, my, mx + 8, my + 16);
+  s.Text(mx + 8, my + 10, "σ");
+  s.Arrow(mx - 2, my + 2, mx - 18, my + 10);
+  s.Text(mx - 22, my + 10, "τ");
+}
+
+}  // namespace planestate

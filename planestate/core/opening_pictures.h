@@ -1,0 +1,12 @@
+#pragma once
+// The two pictures of the opening window: the element of the usual plane
+// state and the triangle of the stress rosette, with their sign conventions.
+#include "common/core/canvas.h"
+
+namespace planestate {
+
+// Each fills a box of width × height from its top-left corner.
+void DrawPlaneElementPicture(resmat::Canvas& canvas, int width, int height);
+void DrawRosettePicture(resmat::Canvas& canvas, int width, int height);
+
+}  // namespace planestate

@@ -1,0 +1,43 @@
+#pragma once
+// The plane state of stress at a point: principal stresses and their planes,
+// the stresses on a given plane, and the strains by Hooke's law.
+#include <utility>
+
+#include "common/core/headless.h"
+
+namespace planestate {
+
+inline constexpr long double kPi = 3.1415926535897932385L;
+
+struct PlaneStateInput {
+  double sigmaX = 0, sigmaZ = 0, tauXZ = 0;
+  double teta = 0;  // degrees
+  double e = 0, nu = 0;
+};
+
+struct PlaneStateResult {
+  double c = 0, d = 0, r2 = 0;  // centre, half difference, squared radius
+  double sigma1 = 0, sigma2 = 0;
+  double teta1 = 0, teta2 = 0;  // degrees
+  double sigmaTheta = 0, tauTheta = 0, tauMax = 0;
+  double epsX = 0, epsZ = 0, gamaXZ = 0;
+  double epsTheta = 0, gamaTheta = 0;
+  double eps1 = 0, eps2 = 0;
+};
+
+// Everything is computed before anything is shown, so a fault (E = 0,
+// overflow) leaves no partial result: it simply propagates.
+PlaneStateResult ComputePlaneState(const PlaneStateInput& input);
+
+// The plane angles (radians) carrying σ1 and σ2, for the state with centre c
+// and half difference d. Shared with the rosette.
+std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX,
+                                                double sigmaZ, double tauXZ);
+
+// The fourteen results as the window writes them, in its order of writing.
+resmat::ResultTexts Texts(const PlaneStateResult& result);
+
+// A value held as a double: one that leaves the double range is an overflow.
+double Store(long double value);
+
+}  // namespace planestate

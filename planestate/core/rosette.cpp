@@ -1,0 +1,382 @@
+#include "planestate/core/rosette.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "planestate/core/plane_state.h"
+
+namespace planestate {
+namespace {
+
+using L = long double;
+using resmat::Divide;
+
+enum class Op { PairShear, PairNormal, BaseShear, FaceC, FaceB, FaceA };
+enum Doubled { k2Alfa, k2Beta, k2Delta };
+
+// One step of a row: `target` = Op(arguments). PairShear takes σp σq τ;
+// PairNormal takes σ and two shears with their signs.
+struct Step {
+  Op op;
+  int target = 0, p = 0, q = 0, t1 = 0, t2 = 0;
+  int sign1 = 1, sign2 = 1;
+  Doubled angle = k2Alfa;
+};
+
+constexpr Step Shear(int target, int p, int q, int t, Doubled angle) {
+  return {Op::PairShear, target, p, q, t, 0, 1, 1, angle};
+}
+constexpr Step Normal(int target, int s, int sign1, int t1, int sign2, int t2, Doubled angle) {
+  return {Op::PairNormal, target, s, 0, t1, t2, sign1, sign2, angle};
+}
+constexpr Step Base() { return {Op::BaseShear}; }
+constexpr Step FaceC() { return {Op::FaceC}; }
+constexpr Step FaceB() { return {Op::FaceB}; }
+constexpr Step FaceA() { return {Op::FaceA}; }
+
+constexpr unsigned Bit(int stress) { return 1u << stress; }
+constexpr unsigned Set(std::initializer_list<int> stresses) {
+  unsigned s = 0;
+  for (int x : stresses) s |= Bit(x);
+  return s;
+}
+
+struct Row {
+  unsigned given;
+  std::vector<Step> steps;
+};
+
+enum : int { SA = kSigmaA, SB = kSigmaB, SC = kSigmaC, TA = kTauA, TB = kTauB, TC = kTauC };
+
+// The table of cases, rows 1 to 27 in order.
+const std::vector<Row>& Table() {
+  static const std::vector<Row> table = {
+      {Set({SA, SB, SC}), {Base(), Shear(TA, SA, SC, TC, k2Beta), Shear(TB, SC, SB, TC, k2Alfa)}},
+      {Set({SA, SB, SC, TA}), {Shear(TC, SA, SC, TA, k2Beta), Shear(TB, SC, SB, TC, k2Alfa)}},
+      {Set({SA, SB, SC, TB}), {Shear(TC, SC, SB, TB, k2Alfa), Shear(TA, SA, SC, TC, k2Beta)}},
+      {Set({SA, SB, SC, TC}), {Shear(TB, SC, SB, TC, k2Alfa), Shear(TA, SA, SC, TC, k2Beta)}},
+      {Set({SA, SB, SC, TA, TB}), {Shear(TC, SC, SB, TB, k2Alfa)}},
+      {Set({SA, SB, SC, TA, TC}), {Shear(TB, SC, SB, TC, k2Alfa)}},
+      {Set({SA, SB, SC, TB, TC}), {Shear(TA, SA, SC, TC, k2Beta)}},
+      {Set({SA, SB, TA}), {Shear(TB, SB, SA, TA, k2Delta), FaceC()}},
+      {Set({SA, SC, TA}), {Shear(TC, SA, SC, TA, k2Beta), FaceB()}},
+      {Set({SA, SB, TB}), {Shear(TA, SB, SA, TB, k2Delta), FaceC()}},
+      {Set({SB, SC, TB}), {Shear(TC, SC, SB, TB, k2Alfa), FaceA()}},
+      {Set({SA, SC, TC}), {Shear(TA, SA, SC, TC, k2Beta), FaceB()}},
+      {Set({SB, SC, TC}), {Shear(TB, SC, SB, TC, k2Alfa), FaceA()}},
+      {Set({SA, TA, TB}), {Normal(SB, SA, 1, TA, 1, TB, k2Delta), FaceC()}},
+      {Set({SA, TA, TC}), {Normal(SC, SA, -1, TA, -1, TC, k2Beta), FaceB()}},
+      {Set({SB, TB, TC}), {Normal(SC, SB, 1, TB, 1, TC, k2Alfa), FaceA()}},
+      {Set({SC, TA, TC}), {Normal(SA, SC, 1, TA, 1, TC, k2Beta), FaceB()}},
+      {Set({SC, TB, TC}), {Normal(SB, SC, -1, TB, -1, TC, k2Alfa), FaceA()}},
+      {Set({SA, SB, TA, TB}), {FaceC()}},
+      {Set({SA, SC, TA, TC}), {FaceB()}},
+      {Set({SB, SC, TB, TC}), {FaceA()}},
+      {Set({SA, TA, TB, TC}),
+       {Normal(SB, SA, 1, TA, 1, TB, k2Delta), Normal(SC, SA, -1, TA, -1, TC, k2Beta)}},
+      {Set({SB, TA, TB, TC}),
+       {Normal(SA, SB, -1, TA, -1, TB, k2Delta), Normal(SC, SA, -1, TA, -1, TC, k2Beta)}},
+      {Set({SC, TA, TB, TC}),
+       {Normal(SA, SC, 1, TA, 1, TC, k2Beta), Normal(SB, SA, 1, TA, 1, TB, k2Delta)}},
+      {Set({SA, SB, TA, TB, TC}), {Normal(SC, SA, -1, TA, -1, TC, k2Beta)}},
+      {Set({SA, SC, TA, TB, TC}), {Normal(SB, SA, 1, TA, 1, TB, k2Delta)}},
+      {Set({SB, SC, TA, TB, TC}), {Normal(SA, SB, -1, TA, -1, TB, k2Delta)}},
+  };
+  return table;
+}
+
+constexpr unsigned kAllSix = (1u << kFaceStressCount) - 1;
+constexpr unsigned kShearsOnly = Bit(TA) | Bit(TB) | Bit(TC);
+
+// Angles and factors of the triangle, each held as a double.
+struct Triangle {
+  double alfa, beta, delta, teta;
+  double doubled[3];  // 2α, 2β, 2δ
+  double k1, k2, k3;
+  double sin2Alfa, sin2Beta, sin2Delta;  // squared sines
+};
+
+Triangle MakeTriangle(const RosetteInput& in) {
+  Triangle t{};
+  t.alfa = Store(kPi * in.alfa / 180);
+  t.beta = Store(kPi * in.beta / 180);
+  t.teta = Store(kPi * in.teta / 180);
+  t.delta = Store(kPi - t.alfa - t.beta);
+  t.doubled[k2Alfa] = Store(2.0L * t.alfa);
+  t.doubled[k2Beta] = Store(2.0L * t.beta);
+  t.doubled[k2Delta] = Store(2.0L * t.delta);
+  const L ca = std::cos(static_cast<L>(t.alfa)), cb = std::cos(static_cast<L>(t.beta)),
+          cd = std::cos(static_cast<L>(t.delta));
+  t.k1 = Store(cb * ca + cd);
+  t.k2 = Store(ca * cd + cb);
+  t.k3 = Store(cd * cb + ca);
+  const L sa = std::sin(static_cast<L>(t.alfa)), sb = std::sin(static_cast<L>(t.beta)),
+          sd = std::sin(static_cast<L>(t.delta));
+  t.sin2Alfa = Store(sa * sa);
+  t.sin2Beta = Store(sb * sb);
+  t.sin2Delta = Store(sd * sd);
+  return t;
+}
+
+double PairShear(L sp, L sq, L tau, L w2) {
+  return Store(Divide(std::sin(w2) * (sp - sq), 1 - std::cos(w2)) - tau);
+}
+
+double PairNormal(L sigma, L t1, L t2, L w2) {
+  return Store(Divide((1 - std::cos(w2)) * (t1 + t2), std::sin(w2)) + sigma);
+}
+
+double BaseShearFromNormals(L sa, L sb, L sc, L a2, L b2) {
+  return Store(Divide((std::cos(a2) - 1) * sa - (std::cos(b2) - 1) * sb - (std::cos(a2) - std::cos(b2)) * sc,
+                      std::sin(a2 + b2) - std::sin(a2) - std::sin(b2)));
+}
+
+double ThirdFaceSigma(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
+  return Store(Divide(sp * kp * std::cos(u) + sq * kq * std::cos(v) - tp * kp * std::sin(u) +
+                          tq * kq * std::sin(v),
+                      s));
+}
+
+double ThirdFaceTau(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
+  return Store(Divide(sp * kp * std::sin(u) - sq * kq * std::sin(v) + tp * kp * std::cos(u) +
+                          tq * kq * std::cos(v),
+                      s));
+}
+
+// The third face from the complete stresses on the two others.
+void ThirdFace(FaceStresses& f, int sigma, int tau, int p, int q, double u, double v, double kp,
+               double kq, double s) {
+  const int tp = p + 3, tq = q + 3;
+  f[sigma] = ThirdFaceSigma(f[p], f[q], f[tp], f[tq], u, v, kp, kq, s);
+  f[tau] = ThirdFaceTau(f[p], f[q], f[tp], f[tq], u, v, kp, kq, s);
+}
+
+void RunRow(const Row& row, const Triangle& t, FaceStresses& f) {
+  for (const Step& step : row.steps) {
+    switch (step.op) {
+      case Op::PairShear:
+        f[step.target] = PairShear(f[step.p], f[step.q], f[step.t1], t.doubled[step.angle]);
+        break;
+      case Op::PairNormal:
+        f[step.target] = PairNormal(f[step.p], static_cast<L>(step.sign1) * f[step.t1],
+                                    static_cast<L>(step.sign2) * f[step.t2], t.doubled[step.angle]);
+        break;
+      case Op::BaseShear:
+        f[TC] = BaseShearFromNormals(f[SA], f[SB], f[SC], t.doubled[k2Alfa], t.doubled[k2Beta]);
+        break;
+      case Op::FaceC:
+        ThirdFace(f, SC, TC, SA, SB, t.beta, t.alfa, t.k2, t.k3, t.sin2Delta);
+        break;
+      case Op::FaceB:
+        ThirdFace(f, SB, TB, SC, SA, t.alfa, t.delta, t.k3, t.k1, t.sin2Beta);
+        break;
+      case Op::FaceA:
+        ThirdFace(f, SA, TA, SB, SC, t.delta, t.beta, t.k1, t.k2, t.sin2Alfa);
+        break;
+    }
+  }
+}
+
+// Each face stress is linear in the state (SigmaX, SigmaZ, TauXZ) of face c's
+// frame; a face at plane angle φ has σ = X(1+cos2φ)/2 + Z(1−cos2φ)/2 − T·sin2φ
+// and τ = (X − Z)·sin2φ/2 + T·cos2φ. Face c lies at 0, b at α, a at 180° − β.
+std::array<L, 3> Coefficients(int stress, const Triangle& t) {
+  L c2 = 1, s2 = 0;
+  const int face = stress % 3;
+  if (face == SB) {
+    c2 = std::cos(static_cast<L>(t.doubled[k2Alfa]));
+    s2 = std::sin(static_cast<L>(t.doubled[k2Alfa]));
+  } else if (face == SA) {
+    c2 = std::cos(static_cast<L>(t.doubled[k2Beta]));
+    s2 = -std::sin(static_cast<L>(t.doubled[k2Beta]));
+  }
+  if (stress < 3) return {(1 + c2) / 2, (1 - c2) / 2, -s2};
+  return {s2 / 2, -s2 / 2, c2};
+}
+
+// The state that reproduces the given stresses: exactly for three of them, in
+// the least-squares sense for more (which is exact for consistent data).
+// Householder reduction keeps the conditioning of the equations themselves.
+void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
+  std::vector<std::array<L, 3>> a;
+  std::vector<L> b;
+  for (int i = 0; i < kFaceStressCount; ++i)
+    if (given & Bit(i)) {
+      a.push_back(Coefficients(i, t));
+      b.push_back(f[i]);
+    }
+  const std::size_t m = a.size();
+  for (int k = 0; k < 3; ++k) {
+    L norm = 0;
+    for (std::size_t i = k; i < m; ++i) norm += a[i][k] * a[i][k];
+    norm = std::sqrt(norm);
+    if (norm == 0) continue;  // a zero column: the back substitution reports it
+    const L alpha = a[k][k] > 0 ? -norm : norm;
+    std::vector<L> v(m, 0);
+    for (std::size_t i = k; i < m; ++i) v[i] = a[i][k];
+    v[k] -= alpha;
+    L vv = 0;
+    for (std::size_t i = k; i < m; ++i) vv += v[i] * v[i];
+    if (vv == 0) continue;
+    for (int j = k; j < 3; ++j) {
+      L dot = 0;
+      for (std::size_t i = k; i < m; ++i) dot += v[i] * a[i][j];
+      for (std::size_t i = k; i < m; ++i) a[i][j] -= 2 * dot / vv * v[i];
+    }
+    L dot = 0;
+    for (std::size_t i = k; i < m; ++i) dot += v[i] * b[i];
+    for (std::size_t i = k; i < m; ++i) b[i] -= 2 * dot / vv * v[i];
+  }
+  L x[3];
+  for (int k = 2; k >= 0; --k) {
+    L sum = b[k];
+    for (int j = k + 1; j < 3; ++j) sum -= a[k][j] * x[j];
+    x[k] = Divide(sum, a[k][k]);
+  }
+  for (int i = 0; i < kFaceStressCount; ++i) {
+    if (given & Bit(i)) continue;
+    const auto coefficients = Coefficients(i, t);
+    f[i] = Store(coefficients[0] * x[0] + coefficients[1] * x[1] + coefficients[2] * x[2]);
+  }
+}
+
+}  // namespace
+
+unsigned GivenSet(const FaceStresses& stresses) {
+  unsigned given = 0;
+  for (int i = 0; i < kFaceStressCount; ++i)
+    if (stresses[i] != kNotGiven) given |= Bit(i);
+  return given;
+}
+
+int TableRowFor(unsigned given) {
+  if (given == kAllSix) return 27;
+  const auto& table = Table();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].given == given) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool Determinable(unsigned given) {
+  int count = 0;
+  for (int i = 0; i < kFaceStressCount; ++i) count += (given >> i) & 1u;
+  // The shears alone leave the mean stress free.
+  return count >= 3 && given != kShearsOnly;
+}
+
+void SolveRosette(const RosetteInput& in, RosetteResult& r) {
+  r = RosetteResult{};
+  const Triangle t = MakeTriangle(in);
+  FaceStresses f = in.stresses;
+  const unsigned given = GivenSet(f);
+  r.row = TableRowFor(given);
+  if (r.row > 0) {
+    r.completion = Completion::TableRow;
+    RunRow(Table()[static_cast<std::size_t>(r.row - 1)], t, f);
+  } else if (Determinable(given)) {
+    r.completion = Completion::LinearSolve;
+    SolveFromGiven(given, t, f);
+  } else {
+    throw resmat::InputFault(kUndeterminedState);
+  }
+
+  // The state in the frame of face c.
+  const L sc = f[SC], tc = f[TC], sb = f[SB];
+  const L a2 = t.doubled[k2Alfa];
+  const double sigmaZ =
+      Store(Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
+  const L sx = f[SC], sz = sigmaZ;
+  const double c = Store((sx + sz) / 2);
+  const double r2 = Store((sx - sz) * (sx - sz) / 4 + tc * tc);
+  const double d = Store((sx - sz) / 2);
+  const L root = resmat::SquareRoot(r2);
+  const double sigma1 = Store(root + c);
+  const double sigma2 = Store(c - root);
+  const L b2 = t.doubled[k2Beta];
+  const double sigmaPerpA =
+      Store(static_cast<L>(d) * std::cos(3 * kPi - b2) + c - tc * std::sin(3 * kPi - b2));
+  const double sigmaPerpB =
+      Store(static_cast<L>(d) * std::cos(a2 + kPi) + c - tc * std::sin(a2 + kPi));
+  const auto [teta1, teta2] = SelectPrincipalAngles(c, d, f[SC], sigmaZ, f[TC]);
+  const double cos2 = Store(std::cos(2.0L * t.teta));
+  const double sin2 = Store(std::sin(2.0L * t.teta));
+  const double sigmaTheta = Store(static_cast<L>(d) * cos2 + c - tc * sin2);
+  const double tauTheta = Store(static_cast<L>(d) * sin2 + tc * cos2);
+  const double tauMax = Store((static_cast<L>(sigma1) - sigma2) / 2);
+
+  r.stresses = f;
+  r.sigmaX = f[SC];
+  r.sigmaZ = sigmaZ;
+  r.tauXZ = f[TC];
+  r.c = c;
+  r.d = d;
+  r.r2 = r2;
+  r.sigma1 = sigma1;
+  r.sigma2 = sigma2;
+  r.teta1 = Store(teta1 * 180 / kPi);
+  r.teta2 = Store(teta2 * 180 / kPi);
+  r.sigmaTheta = sigmaTheta;
+  r.tauTheta = tauTheta;
+  r.tauMax = tauMax;
+  r.groupsDone = 1;
+
+  const L e = in.e, nu = in.nu;
+  const double gamaC = Store(Divide((1 + nu) * (tc * 2), e));
+  const double epsC = Store(Divide(sc - nu * sigmaZ, e));
+  const double epsZ = Store(Divide(sz - nu * sc, e));
+  const double epsM = Store((static_cast<L>(epsC) + epsZ) / 2);
+  const double epsD = Store((static_cast<L>(epsC) - epsZ) / 2);
+  const double epsA = Store(Divide(f[SA] - nu * sigmaPerpA, e));
+  const double epsB = Store(Divide(f[SB] - nu * sigmaPerpB, e));
+  const double epsTheta = Store(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
+  const double gamaA = Store(Divide((1 + nu) * (static_cast<L>(f[TA]) * 2), e));
+  const double gamaB = Store(Divide((1 + nu) * (static_cast<L>(f[TB]) * 2), e));
+  const double gamaTheta = Store(Divide((1 + nu) * (static_cast<L>(tauTheta) * 2), e));
+  const double eps1 = Store(Divide(sigma1 - nu * sigma2, e));
+  const double eps2 = Store(Divide(sigma2 - nu * sigma1, e));
+  r.epsA = epsA;
+  r.epsB = epsB;
+  r.epsC = epsC;
+  r.gamaA = gamaA;
+  r.gamaB = gamaB;
+  r.gamaC = gamaC;
+  r.eps1 = eps1;
+  r.eps2 = eps2;
+  r.epsTheta = epsTheta;
+  r.gamaTheta = gamaTheta;
+  r.groupsDone = 2;
+}
+
+RosetteResult SolveRosette(const RosetteInput& input) {
+  RosetteResult result;
+  SolveRosette(input, result);
+  return result;
+}
+
+resmat::ResultTexts Texts(const RosetteResult& r) {
+  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
+  resmat::ResultTexts out;
+  if (r.groupsDone >= 1) {
+    out = {{"sigma1", f(r.sigma1)},       {"sigma2", f(r.sigma2)},
+           {"teta1", f(r.teta1)},         {"teta2", f(r.teta2)},
+           {"sigma", f(r.sigmaTheta)},    {"tau", f(r.tauTheta)},
+           {"taumax", f(r.tauMax)},       {"sigmaA", f(r.stresses[kSigmaA])},
+           {"sigmaB", f(r.stresses[kSigmaB])}, {"sigmaC", f(r.stresses[kSigmaC])},
+           {"tauA", f(r.stresses[kTauA])}, {"tauB", f(r.stresses[kTauB])},
+           {"tauC", f(r.stresses[kTauC])}};
+  }
+  if (r.groupsDone >= 2) {
+    const resmat::ResultTexts strains = {
+        {"epsa", g(r.epsA)},   {"epsb", g(r.epsB)}, {"epsc", g(r.epsC)},
+        {"gamaa", g(r.gamaA)}, {"gamab", g(r.gamaB)}, {"gamac", g(r.gamaC)},
+        {"eps1", g(r.eps1)},   {"eps2", g(r.eps2)}, {"epsilon", g(r.epsTheta)},
+        {"gama", g(r.gamaTheta)}};
+    out.insert(out.end(), strains.begin(), strains.end());
+  }
+  return out;
+}
+
+}  // namespace planestate
