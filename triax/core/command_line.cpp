@@ -1,0 +1,98 @@
+#include "triax/core/command_line.h"
+
+#include "common/core/faults.h"
+#include "triax/core/triaxial_strain.h"
+#include "triax/core/triaxial_stress.h"
+
+namespace triax {
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  bool haveCalc = false, havePng = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      parsed.kind = ParsedCommandLine::Kind::Help;
+      return parsed;
+    }
+    if (arg == "--calc") {
+      if (haveCalc) {
+        parsed.problem = "--calc given twice";
+        return parsed;
+      }
+      // The values are taken as they stand: negative numbers start with '-'.
+      if (args.size() - i - 1 < 12) {
+        parsed.problem = "--calc needs 12 values";
+        return parsed;
+      }
+      for (int k = 0; k < 12; ++k) parsed.request.texts[k] = args[i + 1 + k];
+      i += 12;
+      haveCalc = true;
+    } else if (arg == "--png") {
+      if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
+        parsed.problem = "--png needs one file name";
+        return parsed;
+      }
+      parsed.request.pngPath = args[++i];
+      havePng = true;
+    } else {
+      parsed.problem = "unexpected argument '" + arg + "'";
+      return parsed;
+    }
+  }
+  if (!haveCalc) {
+    parsed.problem = "--calc is missing";
+    return parsed;
+  }
+  parsed.kind = ParsedCommandLine::Kind::Calc;
+  return parsed;
+}
+
+std::string Usage(Program program) {
+  if (program == Program::Stress)
+    return "usage: triaxstress                (opens the windows)\n"
+           "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]\n";
+  return "usage: triaxstrain                (opens the windows)\n"
+         "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]\n";
+}
+
+resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
+                              std::string& fault) {
+  fault.clear();
+  if (program == Program::Stress) {
+    TriaxialStressResult result;
+    try {
+      ComputeTriaxialStress(ReadStressInput(texts), result);
+    } catch (const resmat::Fault& f) {
+      fault = f.what();
+    }
+    return StressResultTexts(result);
+  }
+  TriaxialStrainResult result;
+  try {
+    ComputeTriaxialStrain(ReadStrainInput(texts), result);
+  } catch (const resmat::Fault& f) {
+    fault = f.what();
+  }
+  return StrainResultTexts(result);
+}
+
+TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results) {
+  const bool stress = program == Program::Stress;
+  TriaxialStateData data;
+  struct Field {
+    const char* key;
+    std::string* text;
+  };
+  const Field fields[] = {{stress ? "sigma1" : "eps1", &data.principal1},
+                          {stress ? "sigma2" : "eps2", &data.principal2},
+                          {stress ? "sigma3" : "eps3", &data.principal3},
+                          {stress ? "sigma" : "epsilon", &data.planeNormal},
+                          {stress ? "tau" : "gama", &data.planeShear}};
+  for (const auto& r : results)
+    for (const auto& f : fields)
+      if (r.key == f.key) *f.text = r.text;
+  return data;
+}
+
+}  // namespace triax

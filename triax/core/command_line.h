@@ -1,0 +1,40 @@
+#pragma once
+// The programs run without a window when they get arguments:
+//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]
+//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/core/headless.h"
+#include "triax/core/mohr_three_circles.h"
+#include "triax/core/program.h"
+
+namespace triax {
+
+struct CalcRequest {
+  // The input texts in the order of the arguments.
+  std::array<std::string, 12> texts;
+  std::string pngPath;  // "" when no figure is asked for
+};
+
+struct ParsedCommandLine {
+  enum class Kind { Calc, Help, Usage } kind = Kind::Usage;
+  CalcRequest request;
+  std::string problem;  // what was wrong, for Kind::Usage
+};
+
+// `args` without the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage(Program program);
+
+// The result texts of the finished groups; `fault` gets the message of the
+// step that failed, or stays "".
+resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
+                              std::string& fault);
+
+// The figure's five texts from the result texts ("" where not written).
+TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results);
+
+}  // namespace triax

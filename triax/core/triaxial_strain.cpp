@@ -1,0 +1,100 @@
+#include "triax/core/triaxial_strain.h"
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "triax/core/stored.h"
+
+namespace triax {
+
+using resmat::FormatFloat;
+
+TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
+  TriaxialStrainInput in;
+  in.epsX = resmat::StrToFloat(t[0]);
+  in.epsY = resmat::StrToFloat(t[1]);
+  in.epsZ = resmat::StrToFloat(t[2]);
+  in.gamaXY = resmat::StrToFloat(t[3]);
+  in.gamaYZ = resmat::StrToFloat(t[4]);
+  in.gamaXZ = resmat::StrToFloat(t[5]);
+  in.nx = resmat::StrToFloat(t[6]);
+  in.ny = resmat::StrToFloat(t[7]);
+  in.nz = resmat::StrToFloat(t[8]);
+  in.tx = resmat::StrToFloat(t[kTx]);
+  in.tz = resmat::StrToFloat(t[kTz]);
+  in.ty = resmat::StrToFloat(t[kTy]);
+  return in;
+}
+
+const StrainTexts& StrainDefaults() {
+  static const StrainTexts defaults = {"-2",     "3",       "4",      "1",      "2",   "-1",
+                                       "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
+  return defaults;
+}
+
+void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
+  r = TriaxialStrainResult{};
+  // The tensor's shear components are half the engineering ones.
+  const PrincipalState principal = SolvePrincipalValues(
+      {in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2});
+  r.principal = principal.values;
+  r.groupsDone = 1;
+  for (int k = 0; k < 3; ++k) {
+    r.cosines[k] = principal.directions[k];
+    r.groupsDone = 2 + k;
+  }
+
+  const long double e1 = r.principal[0], e2 = r.principal[1], e3 = r.principal[2];
+  r.epsOct = Stored((e1 + e2 + e3) / 3);
+  const long double meanSquare = (e1 * e1 + e2 * e2 + e3 * e3) / 3;
+  const long double oct = r.epsOct;
+  r.gamaOct = Stored(2 * resmat::SquareRootTolerant(meanSquare - oct * oct, meanSquare));
+  r.groupsDone = 5;
+
+  // The normal and tangent are used as typed.
+  const long double ex = in.epsX, ey = in.epsY, ez = in.epsZ;
+  const long double gxy = in.gamaXY, gyz = in.gamaYZ, gzx = in.gamaXZ;
+  const long double nx = in.nx, ny = in.ny, nz = in.nz;
+  const long double tx = in.tx, ty = in.ty, tz = in.tz;
+  r.planeEps = Stored(ex * nx * nx + ey * ny * ny + ez * nz * nz + gxy * nx * ny +
+                      gyz * ny * nz + gzx * nz * nx);
+  r.planeGama = Stored(2 * (ex * nx * tx + ey * ny * ty + ez * nz * tz +
+                            0.5L * gxy * (nx * ty + ny * tx) + 0.5L * gyz * (ny * tz + nz * ty) +
+                            0.5L * gzx * (nx * tz + nz * tx)));
+  r.groupsDone = 6;
+
+  r.j1 = Stored(e1 + e2 + e3);
+  r.j2 = Stored(e1 * e2 + e2 * e3 + e3 * e1);
+  r.j3 = Stored(e1 * e2 * e3);
+  r.groupsDone = 7;
+}
+
+resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
+  resmat::ResultTexts out;
+  auto put = [&out](const char* key, double v) { out.push_back({key, FormatFloat("0.000", v)}); };
+  const int done = r.groupsDone;
+  if (done >= 1) {
+    put("eps1", r.principal[0]);
+    put("eps2", r.principal[1]);
+    put("eps3", r.principal[2]);
+  }
+  static const char* const kCosineKeys[3][3] = {
+      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
+  for (int k = 0; k < 3 && done >= 2 + k; ++k)
+    for (int i = 0; i < 3; ++i) put(kCosineKeys[k][i], r.cosines[k][i]);
+  if (done >= 5) {
+    put("epsoct", r.epsOct);
+    put("gamaoct", r.gamaOct);
+  }
+  if (done >= 6) {
+    put("epsilon", r.planeEps);
+    put("gama", r.planeGama);
+  }
+  if (done >= 7) {
+    put("J1", r.j1);
+    put("J2", r.j2);
+    put("J3", r.j3);
+  }
+  return out;
+}
+
+}  // namespace triax

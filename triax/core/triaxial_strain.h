@@ -1,0 +1,44 @@
+#pragma once
+// The triaxial state of strain (engineering shear strains as input): principal
+// strains and directions, octahedral strains, the strains on a plane given by a
+// unit normal and a unit tangent, and the invariants.
+#include <array>
+#include <string>
+
+#include "common/core/headless.h"
+#include "triax/core/principal.h"
+
+namespace triax {
+
+struct TriaxialStrainInput {
+  double epsX = 0, epsY = 0, epsZ = 0;
+  double gamaXY = 0, gamaYZ = 0, gamaXZ = 0;
+  double nx = 0, ny = 0, nz = 0;
+  double tx = 0, ty = 0, tz = 0;
+};
+
+// The input texts by role: Epsilon X, Y, Z, Gama XY, YZ, XZ, nx, ny, nz, tx, ty, tz.
+using StrainTexts = std::array<std::string, 12>;
+enum StrainText { kTx = 9, kTy = 10, kTz = 11 };
+
+// Converts in the window's reading order, whose tangent boxes run tx, tz, ty;
+// the first text that is not a number raises its conversion fault.
+TriaxialStrainInput ReadStrainInput(const StrainTexts& texts);
+const StrainTexts& StrainDefaults();  // typed with a point
+
+struct TriaxialStrainResult {
+  std::array<double, 3> principal{};     // group 1
+  std::array<Vec3, 3> cosines{};         // groups 2, 3, 4
+  double epsOct = 0, gamaOct = 0;        // group 5
+  double planeEps = 0, planeGama = 0;    // group 6
+  double j1 = 0, j2 = 0, j3 = 0;         // group 7
+  int groupsDone = 0;
+};
+inline constexpr int kStrainGroups = 7;
+
+void ComputeTriaxialStrain(const TriaxialStrainInput& input, TriaxialStrainResult& result);
+
+// (key, text) of every finished group, in writing order, as the boxes show them.
+resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& result);
+
+}  // namespace triax

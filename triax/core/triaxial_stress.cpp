@@ -1,0 +1,151 @@
+#include "triax/core/triaxial_stress.h"
+
+#include <cmath>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "triax/core/stored.h"
+
+namespace triax {
+
+using resmat::FormatFloat;
+
+TriaxialStressInput ReadStressInput(const StressTexts& t) {
+  TriaxialStressInput in;
+  double* fields[12] = {&in.sigmaX, &in.sigmaY, &in.sigmaZ, &in.tauXY, &in.tauYZ, &in.tauZX,
+                        &in.alfa,   &in.beta,   &in.gama,   &in.nx,    &in.ny,    &in.nz};
+  for (int i = 0; i < 12; ++i) *fields[i] = resmat::StrToFloat(t[i]);
+  return in;
+}
+
+const StressTexts& StressDefaults() {
+  static const StressTexts defaults = {"120", "55", "-85", "-55", "33",   "-75",
+                                       "30",  "80", "62.04", "0.00", "0.00", "0.00"};
+  return defaults;
+}
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323851L;
+
+// The stresses on the plane whose normal makes the given angles with the
+// principal directions. The cosines are used as typed, so a set that is not
+// unit length may leave a truly negative radicand: that still fails.
+void PlaneFromAngles(const TriaxialStressInput& in, TriaxialStressResult& r) {
+  const long double l = std::cos(kPi * in.alfa / 180);
+  const long double m = std::cos(kPi * in.beta / 180);
+  const long double n = std::cos(kPi * in.gama / 180);
+  const long double s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
+  const long double sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
+  const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
+  const long double sn2 = static_cast<long double>(sn) * sn;
+  r.planeSigma = sn;
+  r.planeTau = Stored(resmat::SquareRootTolerant(sum2 - sn2, sum2 > sn2 ? sum2 : sn2));
+}
+
+// The stresses on the plane given by its normal vector, taken as a direction.
+void PlaneFromNormal(const TriaxialStressInput& in, TriaxialStressResult& r) {
+  long double nx = in.nx, ny = in.ny, nz = in.nz;
+  const long double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+  if (length == 0) {
+    r.planeSigma = 0;
+    r.planeTau = 0;
+    return;
+  }
+  nx /= length;
+  ny /= length;
+  nz /= length;
+  const long double px = nx * in.sigmaX + ny * in.tauXY + nz * in.tauZX;
+  const long double py = nx * in.tauXY + ny * in.sigmaY + nz * in.tauYZ;
+  const long double pz = nx * in.tauZX + ny * in.tauYZ + nz * in.sigmaZ;
+  const long double sn = px * nx + py * ny + pz * nz;
+  const long double p2 = px * px + py * py + pz * pz;
+  r.planeSigma = Stored(sn);
+  r.planeTau = Stored(resmat::SquareRootTolerant(p2 - sn * sn, p2));
+}
+
+}  // namespace
+
+void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& r) {
+  r = TriaxialStressResult{};
+  const PrincipalState principal = SolvePrincipalValues(
+      {in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX});
+  r.principal = principal.values;
+  r.groupsDone = 1;
+  for (int k = 0; k < 3; ++k) {
+    r.cosines[k] = principal.directions[k];
+    r.groupsDone = 2 + k;
+  }
+
+  const long double s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
+  r.sigmaOct = Stored((s1 + s2 + s3) / 3);
+  const long double meanSquare = (s1 * s1 + s2 * s2 + s3 * s3) / 3;
+  const long double oct = r.sigmaOct;
+  r.tauOct = Stored(resmat::SquareRootTolerant(meanSquare - oct * oct, meanSquare));
+  r.groupsDone = 5;
+
+  if (std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0)
+    PlaneFromAngles(in, r);
+  else
+    PlaneFromNormal(in, r);
+  r.groupsDone = 6;
+
+  r.i1 = Stored(s1 + s2 + s3);
+  r.i2 = Stored(s1 * s2 + s2 * s3 + s3 * s1);
+  r.i3 = Stored(s1 * s2 * s3);
+  r.groupsDone = 7;
+
+  const long double dx = Stored(in.sigmaX - oct);
+  const long double dy = Stored(in.sigmaY - oct);
+  const long double dz = Stored(in.sigmaZ - oct);
+  r.deviator = {static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(dz)};
+  r.groupsDone = 8;
+
+  const long double txy = in.tauXY, tyz = in.tauYZ, tzx = in.tauZX;
+  r.j1 = Stored(dx + dy + dz);
+  r.j2 = Stored(dx * dy + dy * dz + dz * dx - txy * txy - tzx * tzx - tyz * tyz);
+  r.j3 = Stored(dx * dy * dz - dz * txy * txy - dy * tzx * tzx - dx * tyz * tyz +
+                2 * txy * tzx * tyz);
+  r.groupsDone = 9;
+}
+
+resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
+  resmat::ResultTexts out;
+  auto put = [&out](const char* key, double v) { out.push_back({key, FormatFloat("0.000", v)}); };
+  const int done = r.groupsDone;
+  if (done >= 1) {
+    put("sigma1", r.principal[0]);
+    put("sigma2", r.principal[1]);
+    put("sigma3", r.principal[2]);
+  }
+  static const char* const kCosineKeys[3][3] = {
+      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
+  for (int k = 0; k < 3 && done >= 2 + k; ++k)
+    for (int i = 0; i < 3; ++i) put(kCosineKeys[k][i], r.cosines[k][i]);
+  if (done >= 5) {
+    put("sigmaoct", r.sigmaOct);
+    put("tauoct", r.tauOct);
+  }
+  if (done >= 6) {
+    put("sigma", r.planeSigma);
+    put("tau", r.planeTau);
+  }
+  if (done >= 7) {
+    put("I1", r.i1);
+    put("I2", r.i2);
+    put("I3", r.i3);
+  }
+  if (done >= 8) {
+    put("devx", r.deviator[0]);
+    put("devy", r.deviator[1]);
+    put("devz", r.deviator[2]);
+  }
+  if (done >= 9) {
+    put("J1", r.j1);
+    put("J2", r.j2);
+    put("J3", r.j3);
+  }
+  return out;
+}
+
+}  // namespace triax

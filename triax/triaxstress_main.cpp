@@ -1,0 +1,3 @@
+#include "triax/ui/program_main.h"
+
+int main(int argc, char** argv) { return triax::ProgramMain(triax::Program::Stress, argc, argv); }
