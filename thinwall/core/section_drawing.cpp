@@ -29,8 +29,10 @@ int TextWidth(const std::string& text) { return kCharWidth * static_cast<int>(te
 Reach NodeReach(double x, double y, int node) {
   return {x, y, kMark, 5 + TextWidth(resmat::IntToStr(node)), 15, kMark};
 }
-// "C.G." at (-10, -20).
-Reach CentroidReach(double x, double y) { return {x, y, 10, 16, 20, kMark}; }
+// "C.G." at (-10, -20), and below at least the head of the "z" axis with its letter.
+constexpr int kZHead = 10;
+constexpr int kZRoom = kZHead + kTextHeight - 5;  // the tip, then the letter's foot
+Reach CentroidReach(double x, double y) { return {x, y, 10, 16, 20, kZRoom}; }
 // "C.C." at (-20, +5).
 Reach ShearCentreReach(double x, double y) { return {x, y, 20, 6, kMark, 5 + kTextHeight}; }
 
@@ -161,8 +163,10 @@ void DrawCentroid(Canvas& c, Point g, int ox) {
   c.LineTo(ox - 60, g.y);
   c.LineTo(yEnd, g.y - 5);
   c.TextOut(ox - 55, g.y - 20, "y");
-  // "z" points down 70 px, shortened so that its head and letter stay in the area.
-  const int z = std::max(g.y, std::min(g.y + 50, kSectionBox.bottom - 20 - kTextHeight - 5));
+  // "z" points down 80 px to its tip, shortened where the area ends so that
+  // its letter, 5 px above the tip, stays inside; the head always shows.
+  const int tip = std::max(g.y + kZHead, std::min(g.y + 80, kSectionBox.bottom - kTextHeight + 5));
+  const int z = tip - 30;
   c.MoveTo(g.x, g.y);
   c.LineTo(g.x, z + 20);
   c.LineTo(g.x + 5, z + 20);
