@@ -20,11 +20,11 @@ constexpr int kOriginY = 200;
 int OriginXFor(const std::string& mode) { return mode == "10" ? 240 : 140; }
 
 // The stress points stand inside the axes at one pixel per unit; anchors of
-// arrows keep their arrows' reach (about 80 pixels with labels) inside the
+// arrows keep their arrows' reach (up to 90 pixels with labels) inside the
 // drawing. A scaled figure keeps every point inside the anchors' frame.
 constexpr int kAxesLeft = 50, kAxesRight = 470, kAxesTop = 50, kAxesBottom = 350;
-constexpr int kReach = 80;
-constexpr int kFrameLeft = kReach, kFrameRight = 466, kFrameTop = kReach,
+constexpr int kReach = 90;
+constexpr int kFrameLeft = kReach, kFrameRight = kPlotWidth - kReach, kFrameTop = kReach,
               kFrameBottom = kPlotClearHeight - kReach;
 
 bool Inside(long long x, long long y, int left, int right, int top, int bottom) {
