@@ -1,0 +1,89 @@
+#pragma once
+// Sections for the tests, built from geometry rather than typed tables.
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "thinwall/core/section.h"
+
+namespace thinwall::testing {
+
+inline constexpr double kDeg = std::numbers::pi / 180;
+
+inline Segment Line(int startNode, int endNode, double xi, double yi, double xf, double yf,
+                    double t = 1) {
+  Segment s;
+  s.startNode = startNode;
+  s.endNode = endNode;
+  s.Xi = xi, s.Yi = yi, s.Xf = xf, s.Yf = yf, s.e = t;
+  s.tipo = "r";
+  s.pos = "n";
+  return s;
+}
+
+// An arc about (xo, yo) of radius r, counterclockwise from startDeg through spanDeg.
+inline Segment Arc(int startNode, int endNode, double xo, double yo, double r, double startDeg,
+                   double spanDeg, double t = 1) {
+  Segment s;
+  s.startNode = startNode;
+  s.endNode = endNode;
+  s.Xo = xo, s.Yo = yo, s.e = t;
+  s.Xi = xo + r * std::cos(startDeg * kDeg);
+  s.Yi = yo + r * std::sin(startDeg * kDeg);
+  s.Xf = xo + r * std::cos((startDeg + spanDeg) * kDeg);
+  s.Yf = yo + r * std::sin((startDeg + spanDeg) * kDeg);
+  s.tipo = "c";
+  s.pos = "n";
+  return s;
+}
+
+inline SectionModel Model(std::vector<Segment> segments) {
+  SectionModel m;
+  m.segmentCount = static_cast<int>(segments.size());
+  m.segments = std::move(segments);
+  if (!m.segments.empty()) m.segments[0].pos = "s";
+  return m;
+}
+
+// A chain of straight segments through the points, nodes 1, 2, 3, ...
+inline SectionModel Polyline(const std::vector<std::pair<double, double>>& points, double t = 1) {
+  std::vector<Segment> segments;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    segments.push_back(Line(static_cast<int>(i) + 1, static_cast<int>(i) + 2, points[i].first,
+                            points[i].second, points[i + 1].first, points[i + 1].second, t));
+  return Model(segments);
+}
+
+// Maps every point of the section. A mirroring map turns arcs clockwise, so
+// each arc is then entered from its other end (nodes swapped with it).
+inline SectionModel Mapped(SectionModel m,
+                           const std::function<std::pair<double, double>(double, double)>& map,
+                           bool mirrors) {
+  for (Segment& s : m.segments) {
+    std::tie(s.Xi, s.Yi) = map(s.Xi, s.Yi);
+    std::tie(s.Xf, s.Yf) = map(s.Xf, s.Yf);
+    if (s.IsArc()) std::tie(s.Xo, s.Yo) = map(s.Xo, s.Yo);
+    if (mirrors && s.IsArc()) {
+      std::swap(s.Xi, s.Xf);
+      std::swap(s.Yi, s.Yf);
+      std::swap(s.startNode, s.endNode);
+    }
+  }
+  return m;
+}
+
+inline SectionModel Translated(const SectionModel& m, double dx, double dy) {
+  return Mapped(m, [=](double x, double y) { return std::pair{x + dx, y + dy}; }, false);
+}
+inline SectionModel Rotated(const SectionModel& m, double degrees) {
+  const double c = std::cos(degrees * kDeg), s = std::sin(degrees * kDeg);
+  return Mapped(m, [=](double x, double y) { return std::pair{c * x - s * y, s * x + c * y}; },
+                false);
+}
+inline SectionModel MirroredX(const SectionModel& m) {  // x -> -x
+  return Mapped(m, [](double x, double y) { return std::pair{-x, y}; }, true);
+}
+
+}  // namespace thinwall::testing
