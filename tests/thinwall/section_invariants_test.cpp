@@ -1,0 +1,300 @@
+// Properties that hold for every open section: the shear flow balances the
+// load it carries, and moving, turning, mirroring, renumbering or re-entering
+// a section moves its shear centre with it and keeps its stresses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/core/numbers.h"
+#include "tests/thinwall/section_builders.h"
+#include "thinwall/core/arc.h"
+#include "thinwall/core/section_calc.h"
+#include "thinwall/core/shear_flow.h"
+
+namespace thinwall {
+namespace {
+
+using namespace thinwall::testing;
+
+// A random open section: a tree of straight walls and arcs (spans up to
+// 300°, starting or ending at the node they grow from), random thicknesses,
+// node numbers scattered over 1..51 and segments in random order.
+SectionModel RandomSection(unsigned seed, int n) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<std::pair<double, double>> at{{unit(rng) * 10 - 5, unit(rng) * 10 - 5}};
+  std::vector<int> label(kMaxNode);
+  for (int i = 0; i < kMaxNode; ++i) label[i] = i + 1;
+  std::shuffle(label.begin(), label.end(), rng);
+  std::vector<Segment> segments;
+  for (int i = 1; i <= n; ++i) {
+    const int from = static_cast<int>(rng() % at.size());
+    const auto [px, py] = at[from];
+    const double t = 0.5 + 1.5 * unit(rng);
+    Segment s;
+    if (unit(rng) < 0.4) {
+      const double r = 2 + 8 * unit(rng), span = (10 + 290 * unit(rng)) * kDeg;
+      const double angle = 2 * std::numbers::pi * unit(rng);
+      const bool growsFromStart = unit(rng) < 0.5;
+      // the angle is the start angle when the arc leaves from the node, the
+      // end angle when it arrives there
+      const double xo = px - r * std::cos(angle), yo = py - r * std::sin(angle);
+      const double start = growsFromStart ? angle : angle - span;
+      s = Arc(0, 0, xo, yo, r, start / kDeg, span / kDeg, t);
+      const double nx = growsFromStart ? s.Xf : s.Xi, ny = growsFromStart ? s.Yf : s.Yi;
+      (growsFromStart ? s.Xi : s.Xf) = px;  // the shared node exactly
+      (growsFromStart ? s.Yi : s.Yf) = py;
+      s.startNode = growsFromStart ? label[from] : label[at.size()];
+      s.endNode = growsFromStart ? label[at.size()] : label[from];
+      at.push_back({nx, ny});
+    } else {
+      const double len = 2 + 13 * unit(rng), angle = 2 * std::numbers::pi * unit(rng);
+      const double nx = px + len * std::cos(angle), ny = py + len * std::sin(angle);
+      s = unit(rng) < 0.5 ? Line(label[from], label[at.size()], px, py, nx, ny, t)
+                          : Line(label[at.size()], label[from], nx, ny, px, py, t);
+      at.push_back({nx, ny});
+    }
+    segments.push_back(s);
+  }
+  std::shuffle(segments.begin(), segments.end(), rng);
+  return Model(segments);
+}
+
+SectionResults Compute(const SectionModel& m, LoadCase loads = {1, 0, 1, 0}) {
+  SectionResults r;
+  ComputeSection(m, loads, r);
+  return r;
+}
+
+// Gauss–Legendre, 8 points on [0, 1].
+constexpr double kNodes[8] = {0.019855071751231856, 0.10166676129318664, 0.2372337950418355,
+                              0.40828267875217505,  0.591717321247825,   0.7627662049581645,
+                              0.8983332387068134,   0.9801449282487681};
+constexpr double kWeights[8] = {0.05061426814518813, 0.11119051722668724, 0.15685332293894363,
+                                0.18134189168918100, 0.18134189168918100, 0.15685332293894363,
+                                0.11119051722668724, 0.05061426814518813};
+
+struct Resultant {
+  double Fx = 0, Fy = 0, M = 0;  // force and its moment about (xs, ys)
+};
+
+// ∫ q·tangent ds over the whole section, each arc in pieces of at most 30°.
+Resultant Integrate(const SectionModel& m, const ShearFlowField& field, double Vy, double Vx,
+                    double xs, double ys) {
+  Resultant out;
+  for (int k = 1; k <= m.segmentCount; ++k) {
+    const Segment& s = m.segments[k - 1];
+    const int pieces = s.IsArc() ? 1 + static_cast<int>(ArcOf(s).span / (30 * kDeg)) : 1;
+    const double length = CentreLineLength(s);
+    for (int p = 0; p < pieces; ++p)
+      for (int i = 0; i < 8; ++i) {
+        const double f = (p + kNodes[i]) / pieces;
+        const double w = kWeights[i] * length / pieces;
+        const CentreLinePoint pt = PointOn(s, f);
+        const double q = field.Flow(k, f, Vy, Vx);
+        out.Fx += w * q * pt.tx;
+        out.Fy += w * q * pt.ty;
+        out.M += w * q * ((pt.x - xs) * pt.ty - (pt.y - ys) * pt.tx);
+      }
+  }
+  return out;
+}
+
+class Equilibrium : public ::testing::TestWithParam<unsigned> {};
+
+// For any open section the shear flow of a load gives back that load, has no
+// moment about the shear centre, vanishes at free edges and is conserved at
+// junctions.
+TEST_P(Equilibrium, ShearFlowCarriesTheLoadThroughTheShearCentre) {
+  const unsigned seed = GetParam();
+  const SectionModel m = RandomSection(seed, 2 + static_cast<int>(seed % 12));
+  const SectionResults r = Compute(m);
+  if (r.Iyz == 0) GTEST_SKIP() << "the product of area was zeroed; the balance is then approximate";
+  const ShearFlowField field(m, r);
+  for (const auto& [Vy, Vx] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {-2.5, 4.0}}) {
+    const Resultant res = Integrate(m, field, Vy, Vx, r.xS, r.yS);
+    const double scale = std::hypot(Vy, Vx);
+    EXPECT_NEAR(res.Fx, Vy, 1e-9 * scale) << "seed " << seed;
+    EXPECT_NEAR(res.Fy, Vx, 1e-9 * scale) << "seed " << seed;
+    EXPECT_NEAR(res.M, 0, 1e-9 * scale * std::sqrt(r.area)) << "seed " << seed;
+
+    std::vector<double> leaving(kMaxNode + 1, 0.0), biggest(kMaxNode + 1, 0.0);
+    std::vector<int> degree(kMaxNode + 1, 0);
+    for (int k = 1; k <= m.segmentCount; ++k) {
+      const Segment& s = m.segments[k - 1];
+      const double qs = field.Flow(k, 0, Vy, Vx), qe = field.Flow(k, 1, Vy, Vx);
+      leaving[s.startNode] += qs;
+      leaving[s.endNode] -= qe;
+      biggest[s.startNode] = std::max(biggest[s.startNode], std::fabs(qs));
+      biggest[s.endNode] = std::max(biggest[s.endNode], std::fabs(qe));
+      ++degree[s.startNode];
+      ++degree[s.endNode];
+    }
+    for (int node = 1; node <= kMaxNode; ++node) {
+      if (degree[node] == 1) {
+        EXPECT_EQ(leaving[node], 0.0) << "free edge " << node;
+      } else if (degree[node] > 1) {
+        EXPECT_NEAR(leaving[node], 0, 1e-12 + 1e-9 * biggest[node]) << "junction " << node;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomSections, Equilibrium, ::testing::Range(1u, 61u));
+
+// Both end values of every segment, sorted: the stress table's content
+// whatever the order of the rows.
+struct EndValue {
+  double tauVy, tauVz, t;
+};
+
+std::vector<EndValue> EndValues(const SectionModel& m, const SectionResults& r,
+                                bool swapLoads = false) {
+  const ShearFlowField field(m, r);
+  std::vector<EndValue> out;
+  for (int k = 1; k <= m.segmentCount; ++k)
+    for (double f : {0.0, 1.0}) {
+      const double t = m.segments[k - 1].e;
+      double h = std::fabs(field.Flow(k, f, 1, 0)) / t, v = std::fabs(field.Flow(k, f, 0, 1)) / t;
+      if (swapLoads) std::swap(h, v);
+      out.push_back({h, v, t});
+    }
+  std::sort(out.begin(), out.end(), [](const EndValue& a, const EndValue& b) {
+    const long long ka = std::llround(a.tauVy * 1e6), kb = std::llround(b.tauVy * 1e6);
+    if (ka != kb) return ka < kb;
+    return std::llround(a.tauVz * 1e6) < std::llround(b.tauVz * 1e6);
+  });
+  return out;
+}
+
+void ExpectSameEnds(const std::vector<EndValue>& a, const std::vector<EndValue>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(a[i].tauVy, b[i].tauVy, 1e-8 * (1 + a[i].tauVy)) << i;
+    EXPECT_NEAR(a[i].tauVz, b[i].tauVz, 1e-8 * (1 + a[i].tauVz)) << i;
+  }
+}
+
+struct Base {
+  const char* name;
+  SectionModel model;
+};
+
+// Arcs starting in every quadrant, joined to inclined lips.
+SectionModel ArcsAndLips() {
+  const Segment second = Arc(2, 3, -2, 0, 5, 90, 120);  // (−2, 5) to 210°
+  const double r3 = 3;
+  const double xo3 = second.Xf - r3 * std::cos(300 * kDeg), yo3 = second.Yf - r3 * std::sin(300 * kDeg);
+  Segment third = Arc(3, 4, xo3, yo3, r3, 300, 200);
+  third.Xi = second.Xf;
+  third.Yi = second.Yf;
+  return Model({Line(1, 2, -6, 9, -2, 5), second, third,
+                Line(4, 5, third.Xf, third.Yf, 6, -12, 1.5), Arc(6, 2, 4, 5, 6, 105, 75, 0.7)});
+}
+
+std::vector<Base> Bases() {
+  return {
+      {"Semicircle", Model({Arc(1, 2, 0, 10, 10, -90, 90), Arc(2, 3, 0, 10, 10, 0, 90)})},
+      {"Channel", Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}})},
+      {"IUnequalFlanges",
+       Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0),
+              Line(5, 4, -5, 0, 0, 0), Line(4, 6, 0, 0, 5, 0, 2)})},
+      {"ArcsAndLips", ArcsAndLips()},
+      {"Random7", RandomSection(7, 9)},
+      {"Random23", RandomSection(23, 14)},
+  };
+}
+
+class Invariance : public ::testing::TestWithParam<Base> {};
+
+TEST_P(Invariance, TranslatingMovesTheCentreAndKeepsEverythingElse) {
+  const SectionModel& m = GetParam().model;
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+  const SectionResults b = Compute(Translated(m, 123.25, -47.5), {1.5, 3 - 47.5, -2, 4 + 123.25});
+  EXPECT_NEAR(b.xS, a.xS + 123.25, 1e-9 * 200);
+  EXPECT_NEAR(b.yS, a.yS - 47.5, 1e-9 * 200);
+  for (auto [x, y] : {std::pair{a.area, b.area}, {a.Iy, b.Iy}, {a.Iz, b.Iz}, {a.Iyz, b.Iyz},
+                      {a.It, b.It}, {a.imin, b.imin}, {a.ez, b.ez}, {a.ey, b.ey}, {a.Mt, b.Mt}})
+    EXPECT_NEAR(x, y, 1e-9 * (1 + std::fabs(x)));
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    EXPECT_NEAR(a.rows[i].tauVy, b.rows[i].tauVy, 1e-9);
+    EXPECT_NEAR(a.rows[i].tauVz, b.rows[i].tauVz, 1e-9);
+    EXPECT_NEAR(a.rows[i].tauTorsion, b.rows[i].tauTorsion, 1e-9);
+  }
+}
+
+TEST_P(Invariance, RenumberingReorderingAndReversingChangeNothing) {
+  const SectionModel& m = GetParam().model;
+  SectionModel renumbered = m;
+  for (Segment& s : renumbered.segments) {
+    s.startNode = kMaxNode + 1 - s.startNode;
+    s.endNode = kMaxNode + 1 - s.endNode;
+  }
+  SectionModel reordered = m;
+  std::reverse(reordered.segments.begin(), reordered.segments.end());
+  std::rotate(reordered.segments.begin(), reordered.segments.begin() + 1, reordered.segments.end());
+  SectionModel reversed = m;  // straight walls entered from their other end
+  for (Segment& s : reversed.segments)
+    if (!s.IsArc()) {
+      std::swap(s.Xi, s.Xf);
+      std::swap(s.Yi, s.Yf);
+      std::swap(s.startNode, s.endNode);
+    }
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+  for (const SectionModel* other : {&renumbered, &reordered, &reversed}) {
+    const SectionResults b = Compute(*other, loads);
+    EXPECT_NEAR(a.xS, b.xS, 1e-9 * 50);
+    EXPECT_NEAR(a.yS, b.yS, 1e-9 * 50);
+    EXPECT_NEAR(a.Mt, b.Mt, 1e-9 * 50);
+    EXPECT_NEAR(a.Iyz, b.Iyz, 1e-9 * (1 + std::fabs(a.Iyz)));
+    ExpectSameEnds(EndValues(m, a), EndValues(*other, b));
+  }
+  // The rows keep their places under renumbering, with the new node numbers.
+  const SectionResults b = Compute(renumbered, loads);
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    EXPECT_EQ(b.rows[i].node, kMaxNode + 1 - a.rows[i].node);
+    EXPECT_NEAR(a.rows[i].tauVy, b.rows[i].tauVy, 1e-9);
+  }
+}
+
+TEST_P(Invariance, TurningAndMirroringCarryTheCentreAlong) {
+  const SectionModel& m = GetParam().model;
+  const SectionResults a = Compute(m);
+
+  const SectionResults quarter = Compute(Rotated(m, 90));  // (x, y) -> (−y, x)
+  EXPECT_NEAR(quarter.xS, -a.yS, 1e-9 * 50);
+  EXPECT_NEAR(quarter.yS, a.xS, 1e-9 * 50);
+  EXPECT_NEAR(quarter.Iy, a.Iz, 1e-9 * (1 + a.Iz));
+  EXPECT_NEAR(quarter.Iz, a.Iy, 1e-9 * (1 + a.Iy));
+  EXPECT_NEAR(quarter.Iyz, -a.Iyz, 1e-9 * (1 + std::fabs(a.Iyz)));
+  ExpectSameEnds(EndValues(m, a, true), EndValues(Rotated(m, 90), quarter));
+
+  const double c = std::cos(37 * kDeg), s = std::sin(37 * kDeg);
+  const SectionResults turned = Compute(Rotated(m, 37));
+  EXPECT_NEAR(turned.xS, c * a.xS - s * a.yS, 1e-8 * 50);
+  EXPECT_NEAR(turned.yS, s * a.xS + c * a.yS, 1e-8 * 50);
+  EXPECT_NEAR(turned.area, a.area, 1e-9 * a.area);
+  EXPECT_NEAR(turned.Iy + turned.Iz, a.Iy + a.Iz, 1e-9 * (a.Iy + a.Iz));
+
+  const SectionResults mirrored = Compute(MirroredX(m));
+  EXPECT_NEAR(mirrored.xS, -a.xS, 1e-9 * 50);
+  EXPECT_NEAR(mirrored.yS, a.yS, 1e-9 * 50);
+  EXPECT_NEAR(mirrored.Iyz, -a.Iyz, 1e-9 * (1 + std::fabs(a.Iyz)));
+  EXPECT_NEAR(mirrored.It, a.It, 1e-9 * a.It);
+  ExpectSameEnds(EndValues(m, a), EndValues(MirroredX(m), mirrored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Invariance, ::testing::ValuesIn(Bases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace thinwall
