@@ -1,0 +1,305 @@
+// Reading the segment table and the loads, refusing sections the calculation
+// cannot handle, and stopping group by group.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "tests/thinwall/section_builders.h"
+#include "thinwall/core/section_calc.h"
+#include "thinwall/core/section_table.h"
+#include "thinwall/core/section_validation.h"
+
+namespace thinwall {
+namespace {
+
+using namespace thinwall::testing;
+
+class SectionInput : public ::testing::Test {
+ protected:
+  void SetUp() override { resmat::SetDecimalSeparator('.'); }
+  void TearDown() override { resmat::SetDecimalSeparator('.'); }
+};
+
+template <typename F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const resmat::Fault& fault) {
+    return fault.what();
+  }
+  return "(no fault)";
+}
+
+TEST_F(SectionInput, ExampleReadsAsTheSemicircle) {
+  const SectionModel m = ReadSection(ExampleRows(), CountValue(ExampleCountText()));
+  ASSERT_EQ(m.segmentCount, 2);
+  const Segment& second = m.segments[1];
+  EXPECT_EQ(second.startNode, 2);
+  EXPECT_EQ(second.endNode, 3);
+  EXPECT_EQ(second.Xi, 10);
+  EXPECT_EQ(second.Yf, 20);
+  EXPECT_EQ(second.Yo, 10);
+  EXPECT_TRUE(second.IsArc());
+  EXPECT_EQ(second.pos, "n");
+  const LoadCase loads = ReadLoads(ExampleLoads());
+  EXPECT_EQ(loads.Vy, 1);
+  EXPECT_EQ(loads.Vx, 1);
+  EXPECT_EQ(loads.coordX, 10);
+  EXPECT_EQ(loads.coordY, 10);
+}
+
+TEST_F(SectionInput, ExampleLoadsFollowTheDecimalSeparator) {
+  resmat::SetDecimalSeparator(',');
+  EXPECT_EQ(ReadLoads(ExampleLoads()).coordY, 10);
+  std::vector<SegmentRow> rows = ExampleRows();
+  rows[0].cells[11] = "0,5";
+  EXPECT_EQ(ReadSection(rows, 2).segments[0].e, 0.5);
+  rows[0].cells[11] = "0.5";
+  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }), "'0.5' is not a valid floating point value");
+}
+
+TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
+  EXPECT_EQ(CountValue("7"), 7);
+  EXPECT_EQ(CountValue("abc"), 0);
+  EXPECT_EQ(CountValue(""), 0);
+}
+
+// The first cell that does not convert, in reading order (início, fim,
+// Trecho, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e), gives its message.
+struct BadCell {
+  int column;
+  std::string text, message;
+};
+
+class BadCellTest : public SectionInput, public ::testing::WithParamInterface<BadCell> {};
+
+TEST_P(BadCellTest, FirstUnconvertibleCellStopsTheReading) {
+  std::vector<SegmentRow> rows = ExampleRows();
+  rows[1].cells[GetParam().column] = GetParam().text;
+  rows[1].cells[11] = "x";  // a later cell of the same row that does not convert either
+  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingOrder, BadCellTest,
+    ::testing::Values(BadCell{1, "", "'' is not a valid integer value"},
+                      BadCell{2, "3.5", "'3.5' is not a valid integer value"},
+                      BadCell{0, "two", "'two' is not a valid integer value"},
+                      BadCell{3, "1O", "'1O' is not a valid floating point value"},
+                      BadCell{9, "", "'' is not a valid floating point value"},
+                      BadCell{7, "anything", "'x' is not a valid floating point value"}));
+
+TEST_F(SectionInput, ReadsMissingRowsAsEmptyCells) {
+  EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }), "'' is not a valid integer value");
+}
+
+struct BadNumber {
+  const char* name;
+  int count, row, column;
+  std::string text, message;
+};
+
+class LimitTest : public SectionInput, public ::testing::WithParamInterface<BadNumber> {};
+
+TEST_P(LimitTest, NumbersBeyondTheLimitsAreRefused) {
+  const BadNumber& c = GetParam();
+  std::vector<SegmentRow> rows(60, ExampleRows()[0]);
+  for (int j = 0; j < 60; ++j) rows[j].cells[0] = std::to_string(j + 1);
+  if (c.column >= 0) rows[c.row].cells[c.column] = c.text;
+  try {
+    ReadSection(rows, c.count);
+    FAIL() << "no fault";
+  } catch (const resmat::InputFault& fault) {
+    EXPECT_EQ(std::string(fault.what()), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitTest,
+    ::testing::Values(
+        BadNumber{"CountAbove", 51, 0, -1, "", "O número de trechos deve estar entre 0 e 50 (recebido: 51)."},
+        BadNumber{"CountNegative", -1, 0, -1, "", "O número de trechos deve estar entre 0 e 50 (recebido: -1)."},
+        BadNumber{"NodeZero", 2, 1, 1, "0", "Linha 2: o ponto 0 está fora do intervalo de 1 a 51."},
+        BadNumber{"NodeAbove", 2, 0, 2, "52", "Linha 1: o ponto 52 está fora do intervalo de 1 a 51."},
+        BadNumber{"SegmentAboveCount", 2, 1, 0, "3",
+                  "Linha 2: o número do trecho (3) deve estar entre 1 e 2."},
+        BadNumber{"SegmentZero", 2, 0, 0, "0",
+                  "Linha 1: o número do trecho (0) deve estar entre 1 e 2."},
+        BadNumber{"SegmentRepeated", 3, 2, 0, "1", "O trecho 1 aparece nas linhas 1 e 3."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionInput, FiftySegmentsAndNodeFiftyOneAreAccepted) {
+  std::vector<SegmentRow> rows;
+  for (int k = 1; k <= 50; ++k)
+    rows.push_back(SegmentRow{{std::to_string(k), std::to_string(k), std::to_string(k + 1),
+                               std::to_string(k % 2 ? 0 : 10), std::to_string(k), 
+                               std::to_string(k % 2 ? 10 : 0), std::to_string(k + 1), "n", "0",
+                               "0", "r", "1"}});
+  const SectionModel m = ReadSection(rows, 50);
+  EXPECT_EQ(m.segments[49].endNode, 51);
+  SectionResults r;
+  ComputeSection(m, LoadCase{1, 0, 1, 0}, r);
+  EXPECT_EQ(r.rows.size(), 99u);
+  EXPECT_EQ(r.groupsDone, kGroupStresses);
+}
+
+// A row's geometry and nodes go together to the slot of its "Trecho": a
+// table typed in another order computes the same section.
+TEST_F(SectionInput, RowsInAnyOrderGiveTheSameSection) {
+  const std::vector<SegmentRow> swapped = {ExampleRows()[1], ExampleRows()[0]};
+  const SectionModel a = ReadSection(ExampleRows(), 2), b = ReadSection(swapped, 2);
+  EXPECT_EQ(b.segments[0].startNode, 1);
+  EXPECT_EQ(b.segments[0].Xi, 0);
+  EXPECT_EQ(b.segments[1].startNode, 2);
+  EXPECT_EQ(b.segments[1].Xi, 10);
+  SectionResults ra, rb;
+  ComputeSection(a, ReadLoads(ExampleLoads()), ra);
+  ComputeSection(b, ReadLoads(ExampleLoads()), rb);
+  EXPECT_EQ(SectionTexts(ra), SectionTexts(rb));
+}
+
+TEST_F(SectionInput, OnlyTipoCIsAnArc) {
+  std::vector<SegmentRow> rows = ExampleRows();
+  rows[0].cells[10] = "C";
+  rows[1].cells[10] = "C";
+  SectionModel m;
+  SectionResults r;
+  Calculate(ExampleLoads(), rows, 2, m, r);
+  // two straight walls (0,0)→(10,10)→(0,20): the area is 2·√200
+  EXPECT_EQ(resmat::FormatFloat("0.000", r.area), "28.284");
+}
+
+// Sections the calculation refuses, with the message the user sees; nothing
+// is computed.
+struct Refused {
+  const char* name;
+  SectionModel model;
+  std::string message;
+};
+
+class RefusedTest : public SectionInput, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedTest, RefusedBeforeAnyResult) {
+  SectionResults r;
+  r.area = 99;
+  try {
+    ComputeSection(GetParam().model, LoadCase{1, 0, 1, 0}, r);
+    FAIL() << "no fault";
+  } catch (const resmat::InputFault& fault) {
+    EXPECT_EQ(std::string(fault.what()), GetParam().message);
+  }
+  EXPECT_EQ(r.groupsDone, 0);
+  EXPECT_TRUE(SectionTexts(r).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Validation, RefusedTest,
+    ::testing::Values(
+        Refused{"ZeroLengthStraight", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 0)}),
+                "O trecho 2 tem comprimento nulo: início e fim coincidem."},
+        Refused{"ArcStartAtCentre", Model({Line(1, 2, 0, 0, 10, 0), [] {
+                  Segment s = Arc(2, 3, 10, 0, 5, 0, 90);
+                  s.Xo = 10, s.Yo = 0, s.Xi = 10, s.Yi = 0;
+                  return s;
+                }()}),
+                "O trecho 2 é um arco de raio nulo: o início coincide com o centro."},
+        Refused{"ArcEndOffCircle", Model({[] {
+                  Segment s = Arc(1, 2, 0, 0, 10, 0, 90);
+                  s.Yf = 10.02;
+                  return s;
+                }()}),
+                "O trecho 1 é um arco cujo ponto final não está sobre o círculo: a distância "
+                "do fim ao centro difere do raio."},
+        Refused{"ArcWithoutSpan", Model({[] {
+                  Segment s = Arc(1, 2, 0, 0, 10, 0, 90);
+                  s.Xf = 10, s.Yf = 0;
+                  return s;
+                }()}),
+                "O trecho 1 é um arco de comprimento nulo: início e fim na mesma direção a "
+                "partir do centro."},
+        Refused{"NodeAtTwoPlaces", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0.05, 10, 10)}),
+                "O ponto 2 tem coordenadas diferentes nos trechos 1 e 2."},
+        Refused{"TwoPieces", Model({Line(1, 2, 0, 0, 10, 0), Line(3, 4, 10, 0, 10, 10)}),
+                "Os trechos não formam uma peça única: a seção tem 2 partes sem ponto em comum "
+                "(os trechos se ligam pelos números dos pontos)."},
+        Refused{"ClosedCell",
+                Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 10), Line(3, 1, 10, 10, 0, 0)}),
+                "O trecho 3 fecha um contorno: só seções abertas (sem células fechadas) são "
+                "calculadas."},
+        Refused{"SegmentOnOneNode", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 2, 10, 0, 10, 10)}),
+                "O ponto 2 tem coordenadas diferentes nos trechos 1 e 2."},
+        Refused{"NodeBeyondLimit", Model({Line(1, 52, 0, 0, 10, 0)}),
+                "O trecho 1 tem o ponto 52, fora do intervalo de 1 a 51."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionInput, NodeWithinToleranceIsOnePoint) {
+  // 0.05 % of the section's size apart: typing rounding, still one point.
+  SectionResults r;
+  ComputeSection(Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0.005, 10, 10)}), {1, 0, 1, 0}, r);
+  EXPECT_EQ(r.groupsDone, kGroupStresses);
+}
+
+// Faults stop the calculation where they happen; the finished groups stay.
+struct Stop {
+  const char* name;
+  SectionModel model;
+  int groupsDone;
+  std::string message;
+};
+
+class StopTest : public SectionInput, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(StopTest, KeepsTheGroupsFinishedBeforeTheFault) {
+  SectionResults r;
+  EXPECT_EQ(MessageOf([&] { ComputeSection(GetParam().model, {1, 0, 1, 0}, r); }),
+            GetParam().message);
+  EXPECT_EQ(r.groupsDone, GetParam().groupsDone);
+  EXPECT_EQ(SectionTexts(r).size(), GetParam().groupsDone == 1 ? 8u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StopTest,
+    ::testing::Values(
+        Stop{"EmptySection", Model({}), 0, "Invalid floating point operation"},
+        Stop{"NoThickness", Model({Line(1, 2, 0, 0, 10, 0, 0), Line(2, 3, 10, 0, 10, 10, 0)}), 0,
+             "Invalid floating point operation"},
+        Stop{"HorizontalStrip", Polyline({{0, 0}, {10, 0}}), 1,
+             "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
+             "direção e o centro de cisalhamento não é definido."},
+        Stop{"StripAt45", Polyline({{0, 0}, {10, 10}, {20, 20}}), 1,
+             "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
+             "direção e o centro de cisalhamento não é definido."},
+        // A wall without thickness carries a flow it cannot turn into a stress.
+        Stop{"OneWallWithoutThickness",
+             Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
+             1, "Floating point division by zero"},
+        // ... and where that flow is zero too, 0/0.
+        Stop{"NoFlowAndNoThickness",
+             Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
+             1, "Invalid floating point operation"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
+  std::vector<SegmentRow> rows = ExampleRows();
+  rows[0].cells[3] = "bad";
+  LoadTexts loads = ExampleLoads();
+  loads.vx = "v";
+  loads.coordY = "c";
+  SectionModel m;
+  SectionResults r;
+  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
+            "'v' is not a valid floating point value");
+  loads.vx = "1";
+  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
+            "'c' is not a valid floating point value");
+  loads.coordY = "1";
+  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
+            "'bad' is not a valid floating point value");
+  EXPECT_EQ(r.groupsDone, 0);
+}
+
+}  // namespace
+}  // namespace thinwall
