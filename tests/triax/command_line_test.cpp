@@ -1,0 +1,113 @@
+// The headless command line: argument parsing, the printed texts and the
+// figure's data taken from them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/core/numbers.h"
+#include "triax/core/command_line.h"
+
+namespace triax {
+namespace {
+
+using Kind = ParsedCommandLine::Kind;
+
+struct ParseCase {
+  std::string name;
+  std::vector<std::string> args;
+  Kind kind;
+  std::string png;
+};
+
+class ParseArgs : public ::testing::TestWithParam<ParseCase> {};
+
+const std::vector<std::string> kTwelve = {"120", "55", "-85", "-55", "33", "-75",
+                                          "30",  "80", "62.04", "0", "0", "0"};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_P(ParseArgs, Classifies) {
+  const ParsedCommandLine p = ParseCommandLine(GetParam().args);
+  EXPECT_EQ(p.kind, GetParam().kind) << p.problem;
+  if (p.kind == Kind::Calc) {
+    EXPECT_EQ(p.request.pngPath, GetParam().png);
+    EXPECT_EQ(p.request.texts[2], "-85");  // negative values are values, not options
+  } else if (p.kind == Kind::Usage) {
+    EXPECT_FALSE(p.problem.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseArgs,
+    ::testing::Values(
+        ParseCase{"calc", Join({"--calc"}, kTwelve), Kind::Calc, ""},
+        ParseCase{"calc_png", Join(Join({"--calc"}, kTwelve), {"--png", "out.png"}), Kind::Calc,
+                  "out.png"},
+        ParseCase{"png_first", Join({"--png", "a.png", "--calc"}, kTwelve), Kind::Calc, "a.png"},
+        ParseCase{"help", {"--help"}, Kind::Help, ""},
+        ParseCase{"no_calc", {"--png", "a.png"}, Kind::Usage, ""},
+        ParseCase{"too_few", {"--calc", "1", "2", "3"}, Kind::Usage, ""},
+        ParseCase{"too_many", Join(Join({"--calc"}, kTwelve), {"13"}), Kind::Usage, ""},
+        ParseCase{"png_without_file", Join(Join({"--calc"}, kTwelve), {"--png"}), Kind::Usage, ""},
+        ParseCase{"twice", Join(Join({"--calc"}, kTwelve), Join({"--calc"}, kTwelve)), Kind::Usage,
+                  ""},
+        ParseCase{"unknown", {"--frobnicate"}, Kind::Usage, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
+  resmat::SetDecimalSeparator('.');
+  std::string fault;
+  std::array<std::string, 12> texts;
+  std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
+  texts[6] = "1e-9";  // cosines 1, 1, 1 on a hydrostatic state: a truly negative radicand
+  texts[7] = texts[8] = "0";
+  texts[0] = texts[1] = texts[2] = "100";
+  texts[3] = texts[4] = texts[5] = "0";
+  const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
+  EXPECT_EQ(fault, "Invalid floating point operation");
+  ASSERT_EQ(r.size(), 14u);
+  EXPECT_EQ(r.back().key, "tauoct");
+  std::ostringstream out;
+  resmat::PrintResults(out, r);
+  EXPECT_EQ(out.str().substr(0, 15), "sigma1\t100.000\n");
+
+  // The figure sees the principal texts and empty plane texts, as the window would.
+  const TriaxialStateData data = StateDataFrom(Program::Stress, r);
+  EXPECT_EQ(data.principal1, "100.000");
+  EXPECT_EQ(data.principal3, "100.000");
+  EXPECT_EQ(data.planeNormal, "");
+  EXPECT_EQ(data.planeShear, "");
+}
+
+TEST(Calculate, BadTextPrintsNothing) {
+  resmat::SetDecimalSeparator('.');
+  std::string fault;
+  std::array<std::string, 12> texts;
+  std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
+  texts[11] = "0x10";
+  EXPECT_TRUE(Calculate(Program::Strain, texts, fault).empty());
+  EXPECT_EQ(fault, "'0x10' is not a valid floating point value");
+}
+
+TEST(Calculate, StrainDataForTheFigure) {
+  resmat::SetDecimalSeparator('.');
+  std::string fault;
+  const std::array<std::string, 12> texts = {"-2",     "3",       "4",      "1",
+                                             "2",      "-1",      "0.6666", "-0.6666",
+                                             "0.3333", "0.7071",  "0.7071", "0.0"};
+  const TriaxialStateData data = StateDataFrom(Program::Strain, Calculate(Program::Strain, texts, fault));
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(data.principal1, "4.622");
+  EXPECT_EQ(data.principal2, "2.487");
+  EXPECT_EQ(data.principal3, "-2.109");
+  EXPECT_EQ(data.planeNormal, "-0.222");
+  EXPECT_EQ(data.planeShear, "-4.478");
+}
+
+}  // namespace
+}  // namespace triax
