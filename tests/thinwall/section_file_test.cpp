@@ -1,0 +1,202 @@
+// The section data file: reading it whole, its line rules, and every way a
+// file can be refused without changing anything.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "thinwall/core/section_calc.h"
+#include "thinwall/core/section_file.h"
+#include "thinwall/core/section_table.h"
+
+namespace thinwall {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Data(const std::string& name) { return std::string(THINWALL_TEST_DATA) + "/" + name; }
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SectionFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resmat::SetDecimalSeparator('.');
+    dir_ = fs::temp_directory_path() /
+           ("thinwall_file_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::string Write(const std::string& name, const std::string& content) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  fs::path dir_;
+};
+
+template <typename F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const resmat::Fault& fault) {
+    return fault.what();
+  }
+  return "(no fault)";
+}
+
+// The 29-line example file holds the window's example table and loads, and
+// writing that table gives the same file back.
+TEST_F(SectionFileTest, ExampleFileRoundTrips) {
+  for (const char* name : {"example.txt", "example_crlf.txt"}) {
+    const SectionFile file = ReadSectionFile(Data(name));
+    EXPECT_EQ(file.countText, ExampleCountText()) << name;
+    ASSERT_EQ(file.rows.size(), 2u);
+    EXPECT_EQ(file.rows[0].cells, ExampleRows()[0].cells) << name;
+    EXPECT_EQ(file.rows[1].cells, ExampleRows()[1].cells) << name;
+    EXPECT_EQ(file.loads, ExampleLoads()) << name;
+  }
+  const SectionFile example{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  EXPECT_EQ(FormatSectionFile(example), Slurp(Data("example.txt")));
+}
+
+TEST_F(SectionFileTest, TwentyFiveSegmentsAreReadBeyondTheRowsOnView) {
+  const SectionFile file = ReadSectionFile(Data("zigzag_25.txt"));
+  ASSERT_EQ(file.rows.size(), 25u);
+  EXPECT_EQ(file.rows[24].cells[0], "25");
+  EXPECT_EQ(file.rows[24].cells[2], "26");
+  EXPECT_EQ(file.rows[24].cells[11], "0.5");
+  EXPECT_EQ(file.loads, (LoadTexts{"2", "12.5", "-1", "5"}));
+  SectionModel m;
+  SectionResults r;
+  Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
+  EXPECT_EQ(m.segmentCount, 25);
+  EXPECT_EQ(r.rows.size(), 49u);
+  EXPECT_EQ(r.rows.back().node, 25);
+}
+
+// A short file fills what it has; everything after its end is empty, and the
+// calculation then stops on the first empty cell.
+TEST_F(SectionFileTest, ShortFileLeavesTheRestEmpty) {
+  const std::string whole = Slurp(Data("example.txt"));
+  // count + Trecho, início, fim, Xi (9 lines), then only the first Yi
+  std::size_t cut = 0;
+  for (int line = 0; line < 10; ++line) cut = whole.find('\n', cut) + 1;
+  const SectionFile file = ParseSectionFile(whole.substr(0, cut));
+  EXPECT_EQ(file.rows[0].cells[4], "0");
+  EXPECT_EQ(file.rows[1].cells[4], "");
+  EXPECT_EQ(file.rows[1].cells[11], "");
+  EXPECT_EQ(file.loads, LoadTexts{});
+  SectionModel m;
+  SectionResults r;
+  EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), file.rows, 2, m, r); }),
+            "'' is not a valid floating point value");
+
+  const SectionFile onlyCount = ParseSectionFile("3");
+  EXPECT_EQ(onlyCount.countText, "3");
+  ASSERT_EQ(onlyCount.rows.size(), 3u);
+  EXPECT_EQ(onlyCount.rows[2].cells[0], "");
+}
+
+TEST_F(SectionFileTest, LinesKeepTheirFirstThirtyCharacters) {
+  const std::string forty = "1234567890123456789012345678901234567890";
+  const SectionFile file = ParseSectionFile("1\n" + forty + "\r\n" + std::string(30, 'a') + "\n" +
+                                            "ééééééééééééééééééééééééééééééé\n");
+  EXPECT_EQ(file.rows[0].cells[0], forty.substr(0, 30));
+  EXPECT_EQ(file.rows[0].cells[1], std::string(30, 'a'));
+  // 31 two-byte letters: 30 letters stay, none cut in half
+  std::string thirty;
+  for (int i = 0; i < 30; ++i) thirty += "é";
+  EXPECT_EQ(file.rows[0].cells[2], thirty);
+}
+
+TEST_F(SectionFileTest, LineEndsAreLfOrCrLf) {
+  const SectionFile file = ParseSectionFile("1\r\n7\n8\r\n\r\n a \r\nx\ry\n");
+  EXPECT_EQ(file.rows[0].cells[0], "7");
+  EXPECT_EQ(file.rows[0].cells[1], "8");
+  EXPECT_EQ(file.rows[0].cells[2], "");     // an empty line
+  EXPECT_EQ(file.rows[0].cells[3], " a ");  // nothing is trimmed
+  EXPECT_EQ(file.rows[0].cells[4], "x\ry");  // a lone CR does not end a line
+  EXPECT_EQ(ParseSectionFile("1\r\n7\r").rows[0].cells[0], "7");  // no final LF
+}
+
+TEST_F(SectionFileTest, ACountOfZeroReadsOnlyTheLoads) {
+  const SectionFile file = ParseSectionFile("0\n1\n2\n3\n4\n");
+  EXPECT_TRUE(file.rows.empty());
+  EXPECT_EQ(file.loads, (LoadTexts{"1", "2", "3", "4"}));
+}
+
+struct BadContent {
+  const char* name;
+  std::string content, message;
+};
+
+class BadContentTest : public SectionFileTest, public ::testing::WithParamInterface<BadContent> {};
+
+TEST_P(BadContentTest, IsRefusedWithItsMessage) {
+  const std::string path = Write("bad.txt", GetParam().content);
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(path); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadContentTest,
+    ::testing::Values(
+        BadContent{"Empty", "", "'' is not a valid integer value"},
+        BadContent{"CountNotInteger", "2.5\n1\n", "'2.5' is not a valid integer value"},
+        BadContent{"CountWithBlank", "2 \n1\n", "'2 ' is not a valid integer value"},
+        BadContent{"CountAbove", "51\n", "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
+        BadContent{"CountNegative", "-3\n", "O número de trechos do arquivo (-3) deve estar entre 0 e 50."},
+        BadContent{"Binary", std::string("2\n1\0\0\x01\x02\n", 8),
+                   "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionFileTest, MissingFileIsNotFound) {
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile((dir_ / "absent.txt").string()); }), "File not found");
+  EXPECT_EQ(MessageOf([] { ReadSectionFile(""); }), "File not found");
+}
+
+TEST_F(SectionFileTest, FolderIsRefused) {
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(dir_.string()); }),
+            "\"" + dir_.string() + "\" é uma pasta, não um arquivo.");
+}
+
+TEST_F(SectionFileTest, HugeFileIsRefused) {
+  std::string big = "2\n";
+  big.resize(kMaxFileBytes + 1, '7');
+  const std::string path = Write("big.txt", big);
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(path); }),
+            "O arquivo \"" + path + "\" é grande demais para uma seção (mais de 1024 KiB).");
+  big.resize(kMaxFileBytes);  // exactly the limit is read (one long line, cut to 30)
+  EXPECT_EQ(ReadSectionFile(Write("limit.txt", big)).rows[0].cells[0], std::string(30, '7'));
+}
+
+TEST_F(SectionFileTest, UnreadableFileIsRefused) {
+  const std::string path = Write("locked.txt", Slurp(Data("example.txt")));
+  fs::permissions(path, fs::perms::none);
+  if (std::ifstream(path).is_open()) GTEST_SKIP() << "running with rights that read any file";
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(path); }),
+            "Sem permissão para ler o arquivo \"" + path + "\".");
+}
+
+TEST_F(SectionFileTest, SpecialFileIsRefused) {
+  const std::string fifo = (dir_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(fifo); }),
+            "\"" + fifo + "\" não é um arquivo comum.");
+}
+
+}  // namespace
+}  // namespace thinwall
