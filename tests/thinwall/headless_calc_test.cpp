@@ -1,0 +1,182 @@
+// thinwall --calc FILE [--png FILE]: the lines it prints, its exit status,
+// and what reaches the picture writer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/core/faults.h"
+#include "common/core/headless.h"
+#include "common/core/numbers.h"
+#include "thinwall/core/headless_calc.h"
+
+namespace thinwall {
+namespace {
+
+std::string Data(const std::string& name) { return std::string(THINWALL_TEST_DATA) + "/" + name; }
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(const std::vector<std::string>& args, const PngWriter& writer = nullptr) {
+  std::ostringstream out, err;
+  const int status = RunCalc(args, out, err, writer);
+  return {status, out.str(), err.str()};
+}
+
+class HeadlessCalc : public ::testing::Test {
+ protected:
+  void SetUp() override { resmat::SetDecimalSeparator('.'); }
+  std::string Write(const std::string& content) {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("thinwall_headless_" + std::to_string(::getpid()) + ".txt"))
+                .string();
+    std::ofstream(path_, std::ios::binary) << content;
+    return path_;
+  }
+  void TearDown() override {
+    if (!path_.empty()) std::filesystem::remove(path_);
+  }
+  std::string path_;
+};
+
+TEST_F(HeadlessCalc, ExampleFilePrintsEveryGroup) {
+  const CalcRun run = Calc({"--calc", Data("example.txt")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "area\t31.416\nYG\t10.000\nXG\t6.366\nIy\t1570.796\nIz\t297.557\nIyz\t0.000\n"
+            "It\t10.472\nimin\t3.078\nMt\t2.732\nez\t-6.366\ney\t0.000\n"
+            "row\t1\t0.000\t0.000\t0.261\nrow\t2\t0.000\t0.064\t0.261\n"
+            "row\t2\t0.000\t0.064\t0.261\n");
+}
+
+TEST_F(HeadlessCalc, CommaLocaleReadsAndWritesCommas) {
+  resmat::SetDecimalSeparator(',');
+  const CalcRun run = Calc({"--calc", Data("channel.txt")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("ez\t6,250\n"), std::string::npos) << run.out;
+  resmat::SetDecimalSeparator('.');
+}
+
+TEST_F(HeadlessCalc, ShearPassFaultPrintsThePropertiesFirst) {
+  // one horizontal wall: properties, then no shear centre
+  const CalcRun run = Calc({"--calc", Write("1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\n1\n0\n1\n0\n")});
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.out,
+            "area\t10.000\nYG\t0.000\nXG\t5.000\nIy\t0.000\nIz\t83.333\nIyz\t0.000\n"
+            "It\t3.333\nimin\t0.000\n");
+  EXPECT_EQ(run.err,
+            "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
+            "direção e o centro de cisalhamento não é definido.\n");
+}
+
+struct Failing {
+  const char* name;
+  std::string content, message;
+};
+
+class FailingFile : public HeadlessCalc, public ::testing::WithParamInterface<Failing> {};
+
+TEST_P(FailingFile, PrintsNothingAndTheMessage) {
+  const CalcRun run = Calc({"--calc", Write(GetParam().content)});
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, GetParam().message + "\n");
+}
+
+// A short file leaves the loads empty, and they are read first.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingFile,
+    ::testing::Values(
+        Failing{"ShortFile", "2\n1\n2\n1\n", "'' is not a valid floating point value"},
+        Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
+                "'x' is not a valid floating point value"},
+        Failing{"BadCount", "dois\n", "'dois' is not a valid integer value"},
+        Failing{"EmptySection", "0\n1\n0\n1\n0\n", "Invalid floating point operation"},
+        Failing{"Disconnected",
+                "2\n1\n2\n1\n3\n2\n4\n0\n0\n0\n5\n10\n10\n0\n5\ns\nn\n0\n0\n0\n0\nr\nr\n1\n1\n"
+                "1\n0\n1\n0\n",
+                "Os trechos não formam uma peça única: a seção tem 2 partes sem ponto em comum "
+                "(os trechos se ligam pelos números dos pontos)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessCalc, MissingFileIsAFault) {
+  const CalcRun run = Calc({"--calc", Data("absent.txt")});
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "File not found\n");
+}
+
+class BadUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadUsage, PrintsUsageAndExitsTwo) {
+  const CalcRun run = Calc(GetParam());
+  EXPECT_EQ(run.status, resmat::kExitUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(kCalcUsage), std::string::npos);
+  EXPECT_FALSE(ParseCalcArgs(GetParam()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadUsage,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--calc"},
+                      std::vector<std::string>{"--calc", ""},
+                      std::vector<std::string>{"file.txt"},
+                      std::vector<std::string>{"--png", "a.png"},
+                      std::vector<std::string>{"--calc", "a", "--calc", "b"},
+                      std::vector<std::string>{"--calc", "a", "--png"},
+                      std::vector<std::string>{"--calc", "a", "--verbose"}));
+
+TEST_F(HeadlessCalc, ParsesTheFileAndThePicture) {
+  const auto both = ParseCalcArgs({"--png", "p.png", "--calc", "s.txt"});
+  ASSERT_TRUE(both.has_value());
+  EXPECT_EQ(both->dataFile, "s.txt");
+  EXPECT_EQ(both->pngFile, "p.png");
+  EXPECT_EQ(ParseCalcArgs({"--calc", "s.txt"})->pngFile, "");
+}
+
+TEST_F(HeadlessCalc, PictureWithoutADrawingIsBadUsage) {
+  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "p.png"});
+  EXPECT_EQ(run.status, resmat::kExitUsage);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(HeadlessCalc, PictureGetsTheCalculatedSection) {
+  int calls = 0;
+  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "p.png"},
+                       [&](const SectionModel& m, const SectionResults& r, const std::string& png) {
+                         ++calls;
+                         EXPECT_EQ(m.segmentCount, 2);
+                         EXPECT_EQ(r.groupsDone, kGroupStresses);
+                         EXPECT_EQ(png, "p.png");
+                       });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HeadlessCalc, NoPictureOfAFailedCalculation) {
+  int calls = 0;
+  const CalcRun run = Calc({"--calc", Data("absent.txt"), "--png", "p.png"},
+                       [&](const SectionModel&, const SectionResults&, const std::string&) { ++calls; });
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HeadlessCalc, PictureFaultExitsOne) {
+  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "/no/such/dir/p.png"},
+                       [](const SectionModel&, const SectionResults&, const std::string&) {
+                         throw resmat::FileFault("cannot write");
+                       });
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.err, "cannot write\n");
+  EXPECT_NE(run.out.find("row\t2"), std::string::npos);  // the results are printed first
+}
+
+}  // namespace
+}  // namespace thinwall
