@@ -229,6 +229,11 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
     for (std::size_t i = k; i < m; ++i) dot += v[i] * b[i];
     for (std::size_t i = k; i < m; ++i) b[i] -= 2 * dot / vv * v[i];
   }
+  // The coefficients are of order one: a vanishing pivot means these faces
+  // cannot separate the state at these angles (two mirror faces of an
+  // isosceles triangle, for one).
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(a[k][k]) < 1e-12L) throw resmat::InputFault(kUndeterminedForAngles);
   L x[3];
   for (int k = 2; k >= 0; --k) {
     L sum = b[k];

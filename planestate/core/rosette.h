@@ -15,6 +15,10 @@ inline constexpr const char* kUndeterminedState =
     "As tensões dadas não determinam o estado plano: informe pelo menos três tensões, "
     "e não apenas as três tangenciais.";
 
+inline constexpr const char* kUndeterminedForAngles =
+    "As tensões dadas não determinam o estado plano com estes ângulos: "
+    "informe outra combinação de tensões.";
+
 // Face stresses in this order everywhere: σa σb σc τa τb τc.
 enum FaceStress { kSigmaA, kSigmaB, kSigmaC, kTauA, kTauB, kTauC, kFaceStressCount };
 using FaceStresses = std::array<double, kFaceStressCount>;

@@ -167,3 +167,26 @@ TEST(SolveRosette, ZeroModulusKeepsTheStressGroup) {
 
 }  // namespace
 }  // namespace planestate
+
+namespace planestate {
+namespace {
+
+// Some sets outside the table fix the state only for most triangles: the two
+// mirror faces of an isosceles triangle cannot be told apart by σa, σb and τc.
+TEST(SolveRosette, ASetSingularForTheseAnglesStopsWithItsMessage) {
+  RosetteInput in = DefaultInput();
+  in.stresses = {100, 200, kNotGiven, kNotGiven, kNotGiven, -57.735};
+  RosetteResult r;
+  try {
+    SolveRosette(in, r);
+    ADD_FAILURE() << "solved";
+  } catch (const resmat::InputFault& fault) {
+    EXPECT_STREQ(fault.what(), kUndeterminedForAngles);
+  }
+  EXPECT_EQ(r.groupsDone, 0);
+  in.beta = 70;  // no longer isosceles
+  EXPECT_EQ(SolveRosette(in).completion, Completion::LinearSolve);
+}
+
+}  // namespace
+}  // namespace planestate
