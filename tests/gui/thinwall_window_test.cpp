@@ -323,6 +323,18 @@ TEST_F(ThinwallWindow, AnimacaoAgainMidPhaseStartsOverWithOneTimer) {
   EXPECT_TRUE(form.AnimationState().AtRest());
 }
 
+TEST_F(ThinwallWindow, CalcularEndsARunningAnimationAndDrawsTheSection) {
+  Click(&form, "Button1");
+  Click(&form, "Button2");
+  form.Timer1Timer();
+  Click(&form, "BitBtn1");
+  Click(&form, "Button1");
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_FALSE(form.Timer2->isActive());
+  EXPECT_FALSE(form.Image3->isVisible());
+  EXPECT_EQ(form.Picture().Texts("C.G.").size(), 1u);
+}
+
 TEST_F(ThinwallWindow, CommandLinePngWritesTheDrawingArea) {
   const TempFile data("png_channel.txt", kChannelFile);
   const std::string png = data.Path() + ".png";

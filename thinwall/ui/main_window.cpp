@@ -291,6 +291,9 @@ void TForm1::Button1Click() {
       throw;
     }
     WriteResults(results);
+    // A running animation would wipe the new drawing at its next tick.
+    Timer1->stop();
+    Timer2->stop();
     Panel1->hide();
     drawnModel_ = std::move(model);
     drawnResults_ = results;
