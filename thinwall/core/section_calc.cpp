@@ -4,7 +4,7 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
-#include "thinwall/core/arc.h"
+#include "thinwall/core/section_geometry.h"
 #include "thinwall/core/section_properties.h"
 #include "thinwall/core/section_tree.h"
 #include "thinwall/core/section_validation.h"
@@ -25,44 +25,44 @@ struct SectorialProducts {
 // Sectorial coordinate about the centroid, walked from the tree's root
 // (ω = 0 there; the start does not matter, as the first moments about the
 // centroid vanish), integrated against x and y in closed form.
-SectorialProducts Sectorial(const SectionModel& model, const SectionResults& p) {
-  const SectionTree tree = WalkSection(model);
+SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
+                             const SectionTree& tree, const SectionResults& p) {
   const long double XG = p.XG, YG = p.YG;
   std::vector<long double> omega(kMaxNode + 1, 0);
-  auto increment = [&](const Segment& s) -> long double {  // from start to end
+  auto increment = [&](int k) -> long double {  // from start to end
+    const Segment& s = model.segments[k];
     if (s.IsArc()) {
-      const ArcGeometry arc = ArcOf(s);
-      const long double r = arc.radius, u = s.Xo - XG, v = s.Yo - YG;
-      const long double a = arc.startAngle, b = a + arc.span;
-      return r * r * arc.span + r * u * (std::sin(b) - std::sin(a)) -
-             r * v * (std::cos(b) - std::cos(a));
+      const SegmentGeometry& g = geometry[k];
+      const long double r = g.radius, u = s.Xo - XG, v = s.Yo - YG;
+      return r * r * g.span + r * u * (g.sinB - g.sinA) - r * v * (g.cosB - g.cosA);
     }
     return (s.Xi - XG) * (s.Yf - YG) - (s.Yi - YG) * (s.Xf - XG);
   };
   for (const int node : tree.order) {
     if (node == tree.root) continue;
-    const Segment& s = model.segments[tree.viaSegment[node]];
-    const int from = tree.parent[node];
-    omega[node] = omega[from] + (s.startNode == from ? increment(s) : -increment(s));
+    const int k = tree.viaSegment[node], from = tree.parent[node];
+    omega[node] = omega[from] + (model.segments[k].startNode == from ? increment(k) : -increment(k));
   }
 
   SectorialProducts out;
-  for (const Segment& s : model.segments) {
+  for (std::size_t k = 0; k < model.segments.size(); ++k) {
+    const Segment& s = model.segments[k];
+    const SegmentGeometry& g = geometry[k];
     const long double ws = omega[s.startNode], t = s.e;
     if (s.IsArc()) {
-      const ArcGeometry arc = ArcOf(s);
-      const long double r = arc.radius, u = s.Xo - XG, v = s.Yo - YG;
-      const long double a = arc.startAngle, b = a + arc.span;
-      const long double sa = std::sin(a), ca = std::cos(a), sb = std::sin(b), cb = std::cos(b);
+      const long double r = g.radius, u = s.Xo - XG, v = s.Yo - YG;
+      const long double a = g.startAngle, b = a + g.span;
+      const long double sa = g.sinA, ca = g.cosA, sb = g.sinB, cb = g.cosB;
       // ω(θ) = c0 + r²θ + r·u·sin θ − r·v·cos θ, integrated over θ from a to b
       // against u + r·cos θ and v + r·sin θ.
       const long double c0 = ws - (r * r * a + r * u * sa - r * v * ca);
-      const long double I1 = arc.span, Is = ca - cb, Ic = sb - sa;
+      const long double I1 = g.span, Is = ca - cb, Ic = sb - sa;
       const long double It = (b * b - a * a) / 2;
       const long double Its = (-b * cb + sb) - (-a * ca + sa);
       const long double Itc = (b * sb + cb) - (a * sa + ca);
-      const long double Iss = I1 / 2 - (std::sin(2 * b) - std::sin(2 * a)) / 4;
-      const long double Icc = I1 / 2 + (std::sin(2 * b) - std::sin(2 * a)) / 4;
+      const long double dSin2 = 2 * (sb * cb - sa * ca);  // sin 2b − sin 2a
+      const long double Iss = I1 / 2 - dSin2 / 4;
+      const long double Icc = I1 / 2 + dSin2 / 4;
       const long double Isc = (sb * sb - sa * sa) / 2;
       out.Iwx += t * r *
                  (c0 * u * I1 + c0 * r * Ic + r * r * u * It + r * r * r * Itc + r * u * u * Is +
@@ -75,7 +75,7 @@ SectorialProducts Sectorial(const SectionModel& model, const SectionResults& p) 
       // product rule of two linear functions.
       const long double we = omega[s.endNode];
       const long double xs = s.Xi - XG, xe = s.Xf - XG, ys = s.Yi - YG, ye = s.Yf - YG;
-      const long double area = t * std::hypot(s.Xf - s.Xi, s.Yf - s.Yi);
+      const long double area = t * g.length;
       out.Iwx += area * ((ws * xs + we * xe) / 3 + (ws * xe + we * xs) / 6);
       out.Iwy += area * ((ws * ys + we * ye) / 3 + (ws * ye + we * ys) / 6);
     }
@@ -83,12 +83,21 @@ SectorialProducts Sectorial(const SectionModel& model, const SectionResults& p) 
   return out;
 }
 
+// |numerator| / divisor, with the fault a zero divisor or an overflow raises.
+double StressOf(double numerator, double divisor) {
+  const double value = std::fabs(numerator) / divisor;
+  if (divisor == 0 || !std::isfinite(value))
+    return static_cast<double>(std::fabs(Divide(std::fabs(numerator), divisor)));
+  return std::fabs(value);
+}
+
 }  // namespace
 
 void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results) {
   results = SectionResults{};
-  ValidateSection(model);
-  ComputeProperties(model, results);
+  std::vector<SegmentGeometry> geometry = GeometryOf(model);
+  ValidateSection(model, geometry);
+  ComputeProperties(model, geometry, results);
 
   // Shear centre, Mt and the stresses of the loads.
   const double Iy = results.Iy, Iz = results.Iz, Iyz = results.Iyz;
@@ -97,7 +106,8 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
     throw resmat::InputFault(
         "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
         "direção e o centro de cisalhamento não é definido.");
-  const SectorialProducts w = Sectorial(model, results);
+  const SectionTree tree = WalkSection(model);
+  const SectorialProducts w = Sectorial(model, geometry, tree, results);
   const double xS = static_cast<double>(
       CheckFinite(results.XG + (Iz * w.Iwy - Iyz * w.Iwx) / delta));
   const double yS = static_cast<double>(
@@ -106,7 +116,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
       (static_cast<long double>(loads.coordX) - xS) * loads.Vx -
       (static_cast<long double>(loads.coordY) - yS) * loads.Vy)));
 
-  const ShearFlowField field(model, results);
+  const ShearFlowField field(model, results, std::move(geometry), tree);
   const int n = model.segmentCount;
   std::vector<StressRow> rows;
   rows.reserve(static_cast<std::size_t>(2 * n));
@@ -116,8 +126,8 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
       if (f == 1.0 && k == n) break;  // the last segment's end has no row
       StressRow row;
       row.node = f == 0.0 ? s.startNode : s.endNode;
-      row.tauVy = static_cast<double>(Divide(std::fabs(field.Flow(k, f, loads.Vy, 0)), s.e));
-      row.tauVz = static_cast<double>(Divide(std::fabs(field.Flow(k, f, 0, loads.Vx)), s.e));
+      row.tauVy = StressOf(field.Flow(k, f, loads.Vy, 0), s.e);
+      row.tauVz = StressOf(field.Flow(k, f, 0, loads.Vx), s.e);
       rows.push_back(row);
     }
   }
@@ -132,8 +142,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   for (std::size_t i = 0; i < rows.size(); ++i) {
     StressRow& row = rows[i];
     const Segment& s = model.segments[i / 2];
-    row.tauTorsion = static_cast<double>(std::fabs(Divide(static_cast<long double>(Mt) * s.e,
-                                                          results.It)));
+    row.tauTorsion = StressOf(Mt * s.e, results.It);
   }
   results.rows = std::move(rows);
   results.groupsDone = kGroupStresses;

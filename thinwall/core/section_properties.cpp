@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/core/faults.h"
-#include "thinwall/core/arc.h"
 
 namespace thinwall {
 
@@ -17,27 +16,28 @@ struct Sums {
   long double S0 = 0, SX = 0, SY = 0, SXX = 0, SYY = 0, SXY = 0, ST = 0;
 };
 
-void AddArc(const Segment& s, Sums& sum) {
-  const ArcGeometry arc = ArcOf(s);
-  const long double e = s.e, r = arc.radius, beta = arc.span, xo = s.Xo, yo = s.Yo;
-  const long double a = arc.startAngle, b = a + beta;
-  const long double dSin = std::sin(b) - std::sin(a), dCos = std::cos(b) - std::cos(a);
+void AddArc(const Segment& s, const SegmentGeometry& g, Sums& sum) {
+  const long double e = s.e, r = g.radius, beta = g.span, xo = s.Xo, yo = s.Yo;
+  const long double sa = g.sinA, ca = g.cosA, sb = g.sinB, cb = g.cosB;
+  const long double dSin = sb - sa, dCos = cb - ca;
+  const long double dSin2 = 2 * (sb * cb - sa * ca);                  // sin 2b − sin 2a
+  const long double dCos2 = (cb * cb - sb * sb) - (ca * ca - sa * sa);  // cos 2b − cos 2a
   sum.S0 += e * r * beta;
   sum.SX += e * r * r * dSin + e * r * xo * beta;
   sum.SY += e * r * yo * beta - e * r * r * dCos;
   sum.SXX += 2 * e * r * r * xo * dSin + e * r * beta * (xo * xo + r * r / 2) +
-             (e * r * r * r / 4) * (std::sin(2 * b) - std::sin(2 * a));
+             (e * r * r * r / 4) * dSin2;
   sum.SYY += e * r * beta * (yo * yo + r * r / 2) - 2 * e * r * r * yo * dCos +
-             (e * r * r * r / 4) * (std::sin(2 * a) - std::sin(2 * b));
+             (e * r * r * r / 4) * -dSin2;
   sum.SXY += e * r * xo * yo * beta - e * r * r * xo * dCos + e * r * r * yo * dSin -
-             (e * r * r * r / 4) * (std::cos(2 * b) - std::cos(2 * a));
+             (e * r * r * r / 4) * dCos2;
   sum.ST += e * e * e * r * beta / 3;
 }
 
-void AddStraight(const Segment& s, Sums& sum) {
+void AddStraight(const Segment& s, const SegmentGeometry& g, Sums& sum) {
   const long double dx = static_cast<long double>(s.Xf) - s.Xi;
   const long double dy = static_cast<long double>(s.Yf) - s.Yi;
-  const long double e = s.e, L = std::sqrt(dx * dx + dy * dy);
+  const long double e = s.e, L = g.length;
   const long double xm = (static_cast<long double>(s.Xi) + s.Xf) / 2;
   const long double ym = (static_cast<long double>(s.Yi) + s.Yf) / 2;
   const long double A = e * L;
@@ -54,8 +54,16 @@ void AddStraight(const Segment& s, Sums& sum) {
 }  // namespace
 
 void ComputeProperties(const SectionModel& model, SectionResults& results) {
+  ComputeProperties(model, GeometryOf(model), results);
+}
+
+void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
+                       SectionResults& results) {
   Sums sum;
-  for (const Segment& s : model.segments) s.IsArc() ? AddArc(s, sum) : AddStraight(s, sum);
+  for (std::size_t k = 0; k < model.segments.size(); ++k) {
+    const Segment& s = model.segments[k];
+    s.IsArc() ? AddArc(s, geometry[k], sum) : AddStraight(s, geometry[k], sum);
+  }
 
   const double XG = static_cast<double>(Divide(sum.SX, sum.S0));
   const double YG = static_cast<double>(Divide(sum.SY, sum.S0));

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_geometry.h"
 
 namespace thinwall {
 
@@ -8,5 +11,8 @@ namespace thinwall {
 // An empty section, or one with no area, raises "Invalid floating point
 // operation" and writes nothing.
 void ComputeProperties(const SectionModel& model, SectionResults& results);
+// The same with the centre lines already measured.
+void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
+                       SectionResults& results);
 
 }  // namespace thinwall

@@ -7,7 +7,6 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
-#include "thinwall/core/arc.h"
 
 namespace thinwall {
 
@@ -20,26 +19,28 @@ constexpr double kRelativeTolerance = 1e-3;  // 0.1 %
 
 // The largest extent of the section: the diagonal of the box around its end
 // points, or an arc's diameter when that is larger.
-double SectionSize(const SectionModel& model) {
+double SectionSize(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
   double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY, diameter = 0;
-  for (const Segment& s : model.segments) {
+  for (std::size_t k = 0; k < model.segments.size(); ++k) {
+    const Segment& s = model.segments[k];
     xMin = std::min({xMin, s.Xi, s.Xf});
     xMax = std::max({xMax, s.Xi, s.Xf});
     yMin = std::min({yMin, s.Yi, s.Yf});
     yMax = std::max({yMax, s.Yi, s.Yf});
-    if (s.IsArc()) diameter = std::max(diameter, 2 * ArcOf(s).radius);
+    if (s.IsArc()) diameter = std::max(diameter, 2 * geometry[k].radius);
   }
   return std::max(std::hypot(xMax - xMin, yMax - yMin), diameter);
 }
 
 std::string Name(int k) { return "O trecho " + IntToStr(k); }
 
-void CheckSegmentShapes(const SectionModel& model, double size) {
+void CheckSegmentShapes(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
+                        double size) {
   for (std::size_t i = 0; i < model.segments.size(); ++i) {
     const Segment& s = model.segments[i];
     const int k = static_cast<int>(i) + 1;
     if (s.IsArc()) {
-      const ArcGeometry arc = ArcOf(s);
+      const SegmentGeometry& arc = geometry[i];
       if (!(arc.radius > 1e-12 * size))
         throw InputFault(Name(k) + " é um arco de raio nulo: o início coincide com o centro.");
       const double endRadius = std::hypot(s.Xf - s.Xo, s.Yf - s.Yo);
@@ -50,8 +51,7 @@ void CheckSegmentShapes(const SectionModel& model, double size) {
         throw InputFault(Name(k) + " é um arco de comprimento nulo: início e fim na mesma "
                          "direção a partir do centro.");
     } else {
-      const double length = std::hypot(s.Xf - s.Xi, s.Yf - s.Yi);
-      if (!(length > 1e-12 * size))
+      if (!(geometry[i].length > 1e-12 * size))
         throw InputFault(Name(k) + " tem comprimento nulo: início e fim coincidem.");
     }
   }
@@ -111,16 +111,20 @@ void CheckOneOpenPiece(const SectionModel& model) {
 }  // namespace
 
 void ValidateSection(const SectionModel& model) {
+  ValidateSection(model, GeometryOf(model));
+}
+
+void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
   if (model.segments.empty()) return;  // the properties report an empty section
   for (std::size_t i = 0; i < model.segments.size(); ++i)
     for (int node : {model.segments[i].startNode, model.segments[i].endNode})
       if (node < 1 || node > kMaxNode)
         throw InputFault(Name(static_cast<int>(i) + 1) + " tem o ponto " + IntToStr(node) +
                          ", fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
-  const double size = SectionSize(model);
+  const double size = SectionSize(model, geometry);
   if (!std::isfinite(size))
     throw InputFault("As coordenadas da seção são grandes demais para o cálculo.");
-  CheckSegmentShapes(model, size);
+  CheckSegmentShapes(model, geometry, size);
   CheckNodePoints(model, size);
   CheckOneOpenPiece(model);
 }

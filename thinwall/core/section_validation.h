@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_geometry.h"
 
 namespace thinwall {
 
@@ -9,5 +12,7 @@ namespace thinwall {
 // Anything else raises an InputFault with a Portuguese message naming the
 // segment or node.
 void ValidateSection(const SectionModel& model);
+// The same with the centre lines already measured.
+void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry);
 
 }  // namespace thinwall

@@ -11,24 +11,6 @@ namespace {
 
 FirstMoments operator+(FirstMoments a, FirstMoments b) { return {a.Qx + b.Qx, a.Qy + b.Qy}; }
 
-// First moments about (XG, YG) of the part of segment s between fractions f0
-// and f1 of its centre line.
-FirstMoments PartMoments(const Segment& s, double f0, double f1, double XG, double YG) {
-  if (s.IsArc()) {
-    const ArcGeometry arc = ArcOf(s);
-    const double r = arc.radius, u = s.Xo - XG, v = s.Yo - YG;
-    const double t0 = arc.startAngle + f0 * arc.span, t1 = arc.startAngle + f1 * arc.span;
-    const double dPhi = (f1 - f0) * arc.span;
-    return {s.e * r * (u * dPhi + r * (std::sin(t1) - std::sin(t0))),
-            s.e * r * (v * dPhi - r * (std::cos(t1) - std::cos(t0)))};
-  }
-  const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
-  const double length = std::hypot(dx, dy);
-  const double fm = (f0 + f1) / 2;
-  const double area = s.e * length * (f1 - f0);
-  return {area * (s.Xi + fm * dx - XG), area * (s.Yi + fm * dy - YG)};
-}
-
 }  // namespace
 
 double CentreLineLength(const Segment& s) {
@@ -52,7 +34,12 @@ CentreLinePoint PointOn(const Segment& s, double f) {
 }
 
 ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& properties)
+    : ShearFlowField(model, properties, GeometryOf(model), WalkSection(model)) {}
+
+ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& properties,
+                               std::vector<SegmentGeometry> geometry, const SectionTree& tree)
     : model_(model),
+      geometry_(std::move(geometry)),
       XG_(properties.XG),
       YG_(properties.YG),
       Iy_(properties.Iy),
@@ -63,9 +50,8 @@ ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& 
   atStart_.assign(n, {});
   atEnd_.assign(n, {});
   if (n == 0) return;
-  const SectionTree tree = WalkSection(model_);
   std::vector<FirstMoments> own(n);
-  for (std::size_t k = 0; k < n; ++k) own[k] = PartMoments(model_.segments[k], 0, 1, XG_, YG_);
+  for (std::size_t k = 0; k < n; ++k) own[k] = PartMoments(static_cast<int>(k) + 1, 0, 1);
 
   // below[node]: everything beyond node, away from the root. Summed segment by
   // segment (never as a total minus a part) so that a free edge gets exactly 0.
@@ -83,7 +69,7 @@ ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& 
     if (node == tree.root) continue;
     const int parent = tree.parent[node], via = tree.viaSegment[node];
     FirstMoments piece;
-    for (const int k : tree.segmentsAt[parent]) {
+    for (const int k : tree.SegmentsAt(parent)) {
       if (k == via) continue;
       const Segment& s = model_.segments[k];
       const int other = s.startNode == parent ? s.endNode : s.startNode;
@@ -100,21 +86,41 @@ ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& 
   }
 }
 
-FirstMoments ShearFlowField::Before(int k, double f) const {
+// First moments about the centroid of the part of segment k between
+// fractions f0 and f1 of its centre line.
+FirstMoments ShearFlowField::PartMoments(int k, double f0, double f1) const {
   const Segment& s = model_.segments[k - 1];
+  const SegmentGeometry& g = geometry_[k - 1];
+  if (s.IsArc()) {
+    const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
+    const double s0 = f0 == 0 ? g.sinA : std::sin(g.startAngle + f0 * g.span);
+    const double c0 = f0 == 0 ? g.cosA : std::cos(g.startAngle + f0 * g.span);
+    const double s1 = f1 == 1 ? g.sinB : std::sin(g.startAngle + f1 * g.span);
+    const double c1 = f1 == 1 ? g.cosB : std::cos(g.startAngle + f1 * g.span);
+    const double dPhi = (f1 - f0) * g.span;
+    return {s.e * r * (u * dPhi + r * (s1 - s0)), s.e * r * (v * dPhi - r * (c1 - c0))};
+  }
+  const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
+  const double fm = (f0 + f1) / 2;
+  const double area = s.e * g.length * (f1 - f0);
+  return {area * (s.Xi + fm * dx - XG_), area * (s.Yi + fm * dy - YG_)};
+}
+
+FirstMoments ShearFlowField::Before(int k, double f) const {
   // From whichever end is nearer, so that both ends are exact: the whole
   // section's first moments vanish, so the part before the point is minus the
   // part after it.
-  if (f <= 0.5) return AtStart(k) + PartMoments(s, 0, f, XG_, YG_);
-  const FirstMoments after = AtEnd(k) + PartMoments(s, f, 1, XG_, YG_);
+  if (f == 0) return AtStart(k);
+  if (f <= 0.5) return AtStart(k) + PartMoments(k, 0, f);
+  const FirstMoments after = f == 1 ? AtEnd(k) : AtEnd(k) + PartMoments(k, f, 1);
   return {-after.Qx, -after.Qy};
 }
 
 double ShearFlowField::Flow(int k, double f, double Vy, double Vx) const {
   const FirstMoments q = Before(k, f);
-  const long double horizontal = static_cast<long double>(Iy_) * q.Qx - Iyz_ * q.Qy;
-  const long double vertical = static_cast<long double>(Iz_) * q.Qy - Iyz_ * q.Qx;
-  return static_cast<double>(-(Vy * horizontal + Vx * vertical) / delta_);
+  const double horizontal = Iy_ * q.Qx - Iyz_ * q.Qy;
+  const double vertical = Iz_ * q.Qy - Iyz_ * q.Qx;
+  return -(Vy * horizontal + Vx * vertical) / delta_;
 }
 
 }  // namespace thinwall

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_geometry.h"
+#include "thinwall/core/section_tree.h"
 
 namespace thinwall {
 
@@ -27,6 +29,9 @@ CentreLinePoint PointOn(const Segment& segment, double f);
 class ShearFlowField {
  public:
   ShearFlowField(const SectionModel& model, const SectionResults& properties);
+  // The same with the centre lines measured and the tree walked already.
+  ShearFlowField(const SectionModel& model, const SectionResults& properties,
+                 std::vector<SegmentGeometry> geometry, const SectionTree& tree);
 
   // The piece that still holds the segment's start (end) node when segment k
   // (1-based) is taken away; zero at a free edge.
@@ -43,7 +48,10 @@ class ShearFlowField {
   double Flow(int k, double f, double Vy, double Vx) const;
 
  private:
+  FirstMoments PartMoments(int k, double f0, double f1) const;
+
   SectionModel model_;
+  std::vector<SegmentGeometry> geometry_;
   double XG_, YG_, Iy_, Iz_, Iyz_, delta_;
   std::vector<FirstMoments> atStart_, atEnd_;
 };
