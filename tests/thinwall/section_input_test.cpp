@@ -279,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and where that flow is zero too, 0/0.
         Stop{"NoFlowAndNoThickness",
              Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
-             1, "Invalid floating point operation"}),
+             1, "Invalid floating point operation"},
+        Stop{"CoordinatesBeyondRange", Polyline({{0, 0}, {1e200, 0}, {1e200, 1e200}}), 0,
+             "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {

@@ -72,6 +72,8 @@ void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeome
   const double Iy = static_cast<double>(sum.SYY - sum.S0 * YG * YG);
   const double Iz = static_cast<double>(sum.SXX - sum.S0 * XG * XG);
   double Iyz = static_cast<double>(sum.SXY - sum.S0 * XG * YG);
+  // Coordinates near the end of the double range square beyond it.
+  for (const double value : {area, Iy, Iz, Iyz, It}) resmat::CheckFinite(value);
 
   const long double half = (static_cast<long double>(Iy) + Iz) / 2;
   const long double diff = (static_cast<long double>(Iy) - Iz) / 2;
