@@ -36,14 +36,13 @@ struct ArcGeometry {
   double radius = 0, startAngle = 0, span = 0;
 };
 
+// One row of the stress table: a segment's own values at one of its ends,
+// as magnitudes. Rows come in table order: 2k - 1 is the start of segment k,
+// 2k its end (the last segment's end has no row).
 struct StressRow {
   int node = 0;
   double tauVy = 0, tauVz = 0, tauTorsion = 0;
 };
-
-// One row of the stress table: a segment's own values at one of its ends.
-// Rows come in table order: 2k - 1 is the start of segment k, 2k its end
-// (the last segment's end has no row).
 
 // What one calculation finds, group by group. A calculation that stops on a
 // fault leaves the groups finished before it (groupsDone) and nothing after.
