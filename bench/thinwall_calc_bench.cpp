@@ -21,12 +21,13 @@ std::vector<thinwall::SegmentRow> Serpentine() {
       const bool below = k % 4 == 1;  // counterclockwise from the left end goes below
       const std::string xl = std::to_string(x), xr = std::to_string(x + 10),
                         xc = std::to_string(x + 5);
-      rows.push_back(below ? thinwall::SegmentRow{{s, s, n, xl, "0", xr, "0", "n", xc, "0", "c", "1"}}
-                           : thinwall::SegmentRow{{s, n, s, xr, "0", xl, "0", "n", xc, "0", "c", "1"}});
+      rows.push_back(
+          below ? thinwall::SegmentRow{{s, s, n, xl, "0", xr, "0", "n", xc, "0", "c", "1"}}
+                : thinwall::SegmentRow{{s, n, s, xr, "0", xl, "0", "n", xc, "0", "c", "1"}});
       x += 10;
     } else {
-      rows.push_back(thinwall::SegmentRow{
-          {s, s, n, std::to_string(x), "0", std::to_string(x + 4), "0", "n", "0", "0", "r", "0.5"}});
+      rows.push_back(thinwall::SegmentRow{{s, s, n, std::to_string(x), "0", std::to_string(x + 4),
+                                           "0", "n", "0", "0", "r", "0.5"}});
       x += 4;
     }
   }
@@ -44,7 +45,9 @@ void Calculate(benchmark::State& state, const std::vector<thinwall::SegmentRow>&
   }
 }
 
-void BM_ThinwallCalculateExample(benchmark::State& state) { Calculate(state, thinwall::ExampleRows()); }
+void BM_ThinwallCalculateExample(benchmark::State& state) {
+  Calculate(state, thinwall::ExampleRows());
+}
 BENCHMARK(BM_ThinwallCalculateExample);
 
 void BM_ThinwallCalculate50Segments(benchmark::State& state) { Calculate(state, Serpentine()); }

@@ -1,5 +1,7 @@
 // thinwall --calc FILE [--png FILE]: the lines it prints, its exit status,
 // and what reaches the picture writer.
+#include "thinwall/core/headless_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "common/core/numbers.h"
-#include "thinwall/core/headless_calc.h"
 
 namespace thinwall {
 namespace {
@@ -66,7 +67,8 @@ TEST_F(HeadlessCalc, CommaLocaleReadsAndWritesCommas) {
 
 TEST_F(HeadlessCalc, ShearPassFaultPrintsThePropertiesFirst) {
   // one horizontal wall: properties, then no shear centre
-  const CalcRun run = Calc({"--calc", Write("1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\n1\n0\n1\n0\n")});
+  const CalcRun run =
+      Calc({"--calc", Write("1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\n1\n0\n1\n0\n")});
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.out,
             "area\t10.000\nYG\t0.000\nXG\t5.000\nIy\t0.000\nIz\t83.333\nIyz\t0.000\n"
@@ -123,15 +125,15 @@ TEST_P(BadUsage, PrintsUsageAndExitsTwo) {
   EXPECT_FALSE(ParseCalcArgs(GetParam()).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, BadUsage,
-    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--calc"},
-                      std::vector<std::string>{"--calc", ""},
-                      std::vector<std::string>{"file.txt"},
-                      std::vector<std::string>{"--png", "a.png"},
-                      std::vector<std::string>{"--calc", "a", "--calc", "b"},
-                      std::vector<std::string>{"--calc", "a", "--png"},
-                      std::vector<std::string>{"--calc", "a", "--verbose"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, BadUsage,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"--calc"},
+                                           std::vector<std::string>{"--calc", ""},
+                                           std::vector<std::string>{"file.txt"},
+                                           std::vector<std::string>{"--png", "a.png"},
+                                           std::vector<std::string>{"--calc", "a", "--calc", "b"},
+                                           std::vector<std::string>{"--calc", "a", "--png"},
+                                           std::vector<std::string>{"--calc", "a", "--verbose"}));
 
 TEST_F(HeadlessCalc, ParsesTheFileAndThePicture) {
   const auto both = ParseCalcArgs({"--png", "p.png", "--calc", "s.txt"});
@@ -149,30 +151,32 @@ TEST_F(HeadlessCalc, PictureWithoutADrawingIsBadUsage) {
 
 TEST_F(HeadlessCalc, PictureGetsTheCalculatedSection) {
   int calls = 0;
-  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "p.png"},
-                       [&](const SectionModel& m, const SectionResults& r, const std::string& png) {
-                         ++calls;
-                         EXPECT_EQ(m.segmentCount, 2);
-                         EXPECT_EQ(r.groupsDone, kGroupStresses);
-                         EXPECT_EQ(png, "p.png");
-                       });
+  const CalcRun run =
+      Calc({"--calc", Data("example.txt"), "--png", "p.png"},
+           [&](const SectionModel& m, const SectionResults& r, const std::string& png) {
+             ++calls;
+             EXPECT_EQ(m.segmentCount, 2);
+             EXPECT_EQ(r.groupsDone, kGroupStresses);
+             EXPECT_EQ(png, "p.png");
+           });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HeadlessCalc, NoPictureOfAFailedCalculation) {
   int calls = 0;
-  const CalcRun run = Calc({"--calc", Data("absent.txt"), "--png", "p.png"},
-                       [&](const SectionModel&, const SectionResults&, const std::string&) { ++calls; });
+  const CalcRun run =
+      Calc({"--calc", Data("absent.txt"), "--png", "p.png"},
+           [&](const SectionModel&, const SectionResults&, const std::string&) { ++calls; });
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(HeadlessCalc, PictureFaultExitsOne) {
   const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "/no/such/dir/p.png"},
-                       [](const SectionModel&, const SectionResults&, const std::string&) {
-                         throw resmat::FileFault("cannot write");
-                       });
+                           [](const SectionModel&, const SectionResults&, const std::string&) {
+                             throw resmat::FileFault("cannot write");
+                           });
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.err, "cannot write\n");
   EXPECT_NE(run.out.find("row\t2"), std::string::npos);  // the results are printed first

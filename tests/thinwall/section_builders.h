@@ -75,15 +75,29 @@ inline SectionModel Mapped(SectionModel m,
 }
 
 inline SectionModel Translated(const SectionModel& m, double dx, double dy) {
-  return Mapped(m, [=](double x, double y) { return std::pair{x + dx, y + dy}; }, false);
+  return Mapped(
+      m,
+      [=](double x, double y) {
+        return std::pair{x + dx, y + dy};
+      },
+      false);
 }
 inline SectionModel Rotated(const SectionModel& m, double degrees) {
   const double c = std::cos(degrees * kDeg), s = std::sin(degrees * kDeg);
-  return Mapped(m, [=](double x, double y) { return std::pair{c * x - s * y, s * x + c * y}; },
-                false);
+  return Mapped(
+      m,
+      [=](double x, double y) {
+        return std::pair{c * x - s * y, s * x + c * y};
+      },
+      false);
 }
 inline SectionModel MirroredX(const SectionModel& m) {  // x -> -x
-  return Mapped(m, [](double x, double y) { return std::pair{-x, y}; }, true);
+  return Mapped(
+      m,
+      [](double x, double y) {
+        return std::pair{-x, y};
+      },
+      true);
 }
 
 }  // namespace thinwall::testing

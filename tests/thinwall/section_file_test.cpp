@@ -1,5 +1,7 @@
 // The section data file: reading it whole, its line rules, and every way a
 // file can be refused without changing anything.
+#include "thinwall/core/section_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,7 +13,6 @@
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/section_calc.h"
-#include "thinwall/core/section_file.h"
 #include "thinwall/core/section_table.h"
 
 namespace thinwall {
@@ -127,9 +128,9 @@ TEST_F(SectionFileTest, LineEndsAreLfOrCrLf) {
   const SectionFile file = ParseSectionFile("1\r\n7\n8\r\n\r\n a \r\nx\ry\n");
   EXPECT_EQ(file.rows[0].cells[0], "7");
   EXPECT_EQ(file.rows[0].cells[1], "8");
-  EXPECT_EQ(file.rows[0].cells[2], "");     // an empty line
-  EXPECT_EQ(file.rows[0].cells[3], " a ");  // nothing is trimmed
-  EXPECT_EQ(file.rows[0].cells[4], "x\ry");  // a lone CR does not end a line
+  EXPECT_EQ(file.rows[0].cells[2], "");                           // an empty line
+  EXPECT_EQ(file.rows[0].cells[3], " a ");                        // nothing is trimmed
+  EXPECT_EQ(file.rows[0].cells[4], "x\ry");                       // a lone CR does not end a line
   EXPECT_EQ(ParseSectionFile("1\r\n7\r").rows[0].cells[0], "7");  // no final LF
 }
 
@@ -157,10 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"Empty", "", "'' is not a valid integer value"},
         BadContent{"CountNotInteger", "2.5\n1\n", "'2.5' is not a valid integer value"},
         BadContent{"CountWithBlank", "2 \n1\n", "'2 ' is not a valid integer value"},
-        BadContent{"CountAbove", "51\n", "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
-        BadContent{"CountNegative", "-3\n", "O número de trechos do arquivo (-3) deve estar entre 0 e 50."},
-        BadContent{"Binary", std::string("2\n1\0\0\x01\x02\n", 8),
-                   "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."}),
+        BadContent{"CountAbove", "51\n",
+                   "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
+        BadContent{"CountNegative", "-3\n",
+                   "O número de trechos do arquivo (-3) deve estar entre 0 e 50."},
+        BadContent{
+            "Binary", std::string("2\n1\0\0\x01\x02\n", 8),
+            "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionFileTest, MissingFileIsNotFound) {
@@ -194,8 +198,7 @@ TEST_F(SectionFileTest, UnreadableFileIsRefused) {
 TEST_F(SectionFileTest, SpecialFileIsRefused) {
   const std::string fifo = (dir_ / "pipe").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(MessageOf([&] { ReadSectionFile(fifo); }),
-            "\"" + fifo + "\" não é um arquivo comum.");
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(fifo); }), "\"" + fifo + "\" não é um arquivo comum.");
 }
 
 }  // namespace

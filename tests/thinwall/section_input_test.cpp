@@ -120,10 +120,13 @@ TEST_P(LimitTest, NumbersBeyondTheLimitsAreRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, LimitTest,
     ::testing::Values(
-        BadNumber{"CountAbove", 51, 0, -1, "", "O número de trechos deve estar entre 0 e 50 (recebido: 51)."},
-        BadNumber{"CountNegative", -1, 0, -1, "", "O número de trechos deve estar entre 0 e 50 (recebido: -1)."},
+        BadNumber{"CountAbove", 51, 0, -1, "",
+                  "O número de trechos deve estar entre 0 e 50 (recebido: 51)."},
+        BadNumber{"CountNegative", -1, 0, -1, "",
+                  "O número de trechos deve estar entre 0 e 50 (recebido: -1)."},
         BadNumber{"NodeZero", 2, 1, 1, "0", "Linha 2: o ponto 0 está fora do intervalo de 1 a 51."},
-        BadNumber{"NodeAbove", 2, 0, 2, "52", "Linha 1: o ponto 52 está fora do intervalo de 1 a 51."},
+        BadNumber{"NodeAbove", 2, 0, 2, "52",
+                  "Linha 1: o ponto 52 está fora do intervalo de 1 a 51."},
         BadNumber{"SegmentAboveCount", 2, 1, 0, "3",
                   "Linha 2: o número do trecho (3) deve estar entre 1 e 2."},
         BadNumber{"SegmentZero", 2, 0, 0, "0",
@@ -135,9 +138,9 @@ TEST_F(SectionInput, FiftySegmentsAndNodeFiftyOneAreAccepted) {
   std::vector<SegmentRow> rows;
   for (int k = 1; k <= 50; ++k)
     rows.push_back(SegmentRow{{std::to_string(k), std::to_string(k), std::to_string(k + 1),
-                               std::to_string(k % 2 ? 0 : 10), std::to_string(k), 
-                               std::to_string(k % 2 ? 10 : 0), std::to_string(k + 1), "n", "0",
-                               "0", "r", "1"}});
+                               std::to_string(k % 2 ? 0 : 10), std::to_string(k),
+                               std::to_string(k % 2 ? 10 : 0), std::to_string(k + 1), "n", "0", "0",
+                               "r", "1"}});
   const SectionModel m = ReadSection(rows, 50);
   EXPECT_EQ(m.segments[49].endNode, 51);
   SectionResults r;
@@ -200,11 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused{"ZeroLengthStraight", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 0)}),
                 "O trecho 2 tem comprimento nulo: início e fim coincidem."},
-        Refused{"ArcStartAtCentre", Model({Line(1, 2, 0, 0, 10, 0), [] {
-                  Segment s = Arc(2, 3, 10, 0, 5, 0, 90);
-                  s.Xo = 10, s.Yo = 0, s.Xi = 10, s.Yi = 0;
-                  return s;
-                }()}),
+        Refused{"ArcStartAtCentre",
+                Model({Line(1, 2, 0, 0, 10, 0),
+                       [] {
+                         Segment s = Arc(2, 3, 10, 0, 5, 0, 90);
+                         s.Xo = 10, s.Yo = 0, s.Xi = 10, s.Yi = 0;
+                         return s;
+                       }()}),
                 "O trecho 2 é um arco de raio nulo: o início coincide com o centro."},
         Refused{"ArcEndOffCircle", Model({[] {
                   Segment s = Arc(1, 2, 0, 0, 10, 0, 90);
@@ -225,10 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TwoPieces", Model({Line(1, 2, 0, 0, 10, 0), Line(3, 4, 10, 0, 10, 10)}),
                 "Os trechos não formam uma peça única: a seção tem 2 partes sem ponto em comum "
                 "(os trechos se ligam pelos números dos pontos)."},
-        Refused{"ClosedCell",
-                Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 10), Line(3, 1, 10, 10, 0, 0)}),
-                "O trecho 3 fecha um contorno: só seções abertas (sem células fechadas) são "
-                "calculadas."},
+        Refused{
+            "ClosedCell",
+            Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 10), Line(3, 1, 10, 10, 0, 0)}),
+            "O trecho 3 fecha um contorno: só seções abertas (sem células fechadas) são "
+            "calculadas."},
         Refused{"SegmentOnOneNode", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 2, 10, 0, 10, 10)}),
                 "O ponto 2 tem coordenadas diferentes nos trechos 1 e 2."},
         Refused{"NodeBeyondLimit", Model({Line(1, 52, 0, 0, 10, 0)}),
@@ -254,7 +260,9 @@ class StopTest : public SectionInput, public ::testing::WithParamInterface<Stop>
 
 TEST_P(StopTest, KeepsTheGroupsFinishedBeforeTheFault) {
   SectionResults r;
-  EXPECT_EQ(MessageOf([&] { ComputeSection(GetParam().model, {1, 0, 1, 0}, r); }),
+  EXPECT_EQ(MessageOf([&] {
+              ComputeSection(GetParam().model, {1, 0, 1, 0}, r);
+            }),
             GetParam().message);
   EXPECT_EQ(r.groupsDone, GetParam().groupsDone);
   EXPECT_EQ(SectionTexts(r).size(), GetParam().groupsDone == 1 ? 8u : 0u);
@@ -273,13 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
              "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
              "direção e o centro de cisalhamento não é definido."},
         // A wall without thickness carries a flow it cannot turn into a stress.
-        Stop{"OneWallWithoutThickness",
-             Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
-             1, "Floating point division by zero"},
+        Stop{
+            "OneWallWithoutThickness",
+            Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
+            1, "Floating point division by zero"},
         // ... and where that flow is zero too, 0/0.
-        Stop{"NoFlowAndNoThickness",
-             Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
-             1, "Invalid floating point operation"},
+        Stop{
+            "NoFlowAndNoThickness",
+            Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
+            1, "Invalid floating point operation"},
         Stop{"CoordinatesBeyondRange", Polyline({{0, 0}, {1e200, 0}, {1e200, 1e200}}), 0,
              "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -189,7 +189,8 @@ struct Base {
 SectionModel ArcsAndLips() {
   const Segment second = Arc(2, 3, -2, 0, 5, 90, 120);  // (−2, 5) to 210°
   const double r3 = 3;
-  const double xo3 = second.Xf - r3 * std::cos(300 * kDeg), yo3 = second.Yf - r3 * std::sin(300 * kDeg);
+  const double xo3 = second.Xf - r3 * std::cos(300 * kDeg),
+               yo3 = second.Yf - r3 * std::sin(300 * kDeg);
   Segment third = Arc(3, 4, xo3, yo3, r3, 300, 200);
   third.Xi = second.Xf;
   third.Yi = second.Yf;
@@ -219,8 +220,15 @@ TEST_P(Invariance, TranslatingMovesTheCentreAndKeepsEverythingElse) {
   const SectionResults b = Compute(Translated(m, 123.25, -47.5), {1.5, 3 - 47.5, -2, 4 + 123.25});
   EXPECT_NEAR(b.xS, a.xS + 123.25, 1e-9 * 200);
   EXPECT_NEAR(b.yS, a.yS - 47.5, 1e-9 * 200);
-  for (auto [x, y] : {std::pair{a.area, b.area}, {a.Iy, b.Iy}, {a.Iz, b.Iz}, {a.Iyz, b.Iyz},
-                      {a.It, b.It}, {a.imin, b.imin}, {a.ez, b.ez}, {a.ey, b.ey}, {a.Mt, b.Mt}})
+  for (auto [x, y] : {std::pair{a.area, b.area},
+                      {a.Iy, b.Iy},
+                      {a.Iz, b.Iz},
+                      {a.Iyz, b.Iyz},
+                      {a.It, b.It},
+                      {a.imin, b.imin},
+                      {a.ez, b.ez},
+                      {a.ey, b.ey},
+                      {a.Mt, b.Mt}})
     EXPECT_NEAR(x, y, 1e-9 * (1 + std::fabs(x)));
   ASSERT_EQ(a.rows.size(), b.rows.size());
   for (std::size_t i = 0; i < a.rows.size(); ++i) {

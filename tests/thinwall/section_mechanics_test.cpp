@@ -51,11 +51,20 @@ TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
   SectionModel model;
   SectionResults r;
   Calculate(ExampleLoads(), ExampleRows(), 2, model, r);
-  const resmat::ResultTexts expected = {
-      {"area", "31.416"}, {"YG", "10.000"}, {"XG", "6.366"},   {"Iy", "1570.796"},
-      {"Iz", "297.557"},  {"Iyz", "0.000"}, {"It", "10.472"},  {"imin", "3.078"},
-      {"Mt", "2.732"},    {"ez", "-6.366"}, {"ey", "0.000"},   {"row", "1\t0.000\t0.000\t0.261"},
-      {"row", "2\t0.000\t0.064\t0.261"},    {"row", "2\t0.000\t0.064\t0.261"}};
+  const resmat::ResultTexts expected = {{"area", "31.416"},
+                                        {"YG", "10.000"},
+                                        {"XG", "6.366"},
+                                        {"Iy", "1570.796"},
+                                        {"Iz", "297.557"},
+                                        {"Iyz", "0.000"},
+                                        {"It", "10.472"},
+                                        {"imin", "3.078"},
+                                        {"Mt", "2.732"},
+                                        {"ez", "-6.366"},
+                                        {"ey", "0.000"},
+                                        {"row", "1\t0.000\t0.000\t0.261"},
+                                        {"row", "2\t0.000\t0.064\t0.261"},
+                                        {"row", "2\t0.000\t0.064\t0.261"}};
   EXPECT_EQ(SectionTexts(r), expected);
   EXPECT_NEAR(r.xS, 40 / kPi, 1e-9);  // 4R/π from the centre (0, 10)
   EXPECT_NEAR(r.yS, 10, 1e-9);
@@ -66,9 +75,9 @@ TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
 TEST_F(MechanicsTest, ChannelGivesClosedFormAndRows) {
   const SectionResults r = Compute(Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}));
   const std::map<std::string, std::string> expected = {
-      {"area", "40.000"}, {"YG", "10.000"},  {"XG", "2.500"}, {"Iy", "2666.667"},
-      {"Iz", "416.667"},  {"Iyz", "0.000"},  {"It", "13.333"}, {"imin", "3.227"},
-      {"Mt", "13.750"},   {"ez", "6.250"},   {"ey", "0.000"}};
+      {"area", "40.000"}, {"YG", "10.000"}, {"XG", "2.500"},  {"Iy", "2666.667"},
+      {"Iz", "416.667"},  {"Iyz", "0.000"}, {"It", "13.333"}, {"imin", "3.227"},
+      {"Mt", "13.750"},   {"ez", "6.250"},  {"ey", "0.000"}};
   EXPECT_EQ(Keyed(r), expected);
   EXPECT_EQ(Rows(r), (std::vector<std::string>{"1\t0.000\t0.000\t1.031", "2\t0.060\t0.038\t1.031",
                                                "2\t0.060\t0.038\t1.031", "3\t0.060\t0.038\t1.031",
@@ -79,8 +88,8 @@ TEST_F(MechanicsTest, ChannelGivesClosedFormAndRows) {
 // values (the flange root reads Qx/Iz = 50/666.667 = 0.075 for Vy), the
 // stem's torsion stress is twice the flanges'.
 TEST_F(MechanicsTest, TeeRowsShowTheirOwnSegment) {
-  const SectionModel tee = Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20),
-                                  Line(2, 4, 0, 20, 0, 0, 2)});
+  const SectionModel tee =
+      Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0, 2)});
   const SectionResults r = Compute(tee);
   ASSERT_EQ(r.rows.size(), 5u);
   EXPECT_EQ(RowTexts(r.rows[2])[0], "2");
@@ -117,36 +126,57 @@ TEST_P(PropertyTest, MatchesWorkedValues) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, PropertyTest,
     ::testing::Values(
-        PropertyCase{"ZSection", Polyline({{10, 20}, {0, 20}, {0, 0}, {-10, 0}}),
-                     {{"XG", "0.000"}, {"YG", "10.000"}, {"Iy", "2666.667"}, {"Iz", "666.667"},
-                      {"Iyz", "1000.000"}, {"imin", "2.512"}}},
-        PropertyCase{"Angle", Polyline({{10, 0}, {0, 0}, {0, 10}}),
-                     {{"Iy", "208.333"}, {"Iz", "208.333"}, {"Iyz", "-125.000"}, {"imin", "2.041"}}},
+        PropertyCase{"ZSection",
+                     Polyline({{10, 20}, {0, 20}, {0, 0}, {-10, 0}}),
+                     {{"XG", "0.000"},
+                      {"YG", "10.000"},
+                      {"Iy", "2666.667"},
+                      {"Iz", "666.667"},
+                      {"Iyz", "1000.000"},
+                      {"imin", "2.512"}}},
+        PropertyCase{
+            "Angle",
+            Polyline({{10, 0}, {0, 0}, {0, 10}}),
+            {{"Iy", "208.333"}, {"Iz", "208.333"}, {"Iyz", "-125.000"}, {"imin", "2.041"}}},
         // Own product of a strip t·L·Δx·Δy/12, largest at 45°; a strip has imin 0.
-        PropertyCase{"Strip45", Polyline({{0, 0}, {10, 10}}),
-                     {{"area", "14.142"}, {"XG", "5.000"}, {"YG", "5.000"}, {"Iy", "117.851"},
-                      {"Iz", "117.851"}, {"Iyz", "117.851"}, {"It", "4.714"}, {"imin", "0.000"}}},
-        PropertyCase{"StripInclined", Polyline({{0, 0}, {10, 5}}),
-                     {{"Iy", "23.292"}, {"Iz", "93.169"}, {"Iyz", "46.585"}, {"It", "3.727"},
+        PropertyCase{"Strip45",
+                     Polyline({{0, 0}, {10, 10}}),
+                     {{"area", "14.142"},
+                      {"XG", "5.000"},
+                      {"YG", "5.000"},
+                      {"Iy", "117.851"},
+                      {"Iz", "117.851"},
+                      {"Iyz", "117.851"},
+                      {"It", "4.714"},
                       {"imin", "0.000"}}},
-        PropertyCase{"StripHorizontal", Polyline({{0, 0}, {10, 0}}),
+        PropertyCase{"StripInclined",
+                     Polyline({{0, 0}, {10, 5}}),
+                     {{"Iy", "23.292"},
+                      {"Iz", "93.169"},
+                      {"Iyz", "46.585"},
+                      {"It", "3.727"},
+                      {"imin", "0.000"}}},
+        PropertyCase{"StripHorizontal",
+                     Polyline({{0, 0}, {10, 0}}),
                      {{"Iy", "0.000"}, {"Iz", "83.333"}, {"Iyz", "0.000"}, {"imin", "0.000"}}},
         // A quarter arc of radius 10: area πR/2, centroid 2R/π on each axis.
-        PropertyCase{"QuarterArc", Model({Arc(1, 2, 0, 0, 10, 0, 90)}),
+        PropertyCase{"QuarterArc",
+                     Model({Arc(1, 2, 0, 0, 10, 0, 90)}),
                      {{"area", "15.708"}, {"XG", "6.366"}, {"YG", "6.366"}}},
         // A 30° arc from 10° to 40°: the span is the true 30°, not the
         // difference-of-products value (area = R·β = 10·π/6).
-        PropertyCase{"ThirtyDegreeArc", Model({Arc(1, 2, 0, 0, 10, 10, 30)}),
-                     {{"area", "5.236"}}},
+        PropertyCase{"ThirtyDegreeArc", Model({Arc(1, 2, 0, 0, 10, 10, 30)}), {{"area", "5.236"}}},
         // An arc starting below-left of its centre, from 200° through 100°.
-        PropertyCase{"ArcThirdQuadrant", Model({Arc(1, 2, 0, 0, 10, 200, 100)}),
-                     {{"area", "17.453"},
-                      {"XG", resmat::FormatFloat("0.000", 10 * (std::sin(300 * kDeg) -
-                                                                std::sin(200 * kDeg)) /
-                                                              (100 * kDeg))},
-                      {"YG", resmat::FormatFloat("0.000", -10 * (std::cos(300 * kDeg) -
-                                                                 std::cos(200 * kDeg)) /
-                                                              (100 * kDeg))}}}),
+        PropertyCase{
+            "ArcThirdQuadrant",
+            Model({Arc(1, 2, 0, 0, 10, 200, 100)}),
+            {{"area", "17.453"},
+             {"XG",
+              resmat::FormatFloat("0.000", 10 * (std::sin(300 * kDeg) - std::sin(200 * kDeg)) /
+                                               (100 * kDeg))},
+             {"YG",
+              resmat::FormatFloat("0.000", -10 * (std::cos(300 * kDeg) - std::cos(200 * kDeg)) /
+                                               (100 * kDeg))}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CentreCase {
@@ -191,17 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
         // where the walls meet / at the centroid of the antisymmetric Z
         // (Boresi & Schmidt, shear centres of angle, Z and tee sections).
         CentreCase{"Angle", Polyline({{10, 0}, {0, 0}, {0, 10}}), 0, 0},
-        CentreCase{"AngleUnequalInclined", Polyline({{12 * 0.8, 12 * 0.6}, {0, 0}, {-5 * 0.6, 5 * 0.8}}),
-                   0, 0},
+        CentreCase{"AngleUnequalInclined",
+                   Polyline({{12 * 0.8, 12 * 0.6}, {0, 0}, {-5 * 0.6, 5 * 0.8}}), 0, 0},
         CentreCase{"ZSection", Polyline({{10, 20}, {0, 20}, {0, 0}, {-10, 0}}), 0, 10},
-        CentreCase{"Tee", Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20),
-                                Line(2, 4, 0, 20, 0, 0)}),
-                   0, 20},
-        CentreCase{"IUnequalFlanges",
-                   Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20),
-                          Line(2, 4, 0, 20, 0, 0), Line(5, 4, -5, 0, 0, 0),
-                          Line(4, 6, 0, 0, 5, 0)}),
-                   0, 20 - 20 * kI2 / (kI1 + kI2)},
+        CentreCase{
+            "Tee",
+            Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0)}),
+            0, 20},
+        CentreCase{
+            "IUnequalFlanges",
+            Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0),
+                   Line(5, 4, -5, 0, 0, 0), Line(4, 6, 0, 0, 5, 0)}),
+            0, 20 - 20 * kI2 / (kI1 + kI2)},
         // Inclined walls meeting at one point, one in every quadrant: the shear
         // flow has no moment about that point.
         CentreCase{"StarOfInclinedWalls",
@@ -233,10 +264,9 @@ class CircularArcTest : public MechanicsTest, public ::testing::WithParamInterfa
 TEST_P(CircularArcTest, ShearCentreFollowsClosedForm) {
   const auto [halfDeg, midDeg, split] = GetParam();
   const double R = 7, xo = -3, yo = 2, a = halfDeg * kDeg;
-  const SectionModel m =
-      split ? Model({Arc(1, 2, xo, yo, R, midDeg - halfDeg, halfDeg),
-                     Arc(2, 3, xo, yo, R, midDeg, halfDeg, 1)})
-            : Model({Arc(1, 2, xo, yo, R, midDeg - halfDeg, 2 * halfDeg)});
+  const SectionModel m = split ? Model({Arc(1, 2, xo, yo, R, midDeg - halfDeg, halfDeg),
+                                        Arc(2, 3, xo, yo, R, midDeg, halfDeg, 1)})
+                               : Model({Arc(1, 2, xo, yo, R, midDeg - halfDeg, 2 * halfDeg)});
   const double e = 2 * R * (std::sin(a) - a * std::cos(a)) / (a - std::sin(a) * std::cos(a));
   const SectionResults r = Compute(m);
   EXPECT_NEAR(r.xS, xo + e * std::cos(midDeg * kDeg), 1e-8 * R);
@@ -262,8 +292,8 @@ TEST_F(MechanicsTest, QuarterArcGivesWorkedOffsets) {
 TEST_F(MechanicsTest, SlitTubeShearCentreIsTwoRadiiFromCentre) {
   // Two half tubes joined opposite a slit of 0.02°: e → 2R as the slit closes.
   const double R = 5;
-  const SectionResults r = Compute(Model({Arc(1, 2, 0, 0, R, 180.01, 179.99),
-                                          Arc(2, 3, 0, 0, R, 0, 179.99)}));
+  const SectionResults r =
+      Compute(Model({Arc(1, 2, 0, 0, R, 180.01, 179.99), Arc(2, 3, 0, 0, R, 0, 179.99)}));
   EXPECT_NEAR(r.xS, 2 * R, 1e-6 * R);
   EXPECT_NEAR(r.yS, 0, 1e-9 * R);
 }

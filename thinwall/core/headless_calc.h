@@ -24,8 +24,8 @@ inline constexpr const char* kCalcUsage =
     "     thinwall            (abre a janela)\n";
 
 // Writes the drawing area's picture of a calculated section to a file.
-using PngWriter = std::function<void(const SectionModel&, const SectionResults&,
-                                     const std::string& pngFile)>;
+using PngWriter =
+    std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile)>;
 
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;

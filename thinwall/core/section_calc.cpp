@@ -26,7 +26,7 @@ struct SectorialProducts {
 // (ω = 0 there; the start does not matter, as the first moments about the
 // centroid vanish), integrated against x and y in closed form.
 SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                             const SectionTree& tree, const SectionResults& p) {
+                            const SectionTree& tree, const SectionResults& p) {
   const long double XG = p.XG, YG = p.YG;
   std::vector<long double> omega(kMaxNode + 1, 0);
   auto increment = [&](int k) -> long double {  // from start to end
@@ -41,7 +41,8 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
   for (const int node : tree.order) {
     if (node == tree.root) continue;
     const int k = tree.viaSegment[node], from = tree.parent[node];
-    omega[node] = omega[from] + (model.segments[k].startNode == from ? increment(k) : -increment(k));
+    omega[node] =
+        omega[from] + (model.segments[k].startNode == from ? increment(k) : -increment(k));
   }
 
   SectorialProducts out;
@@ -108,13 +109,13 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
         "direção e o centro de cisalhamento não é definido.");
   const SectionTree tree = WalkSection(model);
   const SectorialProducts w = Sectorial(model, geometry, tree, results);
-  const double xS = static_cast<double>(
-      CheckFinite(results.XG + (Iz * w.Iwy - Iyz * w.Iwx) / delta));
-  const double yS = static_cast<double>(
-      CheckFinite(results.YG + (Iyz * w.Iwy - Iy * w.Iwx) / delta));
-  const double Mt = static_cast<double>(CheckFinite(std::fabs(
-      (static_cast<long double>(loads.coordX) - xS) * loads.Vx -
-      (static_cast<long double>(loads.coordY) - yS) * loads.Vy)));
+  const double xS =
+      static_cast<double>(CheckFinite(results.XG + (Iz * w.Iwy - Iyz * w.Iwx) / delta));
+  const double yS =
+      static_cast<double>(CheckFinite(results.YG + (Iyz * w.Iwy - Iy * w.Iwx) / delta));
+  const double Mt = static_cast<double>(
+      CheckFinite(std::fabs((static_cast<long double>(loads.coordX) - xS) * loads.Vx -
+                            (static_cast<long double>(loads.coordY) - yS) * loads.Vy)));
 
   const ShearFlowField field(model, results, std::move(geometry), tree);
   const int n = model.segmentCount;
@@ -163,9 +164,14 @@ std::array<std::string, 4> RowTexts(const StressRow& row) {
 resmat::ResultTexts SectionTexts(const SectionResults& r) {
   resmat::ResultTexts texts;
   if (r.groupsDone < kGroupProperties) return texts;
-  for (const auto& [key, value] :
-       {std::pair{"area", r.area}, {"YG", r.YG}, {"XG", r.XG}, {"Iy", r.Iy}, {"Iz", r.Iz},
-        {"Iyz", r.Iyz}, {"It", r.It}, {"imin", r.imin}})
+  for (const auto& [key, value] : {std::pair{"area", r.area},
+                                   {"YG", r.YG},
+                                   {"XG", r.XG},
+                                   {"Iy", r.Iy},
+                                   {"Iz", r.Iz},
+                                   {"Iyz", r.Iyz},
+                                   {"It", r.It},
+                                   {"imin", r.imin}})
     texts.push_back({key, FormatFloat("0.000", value)});
   if (r.groupsDone < kGroupShearCentre) return texts;
   for (const auto& [key, value] : {std::pair{"Mt", r.Mt}, {"ez", r.ez}, {"ey", r.ey}})

@@ -61,7 +61,8 @@ bool LooksBinary(std::string_view content) {
 
 SectionFile ParseSectionFile(std::string_view content) {
   if (LooksBinary(content))
-    throw FileFault("O arquivo não é um arquivo de texto de seção (contém caracteres de controle).");
+    throw FileFault(
+        "O arquivo não é um arquivo de texto de seção (contém caracteres de controle).");
   LineReader lines(content);
   SectionFile file;
   file.countText = lines.Next();
@@ -93,8 +94,7 @@ SectionFile ReadSectionFile(const std::string& path) {
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (errno == EACCES)
-      throw FileFault("Sem permissão para ler o arquivo \"" + path + "\".");
+    if (errno == EACCES) throw FileFault("Sem permissão para ler o arquivo \"" + path + "\".");
     throw FileFault("Não foi possível abrir o arquivo \"" + path + "\".");
   }
   // Read one byte beyond the limit to tell a file of exactly the limit from a

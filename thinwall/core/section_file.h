@@ -11,7 +11,7 @@
 
 namespace thinwall {
 
-inline constexpr std::size_t kMaxLineChars = 30;            // characters kept of a line
+inline constexpr std::size_t kMaxLineChars = 30;           // characters kept of a line
 inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;  // beyond this a file is refused
 
 // Everything a data file puts into the window: the count box's text, rows

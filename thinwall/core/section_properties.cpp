@@ -20,7 +20,7 @@ void AddArc(const Segment& s, const SegmentGeometry& g, Sums& sum) {
   const long double e = s.e, r = g.radius, beta = g.span, xo = s.Xo, yo = s.Yo;
   const long double sa = g.sinA, ca = g.cosA, sb = g.sinB, cb = g.cosB;
   const long double dSin = sb - sa, dCos = cb - ca;
-  const long double dSin2 = 2 * (sb * cb - sa * ca);                  // sin 2b − sin 2a
+  const long double dSin2 = 2 * (sb * cb - sa * ca);                    // sin 2b − sin 2a
   const long double dCos2 = (cb * cb - sb * sb) - (ca * ca - sa * sa);  // cos 2b − cos 2a
   sum.S0 += e * r * beta;
   sum.SX += e * r * r * dSin + e * r * xo * beta;
@@ -77,8 +77,7 @@ void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeome
 
   const long double half = (static_cast<long double>(Iy) + Iz) / 2;
   const long double diff = (static_cast<long double>(Iy) - Iz) / 2;
-  long double Imin =
-      half - SquareRoot(diff * diff + static_cast<long double>(Iyz) * Iyz);
+  long double Imin = half - SquareRoot(diff * diff + static_cast<long double>(Iyz) * Iyz);
   // A strip has no bending stiffness about its own line; rounding alone may
   // leave a tiny negative value there.
   if (Imin < 0 && Imin >= -1e-12L * std::fabs(static_cast<long double>(Iy) + Iz)) Imin = 0;

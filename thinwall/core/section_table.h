@@ -12,8 +12,7 @@ namespace thinwall {
 inline const std::array<std::string, 12> kSegmentCaptions = {
     "Trecho", "início", "fim", "Xi", "Yi", "Xf", "Yf", "pos.", "Xo", "Yo", "tipo", "e"};
 // Header captions of the stress table.
-inline const std::array<std::string, 4> kStressCaptions = {"Ponto", "Tf(Vy)", "Tf(Vz)",
-                                                            "T(tor)"};
+inline const std::array<std::string, 4> kStressCaptions = {"Ponto", "Tf(Vy)", "Tf(Vz)", "T(tor)"};
 
 // The four load texts: Vy (Edit1), Coord. Y (Edit12), Vx (Edit2), Coord. X (Edit13).
 struct LoadTexts {

@@ -16,7 +16,8 @@ struct SectionTree {
   std::vector<int> viaSegment, parent;  // indexed by node number, -1 for the root
   // Segments (0-based) that meet at a node number.
   std::span<const int> SegmentsAt(int node) const {
-    return std::span<const int>(adjacency).subspan(firstAt[node], firstAt[node + 1] - firstAt[node]);
+    return std::span<const int>(adjacency).subspan(firstAt[node],
+                                                   firstAt[node + 1] - firstAt[node]);
   }
   std::vector<int> firstAt, adjacency;
 };

@@ -45,10 +45,12 @@ void CheckSegmentShapes(const SectionModel& model, const std::vector<SegmentGeom
         throw InputFault(Name(k) + " é um arco de raio nulo: o início coincide com o centro.");
       const double endRadius = std::hypot(s.Xf - s.Xo, s.Yf - s.Yo);
       if (!(std::fabs(endRadius - arc.radius) <= kRelativeTolerance * arc.radius))
-        throw InputFault(Name(k) + " é um arco cujo ponto final não está sobre o círculo: "
+        throw InputFault(Name(k) +
+                         " é um arco cujo ponto final não está sobre o círculo: "
                          "a distância do fim ao centro difere do raio.");
       if (!(arc.radius * arc.span > 1e-12 * size))
-        throw InputFault(Name(k) + " é um arco de comprimento nulo: início e fim na mesma "
+        throw InputFault(Name(k) +
+                         " é um arco de comprimento nulo: início e fim na mesma "
                          "direção a partir do centro.");
     } else {
       if (!(geometry[i].length > 1e-12 * size))
@@ -110,9 +112,7 @@ void CheckOneOpenPiece(const SectionModel& model) {
 
 }  // namespace
 
-void ValidateSection(const SectionModel& model) {
-  ValidateSection(model, GeometryOf(model));
-}
+void ValidateSection(const SectionModel& model) { ValidateSection(model, GeometryOf(model)); }
 
 void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
   if (model.segments.empty()) return;  // the properties report an empty section
