@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/qt/app.h"
+#include "common/qt/figure_box.h"
 #include "planestate/ui/opening_window.h"
 #include "planestate/ui/program.h"
 
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("planestate"));
   resmat::UseSystemDecimalSeparator();
   planestate::Program program;
-  resmat::QuitAfterFirstPaintIfAsked(program.form3.get());
+  // The opening window's panel covers it, so the window itself gets no paint
+  // event of its own; its last picture is painted last in its first paint.
+  resmat::QuitAfterFirstPaintIfAsked(program.form3->Image2);
   program.form3->show();
   return app.exec();
 }
