@@ -1,0 +1,32 @@
+// Any twelve input texts of either triaxial calculator: the calculation ends
+// in results or a fault message, principal values descend, and the figure
+// draws from whatever the boxes show.
+#include <cstdlib>
+
+#include "common/core/figure.h"
+#include "common/core/numbers.h"
+#include "common/core/recording_canvas.h"
+#include "fuzz/fuzz_input.h"
+#include "triax/core/command_line.h"
+#include "triax/core/mohr_three_circles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  resmat::SetDecimalSeparator('.');
+  for (triax::Program program : {triax::Program::Stress, triax::Program::Strain}) {
+    std::array<std::string, 12> texts;
+    for (auto& t : texts) t = in.NumberText();
+    std::string fault;
+    const resmat::ResultTexts results = triax::Calculate(program, texts, fault);
+    if (results.size() >= 3) {
+      const double p1 = resmat::StrToFloat(results[0].text);
+      const double p2 = resmat::StrToFloat(results[1].text);
+      const double p3 = resmat::StrToFloat(results[2].text);
+      if (p1 < p2 || p2 < p3) std::abort();
+    }
+    resmat::RecordingCanvas canvas;
+    const triax::TriaxialStateData figure = triax::StateDataFrom(program, results);
+    resmat::DrawGuarded(canvas, [&](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, figure); });
+  }
+  return 0;
+}
