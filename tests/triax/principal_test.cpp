@@ -132,6 +132,9 @@ std::vector<Family> Families() {
     extreme.states.push_back({s, 0, 0, s, 0, 0});
   }
   extreme.states.push_back({1e-300, 1, 0, 0, 1e-300, 0});
+  // Nearly hydrostatic with a vanishing shear: the cubic's scale underflows.
+  extreme.states.push_back({1, 1, 1, 1e-120, 1e-120, 1e-120});
+  extreme.states.push_back({1, 1, 1, 1e-300, -1e-300, 1e-300});
   f.push_back(extreme);
   return f;
 }

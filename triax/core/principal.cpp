@@ -20,23 +20,28 @@ Vec3 Cross(const Vec3& a, const Vec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-// The eigen-decomposition of [[a, b], [b, c]] by one Jacobi rotation: exact for
-// b = 0 and free of cancellation otherwise. (cs, -sn) belongs to first, (sn, cs)
-// to second.
+// The eigen-decomposition of [[a, b], [b, c]], larger value first: exact for
+// b = 0, and free of cancellation in the direction otherwise. (cs, -sn) belongs
+// to first, (sn, cs) to second.
 struct Rotation2 {
   double first, second, cs, sn;
 };
 
 Rotation2 Solve2x2(double a, double b, double c) {
   if (b == 0) return {a, c, 1, 0};
-  const double tau = (c - a) / (2 * b);
-  double t;
-  if (std::fabs(tau) > 1e150)
-    t = 0.5 / tau;
+  const double half = (a - c) / 2, mean = (a + c) / 2;
+  double radius = std::sqrt(half * half + b * b);
+  if (radius < 0x1p-400) [[unlikely]]
+    radius = std::hypot(half, b);
+  const double x = half >= 0 ? half + radius : b;
+  const double y = half >= 0 ? b : radius - half;
+  const double n2 = x * x + y * y;
+  double inv;
+  if (n2 < 0x1p-800) [[unlikely]]
+    inv = 1 / std::hypot(x, y);
   else
-    t = (tau >= 0 ? 1.0 : -1.0) / (std::fabs(tau) + std::sqrt(1 + tau * tau));
-  const double cs = 1 / std::sqrt(1 + t * t);
-  return {a - t * b, c + t * b, cs, t * cs};
+    inv = 1 / std::sqrt(n2);
+  return {mean + radius, mean - radius, x * inv, -y * inv};
 }
 
 // A state with one axis free of shear splits into that axis and a plane; solving
@@ -63,30 +68,40 @@ void SolveGeneral(double b00, double b11, double b22, double b01, double b12, do
                   Pair out[3]) {
   const double p2 = b00 * b00 + b11 * b11 + b22 * b22 + 2 * (b01 * b01 + b12 * b12 + b20 * b20);
   const double p = std::sqrt(p2 / 6);
-  const double c00 = b00 / p, c11 = b11 / p, c22 = b22 / p;
-  const double c01 = b01 / p, c12 = b12 / p, c20 = b20 / p;
-  const double det = c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) +
-                     c20 * (c01 * c12 - c11 * c20);
-  const double r = std::clamp(det / 2, -1.0, 1.0);
+  // Half the determinant of B/p; entries of order one, so p^3 stays in range.
+  const double det = b00 * (b11 * b22 - b12 * b12) - b01 * (b01 * b22 - b12 * b20) +
+                     b20 * (b01 * b12 - b11 * b20);
+  const double p3 = p * p * p;
+  double r;
+  if (p3 > 0x1p-900) [[likely]] {
+    r = det / (2 * p3);
+  } else {  // a nearly hydrostatic state: scale the entries first
+    const double inv = 1 / p;
+    const double c00 = b00 * inv, c11 = b11 * inv, c22 = b22 * inv;
+    const double c01 = b01 * inv, c12 = b12 * inv, c20 = b20 * inv;
+    r = (c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) +
+         c20 * (c01 * c12 - c11 * c20)) / 2;
+  }
+  r = std::clamp(r, -1.0, 1.0);
   const double phi = std::acos(r) / 3;
   constexpr double kTwoThirdsPi = 2.0943951023931954923;
   // r >= 0: the largest root stands apart; otherwise the smallest does.
-  const double beta = r >= 0 ? 2 * std::cos(phi) : 2 * std::cos(phi + kTwoThirdsPi);
+  const double beta = 2 * std::cos(phi + (r >= 0 ? 0.0 : kTwoThirdsPi));
   const double shift = p * beta;
 
   const Vec3 row0{b00 - shift, b01, b20};
   const Vec3 row1{b01, b11 - shift, b12};
   const Vec3 row2{b20, b12, b22 - shift};
   const Vec3 candidates[3] = {Cross(row0, row1), Cross(row0, row2), Cross(row1, row2)};
-  int best = 0;
-  double bestNorm2 = Dot(candidates[0], candidates[0]);
-  for (int i = 1; i < 3; ++i) {
-    const double n2 = Dot(candidates[i], candidates[i]);
-    if (n2 > bestNorm2) {
-      bestNorm2 = n2;
-      best = i;
-    }
-  }
+  // The longest of the three (selected without branches: which one wins is
+  // as good as random).
+  const double n0 = Dot(candidates[0], candidates[0]);
+  const double n1 = Dot(candidates[1], candidates[1]);
+  const double n2 = Dot(candidates[2], candidates[2]);
+  int best = n1 > n0;
+  double bestNorm2 = std::max(n0, n1);
+  best = n2 > bestNorm2 ? 2 : best;
+  bestNorm2 = std::max(bestNorm2, n2);
   Vec3 v{1, 0, 0};
   if (bestNorm2 > 0) {
     const double inv = 1 / std::sqrt(bestNorm2);
@@ -123,17 +138,9 @@ void SolveGeneral(double b00, double b11, double b22, double b01, double b12, do
 }
 
 void FixSign(Vec3& v) {
-  bool flip;
-  if (v[2] != 0)
-    flip = v[2] < 0;
-  else if (v[1] != 0)
-    flip = v[1] < 0;
-  else
-    flip = v[0] < 0;
-  if (flip)
-    for (double& c : v) c = -c;
-  for (double& c : v)
-    if (c == 0) c = 0;  // no negative zeros
+  const double lead = v[2] != 0 ? v[2] : v[1] != 0 ? v[1] : v[0];
+  const double sign = lead < 0 ? -1.0 : 1.0;
+  for (double& c : v) c = c * sign + 0.0;  // + 0.0: no negative zeros
 }
 
 }  // namespace
@@ -152,10 +159,12 @@ PrincipalState SolvePrincipalValues(const SymmetricTensor& t) {
     result.directions = {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
     return result;
   }
-  // Scaling by a power of two is exact and keeps every product in range.
+  // Far from one, scale by a power of two (exact) so that no product
+  // underflows or overflows (the cross products below reach the fourth power
+  // of the entries); near one the scaling would only cost time.
   int exponent = 0;
-  std::frexp(largest, &exponent);
-  auto scaled = [exponent](double x) { return std::ldexp(x, -exponent); };
+  if (largest > 0x1p+120 || largest < 0x1p-120) std::frexp(largest, &exponent);
+  auto scaled = [exponent](double x) { return exponent == 0 ? x : std::ldexp(x, -exponent); };
   const double xx = scaled(t.xx), yy = scaled(t.yy), zz = scaled(t.zz);
   const double xy = scaled(t.xy), yz = scaled(t.yz), zx = scaled(t.zx);
 
@@ -178,10 +187,14 @@ PrincipalState SolvePrincipalValues(const SymmetricTensor& t) {
 
   // Descending by value; equal values keep their order, so the choice stays
   // deterministic.
-  std::stable_sort(std::begin(pairs), std::end(pairs),
-                   [](const Pair& a, const Pair& b) { return a.value > b.value; });
+  if (pairs[1].value > pairs[0].value) std::swap(pairs[0], pairs[1]);
+  if (pairs[2].value > pairs[1].value) {
+    std::swap(pairs[1], pairs[2]);
+    if (pairs[1].value > pairs[0].value) std::swap(pairs[0], pairs[1]);
+  }
   for (int k = 0; k < 3; ++k) {
-    const double value = std::ldexp(pairs[k].value + shift, exponent);
+    const double value =
+        exponent == 0 ? pairs[k].value + shift : std::ldexp(pairs[k].value + shift, exponent);
     if (std::isinf(value)) resmat::ThrowOverflow();
     result.values[k] = value;
     result.directions[k] = pairs[k].direction;

@@ -31,8 +31,42 @@ const StrainTexts& StrainDefaults() {
   return defaults;
 }
 
+namespace {
+
+// Everything after the principal directions, in the arithmetic F (see the
+// stress calculation: double first, extended precision where that fails).
+template <typename F>
+void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
+  const F e1 = r.principal[0], e2 = r.principal[1], e3 = r.principal[2];
+  r.epsOct = Stored((e1 + e2 + e3) / 3);
+  const F meanSquare = (e1 * e1 + e2 * e2 + e3 * e3) / 3;
+  const F oct = r.epsOct;
+  r.gamaOct = Stored(2 * SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
+  r.groupsDone = 5;
+
+  // The normal and tangent are used as typed.
+  const F ex = in.epsX, ey = in.epsY, ez = in.epsZ;
+  const F gxy = in.gamaXY, gyz = in.gamaYZ, gzx = in.gamaXZ;
+  const F nx = in.nx, ny = in.ny, nz = in.nz;
+  const F tx = in.tx, ty = in.ty, tz = in.tz;
+  const F half = 0.5;
+  r.planeEps = Stored(ex * nx * nx + ey * ny * ny + ez * nz * nz + gxy * nx * ny +
+                      gyz * ny * nz + gzx * nz * nx);
+  r.planeGama = Stored(2 * (ex * nx * tx + ey * ny * ty + ez * nz * tz +
+                            half * gxy * (nx * ty + ny * tx) + half * gyz * (ny * tz + nz * ty) +
+                            half * gzx * (nx * tz + nz * tx)));
+  r.groupsDone = 6;
+
+  r.j1 = Stored(e1 + e2 + e3);
+  r.j2 = Stored(e1 * e2 + e2 * e3 + e3 * e1);
+  r.j3 = Stored(e1 * e2 * e3);
+  r.groupsDone = 7;
+}
+
+}  // namespace
+
 void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
-  r = TriaxialStrainResult{};
+  r.groupsDone = 0;
   // The tensor's shear components are half the engineering ones.
   const PrincipalState principal = SolvePrincipalValues(
       {in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2});
@@ -42,30 +76,12 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& 
     r.cosines[k] = principal.directions[k];
     r.groupsDone = 2 + k;
   }
-
-  const long double e1 = r.principal[0], e2 = r.principal[1], e3 = r.principal[2];
-  r.epsOct = Stored((e1 + e2 + e3) / 3);
-  const long double meanSquare = (e1 * e1 + e2 * e2 + e3 * e3) / 3;
-  const long double oct = r.epsOct;
-  r.gamaOct = Stored(2 * resmat::SquareRootTolerant(meanSquare - oct * oct, meanSquare));
-  r.groupsDone = 5;
-
-  // The normal and tangent are used as typed.
-  const long double ex = in.epsX, ey = in.epsY, ez = in.epsZ;
-  const long double gxy = in.gamaXY, gyz = in.gamaYZ, gzx = in.gamaXZ;
-  const long double nx = in.nx, ny = in.ny, nz = in.nz;
-  const long double tx = in.tx, ty = in.ty, tz = in.tz;
-  r.planeEps = Stored(ex * nx * nx + ey * ny * ny + ez * nz * nz + gxy * nx * ny +
-                      gyz * ny * nz + gzx * nz * nx);
-  r.planeGama = Stored(2 * (ex * nx * tx + ey * ny * ty + ez * nz * tz +
-                            0.5L * gxy * (nx * ty + ny * tx) + 0.5L * gyz * (ny * tz + nz * ty) +
-                            0.5L * gzx * (nx * tz + nz * tx)));
-  r.groupsDone = 6;
-
-  r.j1 = Stored(e1 + e2 + e3);
-  r.j2 = Stored(e1 * e2 + e2 * e3 + e3 * e1);
-  r.j3 = Stored(e1 * e2 * e3);
-  r.groupsDone = 7;
+  try {
+    DerivedGroups<double>(in, r);
+  } catch (const resmat::Fault&) {
+    r.groupsDone = 4;
+    DerivedGroups<long double>(in, r);
+  }
 }
 
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {

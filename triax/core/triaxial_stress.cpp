@@ -1,5 +1,6 @@
 #include "triax/core/triaxial_stress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/faults.h"
@@ -28,46 +29,76 @@ namespace {
 
 constexpr long double kPi = 3.14159265358979323851L;
 
-// The stresses on the plane whose normal makes the given angles with the
-// principal directions. The cosines are used as typed, so a set that is not
-// unit length may leave a truly negative radicand: that still fails.
-void PlaneFromAngles(const TriaxialStressInput& in, TriaxialStressResult& r) {
-  const long double l = std::cos(kPi * in.alfa / 180);
-  const long double m = std::cos(kPi * in.beta / 180);
-  const long double n = std::cos(kPi * in.gama / 180);
-  const long double s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
-  const long double sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
-  const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
-  const long double sn2 = static_cast<long double>(sn) * sn;
-  r.planeSigma = sn;
-  r.planeTau = Stored(resmat::SquareRootTolerant(sum2 - sn2, sum2 > sn2 ? sum2 : sn2));
-}
+// Everything after the principal directions, in the arithmetic F. In double it
+// is quick; where it meets a fault, the same steps in extended precision decide
+// which fault the user sees and where (see ComputeTriaxialStress).
+template <typename F>
+void DerivedGroups(const TriaxialStressInput& in, TriaxialStressResult& r) {
+  const F s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
+  r.sigmaOct = Stored((s1 + s2 + s3) / 3);
+  const F meanSquare = (s1 * s1 + s2 * s2 + s3 * s3) / 3;
+  const F oct = r.sigmaOct;
+  r.tauOct = Stored(SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
+  r.groupsDone = 5;
 
-// The stresses on the plane given by its normal vector, taken as a direction.
-void PlaneFromNormal(const TriaxialStressInput& in, TriaxialStressResult& r) {
-  long double nx = in.nx, ny = in.ny, nz = in.nz;
-  const long double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-  if (length == 0) {
-    r.planeSigma = 0;
-    r.planeTau = 0;
-    return;
+  if (std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0) {
+    // The cosines are used as typed, so a set that is not unit length may leave
+    // a truly negative radicand: that still fails. The angle is formed in
+    // extended precision, its cosine taken in double.
+    const F l = std::cos(static_cast<double>(kPi * in.alfa / 180));
+    const F m = std::cos(static_cast<double>(kPi * in.beta / 180));
+    const F n = std::cos(static_cast<double>(kPi * in.gama / 180));
+    const F sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
+    const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
+    const F sn2 = static_cast<F>(sn) * sn;
+    r.planeSigma = sn;
+    r.planeTau = Stored(SquareRootOfRounded(sum2 - sn2, sum2 > sn2 ? sum2 : sn2));
+  } else {
+    // The normal vector is a direction; the zero vector gives zero stresses.
+    const F largest = std::max({std::fabs(in.nx), std::fabs(in.ny), std::fabs(in.nz)});
+    if (largest == 0) {
+      r.planeSigma = 0;
+      r.planeTau = 0;
+    } else {
+      F nx = in.nx / largest, ny = in.ny / largest, nz = in.nz / largest;
+      const F length = std::sqrt(nx * nx + ny * ny + nz * nz);
+      nx /= length;
+      ny /= length;
+      nz /= length;
+      const F px = nx * in.sigmaX + ny * in.tauXY + nz * in.tauZX;
+      const F py = nx * in.tauXY + ny * in.sigmaY + nz * in.tauYZ;
+      const F pz = nx * in.tauZX + ny * in.tauYZ + nz * in.sigmaZ;
+      const F sn = px * nx + py * ny + pz * nz;
+      const F p2 = px * px + py * py + pz * pz;
+      r.planeSigma = Stored(sn);
+      r.planeTau = Stored(SquareRootOfRounded(p2 - sn * sn, p2));
+    }
   }
-  nx /= length;
-  ny /= length;
-  nz /= length;
-  const long double px = nx * in.sigmaX + ny * in.tauXY + nz * in.tauZX;
-  const long double py = nx * in.tauXY + ny * in.sigmaY + nz * in.tauYZ;
-  const long double pz = nx * in.tauZX + ny * in.tauYZ + nz * in.sigmaZ;
-  const long double sn = px * nx + py * ny + pz * nz;
-  const long double p2 = px * px + py * py + pz * pz;
-  r.planeSigma = Stored(sn);
-  r.planeTau = Stored(resmat::SquareRootTolerant(p2 - sn * sn, p2));
+  r.groupsDone = 6;
+
+  r.i1 = Stored(s1 + s2 + s3);
+  r.i2 = Stored(s1 * s2 + s2 * s3 + s3 * s1);
+  r.i3 = Stored(s1 * s2 * s3);
+  r.groupsDone = 7;
+
+  const F dx = Stored(in.sigmaX - oct);
+  const F dy = Stored(in.sigmaY - oct);
+  const F dz = Stored(in.sigmaZ - oct);
+  r.deviator = {static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(dz)};
+  r.groupsDone = 8;
+
+  const F txy = in.tauXY, tyz = in.tauYZ, tzx = in.tauZX;
+  r.j1 = Stored(dx + dy + dz);
+  r.j2 = Stored(dx * dy + dy * dz + dz * dx - txy * txy - tzx * tzx - tyz * tyz);
+  r.j3 = Stored(dx * dy * dz - dz * txy * txy - dy * tzx * tzx - dx * tyz * tyz +
+                2 * txy * tzx * tyz);
+  r.groupsDone = 9;
 }
 
 }  // namespace
 
 void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& r) {
-  r = TriaxialStressResult{};
+  r.groupsDone = 0;
   const PrincipalState principal = SolvePrincipalValues(
       {in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX});
   r.principal = principal.values;
@@ -76,37 +107,14 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
     r.cosines[k] = principal.directions[k];
     r.groupsDone = 2 + k;
   }
-
-  const long double s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
-  r.sigmaOct = Stored((s1 + s2 + s3) / 3);
-  const long double meanSquare = (s1 * s1 + s2 * s2 + s3 * s3) / 3;
-  const long double oct = r.sigmaOct;
-  r.tauOct = Stored(resmat::SquareRootTolerant(meanSquare - oct * oct, meanSquare));
-  r.groupsDone = 5;
-
-  if (std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0)
-    PlaneFromAngles(in, r);
-  else
-    PlaneFromNormal(in, r);
-  r.groupsDone = 6;
-
-  r.i1 = Stored(s1 + s2 + s3);
-  r.i2 = Stored(s1 * s2 + s2 * s3 + s3 * s1);
-  r.i3 = Stored(s1 * s2 * s3);
-  r.groupsDone = 7;
-
-  const long double dx = Stored(in.sigmaX - oct);
-  const long double dy = Stored(in.sigmaY - oct);
-  const long double dz = Stored(in.sigmaZ - oct);
-  r.deviator = {static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(dz)};
-  r.groupsDone = 8;
-
-  const long double txy = in.tauXY, tyz = in.tauYZ, tzx = in.tauZX;
-  r.j1 = Stored(dx + dy + dz);
-  r.j2 = Stored(dx * dy + dy * dz + dz * dx - txy * txy - tzx * tzx - tyz * tyz);
-  r.j3 = Stored(dx * dy * dz - dz * txy * txy - dy * tzx * tzx - dx * tyz * tyz +
-                2 * txy * tzx * tyz);
-  r.groupsDone = 9;
+  try {
+    DerivedGroups<double>(in, r);
+  } catch (const resmat::Fault&) {
+    // Extended precision is the reference: it overflows later than double and
+    // rounds less, so it alone says whether and where the calculation fails.
+    r.groupsDone = 4;
+    DerivedGroups<long double>(in, r);
+  }
 }
 
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
