@@ -84,8 +84,6 @@ void DrawStressElementPicture(Canvas& c) {
   c.SetPenStyle(resmat::PenStyle::Solid);
 
   // Stresses on the coordinate faces, drawn on the negative faces of the element.
-  Arrow(c, {178, 132}, {205, 132}, colors::Red);  // the face normal to y, pulled back
-  Symbol(c, 36, 112, "s", "y");
   Arrow(c, {132, 150}, {104, 150}, colors::Red);  // the face normal to y
   Symbol(c, 84, 130, "s", "y");
   Arrow(c, {170, 172}, {170, 205}, colors::Red);  // the face normal to z

@@ -34,10 +34,11 @@ resmat::Look LookOf(int points, bool bold, resmat::Color text = resmat::colors::
 }
 
 // Label heights of the layout in pixels, as point sizes at 96 dots per inch.
-constexpr int kSmall = 8;     // 11 px
-constexpr int kLabel13 = 10;  // 13 px
-constexpr int kHeading = 9;   // 12 px
-constexpr int kTitle = 12;    // 16 px
+constexpr int kSmall = 7;    // 11 px
+constexpr int kLabel13 = 8;  // 13 px
+constexpr int kHeading = 8;  // 12 px
+constexpr int kTitle = 11;   // 16 px
+constexpr int kControl = 8;  // boxes and buttons
 
 struct Heading {
   const char* caption;
@@ -154,16 +155,16 @@ void TForm1::BuildStressLayout() {
                        labelLook);
     const std::string editName = "Edit" + std::to_string(b.edit);
     Edit[b.edit] = resmat::PlaceEdit(Panel1, editName.c_str(), b.boxX, b.boxY, b.w, b.h,
-                                     LookOf(kSmall, b.boldBox));
+                                     LookOf(kControl, b.boldBox));
   }
   Button1 = resmat::PlaceButton(Panel1, "Button1", "Calcular", 365, 352, 75, 25,
-                                resmat::ButtonKind::Plain, LookOf(kSmall, true, colors::Highlight));
+                                resmat::ButtonKind::Plain, LookOf(kControl, true, colors::Highlight));
   Button2 = resmat::PlaceButton(Panel1, "Button2", QString::fromUtf8("Gráficos"), 468, 352, 75,
-                                25, resmat::ButtonKind::Plain, LookOf(kSmall, true));
+                                25, resmat::ButtonKind::Plain, LookOf(kControl, true));
   BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Retornar", 365, 400, 75, 25,
-                                resmat::ButtonKind::Retry, LookOf(kSmall, true));
+                                resmat::ButtonKind::Retry, LookOf(kControl, true));
   BitBtn2 = resmat::PlaceButton(Panel1, "BitBtn2", "&Fechar", 472, 400, 75, 25,
-                                resmat::ButtonKind::Close, LookOf(kSmall, true));
+                                resmat::ButtonKind::Close, LookOf(kControl, true));
 }
 
 void TForm1::BuildStrainLayout() {
@@ -210,16 +211,16 @@ void TForm1::BuildStrainLayout() {
                        labelLook);
     const std::string editName = "Edit" + std::to_string(b.edit);
     Edit[b.edit] = resmat::PlaceEdit(Panel1, editName.c_str(), b.boxX, b.boxY, b.w, b.h,
-                                     LookOf(kSmall, b.boldBox));
+                                     LookOf(kControl, b.boldBox));
   }
   Button1 = resmat::PlaceButton(Panel1, "Button1", "Calcular", 12, 368, 75, 25,
-                                resmat::ButtonKind::Plain, LookOf(kSmall, true, colors::Highlight));
+                                resmat::ButtonKind::Plain, LookOf(kControl, true, colors::Highlight));
   Button2 = resmat::PlaceButton(Panel1, "Button2", QString::fromUtf8("Gráficos"), 99, 368, 75,
-                                25, resmat::ButtonKind::Plain, LookOf(kSmall, true));
+                                25, resmat::ButtonKind::Plain, LookOf(kControl, true));
   BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Retornar", 180, 368, 75, 25,
-                                resmat::ButtonKind::Retry, LookOf(kSmall, true));
+                                resmat::ButtonKind::Retry, LookOf(kControl, true));
   BitBtn2 = resmat::PlaceButton(Panel1, "BitBtn2", "&Fechar", 268, 368, 75, 25,
-                                resmat::ButtonKind::Close, LookOf(kSmall, true));
+                                resmat::ButtonKind::Close, LookOf(kControl, true));
 }
 
 void TForm1::FormActivate() {
@@ -227,8 +228,10 @@ void TForm1::FormActivate() {
     const bool stress = program_ == Program::Stress;
     const auto& defaults = stress ? StressDefaults() : StrainDefaults();
     const int* boxes = stress ? kStressInputs : kStrainInputs;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
       Edit[boxes[i]]->setText(resmat::ToQ(resmat::LocalizeDefault(defaults[i])));
+      Edit[boxes[i]]->setCursorPosition(0);
+    }
   });
 }
 
@@ -239,6 +242,7 @@ void TForm1::WriteResults(const resmat::ResultTexts& results) {
                                    : std::span<const KeyBox>(kStrainBoxes)) {
       if (r.key == kb.key) {
         Edit[kb.edit]->setText(resmat::ToQ(r.text));
+        Edit[kb.edit]->setCursorPosition(0);  // a long number shows its start
         break;
       }
     }

@@ -1,5 +1,7 @@
 #include "triax/ui/opening_window.h"
 
+#include <QFontMetrics>
+
 #include <optional>
 
 #include "common/qt/fault_boundary.h"
@@ -26,7 +28,7 @@ resmat::Look LookOf(int points, bool bold, resmat::Color text = resmat::colors::
   return look;
 }
 constexpr int kTitlePoints = 25;  // 33 px
-const char* const kCredit = "ResMat - Resistência dos Materiais";
+const char* const kCredit = "Equipe ResMat";
 }  // namespace
 
 TForm3::TForm3(Program program) : QWidget(nullptr) {
@@ -54,6 +56,13 @@ TForm3::TForm3(Program program) : QWidget(nullptr) {
                                  LookOf(8, true, colors::Red, colors::Lime));
   }
   Label1->setAlignment(Qt::AlignCenter);
+  // The title fills its 33-pixel label; a wider font than the original's gets a
+  // smaller size so that the whole title shows.
+  QFont titleFont = Label1->font();
+  while (titleFont.pixelSize() > 10 &&
+         QFontMetrics(titleFont).horizontalAdvance(Label1->text()) > Label1->width() - 4)
+    titleFont.setPixelSize(titleFont.pixelSize() - 1);
+  Label1->setFont(titleFont);
   BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Iniciar", 32, 304, 75, 25,
                                 resmat::ButtonKind::Yes, LookOf(8, true));
   if (stress) {
