@@ -41,6 +41,7 @@ TForm3::TForm3() {
   auto* credit = resmat::PlaceLabel(Panel4, "Panel4Caption", QStringLiteral("ResMat"), 0, 0,
                                     Bold(8, colors::Aqua), 165, 20);
   credit->setAlignment(Qt::AlignCenter);
+  FitTexts(this);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }

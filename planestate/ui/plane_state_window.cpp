@@ -94,6 +94,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
                       Edit8,  Edit10, Edit13, Edit19, Edit24,  Edit25,  Button2, Edit21,
                       Edit22, Edit2,  Edit4,  Edit5,  Edit9,   Edit11,  Edit12,  Edit14};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  FitTexts(this);
 
   resultBoxes_ = {{"sigma1", Edit7},  {"sigma2", Edit8},   {"teta1", Edit10}, {"teta2", Edit13},
                   {"sigma", Edit24},  {"tau", Edit25},     {"taumax", Edit19}, {"epsx", Edit5},

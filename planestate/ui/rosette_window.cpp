@@ -126,6 +126,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
                       Edit22,  Edit26,  Edit1,   Edit3,  Edit6,  Edit23, Edit27, Edit28,
                       Edit29,  Edit30,  Edit31,  Edit32, Edit33, Edit34};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  FitTexts(this);
 
   resultBoxes_ = {{"sigma1", Edit7},  {"sigma2", Edit8},  {"teta1", Edit10},  {"teta2", Edit13},
                   {"sigma", Edit24},  {"tau", Edit25},    {"taumax", Edit19}, {"sigmaA", Edit21},

@@ -31,6 +31,11 @@ double ReadNumber(const QLineEdit* box);
 
 void ShowModally(QWidget* window);
 
+// The layouts were measured for a narrower face than the sans-serif that
+// stands in for it: captions and numbers keep their places and sizes and get
+// a smaller face where the text would otherwise be cut.
+void FitTexts(QWidget* root);
+
 // Captions of labels and buttons are bold throughout.
 inline resmat::Look Bold(int points, resmat::Color text = resmat::colors::WindowText) {
   resmat::Look look;
