@@ -75,43 +75,43 @@ class Sketch {
 
 void DrawPlaneElementPicture(Canvas& canvas, int width, int height) {
   Sketch s(canvas, width, height);
-  // The element, x to the right and z downward from its top-left corner.
-  const double l = 60, t = 50, r = 130, b = 120;
+  // The element, with x to the right and z downward from its top-left corner.
+  const double l = 55, t = 45, r = 135, b = 125;
   s.Line(l, t, r, t);
   s.Line(r, t, r, b);
   s.Line(r, b, l, b);
   s.Line(l, b, l, t);
-  s.Arrow(l, t, l + 25, t - 0.01);
-  s.Text(l + 18, t - 2, "x");
-  s.Arrow(l - 0.01, t, l, t + 25);
-  s.Text(l + 3, t + 18, "z");
-  // Normal stresses, outward.
+  s.Arrow(l + 4, t + 4, l + 28, t + 4);
+  s.Text(l + 30, t - 2, "x");
+  s.Arrow(l + 4, t + 4, l + 4, t + 28);
+  s.Text(l + 8, t + 24, "z");
+  // Normal stresses, outward from the four faces.
   s.Arrow(r, 85, r + 28, 85);
-  s.Text(r + 14, 70, "σx");
+  s.Text(r + 30, 76, "σx");
   s.Arrow(l, 85, l - 28, 85);
-  s.Text(l - 26, 70, "σx");
+  s.Text(l - 48, 76, "σx");
   s.Arrow(95, t, 95, t - 28);
-  s.Text(99, t - 30, "σz");
+  s.Text(99, t - 38, "σz");
   s.Arrow(95, b, 95, b + 28);
-  s.Text(99, b + 14, "σz");
+  s.Text(99, b + 24, "σz");
   // Shear: down the right face, right along the bottom, left along the top,
   // up the left face.
   s.Arrow(r + 6, 62, r + 6, 108);
-  s.Text(r + 9, 98, "τxz");
-  s.Arrow(72, b + 6, 118, b + 6);
-  s.Text(110, b + 8, "τxz");
-  s.Arrow(118, t - 6, 72, t - 6);
-  s.Text(62, t - 20, "τxz");
-  s.Arrow(l - 6, 108, l - 6, 62);
-  s.Text(l - 34, 100, "τxz");
-  // The cut from the top face to the right face, with the stresses on the
-  // upper-right piece.
-  s.Line(100, t, r, 80, true);
-  s.Text(r - 12, 60, "θ");
-  s.Arrow(115, 65, 101, 79);
-  s.Text(94, 76, "σ");
-  s.Arrow(115, 65, 103, 53);
-  s.Text(100, 52, "τ");
+  s.Text(r + 10, 98, "τxz");
+  s.Arrow(102, b + 6, 130, b + 6);
+  s.Text(108, b + 8, "τxz");
+  s.Arrow(88, t - 6, 60, t - 6);
+  s.Text(58, t - 22, "τxz");
+  s.Arrow(l - 6, 120, l - 6, 92);
+  s.Text(l - 36, 100, "τxz");
+  // The cut from the top face to the right face, the angle at the right face,
+  // and the stresses on the upper-right piece.
+  s.Line(105, t, r, t + 30, true);
+  s.Text(r - 12, t + 32, "θ");
+  s.Arrow(120, 60, 106, 74);
+  s.Text(98, 70, "σ");
+  s.Arrow(126, 58, 114, 46);
+  s.Text(110, 28, "τ");
 }
 
 void DrawRosettePicture(Canvas& canvas, int width, int height) {
@@ -148,15 +148,16 @@ void DrawRosettePicture(Canvas& canvas, int width, int height) {
   s.Arrow(amx + 6 * anx - 14 * atx, amy + 6 * any - 14 * aty + 22,
           amx + 6 * anx + 14 * atx, amy + 6 * any + 14 * aty + 22);
   s.Text(amx + 20, amy + 14, "τa");
-  // The cut rising from the base near the left corner to face a.
+  // The cut rising from the base near the left corner to face a, with the
+  // angle at the base and the stresses on it.
   const double cx1 = 60, cy1 = by, cx2 = rx - 0.4 * (rx - ax), cy2 = by - 0.4 * (by - ay);
   s.Line(cx1, cy1, cx2, cy2, true);
-  s.Text(cx1 + 14, by - 14, "θ");
-  const double mx = (cx1 + cx2) / 2, my = (cy1 + cy2) / 2;
+  s.Text(cx1 + 16, by - 13, "θ");
+  const double mx = cx1 + 0.7 * (cx2 - cx1), my = cy1 + 0.7 * (cy2 - cy1);
   s.Arrow(mx, my, mx + 8, my + 16);
-  s.Text(mx + 8, my + 10, "σ");
+  s.Text(mx + 10, my + 8, "σ");
   s.Arrow(mx - 2, my + 2, mx - 18, my + 10);
-  s.Text(mx - 22, my + 10, "τ");
+  s.Text(mx - 26, my + 6, "τ");
 }
 
 }  // namespace planestate
