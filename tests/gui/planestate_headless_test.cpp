@@ -34,6 +34,34 @@ TEST(PlaneStateHeadless, UsualDefaultsPrintTheWindowsTexts) {
   EXPECT_EQ(run.err, "");
 }
 
+struct EdgeCase {
+  std::vector<std::string> args;
+  std::vector<std::string> lines;  // lines the output must hold
+};
+
+class UsualEdgeCases : public ::testing::TestWithParam<EdgeCase> {};
+
+// Equal normal stresses, no shear, and the planes at 0 and 90 degrees.
+TEST_P(UsualEdgeCases, PrintWhatTheWindowShows) {
+  std::vector<std::string> args = {"--calc"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome run = Headless(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const auto& line : GetParam().lines)
+    EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << line << " in\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsualEdgeCases,
+    ::testing::Values(
+        EdgeCase{{"50", "50", "0", "30", "1000", "0.3"},
+                 {"teta1\t45.000", "teta2\t135.000", "taumax\t0.000", "sigma1\t50.000"}},
+        EdgeCase{{"50", "50", "20", "30", "1000", "0.3"}, {"teta1\t135.000", "teta2\t45.000"}},
+        EdgeCase{{"80", "10", "0", "30", "1000", "0.3"}, {"teta1\t0.000", "teta2\t90.000"}},
+        EdgeCase{{"10", "80", "0", "30", "1000", "0.3"}, {"teta1\t90.000", "teta2\t0.000"}},
+        EdgeCase{{"120", "-85", "-75", "0", "2100000", "0.3"}, {"sigma\t120.000", "tau\t-75.000"}},
+        EdgeCase{{"120", "-85", "-75", "90", "2100000", "0.3"}, {"sigma\t-85.000", "tau\t75.000"}}));
+
 TEST(PlaneStateHeadless, RosetteFaultPrintsTheFinishedGroup) {
   const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60",
                             "60", "45", "0", "0.3"});
