@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ int RunHeadless(Program program, int argc, char** argv) {
     // The figure as the graphics window would paint it from these boxes.
     resmat::UseOffscreenPlatform();
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(qtArgc, argv);
     const TriaxialStateData data = StateDataFrom(program, results);
     if (!resmat::SaveFigurePng(parsed.request.pngPath, kMohrWidth, kMohrHeight,
                                resmat::colors::BtnFace,
