@@ -1,7 +1,8 @@
 // planestate: the two calculations and the paint of Mohr's circle.
 #ifdef RESMAT_HAVE_PLANESTATE_CORE
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
@@ -22,9 +23,10 @@ BENCHMARK(BM_ComputePlaneState);
 // The default rosette (a row of the table) and a set solved from equilibrium.
 void BM_SolveRosette(benchmark::State& state) {
   planestate::RosetteInput input;
-  input.stresses = state.range(0) == 0
-                       ? planestate::FaceStresses{100, 200, 300, kNotGiven, kNotGiven, kNotGiven}
-                       : planestate::FaceStresses{100, kNotGiven, kNotGiven, kNotGiven, 115.47, -57.735};
+  input.stresses =
+      state.range(0) == 0
+          ? planestate::FaceStresses{100, 200, 300, kNotGiven, kNotGiven, kNotGiven}
+          : planestate::FaceStresses{100, kNotGiven, kNotGiven, kNotGiven, 115.47, -57.735};
   input.alfa = 60;
   input.beta = 60;
   input.teta = 45;
@@ -34,7 +36,8 @@ void BM_SolveRosette(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRosette)->Arg(0)->Arg(1)->ArgName("linear");
 
-const planestate::PlaneStateData kFigure{"10", "144.509", "-109.509", "120", "-75", "92.500", "102.500"};
+const planestate::PlaneStateData kFigure{"10",  "144.509", "-109.509", "120",
+                                         "-75", "92.500",  "102.500"};
 
 // The figure's operations alone, on a recording canvas.
 void BM_DrawMohrCircleRecorded(benchmark::State& state) {

@@ -62,16 +62,16 @@ void RunCalc(const CommandLine& command, HeadlessOutcome& out) {
   input.nu = resmat::StrToFloat(in[5]);
   out.results = Texts(ComputePlaneState(input));
   out.figureReady = true;
-  out.figure = {"10",          Find(out.results, "sigma1"), Find(out.results, "sigma2"),
-                in[0],         in[2],                       Find(out.results, "sigma"),
-                Find(out.results, "tau")};
+  out.figure = {"10",  Find(out.results, "sigma1"), Find(out.results, "sigma2"), in[0],
+                in[2], Find(out.results, "sigma"),  Find(out.results, "tau")};
 }
 
 void RunRosette(const CommandLine& command, HeadlessOutcome& out) {
   const auto& in = command.inputs;
   RosetteInput input;
   for (int i = 0; i < kFaceStressCount; ++i)
-    input.stresses[static_cast<std::size_t>(i)] = resmat::StrToFloat(in[static_cast<std::size_t>(i)]);
+    input.stresses[static_cast<std::size_t>(i)] =
+        resmat::StrToFloat(in[static_cast<std::size_t>(i)]);
   input.alfa = resmat::StrToFloat(in[6]);
   input.beta = resmat::StrToFloat(in[7]);
   input.teta = resmat::StrToFloat(in[8]);
@@ -83,16 +83,24 @@ void RunRosette(const CommandLine& command, HeadlessOutcome& out) {
   } catch (const resmat::Fault&) {
     out.results = Texts(result);
     if (result.groupsDone >= 1) out.figureReady = true;
-    out.figure = {"15", Find(out.results, "sigma1"), Find(out.results, "sigma2"),
-                  Find(out.results, "sigmaC"), Find(out.results, "tauC"),
-                  Find(out.results, "sigma"), Find(out.results, "tau")};
+    out.figure = {"15",
+                  Find(out.results, "sigma1"),
+                  Find(out.results, "sigma2"),
+                  Find(out.results, "sigmaC"),
+                  Find(out.results, "tauC"),
+                  Find(out.results, "sigma"),
+                  Find(out.results, "tau")};
     throw;
   }
   out.results = Texts(result);
   out.figureReady = true;
-  out.figure = {"15", Find(out.results, "sigma1"), Find(out.results, "sigma2"),
-                Find(out.results, "sigmaC"), Find(out.results, "tauC"),
-                Find(out.results, "sigma"), Find(out.results, "tau")};
+  out.figure = {"15",
+                Find(out.results, "sigma1"),
+                Find(out.results, "sigma2"),
+                Find(out.results, "sigmaC"),
+                Find(out.results, "tauC"),
+                Find(out.results, "sigma"),
+                Find(out.results, "tau")};
 }
 
 }  // namespace

@@ -206,15 +206,11 @@ void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
   if (n.sigmaPlane > 0) {
     canvas.MoveTo(xB, yB);
     canvas.LineTo(xB - t.S(5), yB - t.C(5));
-    canvas.Polyline({Pt(xB - t.S(5), yB - t.C(5)),
-                     Pt(xB + t.C(8), yB - t.S(8)),
-                     Pt(xB + t.S(5), yB + t.C(5)),
-                     Pt(xB, yB)});
+    canvas.Polyline({Pt(xB - t.S(5), yB - t.C(5)), Pt(xB + t.C(8), yB - t.S(8)),
+                     Pt(xB + t.S(5), yB + t.C(5)), Pt(xB, yB)});
   } else {
-    canvas.Polyline({Pt(xA - t.S(5), yA - t.C(5)),
-                     Pt(xA - t.C(8), yA + t.S(8)),
-                     Pt(xA + t.S(5), yA + t.C(5)),
-                     Pt(xA, yA)});
+    canvas.Polyline({Pt(xA - t.S(5), yA - t.C(5)), Pt(xA - t.C(8), yA + t.S(8)),
+                     Pt(xA + t.S(5), yA + t.C(5)), Pt(xA, yA)});
   }
   Label(canvas, "greekc", 12, xB - 10, yB - 30, "s");
   Label(canvas, "arial", 8, xB, yB - 20, "P");
@@ -227,18 +223,14 @@ void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
     canvas.LineTo(xD, yD);
     canvas.MoveTo(xC, yC);
     canvas.LineTo(xC - t.C(5), yC + t.S(5));
-    canvas.Polyline({Pt(xC - t.C(5), yC + t.S(5)),
-                     Pt(xC + t.S(8), yC + t.C(8)),
-                     Pt(xC + t.C(5), yC - t.S(5)),
-                     Pt(xC, yC)});
+    canvas.Polyline({Pt(xC - t.C(5), yC + t.S(5)), Pt(xC + t.S(8), yC + t.C(8)),
+                     Pt(xC + t.C(5), yC - t.S(5)), Pt(xC, yC)});
     Label(canvas, "greekc", 12, xD + 5, yD - 15, "t");
     Label(canvas, "arial", 8, xD + 12, yD - 5, "P");
   } else {
     const long long xT = xD - t.S(8), yT = yD - t.C(8);
-    canvas.Polyline({Pt(xD - t.C(5), yD + t.S(5)),
-                     Pt(xT, yT),
-                     Pt(xD + t.C(5), yD - t.S(5)),
-                     Pt(xD, yD)});
+    canvas.Polyline(
+        {Pt(xD - t.C(5), yD + t.S(5)), Pt(xT, yT), Pt(xD + t.C(5), yD - t.S(5)), Pt(xD, yD)});
     Label(canvas, "greekc", 12, xT - 5, yT + 5, "t");
     Label(canvas, "arial", 8, xT + 10, yT + 12, "P");
   }
@@ -275,8 +267,8 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   const Trig t1{static_cast<double>(
       -std::atan(resmat::Divide(static_cast<L>(n.sigma1) - n.sigmaRef, n.tauRef)))};
   const long long a1 = t1.C(50), b1 = t1.S(50);
-  const long long xA1 = ox + Round(k * ((static_cast<L>(n.sigma1) + n.sigmaRef) / 2)) +
-                        Round(static_cast<L>(a1) / 3);
+  const long long xA1 =
+      ox + Round(k * ((static_cast<L>(n.sigma1) + n.sigmaRef) / 2)) + Round(static_cast<L>(a1) / 3);
   const long long yA1 = midY - Round(static_cast<L>(b1) / 3);
   const long long xB1 = xA1 + a1, yB1 = yA1 - b1;
   canvas.SetPenColor(colors::ActiveCaption);
@@ -285,17 +277,13 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   if (k1 > 0) {
     canvas.MoveTo(xB1, yB1);
     canvas.LineTo(xB1 - t1.S(5), yB1 - t1.C(5));
-    canvas.Polyline({Pt(xB1 - t1.S(5), yB1 - t1.C(5)),
-                     Pt(xB1 + t1.C(8), yB1 - t1.S(8)),
-                     Pt(xB1 + t1.S(5), yB1 + t1.C(5)),
-                     Pt(xB1, yB1)});
+    canvas.Polyline({Pt(xB1 - t1.S(5), yB1 - t1.C(5)), Pt(xB1 + t1.C(8), yB1 - t1.S(8)),
+                     Pt(xB1 + t1.S(5), yB1 + t1.C(5)), Pt(xB1, yB1)});
     Label(canvas, "greekc", 12, xB1 + t1.C(8) + 5, yB1 - t1.S(8) - 5, "s");
     Label(canvas, "arial", 8, xB1 + t1.C(8) + 15, yB1 - t1.S(8) + 7, "1");
   } else {
-    canvas.Polyline({Pt(xA1 - t1.S(5), yA1 - t1.C(5)),
-                     Pt(xA1 - t1.C(8), yA1 + t1.S(8)),
-                     Pt(xA1 + t1.S(5), yA1 + t1.C(5)),
-                     Pt(xA1, yA1)});
+    canvas.Polyline({Pt(xA1 - t1.S(5), yA1 - t1.C(5)), Pt(xA1 - t1.C(8), yA1 + t1.S(8)),
+                     Pt(xA1 + t1.S(5), yA1 + t1.C(5)), Pt(xA1, yA1)});
     Label(canvas, "greekc", 12, xA1 - t1.C(8) - 5, yA1 + t1.S(8) + 5, "s");
     Label(canvas, "arial", 8, xA1 - t1.C(8) + 10, yA1 + t1.S(8) + 12, "1");
   }
@@ -304,8 +292,8 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   const Trig t2{static_cast<double>(
       std::atan(resmat::Divide(static_cast<L>(n.sigma2) - n.sigmaRef, n.tauRef)))};
   const long long a2 = t2.C(50), b2 = t2.S(50);
-  const long long xA2 = ox + Round(k * ((static_cast<L>(n.sigma2) + n.sigmaRef) / 2)) +
-                        Round(static_cast<L>(a2) / 3);
+  const long long xA2 =
+      ox + Round(k * ((static_cast<L>(n.sigma2) + n.sigmaRef) / 2)) + Round(static_cast<L>(a2) / 3);
   const long long yA2 = midY - Round(static_cast<L>(b2) / 3);
   const long long xB2 = xA2 - a2, yB2 = yA2 - b2;
   canvas.SetPenColor(colors::ActiveCaption);
@@ -314,19 +302,15 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   if (k2 > 0) {
     canvas.MoveTo(xB2, yB2);
     canvas.LineTo(xB2 - t2.S(5), yB2 + t2.C(5));
-    canvas.Polyline({Pt(xB2 - t2.S(5), yB2 + t2.C(5)),
-                     Pt(xB2 - t2.C(8), yB2 - t2.S(8)),
-                     Pt(xB2 + t2.S(5), yB2 - t2.C(5)),
-                     Pt(xB2, yB2)});
+    canvas.Polyline({Pt(xB2 - t2.S(5), yB2 + t2.C(5)), Pt(xB2 - t2.C(8), yB2 - t2.S(8)),
+                     Pt(xB2 + t2.S(5), yB2 - t2.C(5)), Pt(xB2, yB2)});
     Label(canvas, "greekc", 12, xB2 - 10, yB2, "s");
     Label(canvas, "arial", 8, xB2, yB2 + 10, "2");
   } else {
     canvas.MoveTo(xA2, yA2);
     canvas.LineTo(xA2 - t2.S(5), yA2 + t2.C(5));
-    canvas.Polyline({Pt(xA2 - t2.S(5), yA2 + t2.C(5)),
-                     Pt(xA2 + t2.C(8), yA2 + t2.S(8)),
-                     Pt(xA2 + t2.S(5), yA2 - t2.C(5)),
-                     Pt(xA2, yA2)});
+    canvas.Polyline({Pt(xA2 - t2.S(5), yA2 + t2.C(5)), Pt(xA2 + t2.C(8), yA2 + t2.S(8)),
+                     Pt(xA2 + t2.S(5), yA2 - t2.C(5)), Pt(xA2, yA2)});
     Label(canvas, "greekc", 12, xB2 - 20, yB2, "s");
     Label(canvas, "arial", 8, xB2 - 10, yB2 + 10, "2");
   }

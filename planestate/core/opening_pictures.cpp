@@ -131,22 +131,22 @@ void DrawRosettePicture(Canvas& canvas, int width, int height) {
   // Face b (left side): σb outward, τb up towards the apex.
   const double bl = std::hypot(ax - lx, ay - by);
   const double btx = (ax - lx) / bl, bty = (ay - by) / bl;  // towards the apex
-  const double bnx = bty, bny = -btx;                         // outward
+  const double bnx = bty, bny = -btx;                       // outward
   const double bmx = (lx + ax) / 2, bmy = (by + ay) / 2;
   s.Arrow(bmx, bmy, bmx + 26 * bnx, bmy + 26 * bny);
   s.Text(bmx - 34, bmy - 26, "σb");
-  s.Arrow(bmx + 6 * bnx - 14 * btx, bmy + 6 * bny - 14 * bty + 18,
-          bmx + 6 * bnx + 14 * btx, bmy + 6 * bny + 14 * bty + 18);
+  s.Arrow(bmx + 6 * bnx - 14 * btx, bmy + 6 * bny - 14 * bty + 18, bmx + 6 * bnx + 14 * btx,
+          bmy + 6 * bny + 14 * bty + 18);
   s.Text(bmx - 40, bmy + 8, "τb");
   // Face a (right side): σa outward, τa down towards the base.
   const double al = std::hypot(rx - ax, by - ay);
   const double atx = (rx - ax) / al, aty = (by - ay) / al;  // towards the base
-  const double anx = aty, any = -atx;                         // outward
+  const double anx = aty, any = -atx;                       // outward
   const double amx = (rx + ax) / 2, amy = (by + ay) / 2;
   s.Arrow(amx, amy, amx + 26 * anx, amy + 26 * any);
   s.Text(amx + 18, amy - 28, "σa");
-  s.Arrow(amx + 6 * anx - 14 * atx, amy + 6 * any - 14 * aty + 22,
-          amx + 6 * anx + 14 * atx, amy + 6 * any + 14 * aty + 22);
+  s.Arrow(amx + 6 * anx - 14 * atx, amy + 6 * any - 14 * aty + 22, amx + 6 * anx + 14 * atx,
+          amy + 6 * any + 14 * aty + 22);
   s.Text(amx + 20, amy + 14, "τa");
   // The cut rising from the base near the left corner to face a, with the
   // angle at the base and the stresses on it.

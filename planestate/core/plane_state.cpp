@@ -17,8 +17,8 @@ double Store(long double value) {
   return stored;
 }
 
-std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX,
-                                                double sigmaZ, double tauXZ) {
+std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
+                                                double tauXZ) {
   double first, second;
   if (d == 0) {
     first = Store(kPi / 4);
@@ -30,7 +30,8 @@ std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigma
   }
   const double cos2 = Store(std::cos(2.0L * first));
   const double sin2 = Store(std::sin(2.0L * first));
-  const double sigmaP = Store(static_cast<long double>(d) * cos2 + c - static_cast<long double>(tauXZ) * sin2);
+  const double sigmaP =
+      Store(static_cast<long double>(d) * cos2 + c - static_cast<long double>(tauXZ) * sin2);
   if (sigmaP >= c) return {first, second};
   return {second, first};
 }
@@ -69,11 +70,11 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
 resmat::ResultTexts Texts(const PlaneStateResult& r) {
   const auto f = [](double v) { return FormatFloat("0.000", v); };
   const auto g = [](double v) { return FormatFloat("0.000E+00", v); };
-  return {{"sigma1", f(r.sigma1)},  {"sigma2", f(r.sigma2)},     {"teta1", f(r.teta1)},
-          {"teta2", f(r.teta2)},    {"sigma", f(r.sigmaTheta)},  {"tau", f(r.tauTheta)},
-          {"taumax", f(r.tauMax)},  {"epsx", g(r.epsX)},         {"epsz", g(r.epsZ)},
-          {"gamaxz", g(r.gamaXZ)},  {"epsilon", g(r.epsTheta)},  {"gama", g(r.gamaTheta)},
-          {"eps1", g(r.eps1)},      {"eps2", g(r.eps2)}};
+  return {{"sigma1", f(r.sigma1)}, {"sigma2", f(r.sigma2)},    {"teta1", f(r.teta1)},
+          {"teta2", f(r.teta2)},   {"sigma", f(r.sigmaTheta)}, {"tau", f(r.tauTheta)},
+          {"taumax", f(r.tauMax)}, {"epsx", g(r.epsX)},        {"epsz", g(r.epsZ)},
+          {"gamaxz", g(r.gamaXZ)}, {"epsilon", g(r.epsTheta)}, {"gama", g(r.gamaTheta)},
+          {"eps1", g(r.eps1)},     {"eps2", g(r.eps2)}};
 }
 
 }  // namespace planestate

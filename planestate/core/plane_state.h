@@ -31,8 +31,8 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& input);
 
 // The plane angles (radians) carrying σ1 and σ2, for the state with centre c
 // and half difference d. Shared with the rosette.
-std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX,
-                                                double sigmaZ, double tauXZ);
+std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
+                                                double tauXZ);
 
 // The fourteen results as the window writes them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);

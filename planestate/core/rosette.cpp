@@ -129,20 +129,21 @@ double PairNormal(L sigma, L t1, L t2, L w2) {
 }
 
 double BaseShearFromNormals(L sa, L sb, L sc, L a2, L b2) {
-  return Store(Divide((std::cos(a2) - 1) * sa - (std::cos(b2) - 1) * sb - (std::cos(a2) - std::cos(b2)) * sc,
-                      std::sin(a2 + b2) - std::sin(a2) - std::sin(b2)));
+  return Store(
+      Divide((std::cos(a2) - 1) * sa - (std::cos(b2) - 1) * sb - (std::cos(a2) - std::cos(b2)) * sc,
+             std::sin(a2 + b2) - std::sin(a2) - std::sin(b2)));
 }
 
 double ThirdFaceSigma(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
-  return Store(Divide(sp * kp * std::cos(u) + sq * kq * std::cos(v) - tp * kp * std::sin(u) +
-                          tq * kq * std::sin(v),
-                      s));
+  return Store(Divide(
+      sp * kp * std::cos(u) + sq * kq * std::cos(v) - tp * kp * std::sin(u) + tq * kq * std::sin(v),
+      s));
 }
 
 double ThirdFaceTau(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
-  return Store(Divide(sp * kp * std::sin(u) - sq * kq * std::sin(v) + tp * kp * std::cos(u) +
-                          tq * kq * std::cos(v),
-                      s));
+  return Store(Divide(
+      sp * kp * std::sin(u) - sq * kq * std::sin(v) + tp * kp * std::cos(u) + tq * kq * std::cos(v),
+      s));
 }
 
 // The third face from the complete stresses on the two others.
@@ -335,7 +336,8 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   const double epsD = Store((static_cast<L>(epsC) - epsZ) / 2);
   const double epsA = Store(Divide(f[SA] - nu * sigmaPerpA, e));
   const double epsB = Store(Divide(f[SB] - nu * sigmaPerpB, e));
-  const double epsTheta = Store(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
+  const double epsTheta =
+      Store(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
   const double gamaA = Store(Divide((1 + nu) * (static_cast<L>(f[TA]) * 2), e));
   const double gamaB = Store(Divide((1 + nu) * (static_cast<L>(f[TB]) * 2), e));
   const double gamaTheta = Store(Divide((1 + nu) * (static_cast<L>(tauTheta) * 2), e));
@@ -365,20 +367,26 @@ resmat::ResultTexts Texts(const RosetteResult& r) {
   const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
   resmat::ResultTexts out;
   if (r.groupsDone >= 1) {
-    out = {{"sigma1", f(r.sigma1)},       {"sigma2", f(r.sigma2)},
-           {"teta1", f(r.teta1)},         {"teta2", f(r.teta2)},
-           {"sigma", f(r.sigmaTheta)},    {"tau", f(r.tauTheta)},
-           {"taumax", f(r.tauMax)},       {"sigmaA", f(r.stresses[kSigmaA])},
-           {"sigmaB", f(r.stresses[kSigmaB])}, {"sigmaC", f(r.stresses[kSigmaC])},
-           {"tauA", f(r.stresses[kTauA])}, {"tauB", f(r.stresses[kTauB])},
+    out = {{"sigma1", f(r.sigma1)},
+           {"sigma2", f(r.sigma2)},
+           {"teta1", f(r.teta1)},
+           {"teta2", f(r.teta2)},
+           {"sigma", f(r.sigmaTheta)},
+           {"tau", f(r.tauTheta)},
+           {"taumax", f(r.tauMax)},
+           {"sigmaA", f(r.stresses[kSigmaA])},
+           {"sigmaB", f(r.stresses[kSigmaB])},
+           {"sigmaC", f(r.stresses[kSigmaC])},
+           {"tauA", f(r.stresses[kTauA])},
+           {"tauB", f(r.stresses[kTauB])},
            {"tauC", f(r.stresses[kTauC])}};
   }
   if (r.groupsDone >= 2) {
-    const resmat::ResultTexts strains = {
-        {"epsa", g(r.epsA)},   {"epsb", g(r.epsB)}, {"epsc", g(r.epsC)},
-        {"gamaa", g(r.gamaA)}, {"gamab", g(r.gamaB)}, {"gamac", g(r.gamaC)},
-        {"eps1", g(r.eps1)},   {"eps2", g(r.eps2)}, {"epsilon", g(r.epsTheta)},
-        {"gama", g(r.gamaTheta)}};
+    const resmat::ResultTexts strains = {{"epsa", g(r.epsA)},        {"epsb", g(r.epsB)},
+                                         {"epsc", g(r.epsC)},        {"gamaa", g(r.gamaA)},
+                                         {"gamab", g(r.gamaB)},      {"gamac", g(r.gamaC)},
+                                         {"eps1", g(r.eps1)},        {"eps2", g(r.eps2)},
+                                         {"epsilon", g(r.epsTheta)}, {"gama", g(r.gamaTheta)}};
     out.insert(out.end(), strains.begin(), strains.end());
   }
   return out;

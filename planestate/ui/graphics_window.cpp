@@ -45,8 +45,8 @@ void TForm2::Open() {
 }
 
 PlaneStateData TForm2::ReadData() const {
-  PlaneStateData data = Edit1->text() == QLatin1String("10") ? usual_->GraphData()
-                                                            : rosette_->GraphData();
+  PlaneStateData data =
+      Edit1->text() == QLatin1String("10") ? usual_->GraphData() : rosette_->GraphData();
   data.mode = Edit1->text().toStdString();
   return data;
 }

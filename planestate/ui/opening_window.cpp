@@ -19,8 +19,9 @@ TForm3::TForm3() {
   Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, 536, 341, colors::Background);
   Panel1->setFrameShape(QFrame::Box);
   Panel1->setFrameShadow(QFrame::Plain);
-  Label1 = resmat::PlaceLabel(Panel1, "Label1", QString::fromUtf8("Estado Plano de Tensão e Deformação"),
-                              46, 16, {18, true, colors::Aqua, colors::Background}, 458, 29);
+  Label1 =
+      resmat::PlaceLabel(Panel1, "Label1", QString::fromUtf8("Estado Plano de Tensão e Deformação"),
+                         46, 16, {18, true, colors::Aqua, colors::Background}, 458, 29);
   Panel2 = resmat::PlacePanel(Panel1, "Panel2", 24, 80, 201, 177, colors::White);
   Image1 = new resmat::FigureBox(Panel2, "Image1", colors::White);
   Image1->setGeometry(1, 1, 199, 175);

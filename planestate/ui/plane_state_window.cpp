@@ -26,38 +26,40 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
   const auto ac = colors::ActiveCaption;
   const auto wt = colors::WindowText;
   const auto hl = colors::Highlight;
-  PlaceLabels(Panel1, {
-      {"Label8", "Dados de entrada ", 102, 5, 150, 20, 12, ac, in},
-      {"Label4", "Estado plano ", 128, 36, 97, 16, 10, wt, in},
-      {"Label1", "SigmaX", 5, 70, 43, 13, 8, ac, in},
-      {"Label3", "SigmaZ", 113, 70, 43, 13, 8, ac, in},
-      {"Label6", "TauXZ", 219, 71, 39, 13, 8, ac, in},
-      {"Label32", "Ângulo do plano (graus)", 8, 101, 136, 13, 9, wt, in},
-      {"Label28", "teta (z)", 217, 102, 41, 13, 8, wt, in},
-      {"Label16", "Módulo de elasticidade ", 8, 128, 136, 13, 8, wt, in},
-      {"Label17", "Coeficiente de Poisson", 10, 157, 131, 13, 8, wt, in},
-      {"Label31", "Resultados", 256, 145, 92, 20, 12, ac, out},
-      {"Label27", "Tensões no plano dado", 74, 188, 166, 16, 11, ac, out},
-      {"Label29", "Sigma", 50, 224, 45, 16, 10, ac, out},
-      {"Label30", "Tau", 165, 224, 28, 16, 10, ac, out},
-      {"Label11", "Deformações nas direções x e z ", 312, 189, 227, 16, 11, ac, out},
-      {"Label18", "Epsx", 273, 221, 28, 13, 8, ac, out},
-      {"Label19", "Epsz", 366, 221, 28, 13, 8, ac, out},
-      {"Label20", "Gama", 469, 221, 33, 13, 8, ac, out},
-      {"Label7", "Tensões principais e suas direções", 33, 257, 249, 16, 11, ac, out},
-      {"Label9", "Sigma 1", 26, 287, 57, 16, 10, ac, out},
-      {"Label13", "Sigma 2", 170, 287, 57, 16, 10, ac, out},
-      {"Label2", "Ângulos (graus) das tensões principais", 17, 312, 271, 16, 11, hl, out},
-      {"Label10", "teta1", 48, 341, 35, 16, 10, ac, out},
-      {"Label14", "teta2", 193, 339, 35, 16, 10, ac, out},
-      {"Label22", "Tensão tangencial máxima", 23, 370, 187, 16, 11, ac, out},
-      {"Label5", "Deformações principais", 338, 257, 166, 16, 11, ac, out},
-      {"Label12", "Eps1", 312, 283, 36, 16, 10, ac, out},
-      {"Label15", "Eps2", 450, 284, 36, 16, 10, ac, out},
-      {"Label21", "Deformações na direção dada", 334, 320, 212, 16, 11, ac, out},
-      {"Label23", "Epsilon", 313, 360, 53, 16, 10, ac, out},
-      {"Label24", "Gama", 451, 360, 42, 16, 10, ac, out},
-  });
+  PlaceLabels(
+      Panel1,
+      {
+          {"Label8", "Dados de entrada ", 102, 5, 150, 20, 12, ac, in},
+          {"Label4", "Estado plano ", 128, 36, 97, 16, 10, wt, in},
+          {"Label1", "SigmaX", 5, 70, 43, 13, 8, ac, in},
+          {"Label3", "SigmaZ", 113, 70, 43, 13, 8, ac, in},
+          {"Label6", "TauXZ", 219, 71, 39, 13, 8, ac, in},
+          {"Label32", "Ângulo do plano (graus)", 8, 101, 136, 13, 9, wt, in},
+          {"Label28", "teta (z)", 217, 102, 41, 13, 8, wt, in},
+          {"Label16", "Módulo de elasticidade ", 8, 128, 136, 13, 8, wt, in},
+          {"Label17", "Coeficiente de Poisson", 10, 157, 131, 13, 8, wt, in},
+          {"Label31", "Resultados", 256, 145, 92, 20, 12, ac, out},
+          {"Label27", "Tensões no plano dado", 74, 188, 166, 16, 11, ac, out},
+          {"Label29", "Sigma", 50, 224, 45, 16, 10, ac, out},
+          {"Label30", "Tau", 165, 224, 28, 16, 10, ac, out},
+          {"Label11", "Deformações nas direções x e z ", 312, 189, 227, 16, 11, ac, out},
+          {"Label18", "Epsx", 273, 221, 28, 13, 8, ac, out},
+          {"Label19", "Epsz", 366, 221, 28, 13, 8, ac, out},
+          {"Label20", "Gama", 469, 221, 33, 13, 8, ac, out},
+          {"Label7", "Tensões principais e suas direções", 33, 257, 249, 16, 11, ac, out},
+          {"Label9", "Sigma 1", 26, 287, 57, 16, 10, ac, out},
+          {"Label13", "Sigma 2", 170, 287, 57, 16, 10, ac, out},
+          {"Label2", "Ângulos (graus) das tensões principais", 17, 312, 271, 16, 11, hl, out},
+          {"Label10", "teta1", 48, 341, 35, 16, 10, ac, out},
+          {"Label14", "teta2", 193, 339, 35, 16, 10, ac, out},
+          {"Label22", "Tensão tangencial máxima", 23, 370, 187, 16, 11, ac, out},
+          {"Label5", "Deformações principais", 338, 257, 166, 16, 11, ac, out},
+          {"Label12", "Eps1", 312, 283, 36, 16, 10, ac, out},
+          {"Label15", "Eps2", 450, 284, 36, 16, 10, ac, out},
+          {"Label21", "Deformações na direção dada", 334, 320, 212, 16, 11, ac, out},
+          {"Label23", "Epsilon", 313, 360, 53, 16, 10, ac, out},
+          {"Label24", "Gama", 451, 360, 42, 16, 10, ac, out},
+      });
 
   Edit1 = PlaceEdit(Panel1, "Edit1", 54, 66);
   Edit3 = PlaceEdit(Panel1, "Edit3", 161, 67);
@@ -96,10 +98,10 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   FitTexts(this);
 
-  resultBoxes_ = {{"sigma1", Edit7},  {"sigma2", Edit8},   {"teta1", Edit10}, {"teta2", Edit13},
-                  {"sigma", Edit24},  {"tau", Edit25},     {"taumax", Edit19}, {"epsx", Edit5},
-                  {"epsz", Edit9},    {"gamaxz", Edit11},  {"epsilon", Edit12}, {"gama", Edit14},
-                  {"eps1", Edit21},   {"eps2", Edit22}};
+  resultBoxes_ = {{"sigma1", Edit7}, {"sigma2", Edit8},  {"teta1", Edit10},   {"teta2", Edit13},
+                  {"sigma", Edit24}, {"tau", Edit25},    {"taumax", Edit19},  {"epsx", Edit5},
+                  {"epsz", Edit9},   {"gamaxz", Edit11}, {"epsilon", Edit12}, {"gama", Edit14},
+                  {"eps1", Edit21},  {"eps2", Edit22}};
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

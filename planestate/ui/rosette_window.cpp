@@ -27,53 +27,55 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   const auto ac = colors::ActiveCaption;
   const auto wt = colors::WindowText;
   const auto hl = colors::Highlight;
-  PlaceLabels(Panel1, {
-      {"Label8", "Dados de entrada ", 102, 5, 150, 20, 12, ac, in},
-      {"Label5", "Roseta de tensões", 112, 39, 132, 16, 10, wt, in},
-      {"Label11", "SigmaA", 8, 66, 43, 13, 8, wt, in},
-      {"Label12", "SigmaB", 112, 68, 43, 13, 8, wt, in},
-      {"Label15", "SigmaC", 221, 69, 43, 13, 8, wt, in},
-      {"Label16", "TauA", 14, 99, 31, 13, 8, wt, in},
-      {"Label17", "TauB", 120, 99, 31, 13, 8, wt, in},
-      {"Label18", "TauC", 230, 99, 31, 13, 8, wt, in},
-      {"Label19", "alfa (graus)", 16, 137, 65, 13, 8, wt, in},
-      {"Label20", "beta (graus)", 160, 138, 69, 13, 8, wt, in},
-      {"Label23", "Ângulo do plano dado (graus)", 16, 167, 168, 13, 8, wt, in},
-      {"Label24", "teta", 203, 167, 23, 13, 8, wt, in},
-      {"Label44", "Módulo de elasticidade", 17, 195, 132, 13, 8, ac, in},
-      {"Label45", "Coeficiente de Poisson", 18, 227, 131, 13, 8, ac, in},
-      {"Label40", "Tensões nas direções a, b, c", 96, 249, 166, 13, 8, ac, out},
-      {"Label34", "SigmaA", 8, 280, 43, 13, 8, ac, out},
-      {"Label35", "SigmaB", 111, 280, 43, 13, 8, ac, out},
-      {"Label36", "SigmaC", 213, 280, 43, 13, 8, ac, out},
-      {"Label25", "TauA", 18, 318, 31, 13, 8, ac, out},
-      {"Label26", "TauB", 118, 319, 31, 13, 8, ac, out},
-      {"Label33", "TauC", 226, 320, 31, 13, 8, ac, out},
-      {"Label1", "Deformações nas direções a, b, c", 65, 345, 192, 13, 8, ac, out},
-      {"Label3", "Epsa", 16, 372, 29, 13, 8, ac, out},
-      {"Label4", "Epsb", 134, 374, 29, 13, 8, ac, out},
-      {"Label6", "Epsc", 246, 374, 29, 13, 8, ac, out},
-      {"Label21", "Gama a", 8, 409, 44, 13, 8, ac, out},
-      {"Label28", "Gama b", 123, 409, 44, 13, 8, ac, out},
-      {"Label32", "Gama c", 240, 409, 44, 13, 8, ac, out},
-      {"Label31", "Resultados", 384, 24, 92, 20, 12, ac, out},
-      {"Label27", "Tensões no plano dado", 336, 54, 166, 16, 11, ac, out},
-      {"Label29", "Sigma", 328, 90, 35, 13, 8, ac, out},
-      {"Label30", "Tau", 443, 90, 23, 13, 8, ac, out},
-      {"Label7", "Tensões principais e suas direções", 335, 119, 200, 13, 9, ac, out},
-      {"Label9", "Sigma 1", 328, 148, 46, 13, 8, ac, out},
-      {"Label13", "Sigma 2", 438, 148, 46, 13, 8, ac, out},
-      {"Label2", "Ângulos das direções principais (graus)", 329, 179, 223, 13, 9, hl, out},
-      {"Label10", "teta1", 336, 206, 30, 13, 8, ac, out},
-      {"Label14", "teta2", 445, 207, 30, 13, 8, ac, out},
-      {"Label37", "Deformações principais", 380, 236, 133, 13, 8, ac, out},
-      {"Label38", "Eps1", 341, 267, 29, 13, 8, ac, out},
-      {"Label39", "Eps2", 451, 267, 29, 13, 8, ac, out},
-      {"Label41", "Deformações na direção dada", 369, 293, 171, 13, 8, ac, out},
-      {"Label42", "Epsilon", 331, 322, 42, 13, 8, ac, out},
-      {"Label43", "Gama", 449, 323, 33, 13, 8, ac, out},
-      {"Label22", "Tensão tangencial máxima", 346, 352, 151, 13, 9, ac, out},
-  });
+  PlaceLabels(
+      Panel1,
+      {
+          {"Label8", "Dados de entrada ", 102, 5, 150, 20, 12, ac, in},
+          {"Label5", "Roseta de tensões", 112, 39, 132, 16, 10, wt, in},
+          {"Label11", "SigmaA", 8, 66, 43, 13, 8, wt, in},
+          {"Label12", "SigmaB", 112, 68, 43, 13, 8, wt, in},
+          {"Label15", "SigmaC", 221, 69, 43, 13, 8, wt, in},
+          {"Label16", "TauA", 14, 99, 31, 13, 8, wt, in},
+          {"Label17", "TauB", 120, 99, 31, 13, 8, wt, in},
+          {"Label18", "TauC", 230, 99, 31, 13, 8, wt, in},
+          {"Label19", "alfa (graus)", 16, 137, 65, 13, 8, wt, in},
+          {"Label20", "beta (graus)", 160, 138, 69, 13, 8, wt, in},
+          {"Label23", "Ângulo do plano dado (graus)", 16, 167, 168, 13, 8, wt, in},
+          {"Label24", "teta", 203, 167, 23, 13, 8, wt, in},
+          {"Label44", "Módulo de elasticidade", 17, 195, 132, 13, 8, ac, in},
+          {"Label45", "Coeficiente de Poisson", 18, 227, 131, 13, 8, ac, in},
+          {"Label40", "Tensões nas direções a, b, c", 96, 249, 166, 13, 8, ac, out},
+          {"Label34", "SigmaA", 8, 280, 43, 13, 8, ac, out},
+          {"Label35", "SigmaB", 111, 280, 43, 13, 8, ac, out},
+          {"Label36", "SigmaC", 213, 280, 43, 13, 8, ac, out},
+          {"Label25", "TauA", 18, 318, 31, 13, 8, ac, out},
+          {"Label26", "TauB", 118, 319, 31, 13, 8, ac, out},
+          {"Label33", "TauC", 226, 320, 31, 13, 8, ac, out},
+          {"Label1", "Deformações nas direções a, b, c", 65, 345, 192, 13, 8, ac, out},
+          {"Label3", "Epsa", 16, 372, 29, 13, 8, ac, out},
+          {"Label4", "Epsb", 134, 374, 29, 13, 8, ac, out},
+          {"Label6", "Epsc", 246, 374, 29, 13, 8, ac, out},
+          {"Label21", "Gama a", 8, 409, 44, 13, 8, ac, out},
+          {"Label28", "Gama b", 123, 409, 44, 13, 8, ac, out},
+          {"Label32", "Gama c", 240, 409, 44, 13, 8, ac, out},
+          {"Label31", "Resultados", 384, 24, 92, 20, 12, ac, out},
+          {"Label27", "Tensões no plano dado", 336, 54, 166, 16, 11, ac, out},
+          {"Label29", "Sigma", 328, 90, 35, 13, 8, ac, out},
+          {"Label30", "Tau", 443, 90, 23, 13, 8, ac, out},
+          {"Label7", "Tensões principais e suas direções", 335, 119, 200, 13, 9, ac, out},
+          {"Label9", "Sigma 1", 328, 148, 46, 13, 8, ac, out},
+          {"Label13", "Sigma 2", 438, 148, 46, 13, 8, ac, out},
+          {"Label2", "Ângulos das direções principais (graus)", 329, 179, 223, 13, 9, hl, out},
+          {"Label10", "teta1", 336, 206, 30, 13, 8, ac, out},
+          {"Label14", "teta2", 445, 207, 30, 13, 8, ac, out},
+          {"Label37", "Deformações principais", 380, 236, 133, 13, 8, ac, out},
+          {"Label38", "Eps1", 341, 267, 29, 13, 8, ac, out},
+          {"Label39", "Eps2", 451, 267, 29, 13, 8, ac, out},
+          {"Label41", "Deformações na direção dada", 369, 293, 171, 13, 8, ac, out},
+          {"Label42", "Epsilon", 331, 322, 42, 13, 8, ac, out},
+          {"Label43", "Gama", 449, 323, 33, 13, 8, ac, out},
+          {"Label22", "Tensão tangencial máxima", 346, 352, 151, 13, 9, ac, out},
+      });
 
   Edit2 = PlaceEdit(Panel1, "Edit2", 56, 63);
   Edit4 = PlaceEdit(Panel1, "Edit4", 165, 63);
@@ -128,11 +130,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   FitTexts(this);
 
-  resultBoxes_ = {{"sigma1", Edit7},  {"sigma2", Edit8},  {"teta1", Edit10},  {"teta2", Edit13},
-                  {"sigma", Edit24},  {"tau", Edit25},    {"taumax", Edit19}, {"sigmaA", Edit21},
-                  {"sigmaB", Edit22}, {"sigmaC", Edit26}, {"tauA", Edit17},   {"tauB", Edit18},
-                  {"tauC", Edit20},   {"epsa", Edit1},    {"epsb", Edit3},    {"epsc", Edit6},
-                  {"gamaa", Edit23},  {"gamab", Edit27},  {"gamac", Edit28},  {"eps1", Edit29},
+  resultBoxes_ = {{"sigma1", Edit7},  {"sigma2", Edit8},   {"teta1", Edit10},  {"teta2", Edit13},
+                  {"sigma", Edit24},  {"tau", Edit25},     {"taumax", Edit19}, {"sigmaA", Edit21},
+                  {"sigmaB", Edit22}, {"sigmaC", Edit26},  {"tauA", Edit17},   {"tauB", Edit18},
+                  {"tauC", Edit20},   {"epsa", Edit1},     {"epsb", Edit3},    {"epsc", Edit6},
+                  {"gamaa", Edit23},  {"gamab", Edit27},   {"gamac", Edit28},  {"eps1", Edit29},
                   {"eps2", Edit30},   {"epsilon", Edit31}, {"gama", Edit32}};
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -144,10 +146,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 void TForm4::FormActivate() {
   resmat::Guarded(this, [this] {
     const std::pair<QLineEdit*, const char*> defaults[] = {
-        {Edit2, "100"}, {Edit4, "200"}, {Edit5, "300"}, {Edit9, "10E+10"},   {Edit11, "10E+10"},
-        {Edit12, "10E+10"}, {Edit14, "60"}, {Edit15, "60"}, {Edit16, "45"}, {Edit33, "2100"},
-        {Edit34, "0.3"}};
-    for (const auto& [box, text] : defaults) box->setText(resmat::ToQ(resmat::LocalizeDefault(text)));
+        {Edit2, "100"},     {Edit4, "200"},     {Edit5, "300"}, {Edit9, "10E+10"},
+        {Edit11, "10E+10"}, {Edit12, "10E+10"}, {Edit14, "60"}, {Edit15, "60"},
+        {Edit16, "45"},     {Edit33, "2100"},   {Edit34, "0.3"}};
+    for (const auto& [box, text] : defaults)
+      box->setText(resmat::ToQ(resmat::LocalizeDefault(text)));
   });
 }
 

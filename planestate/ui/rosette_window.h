@@ -31,9 +31,9 @@ class TForm4 : public QDialog {
   QLineEdit *Edit2, *Edit4, *Edit5, *Edit9, *Edit11, *Edit12, *Edit14, *Edit15, *Edit16, *Edit33,
       *Edit34;
   // Results.
-  QLineEdit *Edit7, *Edit8, *Edit10, *Edit13, *Edit24, *Edit25, *Edit19, *Edit21, *Edit22,
-      *Edit26, *Edit17, *Edit18, *Edit20, *Edit1, *Edit3, *Edit6, *Edit23, *Edit27, *Edit28,
-      *Edit29, *Edit30, *Edit31, *Edit32;
+  QLineEdit *Edit7, *Edit8, *Edit10, *Edit13, *Edit24, *Edit25, *Edit19, *Edit21, *Edit22, *Edit26,
+      *Edit17, *Edit18, *Edit20, *Edit1, *Edit3, *Edit6, *Edit23, *Edit27, *Edit28, *Edit29,
+      *Edit30, *Edit31, *Edit32;
   QPushButton *Button1, *Button2, *BitBtn1, *BitBtn2;
 
  private:

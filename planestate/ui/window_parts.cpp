@@ -41,8 +41,7 @@ void Shrink(QWidget* widget, const QString& text, int room) {
 }  // namespace
 
 void FitTexts(QWidget* root) {
-  for (QLabel* label : root->findChildren<QLabel*>())
-    Shrink(label, label->text(), label->width());
+  for (QLabel* label : root->findChildren<QLabel*>()) Shrink(label, label->text(), label->width());
   // Room for a signed strain in the wider boxes, a stress in the others.
   for (QLineEdit* edit : root->findChildren<QLineEdit*>())
     Shrink(edit, edit->width() >= 55 ? QStringLiteral("-8.888E-88") : QStringLiteral("-8888.888"),

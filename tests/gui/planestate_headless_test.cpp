@@ -1,9 +1,9 @@
 // The program without windows: the texts it prints, its exit status and the
 // picture it writes.
-#include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <sstream>
 
 #include "common/core/faults.h"
@@ -60,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{{"80", "10", "0", "30", "1000", "0.3"}, {"teta1\t0.000", "teta2\t90.000"}},
         EdgeCase{{"10", "80", "0", "30", "1000", "0.3"}, {"teta1\t90.000", "teta2\t0.000"}},
         EdgeCase{{"120", "-85", "-75", "0", "2100000", "0.3"}, {"sigma\t120.000", "tau\t-75.000"}},
-        EdgeCase{{"120", "-85", "-75", "90", "2100000", "0.3"}, {"sigma\t-85.000", "tau\t75.000"}}));
+        EdgeCase{{"120", "-85", "-75", "90", "2100000", "0.3"},
+                 {"sigma\t-85.000", "tau\t75.000"}}));
 
 TEST(PlaneStateHeadless, RosetteFaultPrintsTheFinishedGroup) {
-  const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60",
-                            "60", "45", "0", "0.3"});
+  const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                "60", "60", "45", "0", "0.3"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, std::string(resmat::kDivisionByZero) + "\n");
   EXPECT_EQ(run.out.rfind("sigma1\t315.470\n", 0), 0u);
@@ -78,11 +79,12 @@ TEST(PlaneStateHeadless, FaultsAndUsage) {
   EXPECT_EQ(text.out, "");
   EXPECT_EQ(text.err, "'abc' is not a valid floating point value\n");
   const Outcome undetermined = Headless({"--rosette", "1", "10E+10", "10E+10", "10E+10", "10E+10",
-                                     "10E+10", "60", "60", "45", "2100", "0.3"});
+                                         "10E+10", "60", "60", "45", "2100", "0.3"});
   EXPECT_EQ(undetermined.status, 1);
   EXPECT_EQ(undetermined.err, std::string(kUndeterminedState) + "\n");
   for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--calc", "1", "2"}, {"--plot"},
+       {std::vector<std::string>{"--calc", "1", "2"},
+        {"--plot"},
         {"--calc", "1", "2", "3", "4", "5", "6", "--principal"},
         {"--calc", "1", "2", "3", "4", "5", "6", "--png"}}) {
     const Outcome run = Headless(bad);
@@ -95,8 +97,8 @@ TEST(PlaneStateHeadless, FaultsAndUsage) {
 TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/figure.png").toStdString();
-  const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60",
-                            "60", "45", "2100", "0.3", "--png", path, "--principal"});
+  const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                "60", "60", "45", "2100", "0.3", "--png", path, "--principal"});
   EXPECT_EQ(run.status, 0) << run.err;
   QImage image(QString::fromStdString(path));
   ASSERT_FALSE(image.isNull());
@@ -114,8 +116,8 @@ TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
 TEST(PlaneStateHeadless, PngOfAFailingConstructionReportsIt) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/figure.png").toStdString();
-  const Outcome run = Headless({"--calc", "120", "-85", "0", "45", "2100000", "0.3", "--png", path,
-                            "--principal"});
+  const Outcome run =
+      Headless({"--calc", "120", "-85", "0", "45", "2100000", "0.3", "--png", path, "--principal"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, std::string(resmat::kInvalidOperation) + "\n");
   EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());

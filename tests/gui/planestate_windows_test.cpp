@@ -1,7 +1,8 @@
 // The windows of planestate driven as a user would: the opening window, both
 // calculators, the graphics window and the way back.
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
@@ -22,8 +23,8 @@ using resmat::testing::Settle;
 using resmat::testing::Text;
 using resmat::testing::Type;
 
-const char* const kUsualResults[] = {"Edit7",  "Edit8", "Edit10", "Edit13", "Edit24",
-                                     "Edit25", "Edit19", "Edit5", "Edit9",  "Edit11",
+const char* const kUsualResults[] = {"Edit7",  "Edit8",  "Edit10", "Edit13", "Edit24",
+                                     "Edit25", "Edit19", "Edit5",  "Edit9",  "Edit11",
                                      "Edit12", "Edit14", "Edit21", "Edit22"};
 
 class PlaneStateWindows : public ::testing::Test {
@@ -57,12 +58,13 @@ TEST_F(PlaneStateWindows, UsualCalculatorShowsDefaultsAndTheirResults) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->isModal());
   EXPECT_EQ(form->windowTitle().toStdString(), "Estado plano de tensão");
-  const std::pair<const char*, const char*> defaults[] = {
-      {"Edit1", "120"}, {"Edit3", "-85"}, {"Edit6", "-75"}, {"Edit23", "45"}, {"Edit2", "2100000"}, {"Edit4", "0.3"}};
+  const std::pair<const char*, const char*> defaults[] = {{"Edit1", "120"},     {"Edit3", "-85"},
+                                                          {"Edit6", "-75"},     {"Edit23", "45"},
+                                                          {"Edit2", "2100000"}, {"Edit4", "0.3"}};
   for (const auto& [box, text] : defaults) EXPECT_EQ(Text(form, box), text) << box;
   Click(form, "Button1");
-  const char* expected[] = {"144.509", "-109.509", "18.097",    "108.097",    "92.500",
-                            "102.500", "127.009",  "6.929E-05", "-5.762E-05", "-9.286E-05",
+  const char* expected[] = {"144.509",   "-109.509",  "18.097",    "108.097",    "92.500",
+                            "102.500",   "127.009",   "6.929E-05", "-5.762E-05", "-9.286E-05",
                             "5.226E-05", "1.269E-04", "8.446E-05", "-7.279E-05"};
   for (std::size_t i = 0; i < std::size(kUsualResults); ++i)
     EXPECT_EQ(Text(form, kUsualResults[i]), expected[i]) << kUsualResults[i];
@@ -99,8 +101,8 @@ TEST_F(PlaneStateWindows, AFaultyInputChangesNoResult) {
   Type(form, "Edit1", "120");
   Type(form, "Edit2", "0");
   Click(form, "Button1");
-  EXPECT_EQ(recorder.messages,
-            (std::vector<std::string>{"'' is not a valid floating point value", resmat::kDivisionByZero}));
+  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"'' is not a valid floating point value",
+                                                         resmat::kDivisionByZero}));
   EXPECT_EQ(Text(form, "Edit7"), "144.509");
   EXPECT_EQ(Text(form, "Edit22"), "-7.279E-05");
 }
@@ -211,13 +213,14 @@ TEST_F(PlaneStateWindows, RosetteShowsDefaultsAndTheirResults) {
   EXPECT_EQ(Text(form, "Edit33"), "2100");
   Click(form, "Button1");
   const std::pair<const char*, const char*> expected[] = {
-      {"Edit7", "315.470"},  {"Edit8", "84.530"},   {"Edit10", "15.000"},  {"Edit13", "105.000"},
-      {"Edit24", "257.735"}, {"Edit25", "100.000"}, {"Edit19", "115.470"}, {"Edit21", "100.000"},
-      {"Edit22", "200.000"}, {"Edit26", "300.000"}, {"Edit17", "-57.735"}, {"Edit18", "115.470"},
-      {"Edit20", "-57.735"}, {"Edit1", "4.762E-03"}, {"Edit3", "6.667E-02"}, {"Edit6", "1.286E-01"},
-      {"Edit23", "-7.148E-02"}, {"Edit27", "1.430E-01"}, {"Edit28", "-7.148E-02"},
-      {"Edit29", "1.381E-01"}, {"Edit30", "-4.815E-03"}, {"Edit31", "1.024E-01"},
-      {"Edit32", "1.238E-01"}};
+      {"Edit7", "315.470"},     {"Edit8", "84.530"},      {"Edit10", "15.000"},
+      {"Edit13", "105.000"},    {"Edit24", "257.735"},    {"Edit25", "100.000"},
+      {"Edit19", "115.470"},    {"Edit21", "100.000"},    {"Edit22", "200.000"},
+      {"Edit26", "300.000"},    {"Edit17", "-57.735"},    {"Edit18", "115.470"},
+      {"Edit20", "-57.735"},    {"Edit1", "4.762E-03"},   {"Edit3", "6.667E-02"},
+      {"Edit6", "1.286E-01"},   {"Edit23", "-7.148E-02"}, {"Edit27", "1.430E-01"},
+      {"Edit28", "-7.148E-02"}, {"Edit29", "1.381E-01"},  {"Edit30", "-4.815E-03"},
+      {"Edit31", "1.024E-01"},  {"Edit32", "1.238E-01"}};
   for (const auto& [box, text] : expected) EXPECT_EQ(Text(form, box), text) << box;
 }
 
@@ -261,7 +264,7 @@ TEST_F(PlaneStateWindows, RosetteWithZeroModulusWritesTheStressesOnly) {
   Type(form, "Edit33", "0");
   Click(form, "Button1");
   EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kDivisionByZero});
-  EXPECT_EQ(Text(form, "Edit22"), "250.000");  // the new stresses
+  EXPECT_EQ(Text(form, "Edit22"), "250.000");   // the new stresses
   EXPECT_EQ(Text(form, "Edit1"), "4.762E-03");  // the strains of the last calculation
 }
 

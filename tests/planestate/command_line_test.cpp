@@ -15,9 +15,9 @@ TEST(ParseCommandLine, ReadsBothCalculatorsAndThePicture) {
   EXPECT_EQ(calc->kind, CommandLine::Kind::Calc);
   EXPECT_EQ(calc->inputs, (Args{"1", "2", "3", "4", "5", "6"}));
   EXPECT_TRUE(calc->pngPath.empty());
-  const auto rosette = ParseCommandLine({"--rosette", "1", "2", "3", "10E+10", "10E+10", "10E+10",
-                                         "60", "60", "45", "2100", "0.3", "--png", "f.png",
-                                         "--principal"});
+  const auto rosette =
+      ParseCommandLine({"--rosette", "1", "2", "3", "10E+10", "10E+10", "10E+10", "60", "60", "45",
+                        "2100", "0.3", "--png", "f.png", "--principal"});
   ASSERT_TRUE(rosette);
   EXPECT_EQ(rosette->kind, CommandLine::Kind::Rosette);
   EXPECT_EQ(rosette->inputs.size(), 11u);
@@ -52,8 +52,9 @@ TEST(RunCalculation, UsualFigureReadsTheTypedReference) {
 }
 
 TEST(RunCalculation, RosetteFigureReadsFaceC) {
-  const auto outcome = RunCalculation(*ParseCommandLine(
-      {"--rosette", "100", "200", "300", "10E+10", "10E+10", "1E11", "60", "60", "45", "2100", "0.3"}));
+  const auto outcome =
+      RunCalculation(*ParseCommandLine({"--rosette", "100", "200", "300", "10E+10", "10E+10",
+                                        "1E11", "60", "60", "45", "2100", "0.3"}));
   EXPECT_EQ(outcome.fault, "");
   EXPECT_EQ(outcome.results.size(), 23u);
   EXPECT_EQ(outcome.figure.mode, "15");
@@ -62,8 +63,8 @@ TEST(RunCalculation, RosetteFigureReadsFaceC) {
 }
 
 TEST(RunCalculation, ConversionFaultComesBeforeAnyResult) {
-  const auto outcome = RunCalculation(
-      *ParseCommandLine({"--calc", "120", "-85", "", "45", "2100000", "0.3"}));
+  const auto outcome =
+      RunCalculation(*ParseCommandLine({"--calc", "120", "-85", "", "45", "2100000", "0.3"}));
   EXPECT_EQ(outcome.fault, "'' is not a valid floating point value");
   EXPECT_TRUE(outcome.results.empty());
   EXPECT_FALSE(outcome.figureReady);

@@ -114,7 +114,8 @@ TEST(DrawMohrCircle, OtherModesDrawNothing) {
 }
 
 TEST(DrawMohrCircle, MeanEndingInAHalfRoundsToEven) {
-  for (const auto& [s1, s2, c] : {std::tuple{"32.5", "-27.5", 242}, std::tuple{"33.5", "-26.5", 244}}) {
+  for (const auto& [s1, s2, c] :
+       {std::tuple{"32.5", "-27.5", 242}, std::tuple{"33.5", "-26.5", 244}}) {
     RecordingCanvas canvas;
     DrawMohrCircle(canvas, {"10", s1, s2, "10", "20", "5", "10"});
     const auto circle = canvas.OfKind(OpKind::Ellipse).at(0);
@@ -152,13 +153,20 @@ TEST_P(MohrFaults, StopWhereTheFaultHappensAndWriteIt) {
   EXPECT_TRUE(canvas.Texts("Polo").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MohrFaults,
-    ::testing::Values(
-        FailCase{"EmptyBox", {"10", "", "1", "1", "1", "1", "1"}, "'' is not a valid floating point value", 0},
-        FailCase{"ShearsCancel", {"10", "100", "-100", "50", "30", "20", "-30"}, resmat::kDivisionByZero, 4},
-        FailCase{"AllZero", {"15", "0", "0", "0", "0", "0", "0"}, resmat::kInvalidOperation, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MohrFaults,
+                         ::testing::Values(FailCase{"EmptyBox",
+                                                    {"10", "", "1", "1", "1", "1", "1"},
+                                                    "'' is not a valid floating point value",
+                                                    0},
+                                           FailCase{"ShearsCancel",
+                                                    {"10", "100", "-100", "50", "30", "20", "-30"},
+                                                    resmat::kDivisionByZero,
+                                                    4},
+                                           FailCase{"AllZero",
+                                                    {"15", "0", "0", "0", "0", "0", "0"},
+                                                    resmat::kInvalidOperation,
+                                                    4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
   RecordingCanvas canvas;
@@ -232,8 +240,8 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     EXPECT_LE(hi.y, kPlotClearHeight);
     const auto circle = canvas.OfKind(OpKind::Ellipse).at(0).points;
     const int radius = (circle[1].x - circle[0].x) / 2;
-    const MohrNumbers n{resmat::StrToFloat(data.sigma1), resmat::StrToFloat(data.sigma2),
-                        resmat::StrToFloat(data.sigmaRef), resmat::StrToFloat(data.tauRef),
+    const MohrNumbers n{resmat::StrToFloat(data.sigma1),     resmat::StrToFloat(data.sigma2),
+                        resmat::StrToFloat(data.sigmaRef),   resmat::StrToFloat(data.tauRef),
                         resmat::StrToFloat(data.sigmaPlane), resmat::StrToFloat(data.tauPlane)};
     const double k = MohrScale(n, data.mode == "10" ? 240 : 140);
     if (k != 1) {

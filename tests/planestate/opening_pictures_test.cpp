@@ -43,8 +43,10 @@ TEST(OpeningPictures, NameTheirStresses) {
     EXPECT_FALSE(triangle.Texts(text).empty()) << text;
   // The two cuts are dashed.
   int dashed = 0;
-  for (const auto& op : element.OfKind(OpKind::Line)) dashed += op.state.penStyle == resmat::PenStyle::Dash;
-  for (const auto& op : triangle.OfKind(OpKind::Line)) dashed += op.state.penStyle == resmat::PenStyle::Dash;
+  for (const auto& op : element.OfKind(OpKind::Line))
+    dashed += op.state.penStyle == resmat::PenStyle::Dash;
+  for (const auto& op : triangle.OfKind(OpKind::Line))
+    dashed += op.state.penStyle == resmat::PenStyle::Dash;
   EXPECT_EQ(dashed, 2);
 }
 

@@ -22,11 +22,11 @@ std::string TextOf(const resmat::ResultTexts& texts, const std::string& key) {
 TEST(ComputePlaneState, DefaultStateShowsTheListedResults) {
   const auto texts = Texts(ComputePlaneState({120, -85, -75, 45, 2100000, 0.3}));
   const resmat::ResultTexts expected = {
-      {"sigma1", "144.509"},   {"sigma2", "-109.509"},   {"teta1", "18.097"},
-      {"teta2", "108.097"},    {"sigma", "92.500"},      {"tau", "102.500"},
-      {"taumax", "127.009"},   {"epsx", "6.929E-05"},    {"epsz", "-5.762E-05"},
+      {"sigma1", "144.509"},    {"sigma2", "-109.509"},   {"teta1", "18.097"},
+      {"teta2", "108.097"},     {"sigma", "92.500"},      {"tau", "102.500"},
+      {"taumax", "127.009"},    {"epsx", "6.929E-05"},    {"epsz", "-5.762E-05"},
       {"gamaxz", "-9.286E-05"}, {"epsilon", "5.226E-05"}, {"gama", "1.269E-04"},
-      {"eps1", "8.446E-05"},   {"eps2", "-7.279E-05"}};
+      {"eps1", "8.446E-05"},    {"eps2", "-7.279E-05"}};
   EXPECT_EQ(texts, expected);
 }
 
@@ -110,9 +110,10 @@ TEST_P(PlaneStateFaults, RaiseThePlatformMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaneStateFaults,
-    ::testing::Values(FaultCase{"ZeroModulus", {120, -85, -75, 45, 0, 0.3}, resmat::kDivisionByZero},
-                      FaultCase{"ZeroModulusZeroState", {0, 0, 0, 45, 0, 0.3}, resmat::kInvalidOperation},
-                      FaultCase{"SquareOutOfRange", {1e200, -1e200, 0, 0, 1, 0.3}, resmat::kOverflow}),
+    ::testing::Values(
+        FaultCase{"ZeroModulus", {120, -85, -75, 45, 0, 0.3}, resmat::kDivisionByZero},
+        FaultCase{"ZeroModulusZeroState", {0, 0, 0, 45, 0, 0.3}, resmat::kInvalidOperation},
+        FaultCase{"SquareOutOfRange", {1e200, -1e200, 0, 0, 1, 0.3}, resmat::kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,13 +27,14 @@ TEST(SolveRosette, DefaultInputsShowTheListedResults) {
   const RosetteResult r = SolveRosette(DefaultInput());
   EXPECT_EQ(r.row, 1);
   const resmat::ResultTexts expected = {
-      {"sigma1", "315.470"}, {"sigma2", "84.530"},   {"teta1", "15.000"},  {"teta2", "105.000"},
-      {"sigma", "257.735"},  {"tau", "100.000"},     {"taumax", "115.470"}, {"sigmaA", "100.000"},
-      {"sigmaB", "200.000"}, {"sigmaC", "300.000"},  {"tauA", "-57.735"},  {"tauB", "115.470"},
-      {"tauC", "-57.735"},   {"epsa", "4.762E-03"},  {"epsb", "6.667E-02"}, {"epsc", "1.286E-01"},
-      {"gamaa", "-7.148E-02"}, {"gamab", "1.430E-01"}, {"gamac", "-7.148E-02"},
-      {"eps1", "1.381E-01"}, {"eps2", "-4.815E-03"}, {"epsilon", "1.024E-01"},
-      {"gama", "1.238E-01"}};
+      {"sigma1", "315.470"},    {"sigma2", "84.530"},    {"teta1", "15.000"},
+      {"teta2", "105.000"},     {"sigma", "257.735"},    {"tau", "100.000"},
+      {"taumax", "115.470"},    {"sigmaA", "100.000"},   {"sigmaB", "200.000"},
+      {"sigmaC", "300.000"},    {"tauA", "-57.735"},     {"tauB", "115.470"},
+      {"tauC", "-57.735"},      {"epsa", "4.762E-03"},   {"epsb", "6.667E-02"},
+      {"epsc", "1.286E-01"},    {"gamaa", "-7.148E-02"}, {"gamab", "1.430E-01"},
+      {"gamac", "-7.148E-02"},  {"eps1", "1.381E-01"},   {"eps2", "-4.815E-03"},
+      {"epsilon", "1.024E-01"}, {"gama", "1.238E-01"}};
   EXPECT_EQ(Texts(r), expected);
 }
 
@@ -80,7 +81,8 @@ TEST(SolveRosette, EveryDeterminableSetRecoversTheState) {
       if (!Determinable(set)) continue;
       RosetteInput in;
       for (int i = 0; i < kFaceStressCount; ++i)
-        in.stresses[static_cast<std::size_t>(i)] = (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
+        in.stresses[static_cast<std::size_t>(i)] =
+            (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
       in.alfa = alfa;
       in.beta = beta;
       in.teta = 45;
@@ -89,13 +91,15 @@ TEST(SolveRosette, EveryDeterminableSetRecoversTheState) {
       const RosetteResult r = SolveRosette(in);
       const double tolerance = 1e-7 * 1200;
       for (int i = 0; i < kFaceStressCount; ++i)
-        ASSERT_NEAR(r.stresses[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i)], tolerance)
+        ASSERT_NEAR(r.stresses[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i)],
+                    tolerance)
             << "set " << std::bitset<6>(set) << " row " << r.row << " stress " << i;
       EXPECT_NEAR(r.sigma1, expected.sigma1, tolerance);
       EXPECT_NEAR(r.sigma2, expected.sigma2, tolerance);
       EXPECT_NEAR(r.sigmaTheta, expected.sigmaTheta, tolerance);
       EXPECT_NEAR(r.tauTheta, expected.tauTheta, tolerance);
-      EXPECT_EQ(r.completion, TableRowFor(set) > 0 ? Completion::TableRow : Completion::LinearSolve);
+      EXPECT_EQ(r.completion,
+                TableRowFor(set) > 0 ? Completion::TableRow : Completion::LinearSolve);
     }
   }
 }
@@ -106,7 +110,8 @@ TEST(SolveRosette, UndeterminedSetsStopWithTheMessageBeforeAnyResult) {
     if (Determinable(set)) continue;
     RosetteInput in = DefaultInput();
     for (int i = 0; i < kFaceStressCount; ++i)
-      in.stresses[static_cast<std::size_t>(i)] = (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
+      in.stresses[static_cast<std::size_t>(i)] =
+          (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
     RosetteResult r;
     try {
       SolveRosette(in, r);
