@@ -59,42 +59,41 @@ void SolveWithFreeAxis(int axis, double axisValue, double a, double b, double c,
   out[2].direction[w] = r.cs;
 }
 
-// General case, on the shifted deviator B (trace zero, entries of order one).
-// The root of the characteristic cubic that stands apart from the other two is
-// well conditioned in the trigonometric solution even when the other two
-// (nearly) coincide; its direction comes from cross products of the rows of
-// B - value*1, and the other two from the 2 x 2 problem on the plane normal to it.
+// General case, on the shifted deviator B (trace zero). Scaled to C = B/p, with
+// p the root mean square of its eigenvalues, the characteristic cubic is
+// b^3 - 3b - det C = 0. The root that stands apart from the other two is well
+// conditioned in the trigonometric solution even when the other two (nearly)
+// coincide; its direction comes from cross products of the rows of C - b*1, and
+// the other two from the 2 x 2 problem on the plane normal to it.
 void SolveGeneral(double b00, double b11, double b22, double b01, double b12, double b20,
                   Pair out[3]) {
   const double p2 = b00 * b00 + b11 * b11 + b22 * b22 + 2 * (b01 * b01 + b12 * b12 + b20 * b20);
-  const double p = std::sqrt(p2 / 6);
-  // Half the determinant of B/p; entries of order one, so p^3 stays in range.
-  const double det = b00 * (b11 * b22 - b12 * b12) - b01 * (b01 * b22 - b12 * b20) +
-                     b20 * (b01 * b12 - b11 * b20);
-  const double p3 = p * p * p;
-  double r;
-  if (p3 > 0x1p-900) [[likely]] {
-    r = det / (2 * p3);
-  } else {  // a nearly hydrostatic state: scale the entries first
-    const double inv = 1 / p;
-    const double c00 = b00 * inv, c11 = b11 * inv, c22 = b22 * inv;
-    const double c01 = b01 * inv, c12 = b12 * inv, c20 = b20 * inv;
-    r = (c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) +
-         c20 * (c01 * c12 - c11 * c20)) / 2;
+  if (p2 < 0x1p-600) [[unlikely]] {
+    // Hydrostatic to within far less than rounding of the tensor: the axes.
+    out[0] = {b00, {1, 0, 0}};
+    out[1] = {b11, {0, 1, 0}};
+    out[2] = {b22, {0, 0, 1}};
+    return;
   }
-  r = std::clamp(r, -1.0, 1.0);
-  const double phi = std::acos(r) / 3;
+  const double p = std::sqrt(p2 * (1.0 / 6));
+  const double inv = 1 / p;
+  const double c00 = b00 * inv, c11 = b11 * inv, c22 = b22 * inv;
+  const double c01 = b01 * inv, c12 = b12 * inv, c20 = b20 * inv;
+  const double det = c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) +
+                     c20 * (c01 * c12 - c11 * c20);
+  const double r = std::clamp(det * 0.5, -1.0, 1.0);
+  const double phi = std::acos(r) * (1.0 / 3);
   constexpr double kTwoThirdsPi = 2.0943951023931954923;
-  // r >= 0: the largest root stands apart; otherwise the smallest does.
+  // r >= 0: the largest root stands apart; otherwise the smallest does. Either
+  // way it is at least sqrt(3) from the other two.
   const double beta = 2 * std::cos(phi + (r >= 0 ? 0.0 : kTwoThirdsPi));
-  const double shift = p * beta;
 
-  const Vec3 row0{b00 - shift, b01, b20};
-  const Vec3 row1{b01, b11 - shift, b12};
-  const Vec3 row2{b20, b12, b22 - shift};
+  const Vec3 row0{c00 - beta, c01, c20};
+  const Vec3 row1{c01, c11 - beta, c12};
+  const Vec3 row2{c20, c12, c22 - beta};
   const Vec3 candidates[3] = {Cross(row0, row1), Cross(row0, row2), Cross(row1, row2)};
   // The longest of the three (selected without branches: which one wins is
-  // as good as random).
+  // as good as random). With the root apart, it is of order one.
   const double n0 = Dot(candidates[0], candidates[0]);
   const double n1 = Dot(candidates[1], candidates[1]);
   const double n2 = Dot(candidates[2], candidates[2]);
@@ -102,37 +101,36 @@ void SolveGeneral(double b00, double b11, double b22, double b01, double b12, do
   double bestNorm2 = std::max(n0, n1);
   best = n2 > bestNorm2 ? 2 : best;
   bestNorm2 = std::max(bestNorm2, n2);
-  Vec3 v{1, 0, 0};
-  if (bestNorm2 > 0) {
-    const double inv = 1 / std::sqrt(bestNorm2);
-    v = {candidates[best][0] * inv, candidates[best][1] * inv, candidates[best][2] * inv};
-  }
+  const Vec3& c = candidates[best];
+  const double vInv = 1 / std::sqrt(bestNorm2);
+  const Vec3 v{c[0] * vInv, c[1] * vInv, c[2] * vInv};
 
-  // An orthonormal pair (u, w) of the plane normal to v.
+  // An orthonormal pair (u, w) of the plane normal to v; u is worked out from
+  // the unnormalised c, alongside v.
   Vec3 u;
-  if (std::fabs(v[0]) > std::fabs(v[1])) {
-    const double inv = 1 / std::sqrt(v[0] * v[0] + v[2] * v[2]);
-    u = {-v[2] * inv, 0, v[0] * inv};
+  if (std::fabs(c[0]) > std::fabs(c[1])) {
+    const double uInv = 1 / std::sqrt(c[0] * c[0] + c[2] * c[2]);
+    u = {-c[2] * uInv, 0, c[0] * uInv};
   } else {
-    const double inv = 1 / std::sqrt(v[1] * v[1] + v[2] * v[2]);
-    u = {0, v[2] * inv, -v[1] * inv};
+    const double uInv = 1 / std::sqrt(c[1] * c[1] + c[2] * c[2]);
+    u = {0, c[2] * uInv, -c[1] * uInv};
   }
   const Vec3 w = Cross(v, u);
 
   auto apply = [&](const Vec3& x) -> Vec3 {
-    return {b00 * x[0] + b01 * x[1] + b20 * x[2], b01 * x[0] + b11 * x[1] + b12 * x[2],
-            b20 * x[0] + b12 * x[1] + b22 * x[2]};
+    return {c00 * x[0] + c01 * x[1] + c20 * x[2], c01 * x[0] + c11 * x[1] + c12 * x[2],
+            c20 * x[0] + c12 * x[1] + c22 * x[2]};
   };
-  const Vec3 bv = apply(v), bu = apply(u), bw = apply(w);
-  const double m00 = Dot(u, bu), m11 = Dot(w, bw);
-  const double m01 = 0.5 * (Dot(u, bw) + Dot(w, bu));
+  const Vec3 cv = apply(v), cu = apply(u), cw = apply(w);
+  const double m00 = Dot(u, cu), m11 = Dot(w, cw);
+  const double m01 = 0.5 * (Dot(u, cw) + Dot(w, cu));
   const Rotation2 rot = Solve2x2(m00, m01, m11);
 
-  out[0] = {Dot(v, bv), v};
-  out[1] = {rot.first,
+  out[0] = {p * Dot(v, cv), v};
+  out[1] = {p * rot.first,
             {rot.cs * u[0] - rot.sn * w[0], rot.cs * u[1] - rot.sn * w[1],
              rot.cs * u[2] - rot.sn * w[2]}};
-  out[2] = {rot.second,
+  out[2] = {p * rot.second,
             {rot.sn * u[0] + rot.cs * w[0], rot.sn * u[1] + rot.cs * w[1],
              rot.sn * u[2] + rot.cs * w[2]}};
 }
@@ -181,7 +179,7 @@ PrincipalState SolvePrincipalValues(const SymmetricTensor& t) {
   } else if (xy == 0 && yz == 0) {
     SolveWithFreeAxis(1, yy, zz, zx, xx, pairs);
   } else {
-    shift = (xx + yy + zz) / 3;
+    shift = (xx + yy + zz) * (1.0 / 3);
     SolveGeneral(xx - shift, yy - shift, zz - shift, xy, yz, zx, pairs);
   }
 

@@ -27,7 +27,7 @@ const StressTexts& StressDefaults() {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323851L;
+constexpr double kPi = 3.14159265358979323851;
 
 // Everything after the principal directions, in the arithmetic F. In double it
 // is quick; where it meets a fault, the same steps in extended precision decide
@@ -43,11 +43,11 @@ void DerivedGroups(const TriaxialStressInput& in, TriaxialStressResult& r) {
 
   if (std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0) {
     // The cosines are used as typed, so a set that is not unit length may leave
-    // a truly negative radicand: that still fails. The angle is formed in
-    // extended precision, its cosine taken in double.
-    const F l = std::cos(static_cast<double>(kPi * in.alfa / 180));
-    const F m = std::cos(static_cast<double>(kPi * in.beta / 180));
-    const F n = std::cos(static_cast<double>(kPi * in.gama / 180));
+    // a truly negative radicand: that still fails. The angle and its cosine
+    // in double: extended precision would change nothing that shows.
+    const F l = std::cos(kPi * in.alfa / 180);
+    const F m = std::cos(kPi * in.beta / 180);
+    const F n = std::cos(kPi * in.gama / 180);
     const F sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
     const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
     const F sn2 = static_cast<F>(sn) * sn;
