@@ -19,25 +19,31 @@ void UseOffscreenPlatform() {
 }
 
 namespace {
+// Watches the whole application: a window covered by an opaque child gets no
+// paint event of its own, only its children do.
 class FirstPaintQuit : public QObject {
  public:
-  using QObject::QObject;
+  explicit FirstPaintQuit(QWidget* window) : QObject(window), window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !done_) {
-      done_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->window() == window_) {
+        done_ = true;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  QWidget* window_;
   bool done_ = false;
 };
 }  // namespace
 
 void QuitAfterFirstPaintIfAsked(QWidget* window) {
   if (qEnvironmentVariableIsEmpty("RESMAT_FIRST_PAINT_EXIT")) return;
-  window->installEventFilter(new FirstPaintQuit(window));
+  qApp->installEventFilter(new FirstPaintQuit(window));
 }
 
 }  // namespace resmat
