@@ -27,7 +27,7 @@ class FirstPaintQuit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !done_) {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget && widget->window() == window_) {
+      if (widget && widget->window() == window_->window()) {
         done_ = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
       }
