@@ -32,8 +32,30 @@ constexpr double kPi = 3.14159265358979323851;
 // Everything after the principal directions, in the arithmetic F. In double it
 // is quick; where it meets a fault, the same steps in extended precision decide
 // which fault the user sees and where (see ComputeTriaxialStress).
+struct PlaneCosines {
+  bool fromAngles = false;
+  double l = 0, m = 0, n = 0;
+};
+
+// The cosines of the given angles (they cannot fail). Taken before the
+// principal solution, whose long chain of dependent steps leaves the processor
+// room to work them out alongside.
+PlaneCosines CosinesOf(const TriaxialStressInput& in) {
+  PlaneCosines c;
+  c.fromAngles = std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0;
+  if (c.fromAngles) {
+    // The angle and its cosine in double: extended precision would change
+    // nothing that shows.
+    c.l = std::cos(kPi * in.alfa / 180);
+    c.m = std::cos(kPi * in.beta / 180);
+    c.n = std::cos(kPi * in.gama / 180);
+  }
+  return c;
+}
+
 template <typename F>
-void DerivedGroups(const TriaxialStressInput& in, TriaxialStressResult& r) {
+void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
+                   TriaxialStressResult& r) {
   const F s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
   r.sigmaOct = Stored((s1 + s2 + s3) / 3);
   const F meanSquare = (s1 * s1 + s2 * s2 + s3 * s3) / 3;
@@ -41,13 +63,10 @@ void DerivedGroups(const TriaxialStressInput& in, TriaxialStressResult& r) {
   r.tauOct = Stored(SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
   r.groupsDone = 5;
 
-  if (std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0) {
+  if (cosines.fromAngles) {
     // The cosines are used as typed, so a set that is not unit length may leave
-    // a truly negative radicand: that still fails. The angle and its cosine
-    // in double: extended precision would change nothing that shows.
-    const F l = std::cos(kPi * in.alfa / 180);
-    const F m = std::cos(kPi * in.beta / 180);
-    const F n = std::cos(kPi * in.gama / 180);
+    // a truly negative radicand: that still fails.
+    const F l = cosines.l, m = cosines.m, n = cosines.n;
     const F sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
     const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
     const F sn2 = static_cast<F>(sn) * sn;
@@ -99,6 +118,7 @@ void DerivedGroups(const TriaxialStressInput& in, TriaxialStressResult& r) {
 
 void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& r) {
   r.groupsDone = 0;
+  const PlaneCosines cosines = CosinesOf(in);
   const PrincipalState principal = SolvePrincipalValues(
       {in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX});
   r.principal = principal.values;
@@ -108,12 +128,12 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
     r.groupsDone = 2 + k;
   }
   try {
-    DerivedGroups<double>(in, r);
+    DerivedGroups<double>(in, cosines, r);
   } catch (const resmat::Fault&) {
     // Extended precision is the reference: it overflows later than double and
     // rounds less, so it alone says whether and where the calculation fails.
     r.groupsDone = 4;
-    DerivedGroups<long double>(in, r);
+    DerivedGroups<long double>(in, cosines, r);
   }
 }
 
