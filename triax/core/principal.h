@@ -20,8 +20,8 @@ struct PrincipalState {
 };
 
 // Correct for every finite symmetric tensor (repeated, hydrostatic, plane and
-// pure shear states included): values within about 1e-15 of the tensor's norm,
-// directions with a residual of the same order. A tensor whose off-diagonal
+// pure shear states included): values within a few rounding errors of the
+// tensor's norm, directions orthonormal with a residual of the same order. A tensor whose off-diagonal
 // terms are zero gives the coordinate axes; repeated values get a deterministic
 // orthonormal pair of their plane. Values beyond the double range raise
 // "Floating point overflow".
