@@ -62,9 +62,7 @@ int ProgramMain(Program program, int argc, char** argv) {
   QApplication app(argc, argv);
   resmat::UseSystemDecimalSeparator();
   TForm3 opening(program);
-  // The window itself is covered by its opaque panel and never gets a paint
-  // event of its own; its picture is painted last, when the window is whole.
-  resmat::QuitAfterFirstPaintIfAsked(opening.Image1);
+  resmat::QuitAfterFirstPaintIfAsked(&opening);
   opening.show();
   return app.exec();
 }
