@@ -13,20 +13,19 @@ using resmat::Point;
 namespace colors = resmat::colors;
 
 double AnimationScale(const SectionModel& model, const SectionResults& results) {
-  const double cx = results.XG - results.ez, cy = results.YG - results.ey;
+  const SectionPoint c = ShearCentreOf(results);
   // Every frame turns the section about its shear centre, so the disc through
   // its farthest point holds them all.
   double radius = 0;
   const int n = DrawnSegmentCount(model);
   for (int k = 0; k < n; ++k)
     for (const SectionPoint& p : OutlineOf(model.segments[static_cast<std::size_t>(k)]))
-      radius = std::max(radius, std::hypot(p.x - cx, p.y - cy));
+      radius = std::max(radius, std::hypot(p.x - c.x, p.y - c.y));
   if (!std::isfinite(radius)) radius = 0;
-  constexpr int kPen = 2;
   const std::vector<Reach> reaches = {
-      {cx + radius, cy, kPen, kPen, kPen, kPen}, {cx - radius, cy, kPen, kPen, kPen, kPen},
-      {cx, cy + radius, kPen, kPen, kPen, kPen}, {cx, cy - radius, kPen, kPen, kPen, kPen},
-      {cx, cy, 20, 6, 3, 18},  // the mark and "C.C." below-left of it
+      PenReach({c.x + radius, c.y}), PenReach({c.x - radius, c.y}),
+      PenReach({c.x, c.y + radius}), PenReach({c.x, c.y - radius}),
+      ShearCentreReach(c),
   };
   return FitScale(reaches, kAnimationOrigin, kAnimationBox);
 }
@@ -34,8 +33,9 @@ double AnimationScale(const SectionModel& model, const SectionResults& results) 
 void Animation::Start(const SectionModel& model, const SectionResults& results) {
   model_ = model;
   model_.segmentCount = DrawnSegmentCount(model);
-  cx_ = results.XG - results.ez;
-  cy_ = results.YG - results.ey;
+  const SectionPoint centre = ShearCentreOf(results);
+  cx_ = centre.x;
+  cy_ = centre.y;
   scale_ = AnimationScale(model, results);
   phase_ = AnimationPhase::MovingRight;
   atRest_ = true;
@@ -77,55 +77,41 @@ void Animation::Draw(Canvas& canvas) const {
     DrawTwisted(canvas, theta_, firstPhaseFrame_);
 }
 
-void Animation::DrawShearCentreMark(Canvas& c) const {
-  const Point p = ToPixel(cx_, cy_, scale_, kAnimationOrigin);
-  c.SetFontColor(colors::Red);
-  c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.TextOut(p.x - 20, p.y + 5, "C.C.");
-  c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(colors::Red);
-  c.Ellipse(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
-}
+namespace {
 
-void Animation::DrawAtRest(Canvas& c) const {
+// The section in the animation's red pen, each point through `toPixel`.
+// Frames of the first phase draw each arc's first chord to its own start.
+template <typename ToPixelFn>
+void DrawOutlines(Canvas& c, const SectionModel& model, bool firstPhase, ToPixelFn&& toPixel) {
   c.SetState({});
   c.SetPenColor(colors::Red);
   c.SetPenWidth(3);
-  for (int k = 0; k < model_.segmentCount; ++k) {
-    const std::vector<SectionPoint> outline = OutlineOf(model_.segments[static_cast<std::size_t>(k)]);
-    const Point start = ToPixel(outline[0].x, outline[0].y, scale_, kAnimationOrigin);
-    c.MoveTo(start.x, start.y);
-    for (std::size_t j = 1; j < outline.size(); ++j) {
-      const Point p = ToPixel(outline[j].x, outline[j].y, scale_, kAnimationOrigin);
-      c.LineTo(p.x, p.y);
-    }
+  for (int k = 0; k < model.segmentCount; ++k) {
+    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
+    std::vector<SectionPoint> outline = OutlineOf(seg);
+    if (firstPhase && seg.IsArc()) outline[1] = outline[0];
+    TraceOutline(c, outline, toPixel);
   }
-  DrawShearCentreMark(c);
+}
+
+}  // namespace
+
+void Animation::DrawAtRest(Canvas& c) const {
+  DrawOutlines(c, model_, false,
+               [&](SectionPoint p) { return ToPixel(p.x, p.y, scale_, kAnimationOrigin); });
+  DrawShearCentreMark(c, ToPixel(cx_, cy_, scale_, kAnimationOrigin));
 }
 
 void Animation::DrawTwisted(Canvas& c, double theta, bool firstPhase) const {
   const double cosT = std::cos(theta), sinT = std::sin(theta);
-  auto rotated = [&](SectionPoint p) {
+  DrawOutlines(c, model_, firstPhase, [&](SectionPoint p) {
     const double dx = p.x - cx_, dy = p.y - cy_;
     const double x = (cosT * dx - sinT * dy) + cx_;
     const double y = (sinT * dx + cosT * dy) + cy_;
     return ToPixel(x, y, scale_, kAnimationOrigin);
-  };
-  c.SetState({});
-  c.SetPenColor(colors::Red);
-  c.SetPenWidth(3);
-  for (int k = 0; k < model_.segmentCount; ++k) {
-    const Segment& seg = model_.segments[static_cast<std::size_t>(k)];
-    std::vector<SectionPoint> outline = OutlineOf(seg);
-    if (firstPhase && seg.IsArc()) outline[1] = outline[0];
-    const Point start = rotated(outline[0]);
-    c.MoveTo(start.x, start.y);
-    for (std::size_t j = 1; j < outline.size(); ++j) {
-      const Point p = rotated(outline[j]);
-      c.LineTo(p.x, p.y);
-    }
-  }
-  DrawShearCentreMark(c);
+  });
+  // The mark stays where the section turns about.
+  DrawShearCentreMark(c, ToPixel(cx_, cy_, scale_, kAnimationOrigin));
 }
 
 }  // namespace thinwall

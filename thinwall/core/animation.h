@@ -55,8 +55,6 @@ class Animation {
   void DrawTwisted(resmat::Canvas& canvas, double theta, bool firstPhase) const;
 
  private:
-  void DrawShearCentreMark(resmat::Canvas& canvas) const;
-
   SectionModel model_;
   double cx_ = 0, cy_ = 0;  // the shear centre, in section units
   double scale_ = 5;

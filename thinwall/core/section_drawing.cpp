@@ -20,7 +20,6 @@ namespace {
 // enough for the widest digits.
 constexpr int kCharWidth = 7;
 constexpr int kTextHeight = 13;
-constexpr int kPenReach = 2;  // half the width-3 pen, rounded up
 constexpr int kMark = 3;      // half-size of node, centroid and shear-centre marks
 
 int TextWidth(const std::string& text) { return kCharWidth * static_cast<int>(text.size()); }
@@ -33,8 +32,6 @@ Reach NodeReach(double x, double y, int node) {
 constexpr int kZHead = 10;
 constexpr int kZRoom = kZHead + kTextHeight - 5;  // the tip, then the letter's foot
 Reach CentroidReach(double x, double y) { return {x, y, 10, 16, 20, kZRoom}; }
-// "C.C." at (-20, +5).
-Reach ShearCentreReach(double x, double y) { return {x, y, 20, 6, kMark, 5 + kTextHeight}; }
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
@@ -49,6 +46,15 @@ double Bound(double v, int roomToEdge, int reach) {
 }
 
 }  // namespace
+
+SectionPoint ShearCentreOf(const SectionResults& results) {
+  return {results.XG - results.ez, results.YG - results.ey};
+}
+
+Reach PenReach(SectionPoint p) { return {p.x, p.y, kPenReach, kPenReach, kPenReach, kPenReach}; }
+
+// "C.C." at (-20, +5).
+Reach ShearCentreReach(SectionPoint p) { return {p.x, p.y, 20, 6, kMark, 5 + kTextHeight}; }
 
 double FitScale(const std::vector<Reach>& reaches, Point origin, const PixelBox& box) {
   double s = kNoLimit;
@@ -85,13 +91,12 @@ double SectionScale(const SectionModel& model, const SectionResults& results) {
   const int n = DrawnSegmentCount(model);
   for (int k = 0; k < n; ++k) {
     const Segment& seg = model.segments[static_cast<std::size_t>(k)];
-    for (const SectionPoint& p : OutlineOf(seg))
-      reaches.push_back({p.x, p.y, kPenReach, kPenReach, kPenReach, kPenReach});
+    for (const SectionPoint& p : OutlineOf(seg)) reaches.push_back(PenReach(p));
     reaches.push_back(NodeReach(seg.Xi, seg.Yi, seg.startNode));
     if (k == n - 1) reaches.push_back(NodeReach(seg.Xf, seg.Yf, seg.endNode));
   }
   reaches.push_back(CentroidReach(results.XG, results.YG));
-  reaches.push_back(ShearCentreReach(results.XG - results.ez, results.YG - results.ey));
+  reaches.push_back(ShearCentreReach(ShearCentreOf(results)));
   return FitScale(reaches, kSectionOrigin, kSectionBox);
 }
 
@@ -132,14 +137,8 @@ void DrawSegments(Canvas& c, const SectionModel& model, double s, Point o) {
   const int n = DrawnSegmentCount(model);
   for (int k = 0; k < n; ++k) {
     const Segment& seg = model.segments[static_cast<std::size_t>(k)];
-    const std::vector<SectionPoint> outline = OutlineOf(seg);
-    const Point start = ToPixel(seg.Xi, seg.Yi, s, o);
-    c.MoveTo(start.x, start.y);
-    for (std::size_t j = 1; j < outline.size(); ++j) {
-      const Point p = ToPixel(outline[j].x, outline[j].y, s, o);
-      c.LineTo(p.x, p.y);
-    }
-    DrawNodeMark(c, start, seg.startNode);
+    TraceOutline(c, OutlineOf(seg), [&](SectionPoint p) { return ToPixel(p.x, p.y, s, o); });
+    DrawNodeMark(c, ToPixel(seg.Xi, seg.Yi, s, o), seg.startNode);
     if (k == n - 1) DrawNodeMark(c, ToPixel(seg.Xf, seg.Yf, s, o), seg.endNode);
   }
 }
@@ -177,7 +176,9 @@ void DrawCentroid(Canvas& c, Point g, int ox) {
   c.TextOut(g.x + 5, z + 25, "z");
 }
 
-void DrawShearCentre(Canvas& c, Point p) {
+}  // namespace
+
+void DrawShearCentreMark(Canvas& c, Point p) {
   c.SetFontColor(colors::Red);
   c.SetBrushStyle(resmat::BrushStyle::Clear);
   c.TextOut(p.x - 20, p.y + 5, "C.C.");
@@ -186,8 +187,6 @@ void DrawShearCentre(Canvas& c, Point p) {
   c.Ellipse(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
 }
 
-}  // namespace
-
 void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results) {
   canvas.SetState({});  // the area's own font, a black pen
   const Point o = kSectionOrigin;
@@ -195,8 +194,8 @@ void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults
   DrawAxes(canvas, o.x, o.y);
   DrawSegments(canvas, model, s, o);
   DrawCentroid(canvas, ToPixel(results.XG, results.YG, s, o), o.x);
-  DrawShearCentre(canvas,
-                  ToPixel(results.XG - results.ez, results.YG - results.ey, s, o));
+  const SectionPoint cc = ShearCentreOf(results);
+  DrawShearCentreMark(canvas, ToPixel(cc.x, cc.y, s, o));
 }
 
 }  // namespace thinwall

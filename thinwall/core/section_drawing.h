@@ -1,6 +1,7 @@
 #pragma once
 // The still drawing of a calculated section: axes, the centre lines, the
 // numbered nodes, the centroid with its axes and the shear centre.
+#include <cstddef>
 #include <vector>
 
 #include "common/core/canvas.h"
@@ -43,6 +44,16 @@ struct SectionPoint {
   double x = 0, y = 0;
 };
 
+// The shear centre in section units, (XG - ez, YG - ey): where both figures
+// mark it and the animation turns the section.
+SectionPoint ShearCentreOf(const SectionResults& results);
+
+// Room the width-3 pen takes about a point it draws through.
+inline constexpr int kPenReach = 2;  // half the width, rounded up
+Reach PenReach(SectionPoint p);
+// The shear-centre mark with "C.C." below-left of it.
+Reach ShearCentreReach(SectionPoint p);
+
 // The points a segment is drawn through: its start, then its end, or for an
 // arc the ends of its ten chords (the same start angle and span as the
 // calculation).
@@ -58,6 +69,22 @@ double SectionScale(const SectionModel& model, const SectionResults& results);
 // Pixel of a section point at scale s about an origin: the product first, then
 // rounding halves to even.
 resmat::Point ToPixel(double x, double y, double s, resmat::Point origin);
+
+// A segment's outline as one stroke of the current pen: a move to its first
+// point, then a line to each of the others, every point through `toPixel`.
+template <typename ToPixelFn>
+void TraceOutline(resmat::Canvas& canvas, const std::vector<SectionPoint>& outline,
+                  ToPixelFn&& toPixel) {
+  const resmat::Point start = toPixel(outline[0]);
+  canvas.MoveTo(start.x, start.y);
+  for (std::size_t j = 1; j < outline.size(); ++j) {
+    const resmat::Point p = toPixel(outline[j]);
+    canvas.LineTo(p.x, p.y);
+  }
+}
+
+// The red shear-centre mark at pixel p, labelled "C.C.".
+void DrawShearCentreMark(resmat::Canvas& canvas, resmat::Point p);
 
 void DrawSection(resmat::Canvas& canvas, const SectionModel& model, const SectionResults& results);
 
