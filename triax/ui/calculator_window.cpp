@@ -5,14 +5,13 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
-#include <optional>
-
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
 #include "triax/core/command_line.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
+#include "triax/ui/control_look.h"
 #include "triax/ui/graphics_window.h"
 
 namespace triax {
@@ -21,17 +20,6 @@ namespace colors = resmat::colors;
 using resmat::Look;
 
 namespace {
-
-// A control's font and colours; the background stays the parent's unless given.
-resmat::Look LookOf(int points, bool bold, resmat::Color text = resmat::colors::WindowText,
-                    std::optional<resmat::Color> background = std::nullopt) {
-  resmat::Look look;
-  look.points = points;
-  look.bold = bold;
-  look.text = text;
-  look.background = background;
-  return look;
-}
 
 // Label heights of the layout in pixels, as point sizes at 96 dots per inch.
 constexpr int kSmall = 7;    // 11 px

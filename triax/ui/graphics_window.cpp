@@ -1,24 +1,10 @@
 #include "triax/ui/graphics_window.h"
 
-#include <optional>
-
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
+#include "triax/ui/control_look.h"
 
 namespace triax {
-
-namespace {
-// A control's font and colours; the background stays the parent's unless given.
-resmat::Look LookOf(int points, bool bold, resmat::Color text = resmat::colors::WindowText,
-                    std::optional<resmat::Color> background = std::nullopt) {
-  resmat::Look look;
-  look.points = points;
-  look.bold = bold;
-  look.text = text;
-  look.background = background;
-  return look;
-}
-}  // namespace
 
 TForm2::TForm2(QWidget* parent, StateSource source) : QWidget(parent, Qt::Window), source_(std::move(source)) {
   setObjectName("TForm2");

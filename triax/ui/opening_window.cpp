@@ -2,31 +2,18 @@
 
 #include <QFontMetrics>
 
-#include <optional>
-
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "triax/core/opening_pictures.h"
 #include "triax/ui/calculator_window.h"
+#include "triax/ui/control_look.h"
 #include "triax/ui/graphics_window.h"
 
 namespace triax {
 
 namespace colors = resmat::colors;
-using resmat::Look;
 
 namespace {
-
-// A control's font and colours; the background stays the parent's unless given.
-resmat::Look LookOf(int points, bool bold, resmat::Color text = resmat::colors::WindowText,
-                    std::optional<resmat::Color> background = std::nullopt) {
-  resmat::Look look;
-  look.points = points;
-  look.bold = bold;
-  look.text = text;
-  look.background = background;
-  return look;
-}
 constexpr int kTitlePoints = 25;  // 33 px
 const char* const kCredit = "Equipe ResMat";
 }  // namespace
