@@ -8,6 +8,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "tests/thinwall/section_builders.h"
 #include "thinwall/core/animation.h"
 
 namespace thinwall {
@@ -18,40 +19,17 @@ using resmat::OpKind;
 using resmat::Point;
 using resmat::RecordingCanvas;
 
-Segment Seg(int from, int to, double xi, double yi, double xf, double yf, const char* tipo,
-            double xo = 0, double yo = 0) {
-  Segment s;
-  s.startNode = from, s.endNode = to;
-  s.Xi = xi, s.Yi = yi, s.Xf = xf, s.Yf = yf, s.Xo = xo, s.Yo = yo;
-  s.tipo = tipo;
-  s.e = 1;
-  return s;
-}
-
-SectionModel Model(std::vector<Segment> segments) {
-  SectionModel m;
-  m.segmentCount = static_cast<int>(segments.size());
-  m.segments = std::move(segments);
-  return m;
-}
-
-SectionResults Centres(double xg, double yg, double xs, double ys) {
-  SectionResults r;
-  r.XG = xg, r.YG = yg, r.xS = xs, r.yS = ys, r.ez = xg - xs, r.ey = yg - ys;
-  return r;
-}
-
+using testing::ByEnds;
+using testing::Centres;
+using testing::Model;
 // The example semicircle, shear centre 4R/π from its centre.
-SectionModel Example() {
-  return Model({Seg(1, 2, 0, 0, 10, 10, "c", 0, 10), Seg(2, 3, 10, 10, 0, 20, "c", 0, 10)});
-}
-SectionResults ExampleCentres() {
-  return Centres(20 / std::numbers::pi, 10, 40 / std::numbers::pi, 10);
-}
+constexpr auto Example = testing::ExampleSemicircle;
+constexpr auto ExampleCentres = testing::ExampleSemicircleCentres;
+
 // A channel whose shear centre lies on the animation's origin column.
 SectionModel Channel() {
-  return Model({Seg(1, 2, 13.75, 20, 3.75, 20, "r"), Seg(2, 3, 3.75, 20, 3.75, 0, "r"),
-                Seg(3, 4, 3.75, 0, 13.75, 0, "r")});
+  return Model({ByEnds(1, 2, 13.75, 20, 3.75, 20), ByEnds(2, 3, 3.75, 20, 3.75, 0),
+                ByEnds(3, 4, 3.75, 0, 13.75, 0)});
 }
 SectionResults ChannelCentres() { return Centres(6.25, 10, 0, 10); }
 

@@ -9,6 +9,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "tests/thinwall/section_builders.h"
 #include "thinwall/core/section_drawing.h"
 
 namespace thinwall {
@@ -19,38 +20,9 @@ using resmat::OpKind;
 using resmat::Point;
 using resmat::RecordingCanvas;
 
-Segment Straight(int from, int to, double xi, double yi, double xf, double yf) {
-  Segment s;
-  s.startNode = from;
-  s.endNode = to;
-  s.Xi = xi, s.Yi = yi, s.Xf = xf, s.Yf = yf;
-  s.tipo = "r";
-  s.pos = "n";
-  s.e = 1;
-  return s;
-}
-
-Segment Arc(int from, int to, double xi, double yi, double xf, double yf, double xo, double yo) {
-  Segment s = Straight(from, to, xi, yi, xf, yf);
-  s.Xo = xo, s.Yo = yo;
-  s.tipo = "c";
-  return s;
-}
-
-SectionModel Model(std::vector<Segment> segments) {
-  SectionModel m;
-  m.segmentCount = static_cast<int>(segments.size());
-  m.segments = std::move(segments);
-  return m;
-}
-
-SectionResults Centres(double xg, double yg, double xs, double ys) {
-  SectionResults r;
-  r.XG = xg, r.YG = yg, r.xS = xs, r.yS = ys;
-  r.ez = xg - xs, r.ey = yg - ys;
-  r.groupsDone = kGroupStresses;
-  return r;
-}
+using testing::ByEnds;
+using testing::Centres;
+using testing::Model;
 
 Point Pixel(double x, double y, double s) {
   return {static_cast<int>(resmat::Round(static_cast<long double>(s) * x + 100)),
@@ -58,12 +30,8 @@ Point Pixel(double x, double y, double s) {
 }
 
 // The example semicircle: XG = 2R/π from the centre, the shear centre at 4R/π.
-SectionModel Example() {
-  return Model({Arc(1, 2, 0, 0, 10, 10, 0, 10), Arc(2, 3, 10, 10, 0, 20, 0, 10)});
-}
-SectionResults ExampleCentres() {
-  return Centres(20 / std::numbers::pi, 10, 40 / std::numbers::pi, 10);
-}
+constexpr auto Example = testing::ExampleSemicircle;
+constexpr auto ExampleCentres = testing::ExampleSemicircleCentres;
 
 TEST(SectionDrawing, ExampleCoordinateForCoordinate) {
   RecordingCanvas c;
@@ -200,8 +168,8 @@ TEST_P(SectionDrawingCases, MarksNodesArcsAndCentresInsideTheLeftPart) {
 }
 
 SectionModel Channel(double f) {
-  return Model({Straight(1, 2, 10 * f, 20 * f, 0, 20 * f), Straight(2, 3, 0, 20 * f, 0, 0),
-                Straight(3, 4, 0, 0, 10 * f, 0)});
+  return Model({ByEnds(1, 2, 10 * f, 20 * f, 0, 20 * f), ByEnds(2, 3, 0, 20 * f, 0, 0),
+                ByEnds(3, 4, 0, 0, 10 * f, 0)});
 }
 // Channel b = 10, h = 20: XG = b²/(2b + h) = 2.5, shear centre 3b²/(h + 6b) =
 // 3.75 beyond the web.
@@ -210,7 +178,7 @@ SectionResults ChannelCentres(double f) { return Centres(2.5 * f, 10 * f, -3.75 
 // A quarter arc below-left of its centre, then a straight run: all of it
 // below the origin, where the area has 37 px.
 SectionModel LowerLeft() {
-  return Model({Arc(5, 7, -10, 0, 0, -10, 0, 0), Straight(7, 9, 0, -10, 10, -10)});
+  return Model({ByEnds(5, 7, -10, 0, 0, -10, "c", 0, 0), ByEnds(7, 9, 0, -10, 10, -10)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SectionDrawing, ArcWiderThanAQuarterIsDrawnThroughItsWholeSpan) {
   // A semicircle as one arc about (0, 10), counterclockwise from (0, 0) to (0, 20).
-  const SectionModel m = Model({Arc(1, 2, 0, 0, 0, 20, 0, 10)});
+  const SectionModel m = Model({ByEnds(1, 2, 0, 0, 0, 20, "c", 0, 10)});
   RecordingCanvas c;
   DrawSection(c, m, ExampleCentres());
   const double s = SectionScale(m, ExampleCentres());
@@ -245,7 +213,7 @@ TEST(SectionDrawing, ArcWiderThanAQuarterIsDrawnThroughItsWholeSpan) {
 }
 
 TEST(SectionDrawing, OnlyTipoCIsAnArcAsInTheCalculation) {
-  Segment odd = Arc(1, 2, 0, 0, 10, 10, 0, 10);
+  Segment odd = ByEnds(1, 2, 0, 0, 10, 10, "c", 0, 10);
   odd.tipo = "C";
   RecordingCanvas c;
   DrawSection(c, Model({odd}), Centres(5, 5, 5, 5));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/faults.h"
 #include "thinwall/core/section.h"
 
 namespace thinwall::testing {
@@ -36,6 +37,16 @@ inline Segment Arc(int startNode, int endNode, double xo, double yo, double r, d
   s.Yf = yo + r * std::sin((startDeg + spanDeg) * kDeg);
   s.tipo = "c";
   s.pos = "n";
+  return s;
+}
+
+// A segment as the table gives it: its end points and, for an arc ("c"), its
+// centre.
+inline Segment ByEnds(int startNode, int endNode, double xi, double yi, double xf, double yf,
+                      const char* tipo = "r", double xo = 0, double yo = 0) {
+  Segment s = Line(startNode, endNode, xi, yi, xf, yf);
+  s.Xo = xo, s.Yo = yo;
+  s.tipo = tipo;
   return s;
 }
 
@@ -98,6 +109,35 @@ inline SectionModel MirroredX(const SectionModel& m) {  // x -> -x
         return std::pair{-x, y};
       },
       true);
+}
+
+// A calculated section's centroid and shear centre, all the figures read.
+inline SectionResults Centres(double xg, double yg, double xs, double ys) {
+  SectionResults r;
+  r.XG = xg, r.YG = yg, r.xS = xs, r.yS = ys;
+  r.ez = xg - xs, r.ey = yg - ys;
+  r.groupsDone = kGroupStresses;
+  return r;
+}
+
+// The window's example, a semicircle of radius 10 about (0, 10) as two
+// quarter arcs: XG = 2R/π from the centre, the shear centre at 4R/π.
+inline SectionModel ExampleSemicircle() {
+  return Model({ByEnds(1, 2, 0, 0, 10, 10, "c", 0, 10), ByEnds(2, 3, 10, 10, 0, 20, "c", 0, 10)});
+}
+inline SectionResults ExampleSemicircleCentres() {
+  return Centres(20 / std::numbers::pi, 10, 40 / std::numbers::pi, 10);
+}
+
+// The message of the fault f raises, or "(no fault)".
+template <typename F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const resmat::Fault& fault) {
+    return fault.what();
+  }
+  return "(no fault)";
 }
 
 }  // namespace thinwall::testing

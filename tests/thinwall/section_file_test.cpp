@@ -12,6 +12,7 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "tests/thinwall/section_builders.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_table.h"
 
@@ -19,6 +20,7 @@ namespace thinwall {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MessageOf;
 
 std::string Data(const std::string& name) { return std::string(THINWALL_TEST_DATA) + "/" + name; }
 
@@ -48,16 +50,6 @@ class SectionFileTest : public ::testing::Test {
   }
   fs::path dir_;
 };
-
-template <typename F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const resmat::Fault& fault) {
-    return fault.what();
-  }
-  return "(no fault)";
-}
 
 // The 29-line example file holds the window's example table and loads, and
 // writing that table gives the same file back.

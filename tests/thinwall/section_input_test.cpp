@@ -23,16 +23,6 @@ class SectionInput : public ::testing::Test {
   void TearDown() override { resmat::SetDecimalSeparator('.'); }
 };
 
-template <typename F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const resmat::Fault& fault) {
-    return fault.what();
-  }
-  return "(no fault)";
-}
-
 TEST_F(SectionInput, ExampleReadsAsTheSemicircle) {
   const SectionModel m = ReadSection(ExampleRows(), CountValue(ExampleCountText()));
   ASSERT_EQ(m.segmentCount, 2);
