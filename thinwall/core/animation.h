@@ -3,6 +3,7 @@
 // centre: a state machine of two phases driven by timer ticks. The window owns
 // the timers and the force picture; this owns positions, angles and frames.
 #include "common/core/canvas.h"
+#include "thinwall/core/pictures.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
 
@@ -11,7 +12,9 @@ namespace thinwall {
 inline constexpr resmat::Point kAnimationOrigin{300, 300};
 inline constexpr int kTickMilliseconds = 1000;
 inline constexpr int kForceStep = 20;        // pixels the force moves a tick
-inline constexpr int kForceLineOffset = 20;  // its line of action from the picture's left edge
+// The force's line of action, from the picture's left edge: where the arrow's
+// shaft runs.
+inline constexpr int kForceLineOffset = kForceShaft;
 inline constexpr double kTwistPerPixel = 0.002;  // radians per pixel between force and shear centre
 // The phases end once the picture's left edge passes these columns.
 inline constexpr int kRightTurn = 400;
