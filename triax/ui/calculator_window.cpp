@@ -70,6 +70,114 @@ constexpr KeyBox kStrainBoxes[] = {
     {"epsoct", 19},  {"gamaoct", 20},  {"epsilon", 24}, {"gama", 25}, {"J1", 29}, {"J2", 30},
     {"J3", 31}};
 
+// Top-left corners of "Calcular", "Gráficos", "&Retornar" and "&Fechar".
+struct ButtonSpots {
+  struct Spot {
+    int x, y;
+  } calculate, graphics, back, close;
+};
+
+constexpr Heading kStressHeadings[] = {
+    {"Dados de entrada ", 116, 8, kTitle},
+    {"Ângulos do plano dado (graus)", 80, 98, kHeading},
+    {"Componentes do vetor normal ao plano dado", 40, 153, kHeading},
+    {"Tensões principais e suas direções", 63, 204, kHeading},
+    {"Resultados", 392, 8, kTitle},
+    {"Tensões no plano dado", 360, 42, kHeading},
+    {"Tensões octaédricas", 392, 100, kHeading},
+    {"Invariantes das Tensões", 392, 145, kHeading},
+    {"Tensões Desviadoras", 120, 350, kHeading},
+    {"Invariantes das Tensões Desviadoras", 355, 240, kHeading},
+};
+constexpr Box kStressLabelledBoxes[] = {
+    {1, "SigmaX", 10, 38, 59, 34},      {2, "SigmaY", 124, 38, 171, 35},
+    {3, "SigmaZ", 239, 38, 287, 35},    {4, "TauXY", 7, 78, 58, 72},
+    {5, "TauYZ", 122, 78, 172, 72},     {6, "TauZX", 241, 76, 287, 72},
+    {21, "alfa (x)", 8, 124, 56, 119},  {22, "beta (y)", 113, 124, 165, 119},
+    {23, "gama (z)", 229, 124, 288, 119}, {26, "nx", 22, 176, 56, 173},
+    {27, "ny", 125, 176, 168, 173},     {28, "nz", 248, 176, 288, 171},
+    {7, "Sigma 1", 8, 230, 61, 226},    {8, "Sigma 2", 118, 230, 174, 226},
+    {9, "Sigma 3", 239, 231, 296, 226}, {10, "cx", 21, 257, 61, 255},
+    {11, "cy", 21, 291, 62, 287},       {12, "cz", 21, 327, 62, 322},
+    {13, "cx", 135, 259, 175, 256},     {14, "cy", 135, 295, 175, 291},
+    {15, "cz", 135, 327, 175, 325},     {16, "cx", 256, 261, 295, 256},
+    {17, "cy", 256, 294, 295, 289},     {18, "cz", 258, 326, 295, 322},
+    {24, "Sigma", 357, 74, 400, 70},    {25, "Tau", 458, 74, 489, 70},
+    {19, "Sigma", 357, 121, 402, 117},  {20, "Tau", 463, 121, 491, 117},
+    {29, "I1", 360, 168, 377, 167, 50, 21, kLabel13, true},
+    {30, "I2", 453, 171, 472, 168, 50, 21, kLabel13, true},
+    {31, "I3", 400, 201, 421, 199, 50, 21, kLabel13, true},
+    {32, "Sigmax", 12, 374, 61, 369},   {33, "Sigmay", 121, 375, 177, 370},
+    {34, "Sigmaz", 242, 374, 295, 370}, {35, "J1", 362, 274, 389, 270},
+    {36, "J2", 456, 276, 480, 272},     {37, "J3", 410, 318, 434, 314},
+};
+constexpr ButtonSpots kStressButtons = {{365, 352}, {468, 352}, {365, 400}, {472, 400}};
+
+constexpr Heading kStrainHeadings[] = {
+    {"Dados de entrada ", 116, 8, kTitle},
+    {"Componentes do versor normal ao plano dado", 56, 108, kHeading},
+    {" Componentes do versor tangente ao plano dado", 48, 158, kHeading},
+    {"Deformações principais e suas direções", 63, 210, kHeading},
+    {"Resultados", 392, 8, kTitle},
+    {"Deformações no plano dado", 368, 42, kHeading},
+    {"Deformações octaédricas", 380, 108, kHeading},
+    {"Invariantes das Deformações", 373, 161, kHeading},
+};
+constexpr Box kStrainLabelledBoxes[] = {
+    {1, "Epsilon X", 4, 38, 63, 34},     {2, "Epsilon Y", 119, 38, 176, 35},
+    {3, "Epsilon Z", 233, 38, 291, 35},  {4, "Gama XY", 4, 78, 62, 72},
+    {5, "Gama YZ", 119, 78, 176, 72},    {6, "Gama XZ", 236, 76, 290, 72},
+    {26, "nx", 28, 129, 56, 127},        {27, "ny", 125, 129, 168, 127},
+    {28, "nz", 248, 129, 288, 125},      {32, "tx", 27, 179, 55, 174},
+    {34, "ty", 126, 178, 167, 174, 50, 24}, {33, "tz", 248, 177, 288, 174},
+    {7, "Epsilon 1", 8, 234, 66, 232},   {8, "Epsilon 2", 136, 236, 198, 232},
+    {9, "Epsilon 3", 265, 237, 325, 232}, {10, "cx", 21, 263, 66, 261},
+    {11, "cy", 21, 294, 66, 291},        {12, "cz", 21, 325, 66, 320},
+    {13, "cx", 153, 265, 198, 262},      {14, "cy", 153, 296, 198, 292},
+    {15, "cz", 153, 325, 198, 323},      {16, "cx", 282, 267, 325, 262},
+    {17, "cy", 282, 300, 325, 295},      {18, "cz", 282, 329, 325, 325},
+    {24, "Epsilon", 353, 82, 401, 74},   {25, "Gama", 459, 80, 496, 74},
+    {19, "Epsilon", 355, 135, 400, 129}, {20, "Gama", 455, 135, 496, 129},
+    {29, "J1", 361, 185, 383, 183, 60, 21, kLabel13},
+    {30, "J2", 457, 187, 481, 184, 60, 21, kLabel13},
+    {31, "J3", 405, 219, 426, 215, 60, 21, kLabel13},
+};
+constexpr ButtonSpots kStrainButtons = {{12, 368}, {99, 368}, {180, 368}, {268, 368}};
+
+// Headings first, then each box after its caption, so that the labels are
+// numbered in that order.
+void PlaceLayout(TForm1& form, std::span<const Heading> headings, std::span<const Box> boxes,
+                 const ButtonSpots& buttons) {
+  QFrame* panel = form.Panel1;
+  int labelNumber = 1;
+  for (const Heading& h : headings) {
+    const std::string name = "Label" + std::to_string(labelNumber++);
+    resmat::PlaceLabel(panel, name.c_str(), QString::fromUtf8(h.caption), h.x, h.y,
+                       LookOf(h.points, true));
+  }
+  for (const Box& b : boxes) {
+    const std::string name = "Label" + std::to_string(labelNumber++);
+    const Look labelLook{b.labelPoints, true, colors::ActiveCaption,
+                         IsInput(form.program(), b.edit) ? colors::Lime : colors::Aqua};
+    resmat::PlaceLabel(panel, name.c_str(), QString::fromUtf8(b.caption), b.labelX, b.labelY,
+                       labelLook);
+    const std::string editName = "Edit" + std::to_string(b.edit);
+    form.Edit[b.edit] = resmat::PlaceEdit(panel, editName.c_str(), b.boxX, b.boxY, b.w, b.h,
+                                          LookOf(kControl, b.boldBox));
+  }
+  form.Button1 = resmat::PlaceButton(panel, "Button1", "Calcular", buttons.calculate.x,
+                                     buttons.calculate.y, 75, 25, resmat::ButtonKind::Plain,
+                                     LookOf(kControl, true, colors::Highlight));
+  form.Button2 = resmat::PlaceButton(panel, "Button2", QString::fromUtf8("Gráficos"),
+                                     buttons.graphics.x, buttons.graphics.y, 75, 25,
+                                     resmat::ButtonKind::Plain, LookOf(kControl, true));
+  form.BitBtn1 = resmat::PlaceButton(panel, "BitBtn1", "&Retornar", buttons.back.x, buttons.back.y,
+                                     75, 25, resmat::ButtonKind::Retry, LookOf(kControl, true));
+  form.BitBtn2 = resmat::PlaceButton(panel, "BitBtn2", "&Fechar", buttons.close.x,
+                                     buttons.close.y, 75, 25, resmat::ButtonKind::Close,
+                                     LookOf(kControl, true));
+}
+
 }  // namespace
 
 TForm1::TForm1(Program program, QWidget* parent) : QWidget(parent, Qt::Window), program_(program) {
@@ -84,131 +192,14 @@ TForm1::TForm1(Program program, QWidget* parent) : QWidget(parent, Qt::Window), 
   }
   Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, width(), height(), colors::BtnFace);
   if (program == Program::Stress)
-    BuildStressLayout();
+    PlaceLayout(*this, kStressHeadings, kStressLabelledBoxes, kStressButtons);
   else
-    BuildStrainLayout();
+    PlaceLayout(*this, kStrainHeadings, kStrainLabelledBoxes, kStrainButtons);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-}
-
-void TForm1::BuildStressLayout() {
-  const Heading headings[] = {
-      {"Dados de entrada ", 116, 8, kTitle},
-      {"Ângulos do plano dado (graus)", 80, 98, kHeading},
-      {"Componentes do vetor normal ao plano dado", 40, 153, kHeading},
-      {"Tensões principais e suas direções", 63, 204, kHeading},
-      {"Resultados", 392, 8, kTitle},
-      {"Tensões no plano dado", 360, 42, kHeading},
-      {"Tensões octaédricas", 392, 100, kHeading},
-      {"Invariantes das Tensões", 392, 145, kHeading},
-      {"Tensões Desviadoras", 120, 350, kHeading},
-      {"Invariantes das Tensões Desviadoras", 355, 240, kHeading},
-  };
-  const Box boxes[] = {
-      {1, "SigmaX", 10, 38, 59, 34},      {2, "SigmaY", 124, 38, 171, 35},
-      {3, "SigmaZ", 239, 38, 287, 35},    {4, "TauXY", 7, 78, 58, 72},
-      {5, "TauYZ", 122, 78, 172, 72},     {6, "TauZX", 241, 76, 287, 72},
-      {21, "alfa (x)", 8, 124, 56, 119},  {22, "beta (y)", 113, 124, 165, 119},
-      {23, "gama (z)", 229, 124, 288, 119}, {26, "nx", 22, 176, 56, 173},
-      {27, "ny", 125, 176, 168, 173},     {28, "nz", 248, 176, 288, 171},
-      {7, "Sigma 1", 8, 230, 61, 226},    {8, "Sigma 2", 118, 230, 174, 226},
-      {9, "Sigma 3", 239, 231, 296, 226}, {10, "cx", 21, 257, 61, 255},
-      {11, "cy", 21, 291, 62, 287},       {12, "cz", 21, 327, 62, 322},
-      {13, "cx", 135, 259, 175, 256},     {14, "cy", 135, 295, 175, 291},
-      {15, "cz", 135, 327, 175, 325},     {16, "cx", 256, 261, 295, 256},
-      {17, "cy", 256, 294, 295, 289},     {18, "cz", 258, 326, 295, 322},
-      {24, "Sigma", 357, 74, 400, 70},    {25, "Tau", 458, 74, 489, 70},
-      {19, "Sigma", 357, 121, 402, 117},  {20, "Tau", 463, 121, 491, 117},
-      {29, "I1", 360, 168, 377, 167, 50, 21, kLabel13, true},
-      {30, "I2", 453, 171, 472, 168, 50, 21, kLabel13, true},
-      {31, "I3", 400, 201, 421, 199, 50, 21, kLabel13, true},
-      {32, "Sigmax", 12, 374, 61, 369},   {33, "Sigmay", 121, 375, 177, 370},
-      {34, "Sigmaz", 242, 374, 295, 370}, {35, "J1", 362, 274, 389, 270},
-      {36, "J2", 456, 276, 480, 272},     {37, "J3", 410, 318, 434, 314},
-  };
-  int labelNumber = 1;
-  for (const Heading& h : headings) {
-    const std::string name = "Label" + std::to_string(labelNumber++);
-    resmat::PlaceLabel(Panel1, name.c_str(), QString::fromUtf8(h.caption), h.x, h.y,
-                       LookOf(h.points, true));
-  }
-  for (const Box& b : boxes) {
-    const std::string name = "Label" + std::to_string(labelNumber++);
-    const Look labelLook{b.labelPoints, true, colors::ActiveCaption,
-                         IsInput(program_, b.edit) ? colors::Lime : colors::Aqua};
-    resmat::PlaceLabel(Panel1, name.c_str(), QString::fromUtf8(b.caption), b.labelX, b.labelY,
-                       labelLook);
-    const std::string editName = "Edit" + std::to_string(b.edit);
-    Edit[b.edit] = resmat::PlaceEdit(Panel1, editName.c_str(), b.boxX, b.boxY, b.w, b.h,
-                                     LookOf(kControl, b.boldBox));
-  }
-  Button1 = resmat::PlaceButton(Panel1, "Button1", "Calcular", 365, 352, 75, 25,
-                                resmat::ButtonKind::Plain, LookOf(kControl, true, colors::Highlight));
-  Button2 = resmat::PlaceButton(Panel1, "Button2", QString::fromUtf8("Gráficos"), 468, 352, 75,
-                                25, resmat::ButtonKind::Plain, LookOf(kControl, true));
-  BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Retornar", 365, 400, 75, 25,
-                                resmat::ButtonKind::Retry, LookOf(kControl, true));
-  BitBtn2 = resmat::PlaceButton(Panel1, "BitBtn2", "&Fechar", 472, 400, 75, 25,
-                                resmat::ButtonKind::Close, LookOf(kControl, true));
-}
-
-void TForm1::BuildStrainLayout() {
-  const Heading headings[] = {
-      {"Dados de entrada ", 116, 8, kTitle},
-      {"Componentes do versor normal ao plano dado", 56, 108, kHeading},
-      {" Componentes do versor tangente ao plano dado", 48, 158, kHeading},
-      {"Deformações principais e suas direções", 63, 210, kHeading},
-      {"Resultados", 392, 8, kTitle},
-      {"Deformações no plano dado", 368, 42, kHeading},
-      {"Deformações octaédricas", 380, 108, kHeading},
-      {"Invariantes das Deformações", 373, 161, kHeading},
-  };
-  const Box boxes[] = {
-      {1, "Epsilon X", 4, 38, 63, 34},     {2, "Epsilon Y", 119, 38, 176, 35},
-      {3, "Epsilon Z", 233, 38, 291, 35},  {4, "Gama XY", 4, 78, 62, 72},
-      {5, "Gama YZ", 119, 78, 176, 72},    {6, "Gama XZ", 236, 76, 290, 72},
-      {26, "nx", 28, 129, 56, 127},        {27, "ny", 125, 129, 168, 127},
-      {28, "nz", 248, 129, 288, 125},      {32, "tx", 27, 179, 55, 174},
-      {34, "ty", 126, 178, 167, 174, 50, 24}, {33, "tz", 248, 177, 288, 174},
-      {7, "Epsilon 1", 8, 234, 66, 232},   {8, "Epsilon 2", 136, 236, 198, 232},
-      {9, "Epsilon 3", 265, 237, 325, 232}, {10, "cx", 21, 263, 66, 261},
-      {11, "cy", 21, 294, 66, 291},        {12, "cz", 21, 325, 66, 320},
-      {13, "cx", 153, 265, 198, 262},      {14, "cy", 153, 296, 198, 292},
-      {15, "cz", 153, 325, 198, 323},      {16, "cx", 282, 267, 325, 262},
-      {17, "cy", 282, 300, 325, 295},      {18, "cz", 282, 329, 325, 325},
-      {24, "Epsilon", 353, 82, 401, 74},   {25, "Gama", 459, 80, 496, 74},
-      {19, "Epsilon", 355, 135, 400, 129}, {20, "Gama", 455, 135, 496, 129},
-      {29, "J1", 361, 185, 383, 183, 60, 21, kLabel13},
-      {30, "J2", 457, 187, 481, 184, 60, 21, kLabel13},
-      {31, "J3", 405, 219, 426, 215, 60, 21, kLabel13},
-  };
-  int labelNumber = 1;
-  for (const Heading& h : headings) {
-    const std::string name = "Label" + std::to_string(labelNumber++);
-    resmat::PlaceLabel(Panel1, name.c_str(), QString::fromUtf8(h.caption), h.x, h.y,
-                       LookOf(h.points, true));
-  }
-  for (const Box& b : boxes) {
-    const std::string name = "Label" + std::to_string(labelNumber++);
-    const Look labelLook{b.labelPoints, true, colors::ActiveCaption,
-                         IsInput(program_, b.edit) ? colors::Lime : colors::Aqua};
-    resmat::PlaceLabel(Panel1, name.c_str(), QString::fromUtf8(b.caption), b.labelX, b.labelY,
-                       labelLook);
-    const std::string editName = "Edit" + std::to_string(b.edit);
-    Edit[b.edit] = resmat::PlaceEdit(Panel1, editName.c_str(), b.boxX, b.boxY, b.w, b.h,
-                                     LookOf(kControl, b.boldBox));
-  }
-  Button1 = resmat::PlaceButton(Panel1, "Button1", "Calcular", 12, 368, 75, 25,
-                                resmat::ButtonKind::Plain, LookOf(kControl, true, colors::Highlight));
-  Button2 = resmat::PlaceButton(Panel1, "Button2", QString::fromUtf8("Gráficos"), 99, 368, 75,
-                                25, resmat::ButtonKind::Plain, LookOf(kControl, true));
-  BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Retornar", 180, 368, 75, 25,
-                                resmat::ButtonKind::Retry, LookOf(kControl, true));
-  BitBtn2 = resmat::PlaceButton(Panel1, "BitBtn2", "&Fechar", 268, 368, 75, 25,
-                                resmat::ButtonKind::Close, LookOf(kControl, true));
 }
 
 void TForm1::FormActivate() {

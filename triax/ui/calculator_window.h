@@ -40,8 +40,6 @@ class TForm1 : public QWidget {
   QPushButton* BitBtn2 = nullptr;
 
  private:
-  void BuildStressLayout();
-  void BuildStrainLayout();
   void WriteResults(const resmat::ResultTexts& results);
 
   Program program_;
