@@ -225,16 +225,7 @@ int TForm1::StressRowCount() const { return StringGrid2->rowCount(); }
 
 void TForm1::FormActivate() {
   StringGrid1Click();
-  SpinEdit1->setValue(CountValue(ExampleCountText()));
-  const std::vector<SegmentRow> rows = ExampleRows();
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (int c = 0; c < kColumns; ++c)
-      SetSegmentCell(c, static_cast<int>(r) + 1, rows[r].cells[static_cast<std::size_t>(c)]);
-  const LoadTexts loads = ExampleLoads();
-  Edit1->setText(ToQ(loads.vy));
-  Edit2->setText(ToQ(loads.vx));
-  Edit12->setText(ToQ(loads.coordY));
-  Edit13->setText(ToQ(loads.coordX));
+  WriteTable({ExampleCountText(), ExampleRows(), ExampleLoads()});
 }
 
 void TForm1::StringGrid1Click() {
@@ -244,6 +235,17 @@ void TForm1::StringGrid1Click() {
 LoadTexts TForm1::ReadLoadTexts() const {
   return {ToStd(Edit1->text()), ToStd(Edit12->text()), ToStd(Edit2->text()),
           ToStd(Edit13->text())};
+}
+
+void TForm1::WriteTable(const SectionFile& table) {
+  SpinEdit1->setValue(CountValue(table.countText));
+  for (std::size_t r = 0; r < table.rows.size(); ++r)
+    for (int c = 0; c < kColumns; ++c)
+      SetSegmentCell(c, static_cast<int>(r) + 1, table.rows[r].cells[static_cast<std::size_t>(c)]);
+  Edit1->setText(ToQ(table.loads.vy));
+  Edit12->setText(ToQ(table.loads.coordY));
+  Edit2->setText(ToQ(table.loads.vx));
+  Edit13->setText(ToQ(table.loads.coordX));
 }
 
 std::vector<SegmentRow> TForm1::ReadRows() const {
@@ -350,15 +352,7 @@ void TForm1::Button3Click() {
       return;
     }
     // The whole file is read before anything changes.
-    const SectionFile file = ReadSectionFile(ToStd(Edit16->text()));
-    SpinEdit1->setValue(CountValue(file.countText));
-    for (std::size_t r = 0; r < file.rows.size(); ++r)
-      for (int c = 0; c < kColumns; ++c)
-        SetSegmentCell(c, static_cast<int>(r) + 1, file.rows[r].cells[static_cast<std::size_t>(c)]);
-    Edit1->setText(ToQ(file.loads.vy));
-    Edit12->setText(ToQ(file.loads.coordY));
-    Edit2->setText(ToQ(file.loads.vx));
-    Edit13->setText(ToQ(file.loads.coordX));
+    WriteTable(ReadSectionFile(ToStd(Edit16->text())));
   });
 }
 

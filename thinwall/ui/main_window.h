@@ -17,6 +17,7 @@
 #include "common/qt/figure_box.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_file.h"
 #include "thinwall/core/section_table.h"
 #include "thinwall/ui/force_picture.h"
 #include "thinwall/ui/message_window.h"
@@ -100,6 +101,9 @@ class TForm1 : public QWidget {
   void BuildResultsPanel();
   LoadTexts ReadLoadTexts() const;
   std::vector<SegmentRow> ReadRows() const;
+  // The count, rows 1..count and the loads into their boxes: the example at
+  // start, a data file on "Abrir". Rows beyond count keep their cells.
+  void WriteTable(const SectionFile& table);
   void WriteResults(const SectionResults& results);
   // Clearing starts a new picture.
   void NewPicture(const std::function<void(resmat::Canvas&)>& draw);
