@@ -2,11 +2,10 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
 
 namespace triax {
-
-using resmat::FormatFloat;
 
 TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
   TriaxialStrainInput in;
@@ -68,14 +67,8 @@ void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
 void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
   r.groupsDone = 0;
   // The tensor's shear components are half the engineering ones.
-  const PrincipalState principal = SolvePrincipalValues(
-      {in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2});
-  r.principal = principal.values;
-  r.groupsDone = 1;
-  for (int k = 0; k < 3; ++k) {
-    r.cosines[k] = principal.directions[k];
-    r.groupsDone = 2 + k;
-  }
+  SolvePrincipalGroups({in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2},
+                       r);
   try {
     DerivedGroups<double>(in, r);
   } catch (const resmat::Fault&) {
@@ -86,17 +79,9 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& 
 
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
   resmat::ResultTexts out;
-  auto put = [&out](const char* key, double v) { out.push_back({key, FormatFloat("0.000", v)}); };
+  auto put = [&out](const char* key, double v) { PutResultText(out, key, v); };
   const int done = r.groupsDone;
-  if (done >= 1) {
-    put("eps1", r.principal[0]);
-    put("eps2", r.principal[1]);
-    put("eps3", r.principal[2]);
-  }
-  static const char* const kCosineKeys[3][3] = {
-      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
-  for (int k = 0; k < 3 && done >= 2 + k; ++k)
-    for (int i = 0; i < 3; ++i) put(kCosineKeys[k][i], r.cosines[k][i]);
+  PutPrincipalTexts(out, done, {"eps1", "eps2", "eps3"}, r.principal, r.cosines);
   if (done >= 5) {
     put("epsoct", r.epsOct);
     put("gamaoct", r.gamaOct);

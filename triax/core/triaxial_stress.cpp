@@ -5,11 +5,10 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
 
 namespace triax {
-
-using resmat::FormatFloat;
 
 TriaxialStressInput ReadStressInput(const StressTexts& t) {
   TriaxialStressInput in;
@@ -119,14 +118,7 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
 void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& r) {
   r.groupsDone = 0;
   const PlaneCosines cosines = CosinesOf(in);
-  const PrincipalState principal = SolvePrincipalValues(
-      {in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX});
-  r.principal = principal.values;
-  r.groupsDone = 1;
-  for (int k = 0; k < 3; ++k) {
-    r.cosines[k] = principal.directions[k];
-    r.groupsDone = 2 + k;
-  }
+  SolvePrincipalGroups({in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX}, r);
   try {
     DerivedGroups<double>(in, cosines, r);
   } catch (const resmat::Fault&) {
@@ -139,17 +131,9 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
 
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
   resmat::ResultTexts out;
-  auto put = [&out](const char* key, double v) { out.push_back({key, FormatFloat("0.000", v)}); };
+  auto put = [&out](const char* key, double v) { PutResultText(out, key, v); };
   const int done = r.groupsDone;
-  if (done >= 1) {
-    put("sigma1", r.principal[0]);
-    put("sigma2", r.principal[1]);
-    put("sigma3", r.principal[2]);
-  }
-  static const char* const kCosineKeys[3][3] = {
-      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
-  for (int k = 0; k < 3 && done >= 2 + k; ++k)
-    for (int i = 0; i < 3; ++i) put(kCosineKeys[k][i], r.cosines[k][i]);
+  PutPrincipalTexts(out, done, {"sigma1", "sigma2", "sigma3"}, r.principal, r.cosines);
   if (done >= 5) {
     put("sigmaoct", r.sigmaOct);
     put("tauoct", r.tauOct);

@@ -1,0 +1,33 @@
+#pragma once
+// The groups both triaxial calculations write first: the principal values
+// (group 1) and the direction cosines of each of them (groups 2, 3, 4).
+#include <array>
+
+#include "common/core/headless.h"
+#include "triax/core/principal.h"
+
+namespace triax {
+
+// Solves the tensor into `result.principal` and `result.cosines`, counting the
+// groups in `result.groupsDone` as they are kept.
+template <typename Result>
+void SolvePrincipalGroups(const SymmetricTensor& tensor, Result& result) {
+  const PrincipalState principal = SolvePrincipalValues(tensor);
+  result.principal = principal.values;
+  result.groupsDone = 1;
+  for (int k = 0; k < 3; ++k) {
+    result.cosines[k] = principal.directions[k];
+    result.groupsDone = 2 + k;
+  }
+}
+
+// A result as its box shows it.
+void PutResultText(resmat::ResultTexts& out, const char* key, double value);
+
+// The texts of the finished groups among the first four: the values under
+// `valueKeys`, then the cosines of each direction (c1x .. c3z).
+void PutPrincipalTexts(resmat::ResultTexts& out, int groupsDone,
+                       const std::array<const char*, 3>& valueKeys,
+                       const std::array<double, 3>& values, const std::array<Vec3, 3>& cosines);
+
+}  // namespace triax
