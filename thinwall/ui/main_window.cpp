@@ -1,6 +1,8 @@
 #include "thinwall/ui/main_window.h"
 
 #include <QHeaderView>
+#include <array>
+#include <span>
 
 #include "common/core/faults.h"
 #include "common/core/figure.h"
@@ -53,15 +55,14 @@ QTableWidget* PlaceGrid(QWidget* parent, const char* name, int x, int y, int w, 
   return grid;
 }
 
-void SetHeader(QTableWidget* grid, const std::vector<std::string>& captions) {
+void SetHeader(QTableWidget* grid, std::span<const std::string> captions) {
   QStringList list;
   for (const std::string& c : captions) list << ToQ(c);
   grid->setHorizontalHeaderLabels(list);
 }
 
 QLineEdit* ResultBox(QWidget* panel, const char* name, int x, int y) {
-  QLineEdit* edit = PlaceEdit(panel, name, x, y, 60, 21);
-  return edit;
+  return PlaceEdit(panel, name, x, y, 60, 21);
 }
 
 QLabel* ResultLabel(QWidget* panel, const char* name, const char* caption, int x, int y,
@@ -197,7 +198,8 @@ void TForm1::BuildResultsPanel() {
   StringGrid2 = PlaceGrid(Panel3, "StringGrid2", 16, 234, 185, 135, kStressColumns, 0, 40);
   StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetHeader(StringGrid2, {"", "", "", ""});  // blank until the first calculation
+  // Blank until the first calculation.
+  SetHeader(StringGrid2, std::array<std::string, kStressColumns>{});
   ResultLabel(Panel3, "Label10", "Arquivo", 231, 212);
   Edit16 = PlaceEdit(Panel3, "Edit16", 221, 234, 84, 21);
   Button3 = PlaceButton(Panel3, "Button3", QStringLiteral("Abrir"), 230, 261, 71, 25,
@@ -228,9 +230,7 @@ void TForm1::FormActivate() {
   WriteTable({ExampleCountText(), ExampleRows(), ExampleLoads()});
 }
 
-void TForm1::StringGrid1Click() {
-  SetHeader(StringGrid1, std::vector<std::string>(kSegmentCaptions.begin(), kSegmentCaptions.end()));
-}
+void TForm1::StringGrid1Click() { SetHeader(StringGrid1, kSegmentCaptions); }
 
 LoadTexts TForm1::ReadLoadTexts() const {
   return {ToStd(Edit1->text()), ToStd(Edit12->text()), ToStd(Edit2->text()),
@@ -300,7 +300,7 @@ void TForm1::Button1Click() {
     drawnModel_ = std::move(model);
     drawnResults_ = results;
     NewPicture([this](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_); });
-    SetHeader(StringGrid2, std::vector<std::string>(kStressCaptions.begin(), kStressCaptions.end()));
+    SetHeader(StringGrid2, kStressCaptions);
   });
 }
 
