@@ -53,10 +53,6 @@ void AddStraight(const Segment& s, const SegmentGeometry& g, Sums& sum) {
 
 }  // namespace
 
-void ComputeProperties(const SectionModel& model, SectionResults& results) {
-  ComputeProperties(model, GeometryOf(model), results);
-}
-
 void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                        SectionResults& results) {
   Sums sum;

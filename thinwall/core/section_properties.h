@@ -9,9 +9,7 @@ namespace thinwall {
 // Area, centroid, second moments, product of area (after its zeroing tests),
 // torsion constant and minimum radius of gyration into results (group 1).
 // An empty section, or one with no area, raises "Invalid floating point
-// operation" and writes nothing.
-void ComputeProperties(const SectionModel& model, SectionResults& results);
-// The same with the centre lines already measured.
+// operation" and writes nothing. geometry: GeometryOf(model).
 void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                        SectionResults& results);
 

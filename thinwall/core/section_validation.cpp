@@ -112,8 +112,6 @@ void CheckOneOpenPiece(const SectionModel& model) {
 
 }  // namespace
 
-void ValidateSection(const SectionModel& model) { ValidateSection(model, GeometryOf(model)); }
-
 void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
   if (model.segments.empty()) return;  // the properties report an empty section
   for (std::size_t i = 0; i < model.segments.size(); ++i)

@@ -10,9 +10,7 @@ namespace thinwall {
 // whose end lies on their circle, one node number for one point (within 0.1 %
 // of the section's size), all segments in one piece and no closed loop.
 // Anything else raises an InputFault with a Portuguese message naming the
-// segment or node.
-void ValidateSection(const SectionModel& model);
-// The same with the centre lines already measured.
+// segment or node. geometry: GeometryOf(model).
 void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry);
 
 }  // namespace thinwall
