@@ -15,6 +15,7 @@ struct SegmentGeometry {
   double sinA = 0, cosA = 1, sinB = 0, cosB = 1;
 };
 
+SegmentGeometry GeometryOf(const Segment& segment);
 std::vector<SegmentGeometry> GeometryOf(const SectionModel& model);
 
 }  // namespace thinwall

@@ -13,13 +13,7 @@ FirstMoments operator+(FirstMoments a, FirstMoments b) { return {a.Qx + b.Qx, a.
 
 }  // namespace
 
-double CentreLineLength(const Segment& s) {
-  if (s.IsArc()) {
-    const ArcGeometry arc = ArcOf(s);
-    return arc.radius * arc.span;
-  }
-  return std::hypot(s.Xf - s.Xi, s.Yf - s.Yi);
-}
+double CentreLineLength(const Segment& s) { return GeometryOf(s).length; }
 
 CentreLinePoint PointOn(const Segment& s, double f) {
   if (s.IsArc()) {
