@@ -12,31 +12,37 @@ using resmat::Canvas;
 using resmat::Point;
 namespace colors = resmat::colors;
 
-double AnimationScale(const SectionModel& model, const SectionResults& results) {
-  const SectionPoint c = ShearCentreOf(results);
+namespace {
+
+double ScaleFor(const Outlines& outlines, SectionPoint c) {
   // Every frame turns the section about its shear centre, so the disc through
   // its farthest point holds them all.
   double radius = 0;
-  const int n = DrawnSegmentCount(model);
-  for (int k = 0; k < n; ++k)
-    for (const SectionPoint& p : OutlineOf(model.segments[static_cast<std::size_t>(k)]))
-      radius = std::max(radius, std::hypot(p.x - c.x, p.y - c.y));
+  for (const std::vector<SectionPoint>& outline : outlines)
+    for (const SectionPoint& p : outline) radius = std::max(radius, std::hypot(p.x - c.x, p.y - c.y));
   if (!std::isfinite(radius)) radius = 0;
   const std::vector<Reach> reaches = {
-      PenReach({c.x + radius, c.y}), PenReach({c.x - radius, c.y}),
-      PenReach({c.x, c.y + radius}), PenReach({c.x, c.y - radius}),
-      ShearCentreReach(c),
+      PenReach({c.x + radius, c.y}), PenReach({c.x - radius, c.y}), PenReach({c.x, c.y + radius}),
+      PenReach({c.x, c.y - radius}), ShearCentreReach(c),
   };
   return FitScale(reaches, kAnimationOrigin, kAnimationBox);
 }
 
+}  // namespace
+
+double AnimationScale(const SectionModel& model, const SectionResults& results) {
+  return ScaleFor(OutlinesOf(model), ShearCentreOf(results));
+}
+
 void Animation::Start(const SectionModel& model, const SectionResults& results) {
-  model_ = model;
-  model_.segmentCount = DrawnSegmentCount(model);
+  // The section does not change while it turns: its outlines are taken once.
+  outlines_ = OutlinesOf(model);
+  arcs_.assign(outlines_.size(), false);
+  for (std::size_t k = 0; k < outlines_.size(); ++k) arcs_[k] = model.segments[k].IsArc();
   const SectionPoint centre = ShearCentreOf(results);
   cx_ = centre.x;
   cy_ = centre.y;
-  scale_ = AnimationScale(model, results);
+  scale_ = ScaleFor(outlines_, centre);
   phase_ = AnimationPhase::MovingRight;
   atRest_ = true;
   theta_ = 0;
@@ -82,29 +88,33 @@ namespace {
 // The section in the animation's red pen, each point through `toPixel`.
 // Frames of the first phase draw each arc's first chord to its own start.
 template <typename ToPixelFn>
-void DrawOutlines(Canvas& c, const SectionModel& model, bool firstPhase, ToPixelFn&& toPixel) {
+void DrawOutlines(Canvas& c, const Outlines& outlines, const std::vector<bool>& arcs,
+                  bool firstPhase, ToPixelFn&& toPixel) {
   c.SetState({});
   c.SetPenColor(colors::Red);
   c.SetPenWidth(3);
-  for (int k = 0; k < model.segmentCount; ++k) {
-    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
-    std::vector<SectionPoint> outline = OutlineOf(seg);
-    if (firstPhase && seg.IsArc()) outline[1] = outline[0];
-    TraceOutline(c, outline, toPixel);
+  for (std::size_t k = 0; k < outlines.size(); ++k) {
+    if (firstPhase && arcs[k]) {
+      std::vector<SectionPoint> outline = outlines[k];
+      outline[1] = outline[0];
+      TraceOutline(c, outline, toPixel);
+    } else {
+      TraceOutline(c, outlines[k], toPixel);
+    }
   }
 }
 
 }  // namespace
 
 void Animation::DrawAtRest(Canvas& c) const {
-  DrawOutlines(c, model_, false,
+  DrawOutlines(c, outlines_, arcs_, false,
                [&](SectionPoint p) { return ToPixel(p.x, p.y, scale_, kAnimationOrigin); });
   DrawShearCentreMark(c, ToPixel(cx_, cy_, scale_, kAnimationOrigin));
 }
 
 void Animation::DrawTwisted(Canvas& c, double theta, bool firstPhase) const {
   const double cosT = std::cos(theta), sinT = std::sin(theta);
-  DrawOutlines(c, model_, firstPhase, [&](SectionPoint p) {
+  DrawOutlines(c, outlines_, arcs_, firstPhase, [&](SectionPoint p) {
     const double dx = p.x - cx_, dy = p.y - cy_;
     const double x = (cosT * dx - sinT * dy) + cx_;
     const double y = (sinT * dx + cosT * dy) + cy_;

@@ -2,6 +2,8 @@
 // The force that crosses the section while the section twists about its shear
 // centre: a state machine of two phases driven by timer ticks. The window owns
 // the timers and the force picture; this owns positions, angles and frames.
+#include <vector>
+
 #include "common/core/canvas.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section.h"
@@ -58,7 +60,8 @@ class Animation {
   void DrawTwisted(resmat::Canvas& canvas, double theta, bool firstPhase) const;
 
  private:
-  SectionModel model_;
+  Outlines outlines_;       // of the segments drawn, in order
+  std::vector<bool> arcs_;  // which of them are arcs
   double cx_ = 0, cy_ = 0;  // the shear centre, in section units
   double scale_ = 5;
   AnimationPhase phase_ = AnimationPhase::Idle;

@@ -86,18 +86,35 @@ int DrawnSegmentCount(const SectionModel& model) {
   return std::clamp(model.segmentCount, 0, static_cast<int>(model.segments.size()));
 }
 
-double SectionScale(const SectionModel& model, const SectionResults& results) {
-  std::vector<Reach> reaches;
+Outlines OutlinesOf(const SectionModel& model) {
   const int n = DrawnSegmentCount(model);
-  for (int k = 0; k < n; ++k) {
-    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
-    for (const SectionPoint& p : OutlineOf(seg)) reaches.push_back(PenReach(p));
+  Outlines outlines;
+  outlines.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) outlines.push_back(OutlineOf(model.segments[static_cast<std::size_t>(k)]));
+  return outlines;
+}
+
+namespace {
+
+double ScaleFor(const SectionModel& model, const Outlines& outlines,
+                const SectionResults& results) {
+  std::vector<Reach> reaches;
+  const std::size_t n = outlines.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const Segment& seg = model.segments[k];
+    for (const SectionPoint& p : outlines[k]) reaches.push_back(PenReach(p));
     reaches.push_back(NodeReach(seg.Xi, seg.Yi, seg.startNode));
     if (k == n - 1) reaches.push_back(NodeReach(seg.Xf, seg.Yf, seg.endNode));
   }
   reaches.push_back(CentroidReach(results.XG, results.YG));
   reaches.push_back(ShearCentreReach(ShearCentreOf(results)));
   return FitScale(reaches, kSectionOrigin, kSectionBox);
+}
+
+}  // namespace
+
+double SectionScale(const SectionModel& model, const SectionResults& results) {
+  return ScaleFor(model, OutlinesOf(model), results);
 }
 
 Point ToPixel(double x, double y, double s, Point origin) {
@@ -131,13 +148,14 @@ void DrawNodeMark(Canvas& c, Point p, int node) {
   c.TextOut(p.x + 5, p.y - 15, resmat::IntToStr(node));
 }
 
-void DrawSegments(Canvas& c, const SectionModel& model, double s, Point o) {
+void DrawSegments(Canvas& c, const SectionModel& model, const Outlines& outlines, double s,
+                  Point o) {
   c.SetPenColor(colors::Yellow);
   c.SetPenWidth(3);
-  const int n = DrawnSegmentCount(model);
-  for (int k = 0; k < n; ++k) {
-    const Segment& seg = model.segments[static_cast<std::size_t>(k)];
-    TraceOutline(c, OutlineOf(seg), [&](SectionPoint p) { return ToPixel(p.x, p.y, s, o); });
+  const std::size_t n = outlines.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const Segment& seg = model.segments[k];
+    TraceOutline(c, outlines[k], [&](SectionPoint p) { return ToPixel(p.x, p.y, s, o); });
     DrawNodeMark(c, ToPixel(seg.Xi, seg.Yi, s, o), seg.startNode);
     if (k == n - 1) DrawNodeMark(c, ToPixel(seg.Xf, seg.Yf, s, o), seg.endNode);
   }
@@ -190,9 +208,10 @@ void DrawShearCentreMark(Canvas& c, Point p) {
 void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results) {
   canvas.SetState({});  // the area's own font, a black pen
   const Point o = kSectionOrigin;
-  const double s = SectionScale(model, results);
+  const Outlines outlines = OutlinesOf(model);
+  const double s = ScaleFor(model, outlines, results);
   DrawAxes(canvas, o.x, o.y);
-  DrawSegments(canvas, model, s, o);
+  DrawSegments(canvas, model, outlines, s, o);
   DrawCentroid(canvas, ToPixel(results.XG, results.YG, s, o), o.x);
   const SectionPoint cc = ShearCentreOf(results);
   DrawShearCentreMark(canvas, ToPixel(cc.x, cc.y, s, o));

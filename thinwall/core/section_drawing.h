@@ -62,6 +62,11 @@ std::vector<SectionPoint> OutlineOf(const Segment& segment);
 // The segments 1..segmentCount that the model holds.
 int DrawnSegmentCount(const SectionModel& model);
 
+// The outlines of those segments, in order: a figure takes them once, fits
+// its scale to them and draws them.
+using Outlines = std::vector<std::vector<SectionPoint>>;
+Outlines OutlinesOf(const SectionModel& model);
+
 // The scale of the still drawing: section, node numbers, centroid and shear
 // centre inside the left part of the area about kSectionOrigin.
 double SectionScale(const SectionModel& model, const SectionResults& results);
