@@ -19,7 +19,8 @@ double ScaleFor(const Outlines& outlines, SectionPoint c) {
   // its farthest point holds them all.
   double radius = 0;
   for (const std::vector<SectionPoint>& outline : outlines)
-    for (const SectionPoint& p : outline) radius = std::max(radius, std::hypot(p.x - c.x, p.y - c.y));
+    for (const SectionPoint& p : outline)
+      radius = std::max(radius, std::hypot(p.x - c.x, p.y - c.y));
   if (!std::isfinite(radius)) radius = 0;
   const std::vector<Reach> reaches = {
       PenReach({c.x + radius, c.y}), PenReach({c.x - radius, c.y}), PenReach({c.x, c.y + radius}),

@@ -90,7 +90,8 @@ Outlines OutlinesOf(const SectionModel& model) {
   const int n = DrawnSegmentCount(model);
   Outlines outlines;
   outlines.reserve(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) outlines.push_back(OutlineOf(model.segments[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < n; ++k)
+    outlines.push_back(OutlineOf(model.segments[static_cast<std::size_t>(k)]));
   return outlines;
 }
 
