@@ -78,22 +78,15 @@ void RunRosette(const CommandLine& command, HeadlessOutcome& out) {
   input.e = resmat::StrToFloat(in[9]);
   input.nu = resmat::StrToFloat(in[10]);
   RosetteResult result;
+  // The groups finished before a fault are written all the same.
   try {
     SolveRosette(input, result);
-  } catch (const resmat::Fault&) {
-    out.results = Texts(result);
-    if (result.groupsDone >= 1) out.figureReady = true;
-    out.figure = {"15",
-                  Find(out.results, "sigma1"),
-                  Find(out.results, "sigma2"),
-                  Find(out.results, "sigmaC"),
-                  Find(out.results, "tauC"),
-                  Find(out.results, "sigma"),
-                  Find(out.results, "tau")};
-    throw;
+  } catch (const resmat::Fault& fault) {
+    out.fault = fault.what();
   }
   out.results = Texts(result);
-  out.figureReady = true;
+  // The figure reads the stresses only, which the first group holds.
+  out.figureReady = result.groupsDone >= 1;
   out.figure = {"15",
                 Find(out.results, "sigma1"),
                 Find(out.results, "sigma2"),
