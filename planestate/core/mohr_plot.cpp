@@ -316,4 +316,23 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   }
 }
 
+void DrawMohrFigure(Canvas& canvas, const PlaneStateData& data, bool principal,
+                    std::string* principalFault) {
+  const auto drawPrincipal = [&] {
+    if (!principal) return;
+    try {
+      DrawPrincipalStresses(canvas, data);
+    } catch (const resmat::Fault& f) {
+      if (principalFault) *principalFault = f.what();
+    }
+  };
+  try {
+    DrawMohrCircle(canvas, data);
+  } catch (const resmat::Fault&) {
+    drawPrincipal();
+    throw;
+  }
+  drawPrincipal();
+}
+
 }  // namespace planestate

@@ -38,4 +38,12 @@ void DrawMohrCircle(resmat::Canvas& canvas, const PlaneStateData& data);
 // other about the rosette's. τr = 0 stops it after the pole lines.
 void DrawPrincipalStresses(resmat::Canvas& canvas, const PlaneStateData& data);
 
+// The graphics window's figure: the circle and, where `principal` asks for
+// it, the construction over it, drawn even where the circle stopped at a
+// fault. The circle's fault is raised after the construction; the
+// construction's own fault stops only the construction, and its message goes
+// to `principalFault` when one is given.
+void DrawMohrFigure(resmat::Canvas& canvas, const PlaneStateData& data, bool principal,
+                    std::string* principalFault = nullptr);
+
 }  // namespace planestate

@@ -55,22 +55,8 @@ void TForm2::PaintBox1Paint(resmat::Canvas& canvas) {
   const bool principal = principalPending_;
   principalPending_ = false;
   lastPaintDrewPrincipal_ = principal;
-  const PlaneStateData data = ReadData();
   // The click has reported the construction's own fault already.
-  const auto drawPrincipal = [&] {
-    if (!principal) return;
-    try {
-      DrawPrincipalStresses(canvas, data);
-    } catch (const resmat::Fault&) {
-    }
-  };
-  try {
-    DrawMohrCircle(canvas, data);
-  } catch (const resmat::Fault&) {
-    drawPrincipal();
-    throw;
-  }
-  drawPrincipal();
+  DrawMohrFigure(canvas, ReadData(), principal);
 }
 
 void TForm2::Button1Click() {

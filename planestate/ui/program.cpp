@@ -1,6 +1,5 @@
 #include "planestate/ui/program.h"
 
-#include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
 #include "planestate/core/command_line.h"
@@ -39,23 +38,7 @@ int RunHeadless(const std::vector<std::string>& args, std::ostream& out, std::os
     const bool principal = command->principal;
     const bool saved = resmat::SaveFigurePng(
         command->pngPath, kPlotWidth, kPlotHeight, resmat::colors::BtnFace,
-        [&](resmat::Canvas& canvas) {
-          const auto drawPrincipal = [&] {
-            if (!principal) return;
-            try {
-              DrawPrincipalStresses(canvas, data);
-            } catch (const resmat::Fault& f) {
-              principalFault = f.what();
-            }
-          };
-          try {
-            DrawMohrCircle(canvas, data);
-          } catch (const resmat::Fault&) {
-            drawPrincipal();
-            throw;
-          }
-          drawPrincipal();
-        },
+        [&](resmat::Canvas& canvas) { DrawMohrFigure(canvas, data, principal, &principalFault); },
         &figureFault);
     if (!saved) {
       err << "Não foi possível gravar a figura em " << command->pngPath << "\n";
