@@ -39,29 +39,29 @@ void BM_SolvePrincipalValues(benchmark::State& state) {
 }
 BENCHMARK(BM_SolvePrincipalValues);
 
-void BM_ComputeTriaxialStress(benchmark::State& state) {
-  const auto states = StressStates();
-  triax::TriaxialStressResult result;
+// One calculation per iteration, the states taken in turn.
+template <typename Input, typename Result>
+void TimeCalculation(benchmark::State& state, const std::vector<Input>& states,
+                     void (*compute)(const Input&, Result&)) {
+  Result result;
   size_t i = 0;
   for (auto _ : state) {
-    triax::ComputeTriaxialStress(states[i++ & 255], result);
+    compute(states[i++ & 255], result);
     benchmark::DoNotOptimize(result);
   }
+}
+
+void BM_ComputeTriaxialStress(benchmark::State& state) {
+  TimeCalculation(state, StressStates(), triax::ComputeTriaxialStress);
 }
 BENCHMARK(BM_ComputeTriaxialStress);
 
 void BM_ComputeTriaxialStrain(benchmark::State& state) {
-  const auto stress = StressStates();
   std::vector<triax::TriaxialStrainInput> states;
-  for (const auto& s : stress)
+  for (const auto& s : StressStates())
     states.push_back({s.sigmaX, s.sigmaY, s.sigmaZ, s.tauXY, s.tauYZ, s.tauZX, 0.6666, -0.6666,
                       0.3333, 0.7071, 0.7071, 0});
-  triax::TriaxialStrainResult result;
-  size_t i = 0;
-  for (auto _ : state) {
-    triax::ComputeTriaxialStrain(states[i++ & 255], result);
-    benchmark::DoNotOptimize(result);
-  }
+  TimeCalculation(state, states, triax::ComputeTriaxialStrain);
 }
 BENCHMARK(BM_ComputeTriaxialStrain);
 
