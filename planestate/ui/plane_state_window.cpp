@@ -14,18 +14,10 @@ namespace colors = resmat::colors;
 using resmat::PlaceEdit;
 
 TForm1::TForm1(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8("Estado plano de tensão"));
-  setFont(resmat::UiFont(8));
-  setFixedSize(576, 390);
-  move(193, 106);
-  Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, 576, 390, colors::BtnFace);
+  Panel1 = FrameCalculator(this, QStringLiteral("Form1"),
+                           QString::fromUtf8("Estado plano de tensão"), 193, 106, 576, 390);
 
-  const auto in = colors::Lime;
-  const auto out = colors::Aqua;
-  const auto ac = colors::ActiveCaption;
-  const auto wt = colors::WindowText;
-  const auto hl = colors::Highlight;
+  using namespace label_colors;
   PlaceLabels(
       Panel1,
       {

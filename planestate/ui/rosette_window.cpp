@@ -15,18 +15,10 @@ namespace colors = resmat::colors;
 using resmat::PlaceEdit;
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Form4"));
-  setFont(resmat::UiFont(8));
-  setFixedSize(571, 429);
-  move(172, 98);
-  Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, 571, 429, colors::BtnFace);
+  Panel1 =
+      FrameCalculator(this, QStringLiteral("Form4"), QStringLiteral("Form4"), 172, 98, 571, 429);
 
-  const auto in = colors::Lime;
-  const auto out = colors::Aqua;
-  const auto ac = colors::ActiveCaption;
-  const auto wt = colors::WindowText;
-  const auto hl = colors::Highlight;
+  using namespace label_colors;
   PlaceLabels(
       Panel1,
       {

@@ -9,6 +9,16 @@
 
 namespace planestate {
 
+QFrame* FrameCalculator(QDialog* window, const QString& name, const QString& title, int x, int y,
+                        int w, int h) {
+  window->setObjectName(name);
+  window->setWindowTitle(title);
+  window->setFont(resmat::UiFont(8));
+  window->setFixedSize(w, h);
+  window->move(x, y);
+  return resmat::PlacePanel(window, "Panel1", 0, 0, w, h, resmat::colors::BtnFace);
+}
+
 void PlaceLabels(QWidget* parent, const std::vector<LabelSpec>& labels) {
   for (const auto& l : labels)
     resmat::PlaceLabel(parent, l.name, QString::fromUtf8(l.caption), l.x, l.y,

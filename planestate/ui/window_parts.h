@@ -1,6 +1,8 @@
 #pragma once
-// What the calculator windows share: labels from their layout tables, and
-// writing result texts into the boxes that show them.
+// What the calculator windows share: their frame, labels from their layout
+// tables, and writing result texts into the boxes that show them.
+#include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QWidget>
 #include <map>
@@ -11,6 +13,21 @@
 #include "common/qt/form.h"
 
 namespace planestate {
+
+// A calculator of fixed size at its place on the screen, covered by the panel
+// "Panel1" that holds its controls; returns the panel.
+QFrame* FrameCalculator(QDialog* window, const QString& name, const QString& title, int x, int y,
+                        int w, int h);
+
+// The colours of the label tables: the captions of inputs stand on lime, those
+// of results on aqua.
+namespace label_colors {
+inline constexpr resmat::Color in = resmat::colors::Lime;
+inline constexpr resmat::Color out = resmat::colors::Aqua;
+inline constexpr resmat::Color ac = resmat::colors::ActiveCaption;
+inline constexpr resmat::Color wt = resmat::colors::WindowText;
+inline constexpr resmat::Color hl = resmat::colors::Highlight;
+}  // namespace label_colors
 
 struct LabelSpec {
   const char* name;
