@@ -67,8 +67,7 @@ void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
 void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
   r.groupsDone = 0;
   // The tensor's shear components are half the engineering ones.
-  SolvePrincipalGroups({in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2},
-                       r);
+  SolvePrincipalGroups({in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2}, r);
   try {
     DerivedGroups<double>(in, r);
   } catch (const resmat::Fault&) {

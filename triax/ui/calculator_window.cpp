@@ -173,9 +173,8 @@ void PlaceLayout(TForm1& form, std::span<const Heading> headings, std::span<cons
                                      resmat::ButtonKind::Plain, LookOf(kControl, true));
   form.BitBtn1 = resmat::PlaceButton(panel, "BitBtn1", "&Retornar", buttons.back.x, buttons.back.y,
                                      75, 25, resmat::ButtonKind::Retry, LookOf(kControl, true));
-  form.BitBtn2 = resmat::PlaceButton(panel, "BitBtn2", "&Fechar", buttons.close.x,
-                                     buttons.close.y, 75, 25, resmat::ButtonKind::Close,
-                                     LookOf(kControl, true));
+  form.BitBtn2 = resmat::PlaceButton(panel, "BitBtn2", "&Fechar", buttons.close.x, buttons.close.y,
+                                     75, 25, resmat::ButtonKind::Close, LookOf(kControl, true));
 }
 
 }  // namespace
