@@ -2,7 +2,7 @@
 #ifdef RESMAT_HAVE_PLANESTATE_CORE
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/bench_support.h"
 
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
@@ -52,13 +52,7 @@ BENCHMARK(BM_DrawMohrCircleRecorded);
 
 // A whole paint of the graphics window's drawing surface, through the painter.
 void BM_PaintMohrCircle(benchmark::State& state) {
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "resmat_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-  }
+  EnsureGuiApplication();
   for (auto _ : state)
     benchmark::DoNotOptimize(resmat::RenderFigure(
         planestate::kPlotWidth, planestate::kPlotHeight, resmat::colors::BtnFace,

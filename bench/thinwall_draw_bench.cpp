@@ -3,7 +3,7 @@
 #ifdef RESMAT_HAVE_THINWALL_CORE
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/bench_support.h"
 
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
@@ -44,16 +44,6 @@ Calculated Fifty() {
   c.model.segmentCount = kMaxSegments;
   ComputeSection(c.model, LoadCase{1, 0, 1, 0}, c.results);
   return c;
-}
-
-void EnsureGuiApplication() {
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "resmat_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives for the whole run
-  }
 }
 
 void BM_ThinwallSectionRecord(benchmark::State& state, Calculated (*make)()) {

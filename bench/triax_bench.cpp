@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #ifdef RESMAT_HAVE_TRIAX_CORE
-#include <QGuiApplication>
+#include "bench/bench_support.h"
 #include <random>
 #include <vector>
 
@@ -89,13 +89,7 @@ BENCHMARK(BM_MohrThreeCirclesPaint);
 
 // One paint of the figure with real pixels and text, as the window paints it.
 void BM_MohrThreeCirclesRender(benchmark::State& state) {
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "resmat_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives for the whole run
-  }
+  EnsureGuiApplication();
   const triax::TriaxialStateData data{"176.800", "24.064", "-110.864", "108.955", "119.548"};
   const resmat::Drawer draw = [&data](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, data); };
   for (auto _ : state)

@@ -15,7 +15,7 @@ struct Look {
   int points = 8;
   bool bold = false;
   Color text = colors::WindowText;
-  std::optional<Color> background;
+  std::optional<Color> background = std::nullopt;
 };
 
 enum class ButtonKind { Plain, Yes, Retry, Close };
