@@ -1,5 +1,4 @@
 // planestate: the two calculations and the paint of Mohr's circle.
-#ifdef RESMAT_HAVE_PLANESTATE_CORE
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -61,4 +60,3 @@ void BM_PaintMohrCircle(benchmark::State& state) {
 BENCHMARK(BM_PaintMohrCircle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-#endif

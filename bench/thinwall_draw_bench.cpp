@@ -1,6 +1,5 @@
 // thinwall's drawing area: the still drawing of a section and one animation
 // frame, as recorded operations and as painted pixels.
-#ifdef RESMAT_HAVE_THINWALL_CORE
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -102,4 +101,3 @@ void BM_ThinwallAnimationFramePaint(benchmark::State& state) {
 BENCHMARK(BM_ThinwallAnimationFramePaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-#endif

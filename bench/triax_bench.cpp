@@ -2,7 +2,6 @@
 // figure. Start-up to the first painted window is measured in startup.cpp.
 #include <benchmark/benchmark.h>
 
-#ifdef RESMAT_HAVE_TRIAX_CORE
 #include "bench/bench_support.h"
 #include <random>
 #include <vector>
@@ -99,4 +98,3 @@ void BM_MohrThreeCirclesRender(benchmark::State& state) {
 BENCHMARK(BM_MohrThreeCirclesRender)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-#endif
