@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "common/core/figure.h"
+#include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
 
 namespace resmat {
@@ -39,7 +40,7 @@ QImage RenderFigure(int width, int height, Color background, const Drawer& drawe
 
 bool SaveFigurePng(const std::string& path, int width, int height, Color background,
                    const Drawer& drawer, std::string* fault) {
-  return RenderFigure(width, height, background, drawer, fault).save(ToQ(path), "PNG");
+  return SavePng(RenderFigure(width, height, background, drawer, fault), path);
 }
 
 }  // namespace resmat

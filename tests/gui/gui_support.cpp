@@ -1,9 +1,17 @@
 #include "tests/gui/gui_support.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include "common/qt/fault_boundary.h"
+#include "common/qt/form.h"
 
 namespace resmat::testing {
 
@@ -30,12 +38,99 @@ std::string Text(QWidget* root, const char* edit) {
   return Find<QLineEdit>(root, edit)->text().toStdString();
 }
 
-void Click(QWidget* root, const char* button) {
-  Find<QPushButton>(root, button)->click();
-}
+void Click(QWidget* root, const char* button) { Find<QPushButton>(root, button)->click(); }
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+namespace {
+
+std::string Where(const QWidget* w, const QString& text) {
+  return (w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                    : w->objectName().toStdString()) +
+         ": '" + text.toStdString() + "'";
+}
+
+// A label, button or box draws its text inside its contents rectangle.
+bool LabelFits(const QLabel* label) {
+  if (label->text().isEmpty() || label->wordWrap()) return true;
+  const QSize need = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+  const QRect room = label->contentsRect();
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+bool ButtonFits(const QAbstractButton* button) {
+  if (button->text().isEmpty()) return true;
+  const QSize need = button->sizeHint();
+  return need.width() <= button->width() && need.height() <= button->height();
+}
+
+bool EditFits(const QLineEdit* edit) {
+  return EditWidthFor(edit, edit->text()) <= edit->width() + 1;
+}
+
+bool GroupTitleFits(const QGroupBox* box) {
+  if (box->title().isEmpty()) return true;
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.subControls = QStyle::SC_GroupBoxLabel;
+  option.lineWidth = 1;
+  const QRect label =
+      box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  const int need = box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width();
+  return label.left() >= 0 && label.left() + need <= box->width();
+}
+
+void CheckTable(const QTableWidget* table, std::vector<std::string>& cut) {
+  // A cell keeps a few pixels of margin each side (the item's focus frame).
+  const int margin =
+      2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  const QFontMetrics metrics(table->font());
+  for (int c = 0; c < table->columnCount(); ++c) {
+    if (table->isColumnHidden(c)) continue;
+    const int width = table->columnWidth(c);
+    if (const QTableWidgetItem* header = table->horizontalHeaderItem(c);
+        header && !table->horizontalHeader()->isHidden()) {
+      QStyleOptionHeader option;
+      option.initFrom(table->horizontalHeader());
+      option.text = header->text();
+      option.section = c;
+      const QSize need = table->style()->sizeFromContents(QStyle::CT_HeaderSection, &option,
+                                                          QSize(), table->horizontalHeader());
+      if (need.width() > width) cut.push_back(Where(table, header->text()) + " (cabeçalho)");
+    }
+    for (int r = 0; r < table->rowCount(); ++r) {
+      const QTableWidgetItem* item = table->item(r, c);
+      if (!item || item->text().isEmpty()) continue;
+      if (QFontMetrics(item->font()).horizontalAdvance(item->text()) + margin > width)
+        cut.push_back(Where(table, item->text()) + " (linha " + std::to_string(r + 1) + ")");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TextsThatDoNotFit(QWidget* root) {
+  std::vector<std::string> cut;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(root) && w != root) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (!LabelFits(label)) cut.push_back(Where(w, label->text()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (!ButtonFits(button)) cut.push_back(Where(w, button->text()));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (!EditFits(edit)) cut.push_back(Where(w, edit->text()));
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      if (!GroupTitleFits(group)) cut.push_back(Where(w, group->title()));
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      CheckTable(table, cut);
+    }
+  }
+  return cut;
 }
 
 }  // namespace resmat::testing

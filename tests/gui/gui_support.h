@@ -34,4 +34,9 @@ void Click(QWidget* root, const char* button);
 // Lets pending paints and deferred work run.
 void Settle();
 
+// Every visible text under `root` that its widget cannot show whole at the
+// widget's present size: labels, buttons, check boxes, group titles, line
+// edits, table cells and headers. Each entry names the widget and the text.
+std::vector<std::string> TextsThatDoNotFit(QWidget* root);
+
 }  // namespace resmat::testing

@@ -1,0 +1,99 @@
+#include "common/qt/program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <algorithm>
+#include <iostream>
+
+#include "common/core/headless.h"
+#include "common/qt/app.h"
+#include "common/qt/fault_boundary.h"
+#include "common/qt/qt_canvas.h"
+
+namespace resmat {
+
+namespace {
+
+constexpr const char* kWindowPng = "--window-png";
+
+bool Has(const std::vector<std::string>& args, const char* flag) {
+  return std::find(args.begin(), args.end(), flag) != args.end();
+}
+
+int RunWindows(int argc, char** argv, const ProgramParts& parts) {
+  QApplication app(argc, argv);
+  UseSystemDecimalSeparator();
+  const std::unique_ptr<QWidget> windows = parts.openWindows();
+  QuitAfterFirstPaintIfAsked(windows.get());
+  return app.exec();
+}
+
+bool ShootWindow(QWidget* window, const std::string& path) {
+  window->show();
+  QApplication::processEvents();
+  if (SavePng(window->grab().toImage(), path)) return true;
+  std::cerr << CannotWritePicture(path) << "\n";
+  return false;
+}
+
+}  // namespace
+
+std::string CannotWritePicture(const std::string& path) {
+  return "Não foi possível gravar a figura em '" + path + "'.";
+}
+
+bool SavePng(const QImage& image, const std::string& path) {
+  // The old file stays until the new one is whole.
+  QSaveFile file(ToQ(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!image.save(&file, "PNG")) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+int RunProgram(int argc, char** argv, const ProgramParts& parts) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string windowPng;
+  if (const auto at = std::find(args.begin(), args.end(), kWindowPng); at != args.end()) {
+    if (at + 1 == args.end() || (at + 1)->empty()) {
+      std::cerr << kWindowPng << ": falta o nome do arquivo da figura.\n";
+      return kExitUsage;
+    }
+    windowPng = *(at + 1);
+    args.erase(at, at + 2);
+  }
+  if (args.empty() && windowPng.empty()) return RunWindows(argc, argv, parts);
+
+  // Only a picture needs the (offscreen) window system.
+  std::unique_ptr<QApplication> app;
+  if (!windowPng.empty() || Has(args, "--png")) {
+    UseOffscreenPlatform();
+    app = std::make_unique<QApplication>(argc, argv);
+  }
+  UseSystemDecimalSeparator();
+  int status = 0;
+  if (!args.empty()) {
+    status = parts.commandLine(args, std::cout, std::cerr);
+    std::cout.flush();
+    if (status == kExitUsage || windowPng.empty()) return status;
+  }
+
+  // The command line has printed every message already; the window's own
+  // report would be a modal box nobody can close.
+  const FaultReporter before = SetFaultReporter([](QWidget*, const QString&) {});
+  int shotStatus = 0;
+  if (args.empty()) {
+    const std::unique_ptr<QWidget> windows = parts.openWindows();
+    shotStatus = ShootWindow(windows.get(), windowPng) ? 0 : kExitFault;
+  } else {
+    shotStatus = parts.calculatorShot(
+        args, [&windowPng](QWidget* window) { return ShootWindow(window, windowPng); });
+  }
+  SetFaultReporter(before);
+  return std::max(status, shotStatus);
+}
+
+}  // namespace resmat

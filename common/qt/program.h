@@ -1,0 +1,40 @@
+#pragma once
+// The one entry of every program: without arguments its windows, with arguments
+// the command line, and `--window-png FILE` a picture of a window.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace resmat {
+
+// Writes the picture of a shown window; false (and the message on the error
+// stream) when the file cannot be written.
+using WindowShot = std::function<bool(QWidget* window)>;
+
+struct ProgramParts {
+  // The run without windows: the arguments without the program name; prints
+  // the results, returns the exit status. A figure (`--png`) finds the
+  // offscreen application ready.
+  std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)>
+      commandLine;
+  // The windows of an interactive run, created and shown; the returned object
+  // owns them all and is the window the start-up measurement watches.
+  std::function<std::unique_ptr<QWidget>()> openWindows;
+  // `--window-png`: the calculator as the command line's arguments fill it,
+  // after "Calcular", handed to `shoot`; returns the exit status (a fault:
+  // the picture still shows the window as it stands, status 1). Messages went
+  // to the error stream already with the command line's run.
+  std::function<int(const std::vector<std::string>& args, const WindowShot& shoot)> calculatorShot;
+};
+
+int RunProgram(int argc, char** argv, const ProgramParts& parts);
+
+// Writes a PNG without losing the file that was there when writing fails.
+bool SavePng(const QImage& image, const std::string& path);
+// The one message for a picture that cannot be written.
+std::string CannotWritePicture(const std::string& path);
+
+}  // namespace resmat
