@@ -4,6 +4,11 @@
 
 namespace resmat {
 
+std::string FileNotFound(const std::string& name) {
+  if (name.empty()) return "Nenhum nome de arquivo foi informado.";
+  return "Arquivo não encontrado: " + name;
+}
+
 void ThrowDivisionByZero() { throw MathFault(kDivisionByZero); }
 void ThrowInvalidOperation() { throw MathFault(kInvalidOperation); }
 void ThrowOverflow() { throw MathFault(kOverflow); }

@@ -35,10 +35,11 @@ class InputFault : public Fault {
   using Fault::Fault;
 };
 
-inline constexpr const char* kDivisionByZero = "Floating point division by zero";
-inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
-inline constexpr const char* kOverflow = "Floating point overflow";
-inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kDivisionByZero = "Divisão por zero.";
+inline constexpr const char* kInvalidOperation = "Operação de ponto flutuante inválida.";
+inline constexpr const char* kOverflow = "Estouro de ponto flutuante.";
+// "Arquivo não encontrado: perfil.txt"
+std::string FileNotFound(const std::string& name);
 
 [[noreturn]] void ThrowDivisionByZero();
 [[noreturn]] void ThrowInvalidOperation();

@@ -16,10 +16,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void NotAFloat(std::string_view text) {
-  throw ConversionFault("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionFault("'" + std::string(text) + "' não é um número válido.");
 }
 [[noreturn]] void NotAnInteger(std::string_view text) {
-  throw ConversionFault("'" + std::string(text) + "' is not a valid integer value");
+  throw ConversionFault("'" + std::string(text) + "' não é um número inteiro válido.");
 }
 
 // Decimal digits of |value| as d1 d2 ... with value = 0.d1d2... * 10^exponent.
@@ -197,6 +197,25 @@ int StrToInt(std::string_view text) {
   if (negative) value = -value;
   if (value > INT_MAX || value < INT_MIN) NotAnInteger(text);
   return static_cast<int>(value);
+}
+
+namespace {
+template <typename Convert>
+auto ConvertIn(std::string_view where, std::string_view text, Convert convert) {
+  try {
+    return convert(text);
+  } catch (const ConversionFault& fault) {
+    throw ConversionFault(std::string(where) + ": " + fault.what());
+  }
+}
+}  // namespace
+
+double ReadNumber(std::string_view where, std::string_view text) {
+  return ConvertIn(where, text, StrToFloat);
+}
+
+int ReadInteger(std::string_view where, std::string_view text) {
+  return ConvertIn(where, text, StrToInt);
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }

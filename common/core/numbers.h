@@ -11,11 +11,15 @@ void SetDecimalSeparator(char separator);
 
 // Optional blanks, sign, digits with at most one decimal separator, optional
 // exponent, optional blanks. Anything else, or a value beyond the double range,
-// raises "'<text>' is not a valid floating point value".
+// raises "'<text>' não é um número válido.".
 double StrToFloat(std::string_view text);
 // Optional sign and decimal digits within the 32-bit range, else
-// "'<text>' is not a valid integer value".
+// "'<text>' não é um número inteiro válido.".
 int StrToInt(std::string_view text);
+// The same, for the text of a named box or cell: the message starts with
+// where the text came from ("Vy: 'abc' não é um número válido.").
+double ReadNumber(std::string_view where, std::string_view text);
+int ReadInteger(std::string_view where, std::string_view text);
 std::string IntToStr(long long value);
 
 // Patterns "0.000" (fixed, any number of decimals) and "0.000E+00" (one digit,

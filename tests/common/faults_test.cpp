@@ -19,14 +19,14 @@ std::string MessageOf(F&& f) {
 }
 
 TEST(CheckedArithmetic, RaisesThePlatformMessages) {
-  EXPECT_EQ(MessageOf([] { Divide(1, 0); }), "Floating point division by zero");
-  EXPECT_EQ(MessageOf([] { Divide(0, 0); }), "Invalid floating point operation");
-  EXPECT_EQ(MessageOf([] { Divide(1e4000L, 1e-4000L); }), "Floating point overflow");
-  EXPECT_EQ(MessageOf([] { SquareRoot(-1e-30L); }), "Invalid floating point operation");
-  EXPECT_EQ(MessageOf([] { Ln(0); }), "Floating point division by zero");
-  EXPECT_EQ(MessageOf([] { Ln(-1); }), "Invalid floating point operation");
-  EXPECT_EQ(MessageOf([] { Exp(1e6L); }), "Floating point overflow");
-  EXPECT_EQ(MessageOf([] { CheckFinite(std::nanl("")); }), "Invalid floating point operation");
+  EXPECT_EQ(MessageOf([] { Divide(1, 0); }), "Divisão por zero.");
+  EXPECT_EQ(MessageOf([] { Divide(0, 0); }), "Operação de ponto flutuante inválida.");
+  EXPECT_EQ(MessageOf([] { Divide(1e4000L, 1e-4000L); }), "Estouro de ponto flutuante.");
+  EXPECT_EQ(MessageOf([] { SquareRoot(-1e-30L); }), "Operação de ponto flutuante inválida.");
+  EXPECT_EQ(MessageOf([] { Ln(0); }), "Divisão por zero.");
+  EXPECT_EQ(MessageOf([] { Ln(-1); }), "Operação de ponto flutuante inválida.");
+  EXPECT_EQ(MessageOf([] { Exp(1e6L); }), "Estouro de ponto flutuante.");
+  EXPECT_EQ(MessageOf([] { CheckFinite(std::nanl("")); }), "Operação de ponto flutuante inválida.");
 }
 
 TEST(CheckedArithmetic, ValuesPassThrough) {
@@ -39,7 +39,7 @@ TEST(CheckedArithmetic, ValuesPassThrough) {
 TEST(CheckedArithmetic, ToleratesOnlyRoundingBelowZero) {
   EXPECT_EQ(SquareRootTolerant(-1e-13L, 1), 0);
   EXPECT_EQ(SquareRootTolerant(-1e-9L, 1e4), 0);
-  EXPECT_EQ(MessageOf([] { SquareRootTolerant(-1e-11L, 1); }), "Invalid floating point operation");
+  EXPECT_EQ(MessageOf([] { SquareRootTolerant(-1e-11L, 1); }), "Operação de ponto flutuante inválida.");
   EXPECT_EQ(SquareRootTolerant(4, 1), 2);
 }
 

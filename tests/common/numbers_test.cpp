@@ -44,7 +44,7 @@ TEST_P(StrToFloatRefuses, WithTheConversionMessage) {
     StrToFloat(text);
     FAIL() << "accepted " << text;
   } catch (const ConversionFault& fault) {
-    EXPECT_EQ(fault.what(), "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(fault.what(), "'" + text + "' não é um número válido.");
   }
 }
 
@@ -78,9 +78,26 @@ TEST(StrToInt, RefusesEverythingElse) {
       StrToInt(text);
       ADD_FAILURE() << "accepted " << text;
     } catch (const ConversionFault& fault) {
-      EXPECT_EQ(fault.what(), "'" + std::string(text) + "' is not a valid integer value");
+      EXPECT_EQ(fault.what(), "'" + std::string(text) + "' não é um número inteiro válido.");
     }
   }
+}
+
+TEST(ReadNumber, NamesTheBoxOrCellItCameFrom) {
+  EXPECT_EQ(ReadNumber("Vy", " 2.5 "), 2.5);
+  EXPECT_EQ(ReadInteger("Linha 3, coluna Trecho", "3"), 3);
+  const auto message = [](auto read) {
+    try {
+      read();
+    } catch (const ConversionFault& fault) {
+      return std::string(fault.what());
+    }
+    return std::string("accepted");
+  };
+  EXPECT_EQ(message([] { ReadNumber("Vy", "abc"); }), "Vy: 'abc' não é um número válido.");
+  EXPECT_EQ(message([] { ReadNumber("Coord. X", ""); }), "Coord. X: '' não é um número válido.");
+  EXPECT_EQ(message([] { ReadInteger("Linha 3, coluna início", "2.5"); }),
+            "Linha 3, coluna início: '2.5' não é um número inteiro válido.");
 }
 
 struct FormatCase {

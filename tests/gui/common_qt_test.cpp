@@ -64,12 +64,12 @@ TEST(FigureBox, AFailingPaintKeepsItsMessageWithoutABox) {
   testing::FaultRecorder recorder;
   FigureBox box(nullptr, "PaintBox1", colors::BtnFace);
   box.resize(100, 100);
-  box.SetDrawer([](Canvas&) { throw ConversionFault("'' is not a valid floating point value"); });
+  box.SetDrawer([](Canvas&) { throw ConversionFault("'' não é um número válido."); });
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   box.repaint();
   EXPECT_GE(box.PaintCount(), 1);
-  EXPECT_EQ(box.LastFault(), "'' is not a valid floating point value");
+  EXPECT_EQ(box.LastFault(), "'' não é um número válido.");
   EXPECT_TRUE(recorder.messages.empty());
 }
 

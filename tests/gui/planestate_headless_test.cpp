@@ -77,7 +77,7 @@ TEST(PlaneStateHeadless, FaultsAndUsage) {
   const Outcome text = Headless({"--calc", "abc", "-85", "-75", "45", "2100000", "0.3"});
   EXPECT_EQ(text.status, 1);
   EXPECT_EQ(text.out, "");
-  EXPECT_EQ(text.err, "'abc' is not a valid floating point value\n");
+  EXPECT_EQ(text.err, "'abc' não é um número válido.\n");
   const Outcome undetermined = Headless({"--rosette", "1", "10E+10", "10E+10", "10E+10", "10E+10",
                                          "10E+10", "60", "60", "45", "2100", "0.3"});
   EXPECT_EQ(undetermined.status, 1);

@@ -101,7 +101,7 @@ TEST_F(PlaneStateWindows, AFaultyInputChangesNoResult) {
   Type(form, "Edit1", "120");
   Type(form, "Edit2", "0");
   Click(form, "Button1");
-  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"'' is not a valid floating point value",
+  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"'' não é um número válido.",
                                                          resmat::kDivisionByZero}));
   EXPECT_EQ(Text(form, "Edit7"), "144.509");
   EXPECT_EQ(Text(form, "Edit22"), "-7.279E-05");
@@ -144,7 +144,7 @@ TEST_F(PlaneStateWindows, RetornarEmptiesTheResultsAndReopeningShowsDefaults) {
   // A plot of emptied results fails inside the figure, without a message box.
   FaultRecorder recorder;
   TForm2* graphics = OpenGraphics(form);
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' is not a valid floating point value");
+  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' não é um número válido.");
   EXPECT_TRUE(recorder.messages.empty());
 }
 

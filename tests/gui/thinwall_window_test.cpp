@@ -177,10 +177,10 @@ TEST_P(ThinwallBadInput, StopsWithTheMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, ThinwallBadInput,
     ::testing::Values(
-        BadInput{"xi", 3, 1, nullptr, "abc", "'abc' is not a valid floating point value"},
-        BadInput{"empty_e", 11, 2, nullptr, "", "'' is not a valid floating point value"},
-        BadInput{"fim", 2, 2, nullptr, "3.5", "'3.5' is not a valid integer value"},
-        BadInput{"load", -1, 0, "Edit13", "1O", "'1O' is not a valid floating point value"}),
+        BadInput{"xi", 3, 1, nullptr, "abc", "'abc' não é um número válido."},
+        BadInput{"empty_e", 11, 2, nullptr, "", "'' não é um número válido."},
+        BadInput{"fim", 2, 2, nullptr, "3.5", "'3.5' não é um número inteiro válido."},
+        BadInput{"load", -1, 0, "Edit13", "1O", "'1O' não é um número válido."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThinwallWindow, AShearPassFaultKeepsTheNewPropertiesAndTheOldShearCentre) {
@@ -231,9 +231,9 @@ TEST_F(ThinwallWindow, AbrirWithAMissingOrBadFileChangesNothing) {
     Click(&form, "Button3");
     ASSERT_EQ(faults.messages.size(), 1u) << name;
     if (name == bad.Path())
-      EXPECT_EQ(faults.messages[0], "'x' is not a valid integer value");
+      EXPECT_EQ(faults.messages[0], "'x' não é um número inteiro válido.");
     else
-      EXPECT_EQ(faults.messages[0], "File not found");
+      EXPECT_EQ(faults.messages[0], "Arquivo não encontrado: " + name);
     EXPECT_EQ(form.SpinEdit1->value(), 2);
     EXPECT_EQ(Cell(3, 1), "7");
     EXPECT_EQ(Text(&form, "Edit1"), "1");

@@ -79,7 +79,7 @@ TEST(TriaxCommandLine, FaultPrintsTheFinishedGroupsThenTheMessage) {
   const ProgramRun r = RunProgram(Program::Stress, {"--calc", "100", "100", "100", "0", "0", "0", "1e-9",
                                              "0", "0", "0", "0", "0"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Invalid floating point operation\n");
+  EXPECT_EQ(r.err, "Operação de ponto flutuante inválida.\n");
   EXPECT_NE(r.out.find("tauoct\t0.000\n"), std::string::npos);
   EXPECT_EQ(r.out.find("sigma\t"), std::string::npos);
 }
@@ -89,7 +89,7 @@ TEST(TriaxCommandLine, BadTextPrintsNothingAndBadUsageExitsTwo) {
                                                "-0.6", "0.3", "0.7", "0.7", "0"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "'1,5' is not a valid floating point value\n");
+  EXPECT_EQ(bad.err, "'1,5' não é um número válido.\n");
 
   const ProgramRun usage = RunProgram(Program::Stress, {"--calc", "1", "2"});
   EXPECT_EQ(usage.status, 2);

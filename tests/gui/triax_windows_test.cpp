@@ -141,7 +141,7 @@ TEST_P(TriaxWindows, GraphicsBeforeAnyCalculationWritesTheFaultInTheFigure) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(graphics));
   Settle();
   EXPECT_GT(graphics->PaintBox1->PaintCount(), 0);
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' is not a valid floating point value");
+  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' não é um número válido.");
 }
 
 TEST_P(TriaxWindows, BadTextInAnyInputBoxChangesNoResultBox) {
@@ -156,7 +156,7 @@ TEST_P(TriaxWindows, BadTextInAnyInputBoxChangesNoResultBox) {
       Click(calc, "Button1");
       ASSERT_EQ(recorder.messages.size(), 1u) << box << " " << text;
       EXPECT_EQ(recorder.messages[0],
-                "'" + std::string(text) + "' is not a valid floating point value");
+                "'" + std::string(text) + "' não é um número válido.");
       EXPECT_EQ(ResultTexts(), before) << box << " " << text;
     }
 }
@@ -191,7 +191,7 @@ TEST(TriaxStressWindow, FaultPartWayWritesOnlyTheGroupsBeforeIt) {
     Type(calc, box, text);
   FaultRecorder recorder;
   Click(calc, "Button1");
-  ASSERT_EQ(recorder.messages, std::vector<std::string>{"Invalid floating point operation"});
+  ASSERT_EQ(recorder.messages, std::vector<std::string>{"Operação de ponto flutuante inválida."});
   EXPECT_EQ(Text(calc, "Edit7"), "100.000");
   EXPECT_EQ(Text(calc, "Edit10"), "1.000");
   EXPECT_EQ(Text(calc, "Edit20"), "0.000");

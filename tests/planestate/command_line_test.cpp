@@ -65,7 +65,7 @@ TEST(RunCalculation, RosetteFigureReadsFaceC) {
 TEST(RunCalculation, ConversionFaultComesBeforeAnyResult) {
   const auto outcome =
       RunCalculation(*ParseCommandLine({"--calc", "120", "-85", "", "45", "2100000", "0.3"}));
-  EXPECT_EQ(outcome.fault, "'' is not a valid floating point value");
+  EXPECT_EQ(outcome.fault, "'' não é um número válido.");
   EXPECT_TRUE(outcome.results.empty());
   EXPECT_FALSE(outcome.figureReady);
 }

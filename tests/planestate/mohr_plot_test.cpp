@@ -156,7 +156,7 @@ TEST_P(MohrFaults, StopWhereTheFaultHappensAndWriteIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, MohrFaults,
                          ::testing::Values(FailCase{"EmptyBox",
                                                     {"10", "", "1", "1", "1", "1", "1"},
-                                                    "'' is not a valid floating point value",
+                                                    "'' não é um número válido.",
                                                     0},
                                            FailCase{"ShearsCancel",
                                                     {"10", "100", "-100", "50", "30", "20", "-30"},

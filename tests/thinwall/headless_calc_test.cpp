@@ -96,11 +96,11 @@ TEST_P(FailingFile, PrintsNothingAndTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailingFile,
     ::testing::Values(
-        Failing{"ShortFile", "2\n1\n2\n1\n", "'' is not a valid floating point value"},
+        Failing{"ShortFile", "2\n1\n2\n1\n", "'' não é um número válido."},
         Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
-                "'x' is not a valid floating point value"},
-        Failing{"BadCount", "dois\n", "'dois' is not a valid integer value"},
-        Failing{"EmptySection", "0\n1\n0\n1\n0\n", "Invalid floating point operation"},
+                "'x' não é um número válido."},
+        Failing{"BadCount", "dois\n", "'dois' não é um número inteiro válido."},
+        Failing{"EmptySection", "0\n1\n0\n1\n0\n", "Operação de ponto flutuante inválida."},
         Failing{"Disconnected",
                 "2\n1\n2\n1\n3\n2\n4\n0\n0\n0\n5\n10\n10\n0\n5\ns\nn\n0\n0\n0\n0\nr\nr\n1\n1\n"
                 "1\n0\n1\n0\n",
@@ -112,7 +112,7 @@ TEST_F(HeadlessCalc, MissingFileIsAFault) {
   const CalcRun run = Calc({"--calc", Data("absent.txt")});
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "File not found\n");
+  EXPECT_EQ(run.err, "Arquivo não encontrado: " + Data("absent.txt") + "\n");
 }
 
 class BadUsage : public ::testing::TestWithParam<std::vector<std::string>> {};

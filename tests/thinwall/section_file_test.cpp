@@ -96,7 +96,7 @@ TEST_F(SectionFileTest, ShortFileLeavesTheRestEmpty) {
   SectionModel m;
   SectionResults r;
   EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), file.rows, 2, m, r); }),
-            "'' is not a valid floating point value");
+            "'' não é um número válido.");
 
   const SectionFile onlyCount = ParseSectionFile("3");
   EXPECT_EQ(onlyCount.countText, "3");
@@ -147,9 +147,9 @@ TEST_P(BadContentTest, IsRefusedWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadContentTest,
     ::testing::Values(
-        BadContent{"Empty", "", "'' is not a valid integer value"},
-        BadContent{"CountNotInteger", "2.5\n1\n", "'2.5' is not a valid integer value"},
-        BadContent{"CountWithBlank", "2 \n1\n", "'2 ' is not a valid integer value"},
+        BadContent{"Empty", "", "'' não é um número inteiro válido."},
+        BadContent{"CountNotInteger", "2.5\n1\n", "'2.5' não é um número inteiro válido."},
+        BadContent{"CountWithBlank", "2 \n1\n", "'2 ' não é um número inteiro válido."},
         BadContent{"CountAbove", "51\n",
                    "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
         BadContent{"CountNegative", "-3\n",
@@ -160,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionFileTest, MissingFileIsNotFound) {
-  EXPECT_EQ(MessageOf([&] { ReadSectionFile((dir_ / "absent.txt").string()); }), "File not found");
-  EXPECT_EQ(MessageOf([] { ReadSectionFile(""); }), "File not found");
+  const std::string absent = (dir_ / "absent.txt").string();
+  EXPECT_EQ(MessageOf([&] { ReadSectionFile(absent); }), "Arquivo não encontrado: " + absent);
+  EXPECT_EQ(MessageOf([] { ReadSectionFile(""); }), "Nenhum nome de arquivo foi informado.");
 }
 
 TEST_F(SectionFileTest, FolderIsRefused) {

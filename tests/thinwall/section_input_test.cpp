@@ -48,7 +48,7 @@ TEST_F(SectionInput, ExampleLoadsFollowTheDecimalSeparator) {
   rows[0].cells[11] = "0,5";
   EXPECT_EQ(ReadSection(rows, 2).segments[0].e, 0.5);
   rows[0].cells[11] = "0.5";
-  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }), "'0.5' is not a valid floating point value");
+  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }), "'0.5' não é um número válido.");
 }
 
 TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
@@ -75,15 +75,15 @@ TEST_P(BadCellTest, FirstUnconvertibleCellStopsTheReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingOrder, BadCellTest,
-    ::testing::Values(BadCell{1, "", "'' is not a valid integer value"},
-                      BadCell{2, "3.5", "'3.5' is not a valid integer value"},
-                      BadCell{0, "two", "'two' is not a valid integer value"},
-                      BadCell{3, "1O", "'1O' is not a valid floating point value"},
-                      BadCell{9, "", "'' is not a valid floating point value"},
-                      BadCell{7, "anything", "'x' is not a valid floating point value"}));
+    ::testing::Values(BadCell{1, "", "'' não é um número inteiro válido."},
+                      BadCell{2, "3.5", "'3.5' não é um número inteiro válido."},
+                      BadCell{0, "two", "'two' não é um número inteiro válido."},
+                      BadCell{3, "1O", "'1O' não é um número válido."},
+                      BadCell{9, "", "'' não é um número válido."},
+                      BadCell{7, "anything", "'x' não é um número válido."}));
 
 TEST_F(SectionInput, ReadsMissingRowsAsEmptyCells) {
-  EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }), "'' is not a valid integer value");
+  EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }), "'' não é um número inteiro válido.");
 }
 
 struct BadNumber {
@@ -261,9 +261,9 @@ TEST_P(StopTest, KeepsTheGroupsFinishedBeforeTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StopTest,
     ::testing::Values(
-        Stop{"EmptySection", Model({}), 0, "Invalid floating point operation"},
+        Stop{"EmptySection", Model({}), 0, "Operação de ponto flutuante inválida."},
         Stop{"NoThickness", Model({Line(1, 2, 0, 0, 10, 0, 0), Line(2, 3, 10, 0, 10, 10, 0)}), 0,
-             "Invalid floating point operation"},
+             "Operação de ponto flutuante inválida."},
         Stop{"HorizontalStrip", Polyline({{0, 0}, {10, 0}}), 1,
              "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
              "direção e o centro de cisalhamento não é definido."},
@@ -274,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{
             "OneWallWithoutThickness",
             Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
-            1, "Floating point division by zero"},
+            1, "Divisão por zero."},
         // ... and where that flow is zero too, 0/0.
         Stop{
             "NoFlowAndNoThickness",
             Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
-            1, "Invalid floating point operation"},
+            1, "Operação de ponto flutuante inválida."},
         Stop{"CoordinatesBeyondRange", Polyline({{0, 0}, {1e200, 0}, {1e200, 1e200}}), 0,
-             "Floating point overflow"}),
+             "Estouro de ponto flutuante."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
@@ -293,13 +293,13 @@ TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
   SectionModel m;
   SectionResults r;
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'v' is not a valid floating point value");
+            "'v' não é um número válido.");
   loads.vx = "1";
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'c' is not a valid floating point value");
+            "'c' não é um número válido.");
   loads.coordY = "1";
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'bad' is not a valid floating point value");
+            "'bad' não é um número válido.");
   EXPECT_EQ(r.groupsDone, 0);
 }
 

@@ -69,7 +69,7 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   texts[0] = texts[1] = texts[2] = "100";
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
-  EXPECT_EQ(fault, "Invalid floating point operation");
+  EXPECT_EQ(fault, "Operação de ponto flutuante inválida.");
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r.back().key, "tauoct");
   std::ostringstream out;
@@ -91,7 +91,7 @@ TEST(Calculate, BadTextPrintsNothing) {
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
   texts[11] = "0x10";
   EXPECT_TRUE(Calculate(Program::Strain, texts, fault).empty());
-  EXPECT_EQ(fault, "'0x10' is not a valid floating point value");
+  EXPECT_EQ(fault, "'0x10' não é um número válido.");
 }
 
 TEST(Calculate, StrainDataForTheFigure) {

@@ -195,7 +195,7 @@ TEST(MohrThreeCircles, EmptyTextsStopAfterTheAxesWithTheMessageInTheFigure) {
   RecordingCanvas c;
   const std::string message =
       resmat::DrawGuarded(c, [](resmat::Canvas& canvas) { DrawMohrThreeCircles(canvas, {}); });
-  EXPECT_EQ(message, "'' is not a valid floating point value");
+  EXPECT_EQ(message, "'' não é um número válido.");
   EXPECT_EQ(c.OfKind(OpKind::Line).size(), 4u);
   EXPECT_EQ(c.OfKind(OpKind::Polyline).size(), 2u);
   EXPECT_TRUE(c.OfKind(OpKind::Ellipse).empty());

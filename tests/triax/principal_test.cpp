@@ -282,7 +282,7 @@ TEST(SolvePrincipalValues, ValuesBeyondTheDoubleRangeOverflow) {
     SolvePrincipalValues({1.7e308, 1.7e308, 1.7e308, 1.7e308, 0, 0});
     FAIL() << "no fault";
   } catch (const resmat::MathFault& f) {
-    EXPECT_STREQ(f.what(), "Floating point overflow");
+    EXPECT_STREQ(f.what(), "Estouro de ponto flutuante.");
   }
 }
 

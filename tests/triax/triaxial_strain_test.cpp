@@ -84,7 +84,7 @@ TEST(TriaxialStrain, TangentBoxesAreReadInTheWindowsOrder) {
     ReadStrainInput(t);
     FAIL() << "no fault";
   } catch (const resmat::ConversionFault& f) {
-    EXPECT_STREQ(f.what(), "'tz?' is not a valid floating point value");
+    EXPECT_STREQ(f.what(), "'tz?' não é um número válido.");
   }
 }
 

@@ -133,16 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StressFault,
     ::testing::Values(
         FaultCase{"abc_in_TauYZ", WithDefaults({{kTYZ, "abc"}}),
-                  "'abc' is not a valid floating point value", 0},
+                  "'abc' não é um número válido.", 0},
         // Cosines longer than unit: sigma = I1, Sigma - sigma^2 = -2 I2 < 0 for a
         // hydrostatic state, truly negative, so it still fails.
         FaultCase{"angles_not_unit",
                   {"100", "100", "100", "0", "0", "0", "1e-9", "0", "0", "0", "0", "0"},
-                  "Invalid floating point operation", 5},
+                  "Operação de ponto flutuante inválida.", 5},
         // I2 of 1e400 leaves the double range.
         FaultCase{"overflow_in_invariants",
                   {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                  "Floating point overflow", 6}),
+                  "Estouro de ponto flutuante.", 6}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TriaxialStress, PureShearNoLongerFails) {
@@ -190,7 +190,7 @@ TEST(TriaxialStress, ReadsInputsInTheirOrderAndNamesTheFirstBadText) {
         ReadStressInput(t);
         ADD_FAILURE() << "accepted '" << text << "' in input " << box;
       } catch (const resmat::ConversionFault& f) {
-        EXPECT_EQ(std::string(f.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(f.what()), "'" + std::string(text) + "' não é um número válido.");
       }
     }
 }

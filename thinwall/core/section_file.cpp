@@ -85,7 +85,7 @@ SectionFile ReadSectionFile(const std::string& path) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (path.empty() || status.type() == fs::file_type::not_found)
-    throw FileFault(resmat::kFileNotFound);
+    throw FileFault(resmat::FileNotFound(path));
   if (status.type() == fs::file_type::directory)
     throw FileFault("\"" + path + "\" é uma pasta, não um arquivo.");
   if (ec) throw FileFault("Não foi possível ler o arquivo \"" + path + "\".");

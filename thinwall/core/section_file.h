@@ -23,7 +23,7 @@ struct SectionFile {
   LoadTexts loads;
 };
 
-// Reads the whole file before anything changes. Faults: "File not found" for a
+// Reads the whole file before anything changes. Faults: "Arquivo não encontrado: NAME" for a
 // missing file; a FileFault with a Portuguese message for a folder, a file
 // that cannot be read, binary content or a file above kMaxFileBytes; the
 // ConversionFault of StrToInt for a first line that is not an integer; an

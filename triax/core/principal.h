@@ -24,7 +24,7 @@ struct PrincipalState {
 // tensor's norm, directions orthonormal with a residual of the same order. A tensor whose off-diagonal
 // terms are zero gives the coordinate axes; repeated values get a deterministic
 // orthonormal pair of their plane. Values beyond the double range raise
-// "Floating point overflow".
+// "Estouro de ponto flutuante.".
 PrincipalState SolvePrincipalValues(const SymmetricTensor& tensor);
 
 }  // namespace triax
