@@ -274,6 +274,9 @@ bool Determinable(unsigned given) {
 
 void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   r = RosetteResult{};
+  // Written to refuse a NaN too.
+  if (!(in.alfa > 0 && in.beta > 0 && in.alfa + in.beta < 180))
+    throw resmat::InputFault(kNotATriangle);
   const Triangle t = MakeTriangle(in);
   FaceStresses f = in.stresses;
   const unsigned given = GivenSet(f);

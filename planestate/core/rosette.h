@@ -19,6 +19,10 @@ inline constexpr const char* kUndeterminedForAngles =
     "As tensões dadas não determinam o estado plano com estes ângulos: "
     "informe outra combinação de tensões.";
 
+inline constexpr const char* kNotATriangle =
+    "Os ângulos alfa e beta não formam um triângulo: devem ser positivos "
+    "e somar menos de 180 graus.";
+
 // Face stresses in this order everywhere: σa σb σc τa τb τc.
 enum FaceStress { kSigmaA, kSigmaB, kSigmaC, kTauA, kTauB, kTauC, kFaceStressCount };
 using FaceStresses = std::array<double, kFaceStressCount>;
@@ -50,7 +54,8 @@ struct RosetteResult {
 };
 
 // Fills `result` group by group. A fault propagates with result.groupsDone
-// telling which groups were finished before it.
+// telling which groups were finished before it. Angles that form no triangle
+// (α ≤ 0, β ≤ 0 or α + β ≥ 180) are refused before anything is computed.
 void SolveRosette(const RosetteInput& input, RosetteResult& result);
 RosetteResult SolveRosette(const RosetteInput& input);
 

@@ -4,7 +4,9 @@
 
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <utility>
 
 #include "common/core/faults.h"
 #include "planestate/core/plane_state.h"
@@ -145,12 +147,31 @@ TEST(SolveRosette, NotGivenIsTheNumberNotTheText) {
   EXPECT_EQ(SolveRosette(in).row, 2);
 }
 
-TEST(SolveRosette, ZeroAngleFailsBeforeAnyResult) {
-  RosetteInput in = DefaultInput();
-  in.alfa = 0;
-  RosetteResult r;
-  EXPECT_THROW(SolveRosette(in, r), resmat::MathFault);
-  EXPECT_EQ(r.groupsDone, 0);
+TEST(SolveRosette, AnglesThatFormNoTriangleAreRefusedBeforeAnyResult) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, double> refused[] = {{0, 60},    {60, 0},  {-10, 60}, {60, -10},
+                                               {100, 100}, {90, 90}, {120, 60}, {179.5, 0.6},
+                                               {nan, 60},  {60, nan}};
+  for (const auto& [alfa, beta] : refused) {
+    RosetteInput in = DefaultInput();
+    in.alfa = alfa;
+    in.beta = beta;
+    RosetteResult r;
+    try {
+      SolveRosette(in, r);
+      ADD_FAILURE() << alfa << ", " << beta << " solved";
+    } catch (const resmat::InputFault& fault) {
+      EXPECT_STREQ(fault.what(), kNotATriangle);
+    }
+    EXPECT_EQ(r.groupsDone, 0);
+  }
+  const std::pair<double, double> accepted[] = {{0.5, 60}, {60, 0.5}, {90, 89.5}, {179, 0.5}};
+  for (const auto& [alfa, beta] : accepted) {
+    RosetteInput in = DefaultInput();
+    in.alfa = alfa;
+    in.beta = beta;
+    EXPECT_EQ(SolveRosette(in).groupsDone, 2) << alfa << ", " << beta;
+  }
 }
 
 TEST(SolveRosette, ZeroModulusKeepsTheStressGroup) {
