@@ -35,8 +35,10 @@ struct RosetteInput {
 
 // How the face stresses were completed.
 enum class Completion {
-  TableRow,     // a row of the table of cases (row 27 also for all six given)
-  LinearSolve,  // another set that fixes the state, solved from the equilibrium
+  TableRow,     // a row of the table of cases
+  LinearSolve,  // another set, or a row whose formulas fail at these angles,
+                // solved from the equilibrium
+  AllGiven,     // all six given: nothing to complete, every typed value kept
 };
 
 struct RosetteResult {
@@ -61,7 +63,7 @@ RosetteResult SolveRosette(const RosetteInput& input);
 
 // The given stresses as a bit set (bit i for FaceStress i).
 unsigned GivenSet(const FaceStresses& stresses);
-// The table row whose set is exactly `given` (27 also for all six), or 0.
+// The table row whose set is exactly `given`, or 0 (all six given included).
 int TableRowFor(unsigned given);
 // Whether the given stresses fix the state at all.
 bool Determinable(unsigned given);
