@@ -180,6 +180,46 @@ void RunRow(const Row& row, const Triangle& t, FaceStresses& f) {
   }
 }
 
+// The divisors of the table's formulas are of order one in most triangles.
+// At a right angle PairNormal's tangent is infinite (held as some 1e16) and
+// multiplies a sum of shears that vanishes there, so the product means
+// nothing; such a row is left to the general solution, which also tells
+// whether the set still fixes the state.
+constexpr L kSingularDivisor = 1e-12L;
+constexpr L kSingularTangent = 1e12L;
+
+bool Singular(const Row& row, const Triangle& t) {
+  const auto small = [](L divisor) { return std::fabs(divisor) <= kSingularDivisor; };
+  for (const Step& step : row.steps) {
+    const L w2 = t.doubled[step.angle];
+    switch (step.op) {
+      case Op::PairShear:
+        if (small(1 - std::cos(w2))) return true;
+        break;
+      case Op::PairNormal: {
+        const L sine = std::sin(w2);
+        if (small(sine) || std::fabs((1 - std::cos(w2)) / sine) > kSingularTangent) return true;
+        break;
+      }
+      case Op::BaseShear: {
+        const L a2 = t.doubled[k2Alfa], b2 = t.doubled[k2Beta];
+        if (small(std::sin(a2 + b2) - std::sin(a2) - std::sin(b2))) return true;
+        break;
+      }
+      case Op::FaceC:
+        if (small(t.sin2Delta)) return true;
+        break;
+      case Op::FaceB:
+        if (small(t.sin2Beta)) return true;
+        break;
+      case Op::FaceA:
+        if (small(t.sin2Alfa)) return true;
+        break;
+    }
+  }
+  return false;
+}
+
 // Each face stress is linear in the state (SigmaX, SigmaZ, TauXZ) of face c's
 // frame; a face at plane angle φ has σ = X(1+cos2φ)/2 + Z(1−cos2φ)/2 − T·sin2φ
 // and τ = (X − Z)·sin2φ/2 + T·cos2φ. Face c lies at 0, b at α, a at 180° − β.
@@ -232,7 +272,8 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
   }
   // The coefficients are of order one: a vanishing pivot means these faces
   // cannot separate the state at these angles (two mirror faces of an
-  // isosceles triangle, for one).
+  // isosceles triangle, for one, or the shears of two perpendicular faces,
+  // which are always equal and opposite).
   for (int k = 0; k < 3; ++k)
     if (std::fabs(a[k][k]) < 1e-12L) throw resmat::InputFault(kUndeterminedForAngles);
   L x[3];
@@ -258,7 +299,6 @@ unsigned GivenSet(const FaceStresses& stresses) {
 }
 
 int TableRowFor(unsigned given) {
-  if (given == kAllSix) return 27;
   const auto& table = Table();
   for (std::size_t i = 0; i < table.size(); ++i)
     if (table[i].given == given) return static_cast<int>(i) + 1;
@@ -274,13 +314,21 @@ bool Determinable(unsigned given) {
 
 void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   r = RosetteResult{};
+  // Written to refuse a NaN too.
+  if (!(in.alfa > 0 && in.beta > 0 && in.alfa + in.beta < 180))
+    throw resmat::InputFault(kNotATriangle);
   const Triangle t = MakeTriangle(in);
   FaceStresses f = in.stresses;
   const unsigned given = GivenSet(f);
-  r.row = TableRowFor(given);
-  if (r.row > 0) {
+  const int row = TableRowFor(given);
+  if (given == kAllSix) {
+    // The typed values stand as typed; the state is read from faces b and c
+    // below, as for every other set.
+    r.completion = Completion::AllGiven;
+  } else if (row > 0 && !Singular(Table()[static_cast<std::size_t>(row - 1)], t)) {
     r.completion = Completion::TableRow;
-    RunRow(Table()[static_cast<std::size_t>(r.row - 1)], t, f);
+    r.row = row;
+    RunRow(Table()[static_cast<std::size_t>(row - 1)], t, f);
   } else if (Determinable(given)) {
     r.completion = Completion::LinearSolve;
     SolveFromGiven(given, t, f);

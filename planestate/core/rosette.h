@@ -19,6 +19,10 @@ inline constexpr const char* kUndeterminedForAngles =
     "As tensões dadas não determinam o estado plano com estes ângulos: "
     "informe outra combinação de tensões.";
 
+inline constexpr const char* kNotATriangle =
+    "Os ângulos alfa e beta não formam um triângulo: devem ser positivos "
+    "e somar menos de 180 graus.";
+
 // Face stresses in this order everywhere: σa σb σc τa τb τc.
 enum FaceStress { kSigmaA, kSigmaB, kSigmaC, kTauA, kTauB, kTauC, kFaceStressCount };
 using FaceStresses = std::array<double, kFaceStressCount>;
@@ -31,8 +35,10 @@ struct RosetteInput {
 
 // How the face stresses were completed.
 enum class Completion {
-  TableRow,     // a row of the table of cases (row 27 also for all six given)
-  LinearSolve,  // another set that fixes the state, solved from the equilibrium
+  TableRow,     // a row of the table of cases
+  LinearSolve,  // another set, or a row whose formulas fail at these angles,
+                // solved from the equilibrium
+  AllGiven,     // all six given: nothing to complete, every typed value kept
 };
 
 struct RosetteResult {
@@ -50,13 +56,14 @@ struct RosetteResult {
 };
 
 // Fills `result` group by group. A fault propagates with result.groupsDone
-// telling which groups were finished before it.
+// telling which groups were finished before it. Angles that form no triangle
+// (α ≤ 0, β ≤ 0 or α + β ≥ 180) are refused before anything is computed.
 void SolveRosette(const RosetteInput& input, RosetteResult& result);
 RosetteResult SolveRosette(const RosetteInput& input);
 
 // The given stresses as a bit set (bit i for FaceStress i).
 unsigned GivenSet(const FaceStresses& stresses);
-// The table row whose set is exactly `given` (27 also for all six), or 0.
+// The table row whose set is exactly `given`, or 0 (all six given included).
 int TableRowFor(unsigned given);
 // Whether the given stresses fix the state at all.
 bool Determinable(unsigned given);

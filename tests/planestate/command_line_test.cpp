@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/faults.h"
+#include "planestate/core/rosette.h"
 
 namespace planestate {
 namespace {
@@ -60,6 +61,15 @@ TEST(RunCalculation, RosetteFigureReadsFaceC) {
   EXPECT_EQ(outcome.figure.mode, "15");
   EXPECT_EQ(outcome.figure.sigmaRef, "300.000");
   EXPECT_EQ(outcome.figure.tauRef, "-57.735");
+}
+
+TEST(RunCalculation, RosetteAnglesThatFormNoTriangleComeBeforeAnyResult) {
+  const auto outcome =
+      RunCalculation(*ParseCommandLine({"--rosette", "100", "200", "300", "10E+10", "10E+10",
+                                        "10E+10", "100", "100", "45", "2100", "0.3"}));
+  EXPECT_EQ(outcome.fault, kNotATriangle);
+  EXPECT_TRUE(outcome.results.empty());
+  EXPECT_FALSE(outcome.figureReady);
 }
 
 TEST(RunCalculation, ConversionFaultComesBeforeAnyResult) {

@@ -4,7 +4,10 @@
 
 #include <bitset>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <random>
+#include <utility>
 
 #include "common/core/faults.h"
 #include "planestate/core/plane_state.h"
@@ -48,6 +51,49 @@ FaceStresses FacesOf(double x, double z, double t, double alfa, double beta) {
 
 int Count(unsigned set) { return static_cast<int>(std::bitset<6>(set).count()); }
 
+constexpr unsigned kAllSix = 63;
+
+unsigned SetOf(std::initializer_list<int> stresses) {
+  unsigned set = 0;
+  for (int s : stresses) set |= 1u << s;
+  return set;
+}
+
+// The faces of `set` typed, the others not given.
+RosetteInput InputFor(unsigned set, const FaceStresses& faces, double alfa, double beta) {
+  RosetteInput in;
+  for (int i = 0; i < kFaceStressCount; ++i)
+    in.stresses[static_cast<std::size_t>(i)] =
+        (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
+  in.alfa = alfa;
+  in.beta = beta;
+  in.teta = 45;
+  in.e = 1;
+  in.nu = 0;
+  return in;
+}
+
+// Whether the faces of `set` fix the state at these angles: some three of them
+// respond independently to σx, σz and τxz.
+bool FixesTheState(unsigned set, double alfa, double beta) {
+  const FaceStresses x = FacesOf(1, 0, 0, alfa, beta), z = FacesOf(0, 1, 0, alfa, beta),
+                     t = FacesOf(0, 0, 1, alfa, beta);
+  const auto row = [&](int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return std::array<double, 3>{x[k], z[k], t[k]};
+  };
+  for (int i = 0; i < 6; ++i)
+    for (int j = i + 1; j < 6; ++j)
+      for (int k = j + 1; k < 6; ++k) {
+        if (((set >> i) & (set >> j) & (set >> k) & 1u) == 0) continue;
+        const auto a = row(i), b = row(j), c = row(k);
+        const double det = a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+                           a[2] * (b[0] * c[1] - b[1] * c[0]);
+        if (std::fabs(det) > 1e-9) return true;
+      }
+  return false;
+}
+
 TEST(Determinable, SetsSplitAsTheTableAndTheEquilibriumSay) {
   int table = 0, solved = 0, undetermined = 0;
   for (unsigned set = 0; set < 64; ++set) {
@@ -61,47 +107,143 @@ TEST(Determinable, SetsSplitAsTheTableAndTheEquilibriumSay) {
       EXPECT_FALSE(Determinable(set)) << set;
     }
   }
-  EXPECT_EQ(table, 28);  // rows 1 to 27 and all six
-  EXPECT_EQ(solved, 13);
+  EXPECT_EQ(table, 27);   // rows 1 to 27
+  EXPECT_EQ(solved, 14);  // all six among them
+  EXPECT_EQ(TableRowFor(kAllSix), 0);
   EXPECT_EQ(undetermined, 23);
   EXPECT_FALSE(Determinable((1u << kTauA) | (1u << kTauB) | (1u << kTauC)));
 }
 
 // Every determinable set of given stresses recovers random states on random
-// triangles, whichever way it is completed.
-TEST(SolveRosette, EveryDeterminableSetRecoversTheState) {
+// triangles, whichever way it is completed, unless the triangle's angles make
+// its faces dependent; then it is refused. Right angles at each corner and
+// isosceles triangles are drawn on purpose: there the table's tangents are
+// infinite and mirror faces alike.
+TEST(SolveRosette, EveryDeterminableSetRecoversTheStateOrIsRefusedAtItsAngles) {
   std::mt19937 rng(11);
-  std::uniform_real_distribution<double> stress(-400, 400), corner(20, 75);
-  for (int trial = 0; trial < 300; ++trial) {
+  std::uniform_real_distribution<double> stress(-400, 400), corner(20, 75), unit(0, 1);
+  int refused = 0;
+  for (int trial = 0; trial < 600; ++trial) {
     const double x = stress(rng), z = stress(rng), t = stress(rng);
-    const double alfa = corner(rng), beta = corner(rng);
+    const int kind = trial % 6;
+    double alfa = corner(rng), beta = corner(rng);
+    if (kind == 1) alfa = 90;
+    if (kind == 2) beta = 90;
+    if (kind == 3) beta = 90 - alfa;
+    if (kind == 4) beta = alfa;
+    if (kind == 5) {  // an obtuse α
+      alfa = 95 + 55 * unit(rng);
+      beta = 10 + (165 - alfa - 10) * unit(rng);
+    }
     const FaceStresses faces = FacesOf(x, z, t, alfa, beta);
     const auto expected = ComputePlaneState({x, z, t, 45, 1, 0});
     for (unsigned set = 1; set < 64; ++set) {
       if (!Determinable(set)) continue;
-      RosetteInput in;
-      for (int i = 0; i < kFaceStressCount; ++i)
-        in.stresses[static_cast<std::size_t>(i)] =
-            (set >> i) & 1u ? faces[static_cast<std::size_t>(i)] : kNotGiven;
-      in.alfa = alfa;
-      in.beta = beta;
-      in.teta = 45;
-      in.e = 1;
-      in.nu = 0;
-      const RosetteResult r = SolveRosette(in);
+      const RosetteInput in = InputFor(set, faces, alfa, beta);
+      RosetteResult r;
+      if (!FixesTheState(set, alfa, beta)) {
+        ++refused;
+        try {
+          SolveRosette(in, r);
+          ADD_FAILURE() << "set " << std::bitset<6>(set) << " solved at " << alfa << ", " << beta;
+        } catch (const resmat::InputFault& fault) {
+          EXPECT_STREQ(fault.what(), kUndeterminedForAngles);
+        }
+        EXPECT_EQ(r.groupsDone, 0);
+        continue;
+      }
+      SolveRosette(in, r);
       const double tolerance = 1e-7 * 1200;
       for (int i = 0; i < kFaceStressCount; ++i)
         ASSERT_NEAR(r.stresses[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i)],
                     tolerance)
-            << "set " << std::bitset<6>(set) << " row " << r.row << " stress " << i;
+            << "set " << std::bitset<6>(set) << " row " << r.row << " stress " << i << " at "
+            << alfa << ", " << beta;
       EXPECT_NEAR(r.sigma1, expected.sigma1, tolerance);
       EXPECT_NEAR(r.sigma2, expected.sigma2, tolerance);
       EXPECT_NEAR(r.sigmaTheta, expected.sigmaTheta, tolerance);
       EXPECT_NEAR(r.tauTheta, expected.tauTheta, tolerance);
-      EXPECT_EQ(r.completion,
-                TableRowFor(set) > 0 ? Completion::TableRow : Completion::LinearSolve);
+      if (kind == 0) {
+        EXPECT_EQ(r.completion, set == kAllSix         ? Completion::AllGiven
+                                : TableRowFor(set) > 0 ? Completion::TableRow
+                                                       : Completion::LinearSolve);
+      }
     }
   }
+  EXPECT_GT(refused, 0);
+}
+
+// At a right angle the table's tangent is infinite. The sets it completes are
+// then solved from the equilibrium, and refused where the right angle leaves
+// them short (the shears of two perpendicular faces are equal and opposite).
+TEST(SolveRosette, RightAnglesSolveTheGivenSetOrRefuseIt) {
+  struct Case {
+    unsigned set;
+    double alfa, beta;
+    bool fixes;
+    Completion completion;
+  };
+  const Case cases[] = {
+      {SetOf({kSigmaA, kTauA, kTauB, kTauC}), 60, 90, true, Completion::LinearSolve},
+      {SetOf({kSigmaA, kTauA, kTauB, kTauC}), 30, 60, true, Completion::LinearSolve},
+      {SetOf({kSigmaB, kTauA, kTauB, kTauC}), 30, 60, true, Completion::LinearSolve},
+      {SetOf({kSigmaB, kTauA, kTauB, kTauC}), 50, 90, true, Completion::LinearSolve},
+      {SetOf({kSigmaC, kTauA, kTauB, kTauC}), 35, 90, true, Completion::LinearSolve},
+      {SetOf({kSigmaC, kTauA, kTauB, kTauC}), 25, 65, true, Completion::LinearSolve},
+      {SetOf({kSigmaA, kSigmaB, kTauA, kTauB, kTauC}), 40, 90, true, Completion::LinearSolve},
+      {SetOf({kSigmaA, kSigmaC, kTauA, kTauB, kTauC}), 20, 70, true, Completion::LinearSolve},
+      {SetOf({kSigmaB, kSigmaC, kTauA, kTauB, kTauC}), 55, 35, true, Completion::LinearSolve},
+      {SetOf({kSigmaA, kTauA, kTauB}), 30, 60, false, Completion::LinearSolve},
+      {SetOf({kSigmaA, kTauA, kTauC}), 60, 90, false, Completion::LinearSolve},
+      {SetOf({kSigmaB, kTauB, kTauC}), 90, 60, false, Completion::LinearSolve},
+      {SetOf({kSigmaC, kTauA, kTauC}), 45, 90, false, Completion::LinearSolve},
+      {SetOf({kSigmaC, kTauB, kTauC}), 90, 45, false, Completion::LinearSolve},
+      // The same rows where their own angles are not right keep the table.
+      {SetOf({kSigmaB, kTauB, kTauC}), 60, 90, true, Completion::TableRow},
+      {SetOf({kSigmaA, kTauA, kTauC}), 90, 60, true, Completion::TableRow},
+      {SetOf({kSigmaC, kTauA, kTauB, kTauC}), 90, 35, true, Completion::TableRow},
+  };
+  const double x = 120, z = -40, t = 30;
+  const auto expected = ComputePlaneState({x, z, t, 45, 1, 0});
+  for (const Case& c : cases) {
+    const unsigned set = c.set;
+    const FaceStresses faces = FacesOf(x, z, t, c.alfa, c.beta);
+    SCOPED_TRACE(testing::Message()
+                 << "set " << std::bitset<6>(set) << " at " << c.alfa << ", " << c.beta);
+    ASSERT_EQ(FixesTheState(set, c.alfa, c.beta), c.fixes);
+    RosetteResult r;
+    if (!c.fixes) {
+      try {
+        SolveRosette(InputFor(set, faces, c.alfa, c.beta), r);
+        ADD_FAILURE() << "solved";
+      } catch (const resmat::InputFault& fault) {
+        EXPECT_STREQ(fault.what(), kUndeterminedForAngles);
+      }
+      EXPECT_EQ(r.groupsDone, 0);
+      continue;
+    }
+    SolveRosette(InputFor(set, faces, c.alfa, c.beta), r);
+    EXPECT_EQ(r.completion, c.completion);
+    for (int i = 0; i < kFaceStressCount; ++i)
+      EXPECT_NEAR(r.stresses[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i)], 1e-9)
+          << "stress " << i;
+    EXPECT_NEAR(r.sigma1, expected.sigma1, 1e-9);
+    EXPECT_NEAR(r.sigma2, expected.sigma2, 1e-9);
+  }
+}
+
+TEST(SolveRosette, RightAngleAtBetaWithTheShearsAndSigmaA) {
+  RosetteInput in = DefaultInput();
+  in.stresses = {300, kNotGiven, kNotGiven, -80, -126.60254, 80};
+  in.beta = 90;
+  const resmat::ResultTexts texts = Texts(SolveRosette(in));
+  const resmat::ResultTexts stresses(texts.begin(), texts.begin() + 13);
+  const resmat::ResultTexts expected = {
+      {"sigma1", "328.062"}, {"sigma2", "71.938"},  {"teta1", "109.330"},  {"teta2", "19.330"},
+      {"sigma", "120.000"},  {"tau", "-100.000"},   {"taumax", "128.062"}, {"sigmaA", "300.000"},
+      {"sigmaB", "180.718"}, {"sigmaC", "100.000"}, {"tauA", "-80.000"},   {"tauB", "-126.603"},
+      {"tauC", "80.000"}};
+  EXPECT_EQ(stresses, expected);
 }
 
 TEST(SolveRosette, UndeterminedSetsStopWithTheMessageBeforeAnyResult) {
@@ -124,16 +266,23 @@ TEST(SolveRosette, UndeterminedSetsStopWithTheMessageBeforeAnyResult) {
   }
 }
 
-TEST(SolveRosette, AllSixGivenReplaceSigmaAByTheFallbackRow) {
-  RosetteInput in = DefaultInput();
-  in.stresses = FacesOf(120, -40, 30, 50, 70);
-  in.alfa = 50;
-  in.beta = 70;
-  const double typed = in.stresses[kSigmaA];
-  in.stresses[kSigmaA] = typed + 25;  // inconsistent on purpose: it is not used
-  const RosetteResult r = SolveRosette(in);
-  EXPECT_EQ(r.row, 27);
-  EXPECT_NEAR(r.stresses[kSigmaA], typed, 1e-9);
+// All six typed: each box keeps its value, even one that disagrees with the
+// others, and the state comes from faces b and c as for every other set.
+TEST(SolveRosette, AllSixGivenKeepEveryTypedValue) {
+  const std::pair<double, double> angles[] = {{50, 70}, {30, 60}, {60, 90}, {90, 45}};
+  for (const auto& [alfa, beta] : angles) {
+    RosetteInput in = DefaultInput();
+    in.stresses = FacesOf(120, -40, 30, alfa, beta);
+    in.stresses[kSigmaA] += 25;  // inconsistent on purpose
+    in.alfa = alfa;
+    in.beta = beta;
+    const RosetteResult r = SolveRosette(in);
+    EXPECT_EQ(r.completion, Completion::AllGiven) << alfa << ", " << beta;
+    EXPECT_EQ(r.stresses, in.stresses) << alfa << ", " << beta;
+    const auto expected = ComputePlaneState({120, -40, 30, 45, 1, 0});
+    EXPECT_NEAR(r.sigma1, expected.sigma1, 1e-9) << alfa << ", " << beta;
+    EXPECT_NEAR(r.sigma2, expected.sigma2, 1e-9) << alfa << ", " << beta;
+  }
 }
 
 TEST(SolveRosette, NotGivenIsTheNumberNotTheText) {
@@ -145,12 +294,31 @@ TEST(SolveRosette, NotGivenIsTheNumberNotTheText) {
   EXPECT_EQ(SolveRosette(in).row, 2);
 }
 
-TEST(SolveRosette, ZeroAngleFailsBeforeAnyResult) {
-  RosetteInput in = DefaultInput();
-  in.alfa = 0;
-  RosetteResult r;
-  EXPECT_THROW(SolveRosette(in, r), resmat::MathFault);
-  EXPECT_EQ(r.groupsDone, 0);
+TEST(SolveRosette, AnglesThatFormNoTriangleAreRefusedBeforeAnyResult) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, double> refused[] = {{0, 60},    {60, 0},  {-10, 60}, {60, -10},
+                                               {100, 100}, {90, 90}, {120, 60}, {179.5, 0.6},
+                                               {nan, 60},  {60, nan}};
+  for (const auto& [alfa, beta] : refused) {
+    RosetteInput in = DefaultInput();
+    in.alfa = alfa;
+    in.beta = beta;
+    RosetteResult r;
+    try {
+      SolveRosette(in, r);
+      ADD_FAILURE() << alfa << ", " << beta << " solved";
+    } catch (const resmat::InputFault& fault) {
+      EXPECT_STREQ(fault.what(), kNotATriangle);
+    }
+    EXPECT_EQ(r.groupsDone, 0);
+  }
+  const std::pair<double, double> accepted[] = {{0.5, 60}, {60, 0.5}, {90, 89.5}, {179, 0.5}};
+  for (const auto& [alfa, beta] : accepted) {
+    RosetteInput in = DefaultInput();
+    in.alfa = alfa;
+    in.beta = beta;
+    EXPECT_EQ(SolveRosette(in).groupsDone, 2) << alfa << ", " << beta;
+  }
 }
 
 TEST(SolveRosette, ZeroModulusKeepsTheStressGroup) {
