@@ -43,4 +43,15 @@ void Canvas::TextOut(long long x, long long y, const std::string& text) {
   DoText({Clamp(x), Clamp(y)}, text);
 }
 
+Size Canvas::DoTextSize(const CanvasState& font, const std::string& text) const {
+  // Characters, not bytes: "σ" is one letter. At 96 dots per inch a point is
+  // 4/3 pixel; a sans-serif letter averages about 0.6 of the em.
+  long long letters = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+  const int em = (font.fontSize * 4 + 2) / 3;
+  const int width = static_cast<int>((letters * em * 6 + 9) / 10) + (font.fontBold ? 1 : 0);
+  return {width, (em * 5 + 3) / 4};
+}
+
 }  // namespace resmat

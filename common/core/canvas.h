@@ -40,6 +40,11 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+struct Size {
+  int width = 0, height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 enum class PenStyle { Solid, Dot, Dash };
 enum class BrushStyle { Solid, Clear };
 
@@ -93,9 +98,18 @@ class Canvas {
   // Text with its top-left corner at (x, y), in the font's colour.
   void TextOut(long long x, long long y, const std::string& text);
 
+  // The box a text takes in the present font, for placing labels. A painter
+  // measures with its font; without one the measure is a fixed, deterministic
+  // estimate (tests rely on it).
+  Size TextSize(const std::string& text) const { return DoTextSize(state_, text); }
+  Size TextSize(const CanvasState& font, const std::string& text) const {
+    return DoTextSize(font, text);
+  }
+
   static int Clamp(long long v);
 
  protected:
+  virtual Size DoTextSize(const CanvasState& font, const std::string& text) const;
   virtual void DoLine(Point from, Point to) = 0;
   virtual void DoPolyline(const std::vector<Point>& points) = 0;
   virtual void DoEllipse(Point topLeft, Point bottomRight) = 0;

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPolygon>
-
 #include <cmath>
 
 namespace resmat {
@@ -94,6 +93,11 @@ void QtCanvas::DoText(Point at, const std::string& text) {
   painter_.setPen(ToQColor(s.fontColor));
   const QFontMetrics metrics(font);
   painter_.drawText(at.x, at.y + metrics.ascent(), MapText(s.fontName, text));
+}
+
+Size QtCanvas::DoTextSize(const CanvasState& s, const std::string& text) const {
+  const QFontMetrics metrics(MapFont(s.fontName, s.fontSize, s.fontBold));
+  return {metrics.horizontalAdvance(MapText(s.fontName, text)), metrics.height()};
 }
 
 }  // namespace resmat

@@ -30,6 +30,7 @@ class QtCanvas : public Canvas {
   void DoPolygon(const std::vector<Point>& points) override;
   void DoFillRect(Point topLeft, Point bottomRight) override;
   void DoText(Point at, const std::string& text) override;
+  Size DoTextSize(const CanvasState& font, const std::string& text) const override;
 
  private:
   void ApplyPen();
