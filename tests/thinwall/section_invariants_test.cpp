@@ -114,7 +114,6 @@ TEST_P(Equilibrium, ShearFlowCarriesTheLoadThroughTheShearCentre) {
   const unsigned seed = GetParam();
   const SectionModel m = RandomSection(seed, 2 + static_cast<int>(seed % 12));
   const SectionResults r = Compute(m);
-  if (r.Iyz == 0) GTEST_SKIP() << "the product of area was zeroed; the balance is then approximate";
   const ShearFlowField field(m, r);
   for (const auto& [Vy, Vx] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {-2.5, 4.0}}) {
     const Resultant res = Integrate(m, field, Vy, Vx, r.xS, r.yS);
@@ -235,6 +234,34 @@ TEST_P(Invariance, TranslatingMovesTheCentreAndKeepsEverythingElse) {
     EXPECT_NEAR(a.rows[i].tauVy, b.rows[i].tauVy, 1e-9);
     EXPECT_NEAR(a.rows[i].tauVz, b.rows[i].tauVz, 1e-9);
     EXPECT_NEAR(a.rows[i].tauTorsion, b.rows[i].tauTorsion, 1e-9);
+  }
+}
+
+// The same section in another unit: lengths scale by s, second moments and
+// It by s⁴, and under the same loads a stress (a force over an area) by 1/s².
+TEST_P(Invariance, ChangingTheUnitScalesEveryResult) {
+  const SectionModel& m = GetParam().model;
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+  for (const double s : {1e-3, 25.4, 1e3}) {
+    const SectionResults b =
+        Compute(Scaled(m, s), {loads.Vy, loads.coordY * s, loads.Vx, loads.coordX * s});
+    const double s4 = s * s * s * s, bending = (a.Iy + a.Iz) * s4;
+    EXPECT_NEAR(b.xS, a.xS * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.yS, a.yS * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.Mt, a.Mt * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.area, a.area * s * s, 1e-12 * b.area) << s;
+    EXPECT_NEAR(b.Iyz, a.Iyz * s4, 1e-12 * bending) << s;
+    EXPECT_NEAR(b.It, a.It * s4, 1e-12 * b.It) << s;
+    EXPECT_EQ(a.Iyz == 0, b.Iyz == 0) << s;
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+      EXPECT_NEAR(b.rows[i].tauVy * s * s, a.rows[i].tauVy, 1e-9 * (1 + a.rows[i].tauVy)) << i;
+      EXPECT_NEAR(b.rows[i].tauVz * s * s, a.rows[i].tauVz, 1e-9 * (1 + a.rows[i].tauVz)) << i;
+      EXPECT_NEAR(b.rows[i].tauTorsion * s * s, a.rows[i].tauTorsion,
+                  1e-9 * (1 + a.rows[i].tauTorsion))
+          << i;
+    }
   }
 }
 

@@ -79,10 +79,11 @@ void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeome
   if (Imin < 0 && Imin >= -1e-12L * std::fabs(static_cast<long double>(Iy) + Iz)) Imin = 0;
   const double imin = static_cast<double>(SquareRoot(Divide(Imin, sum.S0)));
 
-  if (std::fabs(Iyz) < 1e-5) Iyz = 0;
-  // A relative test with nothing to compare against is skipped.
-  if (Iy != 0 && std::fabs(Iyz / Iy) < 0.001) Iyz = 0;
-  if (Iz != 0 && std::fabs(Iyz / Iz) < 0.001) Iyz = 0;
+  // Only rounding noise is a zero product: beside one large moment a small
+  // product is still real (an angle with a short leg), and zeroing it would
+  // move the shear centre with the unit of length. A symmetric section then
+  // shows and uses exactly 0.
+  if (std::fabs(Iyz) <= 1e-10 * (Iy + Iz)) Iyz = 0;
 
   results.area = area;
   results.XG = XG;
