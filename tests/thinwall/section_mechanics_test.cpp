@@ -324,6 +324,54 @@ INSTANTIATE_TEST_SUITE_P(LegsAndUnits, AngleTest,
                                            AngleCase{3, 7, 0.2, 1e-3}, AngleCase{3, 7, 0.2, 1e4},
                                            AngleCase{10, 10, 1, 1e-6}));
 
+// A section far from the drawing's origin shows what it shows at the origin:
+// the same texts, with the centroid moved along.
+struct FarCase {
+  const char* name;
+  SectionModel model;
+  double dx, dy;
+};
+
+class FarFromOriginTest : public MechanicsTest, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarFromOriginTest, KeepsEveryDisplayedDigit) {
+  const FarCase& c = GetParam();
+  const LoadCase loads{1, 10, 1, 10};
+  const SectionResults near = Compute(c.model, loads);
+  const SectionResults far =
+      Compute(Translated(c.model, c.dx, c.dy),
+              {loads.Vy, loads.coordY + c.dy, loads.Vx, loads.coordX + c.dx});
+  std::map<std::string, std::string> expected = Keyed(near);
+  expected["XG"] = resmat::FormatFloat("0.000", near.XG + c.dx);
+  expected["YG"] = resmat::FormatFloat("0.000", near.YG + c.dy);
+  EXPECT_EQ(Keyed(far), expected);
+  EXPECT_EQ(Rows(far), Rows(near));
+}
+
+// The example's semicircle with lips of other thicknesses: arcs and walls.
+SectionModel LippedSemicircle() {
+  return Model({Line(1, 2, -5, 0, 0, 0), ByEnds(2, 3, 0, 0, 10, 10, "c", 0, 10),
+                [] {
+                  Segment s = ByEnds(3, 4, 10, 10, 0, 20, "c", 0, 10);
+                  s.e = 0.5;
+                  return s;
+                }(),
+                Line(4, 5, 0, 20, 0, 28, 2)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, FarFromOriginTest,
+    ::testing::Values(FarCase{"SemicircleAtTenMillion", ExampleSemicircle(), 1e7, 1e7},
+                      FarCase{"SemicircleAtOneMillion", ExampleSemicircle(), 1e6, -1e6},
+                      FarCase{"SemicircleAtHundredMillion", ExampleSemicircle(), -1e8, 1e8},
+                      FarCase{"LippedSemicircleAtTenMillion", LippedSemicircle(), 1e7, 1e7},
+                      FarCase{"LippedSemicircleAtHundredMillion", LippedSemicircle(), 1e8, -3e7},
+                      FarCase{"ChannelAtHundredMillion",
+                              Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}), -1e8, -1e8},
+                      FarCase{"AngleLegsOneAndHundred", Polyline({{1, 0}, {0, 0}, {0, 100}}), 1e8,
+                              1e8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MechanicsTest, QuarterArcGivesWorkedOffsets) {
   const auto texts = Keyed(Compute(Model({Arc(1, 2, 0, 0, 10, 0, 90)})));
   EXPECT_EQ(texts.at("ez"), "-1.153");
