@@ -129,13 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
                 "'x' is not a valid floating point value"},
         Failing{"BadCount", "dois\n", "'dois' is not a valid integer value"},
-        Failing{"EmptySection", "0\n1\n0\n1\n0\n", "Invalid floating point operation"},
+        Failing{"EmptySection", "0\n1\n0\n1\n0\n",
+                "Não há trechos para calcular: o número de trechos é 0."},
         Failing{"Disconnected",
                 "2\n1\n2\n1\n3\n2\n4\n0\n0\n0\n5\n10\n10\n0\n5\ns\nn\n0\n0\n0\n0\nr\nr\n1\n1\n"
                 "1\n0\n1\n0\n",
                 "Os trechos não formam uma peça única: a seção tem 2 partes sem ponto em comum "
                 "(os trechos se ligam pelos números dos pontos)."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Walls of negative thickness are refused before anything is printed.
+TEST_F(HeadlessCalc, NegativeThicknessIsRefused) {
+  const CalcRun run = Calc({"--calc", Data("thickness_negative.txt")});
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "O trecho 1 tem espessura negativa: a espessura deve ser um número positivo.\n");
+}
 
 TEST_F(HeadlessCalc, MissingFileIsAFault) {
   const CalcRun run = Calc({"--calc", Data("absent.txt")});
