@@ -324,6 +324,40 @@ INSTANTIATE_TEST_SUITE_P(LegsAndUnits, AngleTest,
                                            AngleCase{3, 7, 0.2, 1e-3}, AngleCase{3, 7, 0.2, 1e4},
                                            AngleCase{10, 10, 1, 1e-6}));
 
+// A section symmetric about an axis parallel to x or y has no product of
+// area: whatever rounding leaves is shown and used as exactly +0, in any
+// place, unit or quarter turn.
+class SymmetricTest : public MechanicsTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, SectionModel>> {};
+
+TEST_P(SymmetricTest, ProductOfAreaIsExactlyZero) {
+  const SectionResults r = Compute(GetParam().second);
+  EXPECT_EQ(r.Iyz, 0.0);
+  EXPECT_FALSE(std::signbit(r.Iyz));
+  EXPECT_EQ(Keyed(r).at("Iyz"), "0.000");
+}
+
+SectionModel Channel() { return Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}); }
+SectionModel EqualI() {
+  return Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0),
+                Line(5, 4, -10, 0, 0, 0), Line(4, 6, 0, 0, 10, 0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SymmetricTest,
+    ::testing::Values(std::pair{"Channel", Channel()},
+                      std::pair{"ChannelTurned", Rotated(Channel(), 90)},
+                      std::pair{"ChannelUpsideDown", Rotated(Channel(), 180)},
+                      std::pair{"ChannelInMillimetres", Scaled(Channel(), 1000)},
+                      std::pair{"ChannelFarAway", Translated(Channel(), -3e7, 1e8)},
+                      std::pair{"EqualI", EqualI()},
+                      std::pair{"EqualITurned", Rotated(EqualI(), 270)},
+                      std::pair{"Semicircle", ExampleSemicircle()},
+                      std::pair{"SemicircleOneArcFarAway",
+                                Translated(Model({Arc(1, 2, 0, 10, 10, -90, 180)}), 1e8, 1e7)},
+                      std::pair{"SemicircleInMicrometres", Scaled(ExampleSemicircle(), 1e-6)}),
+    [](const auto& info) { return std::string(info.param.first); });
+
 // A section far from the drawing's origin shows what it shows at the origin:
 // the same texts, with the centroid moved along.
 struct FarCase {
