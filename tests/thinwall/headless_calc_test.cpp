@@ -78,6 +78,35 @@ TEST_F(HeadlessCalc, ShearPassFaultPrintsThePropertiesFirst) {
             "direção e o centro de cisalhamento não é definido.\n");
 }
 
+// An angle with legs 1 and 100 loaded through its corner: the product of area
+// −a²b²t/(4(a + b)) is kept, the shear centre is the corner, nothing twists.
+TEST_F(HeadlessCalc, UnequalAngleKeepsItsProductOfArea) {
+  const CalcRun run = Calc({"--calc", Data("angle_1x100.txt")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "area\t101.000\nYG\t49.505\nXG\t0.005\nIy\t85808.581\nIz\t0.331\nIyz\t-24.752\n"
+            "It\t33.667\nimin\t0.057\nMt\t0.000\nez\t0.005\ney\t49.505\n"
+            "row\t1\t0.000\t0.000\t0.000\nrow\t2\t1.485\t0.000\t0.000\n"
+            "row\t2\t1.485\t0.000\t0.000\n");
+}
+
+// The same section and loads 1e8 away from the origin print the same lines,
+// but for the centroid.
+TEST_F(HeadlessCalc, FarSectionPrintsWhatItPrintsAtTheOrigin) {
+  const CalcRun near = Calc({"--calc", Data("lipped_semicircle.txt")});
+  const CalcRun far = Calc({"--calc", Data("lipped_semicircle_far.txt")});
+  ASSERT_EQ(near.status, 0);
+  ASSERT_EQ(far.status, 0);
+  std::string moved = near.out;
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"YG\t12.783", "YG\t100000012.783"},
+        {"XG\t3.086", "XG\t100000003.086"}}) {
+    ASSERT_NE(moved.find(from), std::string::npos) << near.out;
+    moved.replace(moved.find(from), from.size(), to);
+  }
+  EXPECT_EQ(far.out, moved);
+}
+
 struct Failing {
   const char* name;
   std::string content, message;
@@ -100,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
                 "'x' não é um número válido."},
         Failing{"BadCount", "dois\n", "'dois' não é um número inteiro válido."},
-        Failing{"EmptySection", "0\n1\n0\n1\n0\n", "Operação de ponto flutuante inválida."},
+        Failing{"EmptySection", "0\n1\n0\n1\n0\n",
+                "Não há trechos para calcular: o número de trechos é 0."},
         Failing{"Disconnected",
                 "2\n1\n2\n1\n3\n2\n4\n0\n0\n0\n5\n10\n10\n0\n5\ns\nn\n0\n0\n0\n0\nr\nr\n1\n1\n"
                 "1\n0\n1\n0\n",
@@ -108,11 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "(os trechos se ligam pelos números dos pontos)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Walls of negative thickness are refused before anything is printed.
+TEST_F(HeadlessCalc, NegativeThicknessIsRefused) {
+  const CalcRun run = Calc({"--calc", Data("thickness_negative.txt")});
+  EXPECT_EQ(run.status, resmat::kExitFault);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "O trecho 1 tem espessura negativa: a espessura deve ser um número positivo.\n");
+}
+
 TEST_F(HeadlessCalc, MissingFileIsAFault) {
   const CalcRun run = Calc({"--calc", Data("absent.txt")});
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Arquivo não encontrado: " + Data("absent.txt") + "\n");
+  EXPECT_EQ(run.err, "File not found\n");
 }
 
 class BadUsage : public ::testing::TestWithParam<std::vector<std::string>> {};

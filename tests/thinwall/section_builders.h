@@ -102,6 +102,18 @@ inline SectionModel Rotated(const SectionModel& m, double degrees) {
       },
       false);
 }
+// Every length times factor, the thickness included: the same section in
+// another unit.
+inline SectionModel Scaled(const SectionModel& m, double factor) {
+  SectionModel out = Mapped(
+      m,
+      [=](double x, double y) {
+        return std::pair{x * factor, y * factor};
+      },
+      false);
+  for (Segment& s : out.segments) s.e *= factor;
+  return out;
+}
 inline SectionModel MirroredX(const SectionModel& m) {  // x -> -x
   return Mapped(
       m,

@@ -2,6 +2,7 @@
 // cannot handle, and stopping group by group.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,36 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SegmentOnOneNode", Model({Line(1, 2, 0, 0, 10, 0), Line(2, 2, 10, 0, 10, 10)}),
                 "O ponto 2 tem coordenadas diferentes nos trechos 1 e 2."},
         Refused{"NodeBeyondLimit", Model({Line(1, 52, 0, 0, 10, 0)}),
-                "O trecho 1 tem o ponto 52, fora do intervalo de 1 a 51."}),
+                "O trecho 1 tem o ponto 52, fora do intervalo de 1 a 51."},
+        Refused{"NoSegments", Model({}), "Não há trechos para calcular: o número de trechos é 0."},
+        // A wall's thickness is a positive number: zero, negative or not a
+        // number is refused with the segment's number, whatever else is wrong.
+        Refused{
+            "ThicknessZero",
+            Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
+            "O trecho 2 tem espessura nula: a espessura deve ser um número positivo."},
+        Refused{"ThicknessNegativeZero", Model({Line(1, 2, 0, 10, 0, 0, -0.0)}),
+                "O trecho 1 tem espessura nula: a espessura deve ser um número positivo."},
+        Refused{"AllThicknessesZero",
+                Model({Line(1, 2, 0, 0, 10, 0, 0), Line(2, 3, 10, 0, 10, 10, 0)}),
+                "O trecho 1 tem espessura nula: a espessura deve ser um número positivo."},
+        Refused{"ThicknessNegative", Model({Line(1, 2, 10, 0, 0, 0), Line(2, 3, 0, 0, 0, 10, -1)}),
+                "O trecho 2 tem espessura negativa: a espessura deve ser um número positivo."},
+        Refused{"AllThicknessesNegative",
+                Model({Line(1, 2, 10, 0, 0, 0, -1), Line(2, 3, 0, 0, 0, 10, -1)}),
+                "O trecho 1 tem espessura negativa: a espessura deve ser um número positivo."},
+        Refused{"ThicknessNegativeOnAnArc",
+                Model({Line(1, 2, -5, 0, 0, 0), Arc(2, 3, 0, 10, 10, -90, 180, -0.5)}),
+                "O trecho 2 tem espessura negativa: a espessura deve ser um número positivo."},
+        Refused{"ThicknessNotANumber",
+                Model({Line(1, 2, 10, 0, 0, 0), Line(2, 3, 0, 0, 0, 10, std::nan(""))}),
+                "O trecho 2 tem espessura inválida: a espessura deve ser um número positivo."},
+        Refused{"ThicknessInfinite",
+                Model({Line(1, 2, 10, 0, 0, 0, INFINITY), Line(2, 3, 0, 0, 0, 10)}),
+                "O trecho 1 tem espessura inválida: a espessura deve ser um número positivo."},
+        Refused{"ThicknessCheckedBeforeTheShape",
+                Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0, 10, 0, -2)}),
+                "O trecho 2 tem espessura negativa: a espessura deve ser um número positivo."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, NodeWithinToleranceIsOnePoint) {
@@ -261,27 +291,61 @@ TEST_P(StopTest, KeepsTheGroupsFinishedBeforeTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StopTest,
     ::testing::Values(
-        Stop{"EmptySection", Model({}), 0, "Operação de ponto flutuante inválida."},
-        Stop{"NoThickness", Model({Line(1, 2, 0, 0, 10, 0, 0), Line(2, 3, 10, 0, 10, 10, 0)}), 0,
-             "Operação de ponto flutuante inválida."},
         Stop{"HorizontalStrip", Polyline({{0, 0}, {10, 0}}), 1,
              "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
              "direção e o centro de cisalhamento não é definido."},
         Stop{"StripAt45", Polyline({{0, 0}, {10, 10}, {20, 20}}), 1,
              "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
              "direção e o centro de cisalhamento não é definido."},
-        // A wall without thickness carries a flow it cannot turn into a stress.
-        Stop{
-            "OneWallWithoutThickness",
-            Model({Line(1, 2, 0, 10, 0, 0), Line(2, 3, 0, 0, 10, 0, 0), Line(3, 4, 10, 0, 10, -5)}),
-            1, "Divisão por zero."},
-        // ... and where that flow is zero too, 0/0.
-        Stop{
-            "NoFlowAndNoThickness",
-            Model({Line(1, 2, 10, 20, 0, 20), Line(2, 3, 0, 20, 0, 0, 0), Line(3, 4, 0, 0, 10, 0)}),
-            1, "Operação de ponto flutuante inválida."},
         Stop{"CoordinatesBeyondRange", Polyline({{0, 0}, {1e200, 0}, {1e200, 1e200}}), 0,
              "Estouro de ponto flutuante."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// From the table as typed: the thickness cell of the segment named by its
+// "Trecho", and a count of 0.
+struct TypedTable {
+  const char* name;
+  std::vector<SegmentRow> rows;
+  int count;
+  std::string message;
+};
+
+class TypedTableTest : public SectionInput, public ::testing::WithParamInterface<TypedTable> {};
+
+TEST_P(TypedTableTest, RefusedWithItsMessage) {
+  SectionModel m;
+  SectionResults r;
+  EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), GetParam().rows, GetParam().count, m, r); }),
+            GetParam().message);
+  EXPECT_EQ(r.groupsDone, 0);
+}
+
+std::vector<SegmentRow> ExampleWithThickness(int row, const char* text) {
+  std::vector<SegmentRow> rows = ExampleRows();
+  rows[static_cast<std::size_t>(row)].cells[11] = text;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thickness, TypedTableTest,
+    ::testing::Values(
+        TypedTable{"Zero", ExampleWithThickness(1, "0"), 2,
+                   "O trecho 2 tem espessura nula: a espessura deve ser um número positivo."},
+        TypedTable{"Negative", ExampleWithThickness(0, "-1"), 2,
+                   "O trecho 1 tem espessura negativa: a espessura deve ser um número positivo."},
+        TypedTable{"Underflow", ExampleWithThickness(0, "1E-400"), 2,
+                   "O trecho 1 tem espessura nula: a espessura deve ser um número positivo."},
+        // The second row is segment 1: the message names the segment.
+        TypedTable{"NamedByTrecho",
+                   [] {
+                     std::vector<SegmentRow> rows = {ExampleRows()[1], ExampleRows()[0]};
+                     rows[1].cells[11] = "-0.5";
+                     return rows;
+                   }(),
+                   2,
+                   "O trecho 1 tem espessura negativa: a espessura deve ser um número positivo."},
+        TypedTable{"NoRows", ExampleRows(), 0,
+                   "Não há trechos para calcular: o número de trechos é 0."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {

@@ -114,7 +114,6 @@ TEST_P(Equilibrium, ShearFlowCarriesTheLoadThroughTheShearCentre) {
   const unsigned seed = GetParam();
   const SectionModel m = RandomSection(seed, 2 + static_cast<int>(seed % 12));
   const SectionResults r = Compute(m);
-  if (r.Iyz == 0) GTEST_SKIP() << "the product of area was zeroed; the balance is then approximate";
   const ShearFlowField field(m, r);
   for (const auto& [Vy, Vx] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {-2.5, 4.0}}) {
     const Resultant res = Integrate(m, field, Vy, Vx, r.xS, r.yS);
@@ -206,6 +205,7 @@ std::vector<Base> Bases() {
        Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0),
               Line(5, 4, -5, 0, 0, 0), Line(4, 6, 0, 0, 5, 0, 2)})},
       {"ArcsAndLips", ArcsAndLips()},
+      {"AngleLegsOneAndHundred", Polyline({{1, 0}, {0, 0}, {0, 100}})},
       {"Random7", RandomSection(7, 9)},
       {"Random23", RandomSection(23, 14)},
   };
@@ -235,6 +235,67 @@ TEST_P(Invariance, TranslatingMovesTheCentreAndKeepsEverythingElse) {
     EXPECT_NEAR(a.rows[i].tauVy, b.rows[i].tauVy, 1e-9);
     EXPECT_NEAR(a.rows[i].tauVz, b.rows[i].tauVz, 1e-9);
     EXPECT_NEAR(a.rows[i].tauTorsion, b.rows[i].tauTorsion, 1e-9);
+  }
+}
+
+// Far from the drawing's origin nothing loses its digits: the section's own
+// coordinates are the only thing rounded there.
+TEST_P(Invariance, TranslatingFarFromTheOriginKeepsTheDigits) {
+  const SectionModel& m = GetParam().model;
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+  for (const auto& [dx, dy] :
+       {std::pair{1e6, -1e6}, {-1e7, 3e7}, {1e8, 1e8}, {-1e8, 2.5e7}, {0.0, -1e8}}) {
+    const SectionResults b = Compute(Translated(m, dx, dy), {1.5, 3 + dy, -2, 4 + dx});
+    // A fifth of the displayed digit's half: the random sections' own
+    // coordinates, rounded at 1e8, move their results by up to 2e-5.
+    const double tolerance = 1e-4;
+    EXPECT_NEAR(b.XG - dx, a.XG, tolerance) << dx << ", " << dy;
+    EXPECT_NEAR(b.YG - dy, a.YG, tolerance) << dx << ", " << dy;
+    for (auto [x, y] : {std::pair{a.area, b.area},
+                        {a.Iy, b.Iy},
+                        {a.Iz, b.Iz},
+                        {a.Iyz, b.Iyz},
+                        {a.It, b.It},
+                        {a.imin, b.imin},
+                        {a.ez, b.ez},
+                        {a.ey, b.ey},
+                        {a.Mt, b.Mt}})
+      EXPECT_NEAR(x, y, tolerance) << dx << ", " << dy;
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+      EXPECT_NEAR(a.rows[i].tauVy, b.rows[i].tauVy, tolerance) << i;
+      EXPECT_NEAR(a.rows[i].tauVz, b.rows[i].tauVz, tolerance) << i;
+      EXPECT_NEAR(a.rows[i].tauTorsion, b.rows[i].tauTorsion, tolerance) << i;
+    }
+  }
+}
+
+// The same section in another unit: lengths scale by s, second moments and
+// It by s⁴, and under the same loads a stress (a force over an area) by 1/s².
+TEST_P(Invariance, ChangingTheUnitScalesEveryResult) {
+  const SectionModel& m = GetParam().model;
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+  for (const double s : {1e-3, 25.4, 1e3}) {
+    const SectionResults b =
+        Compute(Scaled(m, s), {loads.Vy, loads.coordY * s, loads.Vx, loads.coordX * s});
+    const double s4 = s * s * s * s, bending = (a.Iy + a.Iz) * s4;
+    EXPECT_NEAR(b.xS, a.xS * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.yS, a.yS * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.Mt, a.Mt * s, 1e-9 * 100 * s) << s;
+    EXPECT_NEAR(b.area, a.area * s * s, 1e-12 * b.area) << s;
+    EXPECT_NEAR(b.Iyz, a.Iyz * s4, 1e-12 * bending) << s;
+    EXPECT_NEAR(b.It, a.It * s4, 1e-12 * b.It) << s;
+    EXPECT_EQ(a.Iyz == 0, b.Iyz == 0) << s;
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+      EXPECT_NEAR(b.rows[i].tauVy * s * s, a.rows[i].tauVy, 1e-9 * (1 + a.rows[i].tauVy)) << i;
+      EXPECT_NEAR(b.rows[i].tauVz * s * s, a.rows[i].tauVz, 1e-9 * (1 + a.rows[i].tauVz)) << i;
+      EXPECT_NEAR(b.rows[i].tauTorsion * s * s, a.rows[i].tauTorsion,
+                  1e-9 * (1 + a.rows[i].tauTorsion))
+          << i;
+    }
   }
 }
 
@@ -300,6 +361,50 @@ TEST_P(Invariance, TurningAndMirroringCarryTheCentreAlong) {
   EXPECT_NEAR(mirrored.It, a.It, 1e-9 * a.It);
   ExpectSameEnds(EndValues(m, a), EndValues(MirroredX(m), mirrored));
 }
+
+// Random sections put anywhere up to 1e8 from the origin and given in units
+// from 1e-4 to 1e4 times the first.
+class Placement : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Placement, NeitherPlaceNorUnitChangesTheResults) {
+  const unsigned seed = GetParam();
+  const SectionModel m = RandomSection(seed * 7919, 2 + static_cast<int>(seed % 10));
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> decades(0, 8), unit(-1, 1);
+  const double dx = std::copysign(std::pow(10.0, decades(rng)), unit(rng));
+  const double dy = std::copysign(std::pow(10.0, decades(rng)), unit(rng));
+  const double s = std::pow(10.0, 4 * unit(rng));
+  const LoadCase loads{1.5, 3, -2, 4};
+  const SectionResults a = Compute(m, loads);
+
+  const SectionResults moved = Compute(Translated(m, dx, dy), {1.5, 3 + dy, -2, 4 + dx});
+  EXPECT_NEAR(moved.xS - dx, a.xS, 1e-4) << dx;
+  EXPECT_NEAR(moved.yS - dy, a.yS, 1e-4) << dy;
+  for (auto [x, y] : {std::pair{a.Iy, moved.Iy},
+                      {a.Iz, moved.Iz},
+                      {a.Iyz, moved.Iyz},
+                      {a.imin, moved.imin},
+                      {a.ez, moved.ez},
+                      {a.ey, moved.ey},
+                      {a.Mt, moved.Mt}})
+    EXPECT_NEAR(x, y, 1e-4) << dx << ", " << dy;
+  ASSERT_EQ(a.rows.size(), moved.rows.size());
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    EXPECT_NEAR(a.rows[i].tauVy, moved.rows[i].tauVy, 1e-4) << i;
+    EXPECT_NEAR(a.rows[i].tauVz, moved.rows[i].tauVz, 1e-4) << i;
+    EXPECT_NEAR(a.rows[i].tauTorsion, moved.rows[i].tauTorsion, 1e-4) << i;
+  }
+
+  const SectionResults scaled = Compute(Scaled(m, s), {1.5, 3 * s, -2, 4 * s});
+  EXPECT_NEAR(scaled.xS / s, a.xS, 1e-9 * 50) << s;
+  EXPECT_NEAR(scaled.yS / s, a.yS, 1e-9 * 50) << s;
+  EXPECT_NEAR(scaled.Iyz / (s * s * s * s), a.Iyz, 1e-12 * (a.Iy + a.Iz)) << s;
+  EXPECT_NEAR(scaled.Mt / s, a.Mt, 1e-9 * 50) << s;
+  for (std::size_t i = 0; i < a.rows.size(); ++i)
+    EXPECT_NEAR(scaled.rows[i].tauVy * s * s, a.rows[i].tauVy, 1e-9 * (1 + a.rows[i].tauVy)) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomSections, Placement, ::testing::Range(1u, 41u));
 
 INSTANTIATE_TEST_SUITE_P(Sections, Invariance, ::testing::ValuesIn(Bases()),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -156,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Iyz", "46.585"},
                       {"It", "3.727"},
                       {"imin", "0.000"}}},
+        // An angle with legs 1 and 100: the product −a²b²t/(4(a + b)) is only
+        // 0.03 % of Iy and still real.
+        PropertyCase{"AngleLegsOneAndHundred",
+                     Polyline({{1, 0}, {0, 0}, {0, 100}}),
+                     {{"Iy", "85808.581"}, {"Iz", "0.331"}, {"Iyz", "-24.752"}}},
         PropertyCase{"StripHorizontal",
                      Polyline({{0, 0}, {10, 0}}),
                      {{"Iy", "0.000"}, {"Iz", "83.333"}, {"Iyz", "0.000"}, {"imin", "0.000"}}},
@@ -223,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"Angle", Polyline({{10, 0}, {0, 0}, {0, 10}}), 0, 0},
         CentreCase{"AngleUnequalInclined",
                    Polyline({{12 * 0.8, 12 * 0.6}, {0, 0}, {-5 * 0.6, 5 * 0.8}}), 0, 0},
+        CentreCase{"AngleLegsOneAndHundred", Polyline({{1, 0}, {0, 0}, {0, 100}}), 0, 0},
+        // Two walls meeting at a point, however flat the angle between them.
+        CentreCase{
+            "StripKinkedByOneHundredthDegree",
+            Polyline({{-10, 0}, {0, 0}, {10 * std::cos(0.01 * kDeg), 10 * std::sin(0.01 * kDeg)}}),
+            0, 0},
         CentreCase{"ZSection", Polyline({{10, 20}, {0, 20}, {0, 0}, {-10, 0}}), 0, 10},
         CentreCase{
             "Tee",
@@ -282,6 +293,118 @@ std::vector<ArcCase> ArcCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpansAndQuadrants, CircularArcTest, ::testing::ValuesIn(ArcCases()));
+
+// An angle's shear centre is where its legs meet, whatever their lengths and
+// the unit they are given in, and its product of area is −a²b²t/(4(a + b))
+// (Boresi & Schmidt, shear centre of an angle): loads through the corner
+// give no torsion.
+struct AngleCase {
+  double shortLeg, longLeg, t, unit;
+};
+
+class AngleTest : public MechanicsTest, public ::testing::WithParamInterface<AngleCase> {};
+
+TEST_P(AngleTest, ShearCentreAtTheCornerInEveryUnit) {
+  const auto [a0, b0, t0, unit] = GetParam();
+  const double a = a0 * unit, b = b0 * unit, t = t0 * unit;
+  const double xc = 3 * unit, yc = -2 * unit;  // the corner
+  const SectionResults r =
+      Compute(Polyline({{xc + a, yc}, {xc, yc}, {xc, yc + b}}, t), LoadCase{1, yc, 1, xc});
+  EXPECT_NEAR(r.Iyz, -a * a * b * b * t / (4 * (a + b)), 1e-9 * std::fabs(r.Iyz));
+  EXPECT_NEAR(r.xS, xc, 1e-9 * b);
+  EXPECT_NEAR(r.yS, yc, 1e-9 * b);
+  EXPECT_NEAR(r.Mt, 0, 1e-9 * b);
+  ASSERT_EQ(r.rows.size(), 3u);
+  for (const StressRow& row : r.rows) EXPECT_EQ(RowTexts(row)[3], "0.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(LegsAndUnits, AngleTest,
+                         ::testing::Values(AngleCase{1, 100, 1, 1}, AngleCase{1, 100, 1, 1e-3},
+                                           AngleCase{1, 100, 1, 1e3}, AngleCase{1, 1000, 0.5, 1},
+                                           AngleCase{3, 7, 0.2, 1e-3}, AngleCase{3, 7, 0.2, 1e4},
+                                           AngleCase{10, 10, 1, 1e-6}));
+
+// A section symmetric about an axis parallel to x or y has no product of
+// area: whatever rounding leaves is shown and used as exactly +0, in any
+// place, unit or quarter turn.
+class SymmetricTest : public MechanicsTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, SectionModel>> {};
+
+TEST_P(SymmetricTest, ProductOfAreaIsExactlyZero) {
+  const SectionResults r = Compute(GetParam().second);
+  EXPECT_EQ(r.Iyz, 0.0);
+  EXPECT_FALSE(std::signbit(r.Iyz));
+  EXPECT_EQ(Keyed(r).at("Iyz"), "0.000");
+}
+
+SectionModel Channel() { return Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}); }
+SectionModel EqualI() {
+  return Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0),
+                Line(5, 4, -10, 0, 0, 0), Line(4, 6, 0, 0, 10, 0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SymmetricTest,
+    ::testing::Values(std::pair{"Channel", Channel()},
+                      std::pair{"ChannelTurned", Rotated(Channel(), 90)},
+                      std::pair{"ChannelUpsideDown", Rotated(Channel(), 180)},
+                      std::pair{"ChannelInMillimetres", Scaled(Channel(), 1000)},
+                      std::pair{"ChannelFarAway", Translated(Channel(), -3e7, 1e8)},
+                      std::pair{"EqualI", EqualI()},
+                      std::pair{"EqualITurned", Rotated(EqualI(), 270)},
+                      std::pair{"Semicircle", ExampleSemicircle()},
+                      std::pair{"SemicircleOneArcFarAway",
+                                Translated(Model({Arc(1, 2, 0, 10, 10, -90, 180)}), 1e8, 1e7)},
+                      std::pair{"SemicircleInMicrometres", Scaled(ExampleSemicircle(), 1e-6)}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// A section far from the drawing's origin shows what it shows at the origin:
+// the same texts, with the centroid moved along.
+struct FarCase {
+  const char* name;
+  SectionModel model;
+  double dx, dy;
+};
+
+class FarFromOriginTest : public MechanicsTest, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarFromOriginTest, KeepsEveryDisplayedDigit) {
+  const FarCase& c = GetParam();
+  const LoadCase loads{1, 10, 1, 10};
+  const SectionResults near = Compute(c.model, loads);
+  const SectionResults far =
+      Compute(Translated(c.model, c.dx, c.dy),
+              {loads.Vy, loads.coordY + c.dy, loads.Vx, loads.coordX + c.dx});
+  std::map<std::string, std::string> expected = Keyed(near);
+  expected["XG"] = resmat::FormatFloat("0.000", near.XG + c.dx);
+  expected["YG"] = resmat::FormatFloat("0.000", near.YG + c.dy);
+  EXPECT_EQ(Keyed(far), expected);
+  EXPECT_EQ(Rows(far), Rows(near));
+}
+
+// The example's semicircle with lips of other thicknesses: arcs and walls.
+SectionModel LippedSemicircle() {
+  return Model({Line(1, 2, -5, 0, 0, 0), ByEnds(2, 3, 0, 0, 10, 10, "c", 0, 10),
+                [] {
+                  Segment s = ByEnds(3, 4, 10, 10, 0, 20, "c", 0, 10);
+                  s.e = 0.5;
+                  return s;
+                }(),
+                Line(4, 5, 0, 20, 0, 28, 2)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, FarFromOriginTest,
+    ::testing::Values(FarCase{"SemicircleAtTenMillion", ExampleSemicircle(), 1e7, 1e7},
+                      FarCase{"SemicircleAtOneMillion", ExampleSemicircle(), 1e6, -1e6},
+                      FarCase{"SemicircleAtHundredMillion", ExampleSemicircle(), -1e8, 1e8},
+                      FarCase{"LippedSemicircleAtTenMillion", LippedSemicircle(), 1e7, 1e7},
+                      FarCase{"LippedSemicircleAtHundredMillion", LippedSemicircle(), 1e8, -3e7},
+                      FarCase{"ChannelAtHundredMillion",
+                              Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}), -1e8, -1e8},
+                      FarCase{"AngleLegsOneAndHundred", Polyline({{1, 0}, {0, 0}, {0, 100}}), 1e8,
+                              1e8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MechanicsTest, QuarterArcGivesWorkedOffsets) {
   const auto texts = Keyed(Compute(Model({Arc(1, 2, 0, 0, 10, 0, 90)})));

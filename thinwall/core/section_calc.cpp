@@ -25,6 +25,9 @@ struct SectorialProducts {
 // Sectorial coordinate about the centroid, walked from the tree's root
 // (ω = 0 there; the start does not matter, as the first moments about the
 // centroid vanish), integrated against x and y in closed form.
+// The centroid as a double is off its true place by a rounding, which far
+// from the origin leaves first moments of a few digits; taken against the
+// mean of ω rather than against its value at the root, they do not count.
 SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                             const SectionTree& tree, const SectionResults& p) {
   const long double XG = p.XG, YG = p.YG;
@@ -46,6 +49,7 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
   }
 
   SectorialProducts out;
+  long double area = 0, Iw = 0, Sx = 0, Sy = 0;  // ∫dA, ∫ω dA, ∫(x − XG) dA, ∫(y − YG) dA
   for (std::size_t k = 0; k < model.segments.size(); ++k) {
     const Segment& s = model.segments[k];
     const SegmentGeometry& g = geometry[k];
@@ -71,16 +75,26 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
       out.Iwy += t * r *
                  (c0 * v * I1 + c0 * r * Is + r * r * v * It + r * r * r * Its + r * u * v * Is +
                   r * r * u * Iss - r * v * v * Ic - r * r * v * Isc);
+      area += t * r * I1;
+      Iw += t * r * (c0 * I1 + r * r * It + r * u * Is - r * v * Ic);
+      Sx += t * r * (u * I1 + r * Ic);
+      Sy += t * r * (v * I1 + r * Is);
     } else {
       // ω and the offsets are linear along the segment: exact by the
       // product rule of two linear functions.
       const long double we = omega[s.endNode];
       const long double xs = s.Xi - XG, xe = s.Xf - XG, ys = s.Yi - YG, ye = s.Yf - YG;
-      const long double area = t * g.length;
-      out.Iwx += area * ((ws * xs + we * xe) / 3 + (ws * xe + we * xs) / 6);
-      out.Iwy += area * ((ws * ys + we * ye) / 3 + (ws * ye + we * ys) / 6);
+      const long double A = t * g.length;
+      out.Iwx += A * ((ws * xs + we * xe) / 3 + (ws * xe + we * xs) / 6);
+      out.Iwy += A * ((ws * ys + we * ye) / 3 + (ws * ye + we * ys) / 6);
+      area += A;
+      Iw += A * (ws + we) / 2;
+      Sx += A * (xs + xe) / 2;
+      Sy += A * (ys + ye) / 2;
     }
   }
+  out.Iwx -= Iw / area * Sx;
+  out.Iwy -= Iw / area * Sy;
   return out;
 }
 
@@ -109,13 +123,15 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
         "direção e o centro de cisalhamento não é definido.");
   const SectionTree tree = WalkSection(model);
   const SectorialProducts w = Sectorial(model, geometry, tree, results);
-  const double xS =
-      static_cast<double>(CheckFinite(results.XG + (Iz * w.Iwy - Iyz * w.Iwx) / delta));
-  const double yS =
-      static_cast<double>(CheckFinite(results.YG + (Iyz * w.Iwy - Iy * w.Iwx) / delta));
+  // The offsets from the centroid come straight from the sectorial products:
+  // taken as a difference of two positions far from the origin they would
+  // lose their digits.
+  const double ez = static_cast<double>(CheckFinite(-(Iz * w.Iwy - Iyz * w.Iwx) / delta));
+  const double ey = static_cast<double>(CheckFinite(-(Iyz * w.Iwy - Iy * w.Iwx) / delta));
+  const long double xS = CheckFinite(static_cast<long double>(results.XG) - ez);
+  const long double yS = CheckFinite(static_cast<long double>(results.YG) - ey);
   const double Mt = static_cast<double>(
-      CheckFinite(std::fabs((static_cast<long double>(loads.coordX) - xS) * loads.Vx -
-                            (static_cast<long double>(loads.coordY) - yS) * loads.Vy)));
+      CheckFinite(std::fabs((loads.coordX - xS) * loads.Vx - (loads.coordY - yS) * loads.Vy)));
 
   const ShearFlowField field(model, results, std::move(geometry), tree);
   const int n = model.segmentCount;
@@ -132,10 +148,10 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
       rows.push_back(row);
     }
   }
-  results.xS = xS;
-  results.yS = yS;
-  results.ez = results.XG - xS;
-  results.ey = results.YG - yS;
+  results.xS = static_cast<double>(xS);
+  results.yS = static_cast<double>(yS);
+  results.ez = ez;
+  results.ey = ey;
   results.Mt = Mt;
   results.groupsDone = kGroupShearCentre;
 

@@ -34,6 +34,20 @@ double SectionSize(const SectionModel& model, const std::vector<SegmentGeometry>
 
 std::string Name(int k) { return "O trecho " + IntToStr(k); }
 
+// A wall's thickness multiplies its area and its moments: zero or a negative
+// value would give a section without stiffness or with negative area.
+void CheckThicknesses(const SectionModel& model) {
+  for (std::size_t i = 0; i < model.segments.size(); ++i) {
+    const double e = model.segments[i].e;
+    if (std::isfinite(e) && e > 0) continue;
+    const char* what = e == 0  ? " tem espessura nula"
+                       : e < 0 ? " tem espessura negativa"
+                               : " tem espessura inválida";
+    throw InputFault(Name(static_cast<int>(i) + 1) + what +
+                     ": a espessura deve ser um número positivo.");
+  }
+}
+
 void CheckSegmentShapes(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                         double size) {
   for (std::size_t i = 0; i < model.segments.size(); ++i) {
@@ -113,12 +127,14 @@ void CheckOneOpenPiece(const SectionModel& model) {
 }  // namespace
 
 void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
-  if (model.segments.empty()) return;  // the properties report an empty section
+  if (model.segments.empty())
+    throw InputFault("Não há trechos para calcular: o número de trechos é 0.");
   for (std::size_t i = 0; i < model.segments.size(); ++i)
     for (int node : {model.segments[i].startNode, model.segments[i].endNode})
       if (node < 1 || node > kMaxNode)
         throw InputFault(Name(static_cast<int>(i) + 1) + " tem o ponto " + IntToStr(node) +
                          ", fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
+  CheckThicknesses(model);
   const double size = SectionSize(model, geometry);
   if (!std::isfinite(size))
     throw InputFault("As coordenadas da seção são grandes demais para o cálculo.");
