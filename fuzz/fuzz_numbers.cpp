@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (std::fabs(value) < 1e300) {
         const double back = resmat::StrToFloat(scientific);
         if (std::fabs(back - value) > 5.1e-4 * std::fabs(value)) std::abort();
-        if (std::fabs(resmat::StrToFloat(fixed) - value) > 5.1e-4 + 1e-15 * std::fabs(value))
+        // From 1e18 up the fixed pattern writes the exponent text.
+        const double fixedRelative = std::fabs(value) >= 1e18 ? 5.1e-4 : 1e-15;
+        if (std::fabs(resmat::StrToFloat(fixed) - value) >
+            5.1e-4 + fixedRelative * std::fabs(value))
           std::abort();
       }
     } catch (const resmat::ConversionFault&) {

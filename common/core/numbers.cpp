@@ -69,7 +69,28 @@ void RoundDigits(DecimalText& d, int keep) {
   }
 }
 
+constexpr int kMaxFixedIntegerDigits = 18;
+
 bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+
+std::string FormatScientific(double value, int decimals, int exponentDigits) {
+  std::string out;
+  if (std::signbit(value) && value != 0) out += '-';
+  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
+  RoundDigits(d, decimals + 1);
+  const int exponent = value == 0 ? 0 : d.exponent - 1;
+  out += d.digits[0];
+  if (decimals > 0) {
+    out += gSeparator;
+    out += d.digits.substr(1);
+  }
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (static_cast<int>(e.size()) < exponentDigits)
+    e.insert(0, static_cast<std::size_t>(exponentDigits) - e.size(), '0');
+  return out + e;
+}
 
 std::string FormatFixed(double value, int decimals) {
   const bool negative = std::signbit(value);
@@ -84,6 +105,10 @@ std::string FormatFixed(double value, int decimals) {
   } else {
     RoundDigits(d, keep);
   }
+  // More than 18 digits before the point: the exponent pattern, as the
+  // platform writes it. A double holds 17 significant digits, so the fixed
+  // text would go on with noise or a long run of zeros.
+  if (d.exponent > kMaxFixedIntegerDigits) return FormatScientific(value, decimals, 2);
   // Expand to integer and fraction parts.
   std::string integer, fraction;
   const int n = static_cast<int>(d.digits.size());
@@ -103,25 +128,6 @@ std::string FormatFixed(double value, int decimals) {
     out += fraction;
   }
   return out;
-}
-
-std::string FormatScientific(double value, int decimals, int exponentDigits) {
-  std::string out;
-  if (std::signbit(value) && value != 0) out += '-';
-  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
-  RoundDigits(d, decimals + 1);
-  const int exponent = value == 0 ? 0 : d.exponent - 1;
-  out += d.digits[0];
-  if (decimals > 0) {
-    out += gSeparator;
-    out += d.digits.substr(1);
-  }
-  out += 'E';
-  out += exponent < 0 ? '-' : '+';
-  std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (static_cast<int>(e.size()) < exponentDigits)
-    e.insert(0, static_cast<std::size_t>(exponentDigits) - e.size(), '0');
-  return out + e;
 }
 
 }  // namespace

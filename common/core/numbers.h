@@ -25,6 +25,8 @@ std::string IntToStr(long long value);
 // Patterns "0.000" (fixed, any number of decimals) and "0.000E+00" (one digit,
 // the decimals, a signed exponent of at least two digits). Halves of the
 // decimal text round away from zero; a value that rounds to zero has no sign.
+// A fixed text that would have more than 18 digits before the point is written
+// in the exponent pattern instead, with the same decimals ("1.000E+20").
 std::string FormatFloat(std::string_view pattern, double value);
 
 // Nearest integer, halves to even, clamped to a range that converts safely.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "common/core/faults.h"
 
@@ -125,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"0.000", -0.0, "0.000"},
         FormatCase{"0.000", 9.9996, "10.000"},
         FormatCase{"0.000", 999.9995, "1000.000"},
-        FormatCase{"0.000", 1e20, "100000000000000000000.000"},
         FormatCase{"0.000", 1e11, "100000000000.000"},
         FormatCase{"0.000", 123456.78949, "123456.789"},
         FormatCase{"0.000E+00", 6.929e-5, "6.929E-05"},
@@ -136,6 +137,60 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"0.000E+00", 1.5e-300, "1.500E-300"},
         FormatCase{"0.000E+00", 123.45, "1.235E+02"},
         FormatCase{"0.000E+00", 2100000, "2.100E+06"}));
+
+// More than 18 digits before the point switch the fixed pattern to the
+// exponent one; the boundary is the rounded text, not the value.
+class FixedPatternBeyond18Digits : public Separator,
+                                   public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FixedPatternBeyond18Digits, Text) {
+  EXPECT_EQ(FormatFloat(GetParam().pattern, GetParam().value), GetParam().text) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Magnitudes, FixedPatternBeyond18Digits,
+    ::testing::Values(FormatCase{"0.000", 1e20, "1.000E+20"},
+                      FormatCase{"0.000", -1e20, "-1.000E+20"},
+                      FormatCase{"0.000", 1e18, "1.000E+18"},  // 19 digits
+                      // The largest double below 1e18 keeps 18 digits and the fixed text.
+                      FormatCase{"0.000", 999999999999999872.0, "999999999999999900.000"},
+                      FormatCase{"0.000", -999999999999999872.0, "-999999999999999900.000"},
+                      FormatCase{"0.000", 123456789012345678.0, "123456789012345680.000"},
+                      FormatCase{"0.000", 9.9995e18, "1.000E+19"},  // the mantissa carries over
+                      FormatCase{"0.000", 5.97e60, "5.970E+60"},
+                      FormatCase{"0.000", 1e200, "1.000E+200"},
+                      FormatCase{"0.000", std::numeric_limits<double>::max(), "1.798E+308"},
+                      FormatCase{"0.000", -std::numeric_limits<double>::max(), "-1.798E+308"}));
+
+TEST_F(Separator, FixedPatternBeyond18DigitsUsesTheUsersSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatFloat("0.000", 2.5e21), "2,500E+21");
+  EXPECT_EQ(FormatFloat("0.000", 4.25e17), "425000000000000000,000");
+}
+
+// Over random magnitudes: below 1e18 the fixed text has at most 18 digits
+// before the point and reads back to the value within half a unit of its
+// last place (plus the double's own spacing); from 1e18 up the text is the
+// exponent pattern's.
+TEST_F(Separator, FixedPatternSwitchesExactlyAt1e18) {
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<double> decade(-4, 308);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::fmin(mantissa(random) * std::pow(10.0, decade(random)),
+                                       std::numeric_limits<double>::max());
+    const double value = i % 2 ? -magnitude : magnitude;
+    const std::string text = FormatFloat("0.000", value);
+    if (magnitude >= 1e18) {
+      EXPECT_EQ(text, FormatFloat("0.000E+00", value)) << value;
+    } else {
+      ASSERT_EQ(text.find('E'), std::string::npos) << value;
+      const std::size_t start = text[0] == '-' ? 1 : 0;
+      EXPECT_LE(text.find('.') - start, 18u) << text;
+      EXPECT_NEAR(StrToFloat(text), value, 5e-4 + 4e-16 * magnitude) << text;
+    }
+  }
+}
 
 TEST(Round, HalvesGoToEven) {
   EXPECT_EQ(Round(2.5L), 2);

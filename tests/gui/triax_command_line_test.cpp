@@ -44,7 +44,7 @@ TEST(TriaxCommandLine, StressDefaultsPrintEveryResultInWritingOrder) {
             "sigma1\t176.800\nsigma2\t24.064\nsigma3\t-110.864\n"
             "c1x\t-0.837\nc1y\t0.459\nc1z\t0.298\nc2x\t-0.465\nc2y\t-0.884\nc2z\t0.053\n"
             "c3x\t0.287\nc3y\t-0.094\nc3z\t0.953\nsigmaoct\t30.000\ntauoct\t117.513\n"
-            "sigma\t108.955\ntau\t119.548\nI1\t90.000\nI2\t-18014.000\nI3\t-471680.000\n"
+            "sigma\t108.957\ntau\t119.548\nI1\t90.000\nI2\t-18014.000\nI3\t-471680.000\n"
             "devx\t90.000\ndevy\t25.000\ndevz\t-115.000\nJ1\t0.000\nJ2\t-20714.000\n"
             "J3\t122740.000\n");
 }
@@ -76,10 +76,10 @@ TEST(TriaxCommandLine, StrainDefaultsWithTheFigure) {
 }
 
 TEST(TriaxCommandLine, FaultPrintsTheFinishedGroupsThenTheMessage) {
-  const ProgramRun r = RunProgram(Program::Stress, {"--calc", "100", "100", "100", "0", "0", "0", "1e-9",
-                                             "0", "0", "0", "0", "0"});
+  const ProgramRun r = RunProgram(Program::Stress, {"--calc", "100", "100", "100", "0", "0", "0", "90",
+                                             "90", "90", "0", "0", "0"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Operação de ponto flutuante inválida.\n");
+  EXPECT_EQ(r.err, "Os ângulos alfa, beta e gama não definem uma direção.\n");
   EXPECT_NE(r.out.find("tauoct\t0.000\n"), std::string::npos);
   EXPECT_EQ(r.out.find("sigma\t"), std::string::npos);
 }

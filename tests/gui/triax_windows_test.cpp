@@ -50,7 +50,7 @@ const ProgramCase kStress{
      {22, "80"}, {23, "62.04"}, {26, "0.00"}, {27, "0.00"}, {28, "0.00"}},
     {{7, "176.800"}, {8, "24.064"}, {9, "-110.864"}, {10, "-0.837"}, {11, "0.459"},
      {12, "0.298"}, {13, "-0.465"}, {14, "-0.884"}, {15, "0.053"}, {16, "0.287"},
-     {17, "-0.094"}, {18, "0.953"}, {19, "30.000"}, {20, "117.513"}, {24, "108.955"},
+     {17, "-0.094"}, {18, "0.953"}, {19, "30.000"}, {20, "117.513"}, {24, "108.957"},
      {25, "119.548"}, {29, "90.000"}, {30, "-18014.000"}, {31, "-471680.000"}, {32, "90.000"},
      {33, "25.000"}, {34, "-115.000"}, {35, "0.000"}, {36, "-20714.000"}, {37, "122740.000"}}};
 
@@ -184,14 +184,15 @@ TEST(TriaxStressWindow, FaultPartWayWritesOnlyTheGroupsBeforeIt) {
   calc->FormActivate();
   Click(calc, "Button1");
   const std::string oldPlane = Text(calc, "Edit24"), oldJ3 = Text(calc, "Edit37");
-  // Cosines 1, 1, 1 on a hydrostatic state: the plane's radicand is truly negative.
+  // Angles whose cosines make no direction are refused at the plane.
   for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{
            {"Edit1", "100"}, {"Edit2", "100"}, {"Edit3", "100"}, {"Edit4", "0"}, {"Edit5", "0"},
-           {"Edit6", "0"}, {"Edit21", "1e-9"}, {"Edit22", "0"}, {"Edit23", "0"}})
+           {"Edit6", "0"}, {"Edit21", "90"}, {"Edit22", "90"}, {"Edit23", "90"}})
     Type(calc, box, text);
   FaultRecorder recorder;
   Click(calc, "Button1");
-  ASSERT_EQ(recorder.messages, std::vector<std::string>{"Operação de ponto flutuante inválida."});
+  ASSERT_EQ(recorder.messages,
+            std::vector<std::string>{"Os ângulos alfa, beta e gama não definem uma direção."});
   EXPECT_EQ(Text(calc, "Edit7"), "100.000");
   EXPECT_EQ(Text(calc, "Edit10"), "1.000");
   EXPECT_EQ(Text(calc, "Edit20"), "0.000");

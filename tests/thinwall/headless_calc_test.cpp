@@ -151,7 +151,7 @@ TEST_F(HeadlessCalc, MissingFileIsAFault) {
   const CalcRun run = Calc({"--calc", Data("absent.txt")});
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "File not found\n");
+  EXPECT_EQ(run.err, "Arquivo não encontrado: " + Data("absent.txt") + "\n");
 }
 
 class BadUsage : public ::testing::TestWithParam<std::vector<std::string>> {};

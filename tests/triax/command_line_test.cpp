@@ -64,12 +64,11 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   std::string fault;
   std::array<std::string, 12> texts;
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
-  texts[6] = "1e-9";  // cosines 1, 1, 1 on a hydrostatic state: a truly negative radicand
-  texts[7] = texts[8] = "0";
+  texts[6] = texts[7] = texts[8] = "90";  // cosines that make no direction
   texts[0] = texts[1] = texts[2] = "100";
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
-  EXPECT_EQ(fault, "Operação de ponto flutuante inválida.");
+  EXPECT_EQ(fault, "Os ângulos alfa, beta e gama não definem uma direção.");
   ASSERT_EQ(r.size(), 14u);
   EXPECT_EQ(r.back().key, "tauoct");
   std::ostringstream out;

@@ -1,6 +1,8 @@
 // The strain calculator through its texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "common/core/faults.h"
@@ -41,7 +43,9 @@ TEST(TriaxialStrain, DefaultStateGivesTheWorkedResultsInWritingOrder) {
   EXPECT_EQ(fault, "");
 }
 
-TEST(TriaxialStrain, TangentIsUsedAsTyped) {
+// Only the lengths of the normal and the tangent are mended, not the angle
+// between them.
+TEST(TriaxialStrain, TangentNeedNotBePerpendicular) {
   resmat::SetDecimalSeparator('.');
   StrainTexts t = StrainDefaults();
   // The worked example: tx, ty, tz = 0.7071, 0, 0.7071.
@@ -58,6 +62,145 @@ TEST(TriaxialStrain, TangentIsUsedAsTyped) {
   ComputeTriaxialStrain(ReadStrainInput(t), same);
   EXPECT_NEAR(same.planeEps, -0.2222, 1e-4);
   EXPECT_NEAR(same.planeGama, 2 * same.planeEps, 1e-15);
+}
+
+enum { kNx = 6, kNy = 7, kNz = 8 };
+
+StrainTexts WithDefaults(std::initializer_list<std::pair<int, const char*>> changes) {
+  StrainTexts t = StrainDefaults();
+  for (auto [i, text] : changes) t[i] = text;
+  return t;
+}
+
+struct VersorCase {
+  std::string name;
+  StrainTexts texts;
+  std::string epsilon, gama;
+};
+
+class StrainPlane : public ::testing::TestWithParam<VersorCase> {};
+
+TEST_P(StrainPlane, FollowsTheUnitVectorsOfTheTypedOnes) {
+  resmat::SetDecimalSeparator('.');
+  std::string fault;
+  const ResultTexts r = RunStrain(GetParam().texts, &fault);
+  ASSERT_EQ(fault, "");
+  EXPECT_EQ(TextOf(r, "epsilon"), GetParam().epsilon);
+  EXPECT_EQ(TextOf(r, "gama"), GetParam().gama);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrainPlane,
+    ::testing::Values(
+        // The default normal and tangent at other lengths: the worked results.
+        VersorCase{"normal_doubled",
+                   WithDefaults({{kNx, "1.3332"}, {kNy, "-1.3332"}, {kNz, "0.6666"}}), "-0.222",
+                   "-4.478"},
+        VersorCase{"normal_thirds", WithDefaults({{kNx, "2"}, {kNy, "-2"}, {kNz, "1"}}), "-0.222",
+                   "-4.478"},
+        VersorCase{"tangent_times_ten", WithDefaults({{kTx, "7.071"}, {kTy, "7.071"}, {kTz, "0"}}),
+                   "-0.222", "-4.478"},
+        // Along the axes the results are the typed strains themselves.
+        VersorCase{
+            "x_and_y",
+            WithDefaults({{kNx, "2"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0"}, {kTy, "3"}, {kTz, "0"}}),
+            "-2.000", "1.000"},
+        VersorCase{
+            "z_and_minus_y",
+            WithDefaults({{kNx, "0"}, {kNy, "0"}, {kNz, "5"}, {kTx, "0"}, {kTy, "-4"}, {kTz, "0"}}),
+            "4.000", "-2.000"},
+        VersorCase{
+            "tiny",
+            WithDefaults(
+                {{kNx, "1e-300"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0"}, {kTy, "1e-300"}, {kTz, "0"}}),
+            "-2.000", "1.000"},
+        VersorCase{
+            "huge",
+            WithDefaults(
+                {{kNx, "1e300"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0"}, {kTy, "1e300"}, {kTz, "0"}}),
+            "-2.000", "1.000"}),
+    [](const auto& info) { return info.param.name; });
+
+struct ZeroVersorCase {
+  std::string name;
+  StrainTexts texts;
+  std::string message;
+};
+
+class ZeroVersor : public ::testing::TestWithParam<ZeroVersorCase> {};
+
+TEST_P(ZeroVersor, IsRefusedAfterTheOctahedralStrains) {
+  resmat::SetDecimalSeparator('.');
+  TriaxialStrainResult r;
+  try {
+    ComputeTriaxialStrain(ReadStrainInput(GetParam().texts), r);
+    FAIL() << "no fault";
+  } catch (const resmat::InputFault& f) {
+    EXPECT_EQ(std::string(f.what()), GetParam().message);
+  }
+  EXPECT_EQ(r.groupsDone, 5);
+  const ResultTexts texts = StrainResultTexts(r);
+  ASSERT_EQ(texts.size(), 14u);
+  EXPECT_EQ(texts.back().key, "gamaoct");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeroVersor,
+    ::testing::Values(
+        ZeroVersorCase{"normal", WithDefaults({{kNx, "0"}, {kNy, "0.0"}, {kNz, "-0"}}),
+                       "O versor n é nulo."},
+        ZeroVersorCase{"tangent", WithDefaults({{kTx, "0"}, {kTy, "0"}, {kTz, "0"}}),
+                       "O versor t é nulo."},
+        // The normal's boxes come first.
+        ZeroVersorCase{
+            "both",
+            WithDefaults({{kNx, "0"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0"}, {kTy, "0"}, {kTz, "0"}}),
+            "O versor n é nulo."}),
+    [](const auto& info) { return info.param.name; });
+
+// The strains on the plane rebuilt from the principal strains and directions:
+// with unit vectors n and t, eps_n = sum e_k (n.v_k)^2 and
+// gama_nt = 2 sum e_k (n.v_k)(t.v_k). Random states and vectors of any length.
+TEST(TriaxialStrain, PlaneStrainsAgreeWithThePrincipalFrame) {
+  std::mt19937_64 random(917);
+  std::uniform_real_distribution<double> component(-5, 5);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  for (int i = 0; i < 500; ++i) {
+    TriaxialStrainInput in;
+    in.epsX = component(random);
+    in.epsY = component(random);
+    in.epsZ = component(random);
+    in.gamaXY = component(random);
+    in.gamaYZ = component(random);
+    in.gamaXZ = component(random);
+    Vec3 n{component(random), component(random), component(random)};
+    Vec3 t{component(random), component(random), component(random)};
+    const double nScale = std::pow(10.0, exponent(random)),
+                 tScale = std::pow(10.0, exponent(random));
+    in.nx = n[0] * nScale;
+    in.ny = n[1] * nScale;
+    in.nz = n[2] * nScale;
+    in.tx = t[0] * tScale;
+    in.ty = t[1] * tScale;
+    in.tz = t[2] * tScale;
+    TriaxialStrainResult r;
+    ComputeTriaxialStrain(in, r);
+    ASSERT_EQ(r.groupsDone, kStrainGroups);
+
+    const double nLength = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const double tLength = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+    double eps = 0, gama = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Vec3& v = r.cosines[k];
+      const double nv = (n[0] * v[0] + n[1] * v[1] + n[2] * v[2]) / nLength;
+      const double tv = (t[0] * v[0] + t[1] * v[1] + t[2] * v[2]) / tLength;
+      eps += r.principal[k] * nv * nv;
+      gama += 2 * r.principal[k] * nv * tv;
+    }
+    const double tolerance = 1e-12 * (std::fabs(r.principal[0]) + std::fabs(r.principal[2]));
+    EXPECT_NEAR(r.planeEps, eps, tolerance) << i;
+    EXPECT_NEAR(r.planeGama, gama, 2 * tolerance) << i;
+  }
 }
 
 TEST(TriaxialStrain, PureShearUsesHalfTheEngineeringStrain) {

@@ -2,6 +2,8 @@
 // show them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ StressTexts WithDefaults(std::initializer_list<std::pair<int, const char*>> chan
 
 enum { kSX, kSY, kSZ, kTXY, kTYZ, kTZX, kAlfa, kBeta, kGama, kNx, kNy, kNz };
 
+// The plane's cosines (squares summing to 0.99998) are taken as a direction,
+// so sigma on it is 108.957, not the 108.955 of the cosines as typed.
 TEST(TriaxialStress, DefaultStateGivesTheWorkedResultsInWritingOrder) {
   resmat::SetDecimalSeparator('.');
   const Outcome o = RunStress(StressDefaults());
@@ -57,7 +61,7 @@ TEST(TriaxialStress, DefaultStateGivesTheWorkedResultsInWritingOrder) {
       {"c1x", "-0.837"},     {"c1y", "0.459"},         {"c1z", "0.298"},
       {"c2x", "-0.465"},     {"c2y", "-0.884"},        {"c2z", "0.053"},
       {"c3x", "0.287"},      {"c3y", "-0.094"},        {"c3z", "0.953"},
-      {"sigmaoct", "30.000"}, {"tauoct", "117.513"},   {"sigma", "108.955"},
+      {"sigmaoct", "30.000"}, {"tauoct", "117.513"},   {"sigma", "108.957"},
       {"tau", "119.548"},    {"I1", "90.000"},         {"I2", "-18014.000"},
       {"I3", "-471680.000"}, {"devx", "90.000"},       {"devy", "25.000"},
       {"devz", "-115.000"},  {"J1", "0.000"},          {"J2", "-20714.000"},
@@ -105,9 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"120", "-85", "0", "45", "0", "0", "0", "0", "0", "0", "0", "1"}, "0.000",
                   "0.000"},
         // One non-zero angle selects the angles: the others enter as cos 0 = 1,
-        // so l = m = n = 1 and sigma = I1, tau = sqrt(-2 I2).
+        // so the direction is (1, 1, 1)/sqrt(3) of the principal axes, the
+        // octahedral plane.
         PlaneCase{"one_tiny_angle", WithDefaults({{kAlfa, "1e-9"}, {kBeta, "0"}, {kGama, "0"}}),
-                  "90.000", "189.810"}),
+                  "30.000", "117.513"},
+        PlaneCase{"angles_45_45_45_octahedral",
+                  WithDefaults({{kAlfa, "45"}, {kBeta, "45"}, {kGama, "45"}}), "30.000", "117.513"},
+        // The squares of the cosines sum to 1.00012: the plane is that of their
+        // direction (values of the normalised cosines with the principal stresses).
+        PlaneCase{"angles_30_80_62_03", WithDefaults({{kGama, "62.03"}}), "108.925", "119.569"},
+        // Nearly 90 degrees, yet a direction: principal direction 1.
+        PlaneCase{"angles_near_principal_1",
+                  WithDefaults({{kAlfa, "89.9999"}, {kBeta, "90"}, {kGama, "90"}}), "176.800",
+                  "0.000"}),
     [](const auto& info) { return info.param.name; });
 
 struct FaultCase {
@@ -116,6 +130,8 @@ struct FaultCase {
   std::string message;
   int groupsDone;
 };
+
+constexpr const char* kNoDirection = "Os ângulos alfa, beta e gama não definem uma direção.";
 
 class StressFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -134,16 +150,95 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"abc_in_TauYZ", WithDefaults({{kTYZ, "abc"}}),
                   "'abc' não é um número válido.", 0},
-        // Cosines longer than unit: sigma = I1, Sigma - sigma^2 = -2 I2 < 0 for a
-        // hydrostatic state, truly negative, so it still fails.
-        FaultCase{"angles_not_unit",
-                  {"100", "100", "100", "0", "0", "0", "1e-9", "0", "0", "0", "0", "0"},
-                  "Operação de ponto flutuante inválida.", 5},
+        // Cosines that make no direction are refused at the plane.
+        FaultCase{"angles_90_90_90", WithDefaults({{kAlfa, "90"}, {kBeta, "90"}, {kGama, "90"}}),
+                  kNoDirection, 5},
+        FaultCase{"angles_270_90_minus_90",
+                  WithDefaults({{kAlfa, "270"}, {kBeta, "90"}, {kGama, "-90"}}), kNoDirection, 5},
+        FaultCase{"angles_within_1e_6_of_90",
+                  WithDefaults({{kAlfa, "89.99995"}, {kBeta, "90.00001"}, {kGama, "90"}}),
+                  kNoDirection, 5},
         // I2 of 1e400 leaves the double range.
         FaultCase{"overflow_in_invariants",
                   {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                   "Estouro de ponto flutuante.", 6}),
     [](const auto& info) { return info.param.name; });
+
+struct HydrostaticCase {
+  const char* pressure;
+  const char* alfa;
+  const char* beta;
+  const char* gama;
+};
+
+class HydrostaticState : public ::testing::TestWithParam<HydrostaticCase> {};
+
+// Every plane of a hydrostatic state carries the pressure and no shear, whatever
+// the angles' cosines add up to.
+TEST_P(HydrostaticState, GivesThePressureAndNoShearOnThePlane) {
+  resmat::SetDecimalSeparator('.');
+  const HydrostaticCase& c = GetParam();
+  const Outcome o = RunStress(
+      {c.pressure, c.pressure, c.pressure, "0", "0", "0", c.alfa, c.beta, c.gama, "0", "0", "0"});
+  ASSERT_EQ(o.fault, "");
+  EXPECT_EQ(TextOf(o.texts, "sigma"), resmat::FormatFloat("0.000", resmat::StrToFloat(c.pressure)));
+  EXPECT_EQ(TextOf(o.texts, "tau"), "0.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HydrostaticState,
+    ::testing::Values(HydrostaticCase{"100", "30", "80", "62.04"},  // squares sum to 0.99998
+                      HydrostaticCase{"100", "30", "80", "62.03"},  // and to 1.00012
+                      HydrostaticCase{"100", "1e-9", "0", "0"},     // cosines 1, 1, 1
+                      HydrostaticCase{"-40", "45", "45", "45"},
+                      HydrostaticCase{"123456.789", "10", "20", "30"},
+                      HydrostaticCase{"1e6", "30", "80", "62.03"},
+                      HydrostaticCase{"-2.5e12", "60", "60", "45"},
+                      HydrostaticCase{"1e15", "30", "80", "62.04"},
+                      HydrostaticCase{"0.001", "89.9999", "90", "90"}));
+
+// The plane given by angles is the plane whose unit normal has those direction
+// cosines with the principal directions: typing that normal (in x, y, z, and
+// at any length) gives the same stresses. Random states and angles.
+TEST(TriaxialStress, AnglesGiveTheStressesOfTheirNormalisedDirection) {
+  resmat::SetDecimalSeparator('.');
+  std::mt19937_64 random(4172);
+  std::uniform_real_distribution<double> component(-200, 200);
+  std::uniform_real_distribution<double> angle(-360, 360);
+  std::uniform_real_distribution<double> length(0.01, 100);
+  for (int i = 0; i < 500; ++i) {
+    TriaxialStressInput in;
+    in.sigmaX = component(random);
+    in.sigmaY = component(random);
+    in.sigmaZ = component(random);
+    in.tauXY = component(random);
+    in.tauYZ = component(random);
+    in.tauZX = component(random);
+    in.alfa = angle(random);
+    in.beta = angle(random);
+    in.gama = angle(random);
+    TriaxialStressResult byAngles;
+    ComputeTriaxialStress(in, byAngles);
+    ASSERT_EQ(byAngles.groupsDone, kStressGroups);
+
+    constexpr double kPi = 3.14159265358979323851;
+    const double l = std::cos(kPi * in.alfa / 180), m = std::cos(kPi * in.beta / 180),
+                 n = std::cos(kPi * in.gama / 180);
+    const double scale = length(random);  // the normal vector needs no unit length
+    TriaxialStressInput byNormal = in;
+    byNormal.alfa = byNormal.beta = byNormal.gama = 0;
+    const auto& v = byAngles.cosines;
+    byNormal.nx = scale * (l * v[0][0] + m * v[1][0] + n * v[2][0]);
+    byNormal.ny = scale * (l * v[0][1] + m * v[1][1] + n * v[2][1]);
+    byNormal.nz = scale * (l * v[0][2] + m * v[1][2] + n * v[2][2]);
+    TriaxialStressResult expected;
+    ComputeTriaxialStress(byNormal, expected);
+    const double tolerance =
+        1e-9 * (std::fabs(byAngles.principal[0]) + std::fabs(byAngles.principal[2]));
+    EXPECT_NEAR(byAngles.planeSigma, expected.planeSigma, tolerance) << i;
+    EXPECT_NEAR(byAngles.planeTau, expected.planeTau, tolerance) << i;
+  }
+}
 
 TEST(TriaxialStress, PureShearNoLongerFails) {
   resmat::SetDecimalSeparator('.');

@@ -2,8 +2,10 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "triax/core/input_faults.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
+#include "triax/core/unit_vector.h"
 
 namespace triax {
 
@@ -43,11 +45,16 @@ void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
   r.gamaOct = Stored(2 * SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
   r.groupsDone = 5;
 
-  // The normal and tangent are used as typed.
+  // The boxes ask for unit vectors; typed ones are seldom exactly unit length,
+  // so each is taken as a direction. Their angle is left as typed.
+  const auto normal = UnitVector<F>(in.nx, in.ny, in.nz);
+  if (!normal) ThrowZeroVersor('n');
+  const auto tangent = UnitVector<F>(in.tx, in.ty, in.tz);
+  if (!tangent) ThrowZeroVersor('t');
   const F ex = in.epsX, ey = in.epsY, ez = in.epsZ;
   const F gxy = in.gamaXY, gyz = in.gamaYZ, gzx = in.gamaXZ;
-  const F nx = in.nx, ny = in.ny, nz = in.nz;
-  const F tx = in.tx, ty = in.ty, tz = in.tz;
+  const auto [nx, ny, nz] = *normal;
+  const auto [tx, ty, tz] = *tangent;
   const F half = 0.5;
   r.planeEps = Stored(ex * nx * nx + ey * ny * ny + ez * nz * nz + gxy * nx * ny +
                       gyz * ny * nz + gzx * nz * nx);
@@ -70,7 +77,7 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& 
   SolvePrincipalGroups({in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2}, r);
   try {
     DerivedGroups<double>(in, r);
-  } catch (const resmat::Fault&) {
+  } catch (const resmat::MathFault&) {
     r.groupsDone = 4;
     DerivedGroups<long double>(in, r);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The triaxial state of strain (engineering shear strains as input): principal
 // strains and directions, octahedral strains, the strains on a plane given by a
-// unit normal and a unit tangent, and the invariants.
+// normal and a tangent (made unit vectors), and the invariants.
 #include <array>
 #include <string>
 
@@ -36,6 +36,9 @@ struct TriaxialStrainResult {
 };
 inline constexpr int kStrainGroups = 7;
 
+// As ComputeTriaxialStress: group by group, up to the first fault. The normal
+// and the tangent are taken as directions, of any length; a zero vector is
+// refused at the plane (an InputFault naming it).
 void ComputeTriaxialStrain(const TriaxialStrainInput& input, TriaxialStrainResult& result);
 
 // (key, text) of every finished group, in writing order, as the boxes show them.

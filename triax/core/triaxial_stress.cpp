@@ -5,8 +5,10 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "triax/core/input_faults.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
+#include "triax/core/unit_vector.h"
 
 namespace triax {
 
@@ -33,21 +35,35 @@ constexpr double kPi = 3.14159265358979323851;
 // which fault the user sees and where (see ComputeTriaxialStress).
 struct PlaneCosines {
   bool fromAngles = false;
-  double l = 0, m = 0, n = 0;
+  bool direction = false;      // the angles' cosines make a direction
+  double l = 0, m = 0, n = 0;  // of unit length when they do
 };
 
-// The cosines of the given angles (they cannot fail). Taken before the
-// principal solution, whose long chain of dependent steps leaves the processor
-// room to work them out alongside.
+// Cosines shorter than this (all three angles within about 1e-6 rad of a right
+// angle) are rounding rather than a direction.
+constexpr double kShortestCosines = 1e-6;
+
+// The cosines of the given angles, as a unit direction (they cannot fail).
+// Taken before the principal solution, whose long chain of dependent steps
+// leaves the processor room to work them out alongside.
 PlaneCosines CosinesOf(const TriaxialStressInput& in) {
   PlaneCosines c;
   c.fromAngles = std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0;
   if (c.fromAngles) {
     // The angle and its cosine in double: extended precision would change
     // nothing that shows.
-    c.l = std::cos(kPi * in.alfa / 180);
-    c.m = std::cos(kPi * in.beta / 180);
-    c.n = std::cos(kPi * in.gama / 180);
+    const double l = std::cos(kPi * in.alfa / 180);
+    const double m = std::cos(kPi * in.beta / 180);
+    const double n = std::cos(kPi * in.gama / 180);
+    // Typed angles rarely give cosines of exactly unit length (30, 80, 62.04:
+    // 0.99998); the plane is that of their direction.
+    const double length = std::sqrt(l * l + m * m + n * n);
+    c.direction = length >= kShortestCosines;
+    if (c.direction) {
+      c.l = l / length;
+      c.m = m / length;
+      c.n = n / length;
+    }
   }
   return c;
 }
@@ -63,26 +79,23 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
   r.groupsDone = 5;
 
   if (cosines.fromAngles) {
-    // The cosines are used as typed, so a set that is not unit length may leave
-    // a truly negative radicand: that still fails.
+    if (!cosines.direction) ThrowAnglesGiveNoDirection();
+    // The weights of the principal stresses sum to one, so the stresses are
+    // written from their differences: free of cancellation, and a hydrostatic
+    // state gives its pressure and no shear on every plane.
     const F l = cosines.l, m = cosines.m, n = cosines.n;
-    const F sum2 = s1 * s1 * l * l + s2 * s2 * m * m + s3 * s3 * n * n;
-    const double sn = Stored(s1 * l * l + s2 * m * m + s3 * n * n);
-    const F sn2 = static_cast<F>(sn) * sn;
-    r.planeSigma = sn;
-    r.planeTau = Stored(SquareRootOfRounded(sum2 - sn2, sum2 > sn2 ? sum2 : sn2));
+    const F w1 = l * l, w2 = m * m, w3 = n * n;
+    const F d12 = s1 - s2, d23 = s2 - s3, d13 = s1 - s3;
+    r.planeSigma = Stored(s2 + w1 * d12 - w3 * d23);
+    r.planeTau = Stored(std::sqrt(w1 * w2 * d12 * d12 + w2 * w3 * d23 * d23 + w1 * w3 * d13 * d13));
   } else {
     // The normal vector is a direction; the zero vector gives zero stresses.
-    const F largest = std::max({std::fabs(in.nx), std::fabs(in.ny), std::fabs(in.nz)});
-    if (largest == 0) {
+    const auto normal = UnitVector<F>(in.nx, in.ny, in.nz);
+    if (!normal) {
       r.planeSigma = 0;
       r.planeTau = 0;
     } else {
-      F nx = in.nx / largest, ny = in.ny / largest, nz = in.nz / largest;
-      const F length = std::sqrt(nx * nx + ny * ny + nz * nz);
-      nx /= length;
-      ny /= length;
-      nz /= length;
+      const auto [nx, ny, nz] = *normal;
       const F px = nx * in.sigmaX + ny * in.tauXY + nz * in.tauZX;
       const F py = nx * in.tauXY + ny * in.sigmaY + nz * in.tauYZ;
       const F pz = nx * in.tauZX + ny * in.tauYZ + nz * in.sigmaZ;
@@ -121,7 +134,7 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
   SolvePrincipalGroups({in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX}, r);
   try {
     DerivedGroups<double>(in, cosines, r);
-  } catch (const resmat::Fault&) {
+  } catch (const resmat::MathFault&) {
     // Extended precision is the reference: it overflows later than double and
     // rounds less, so it alone says whether and where the calculation fails.
     r.groupsDone = 4;

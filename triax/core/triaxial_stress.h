@@ -12,7 +12,8 @@ namespace triax {
 struct TriaxialStressInput {
   double sigmaX = 0, sigmaY = 0, sigmaZ = 0;
   double tauXY = 0, tauYZ = 0, tauZX = 0;
-  // Angles (degrees) of the plane's normal with principal directions 1, 2, 3.
+  // Angles (degrees) of the plane's normal with principal directions 1, 2, 3;
+  // their cosines are taken as a direction, of any length.
   double alfa = 0, beta = 0, gama = 0;
   // The plane's normal, used only when all three angles are zero.
   double nx = 0, ny = 0, nz = 0;
@@ -41,7 +42,8 @@ struct TriaxialStressResult {
 inline constexpr int kStressGroups = 9;
 
 // Fills `result` group by group and raises the fault of the first step that
-// fails, leaving `groupsDone` at the groups finished before it.
+// fails, leaving `groupsDone` at the groups finished before it. Angles whose
+// cosines make no direction are refused at the plane (an InputFault).
 void ComputeTriaxialStress(const TriaxialStressInput& input, TriaxialStressResult& result);
 
 // (key, text) of every finished group, in writing order, as the boxes show them.
