@@ -35,6 +35,10 @@ inline constexpr Color WindowText{0, 0, 0};
 inline constexpr Color Background{58, 110, 165};
 }  // namespace colors
 
+// The contrast of two colours as readers perceive it, from 1 (the same) to 21
+// (black on white); lines and texts of a figure keep at least 3.
+double ContrastRatio(Color a, Color b);
+
 struct Point {
   int x = 0, y = 0;
   friend bool operator==(const Point&, const Point&) = default;

@@ -91,5 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"too small a circle: grows to fit", {3, 3, 3, 3}, 3, 50},
                       ScaleCase{"nothing to draw", {0, 0, 0, 0}, 0, 1}));
 
+TEST(ContrastRatio, MatchesTheKnownPairs) {
+  EXPECT_NEAR(ContrastRatio(colors::Black, colors::White), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(colors::White, colors::Black), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(colors::Blue, colors::Blue), 1.0, 1e-12);
+  EXPECT_LT(ContrastRatio(colors::Yellow, colors::Silver), 3.0);  // the faint circles
+  EXPECT_LT(ContrastRatio(colors::Aqua, colors::White), 3.0);
+  EXPECT_NEAR(ContrastRatio(colors::Red, colors::White), 4.0, 0.01);
+}
+
 }  // namespace
 }  // namespace resmat
