@@ -74,6 +74,7 @@ struct ScaleCase {
   PlotReach extent;
   double radius;
   double scale;
+  friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class FitScaleCases : public ::testing::TestWithParam<ScaleCase> {};

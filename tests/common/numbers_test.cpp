@@ -21,6 +21,7 @@ class Separator : public ::testing::Test {
 struct FloatCase {
   const char* text;
   double value;
+  friend void PrintTo(const FloatCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 };
 
 class StrToFloatAccepts : public Separator, public ::testing::WithParamInterface<FloatCase> {};
@@ -106,6 +107,9 @@ struct FormatCase {
   const char* pattern;
   double value;
   const char* text;
+  friend void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.pattern << " of " << c.value << " -> " << c.text;
+  }
 };
 
 class FormatFloatWrites : public Separator, public ::testing::WithParamInterface<FormatCase> {};
