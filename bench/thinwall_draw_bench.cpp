@@ -35,8 +35,9 @@ Calculated Fifty() {
     s.endNode = k + 2;
     s.Xi = k, s.Yi = 0, s.Xf = k + 1, s.Yf = 0;
     s.e = 0.1;
-    s.pos = k == 0 ? "s" : "n";
-    s.tipo = k % 2 ? "c" : "r";
+    // One-letter assigns: GCC 12 warns (-Wrestrict) falsely on a literal's copy here.
+    s.pos.assign(1, k == 0 ? 's' : 'n');
+    s.tipo.assign(1, k % 2 ? 'c' : 'r');
     s.Xo = k + 0.5, s.Yo = 0;
     c.model.segments.push_back(s);
   }

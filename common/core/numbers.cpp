@@ -44,7 +44,9 @@ DecimalText Shortest(double magnitude) {
 // Rounds the digits so that `keep` of them remain, halves away from zero.
 void RoundDigits(DecimalText& d, int keep) {
   if (keep < 0) {
-    d.digits = "0";
+    // One-letter assigns: GCC 12 warns (-Wrestrict) falsely on a literal's copy
+    // into a string at -O2 and above.
+    d.digits.assign(1, '0');
     d.exponent = 1;
     return;
   }
@@ -113,7 +115,7 @@ std::string FormatFixed(double value, int decimals) {
   std::string integer, fraction;
   const int n = static_cast<int>(d.digits.size());
   for (int i = 0; i < d.exponent; ++i) integer += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.assign(1, '0');  // see RoundDigits
   for (int i = 0; i < decimals; ++i) {
     const int idx = d.exponent + i;
     fraction += (idx >= 0 && idx < n) ? d.digits[static_cast<std::size_t>(idx)] : '0';
