@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "planestate/core/calculation.h"
 #include "planestate/ui/window_parts.h"

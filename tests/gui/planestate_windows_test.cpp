@@ -327,12 +327,18 @@ TEST_F(PlaneStateWindows, RetornarEmptiesTheResultsAndReopeningShowsDefaults) {
   EXPECT_FALSE(OpenMohr(window)->State());
 }
 
-class Reopening : public PlaneStateWindows, public ::testing::WithParamInterface<Calculator> {};
+struct CalculatorCase {
+  const char* name;
+  Calculator calculator;
+};
+void PrintTo(const CalculatorCase& c, std::ostream* out) { *out << c.name; }
+
+class Reopening : public PlaneStateWindows, public ::testing::WithParamInterface<CalculatorCase> {};
 
 // Closed with "Fechar" after a calculation, a calculator opens again with its
 // defaults and no results, so nothing on view belongs to another calculation.
 TEST_P(Reopening, ShowsTheDefaultsAndNoResults) {
-  const Calculator calculator = GetParam();
+  const Calculator calculator = GetParam().calculator;
   const auto& names = calculator == Calculator::PlaneState ? kUsualInputs : kRosetteInputs;
   CalculatorWindow* window = Open(calculator);
   Type(window, names[1], "17");
@@ -347,11 +353,9 @@ TEST_P(Reopening, ShowsTheDefaultsAndNoResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCalculators, Reopening,
-                         ::testing::Values(Calculator::PlaneState, Calculator::Rosette),
-                         [](const auto& info) {
-                           return std::string(info.param == Calculator::PlaneState ? "Usual"
-                                                                                   : "Rosette");
-                         });
+                         ::testing::Values(CalculatorCase{"Usual", Calculator::PlaneState},
+                                           CalculatorCase{"Rosette", Calculator::Rosette}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
   PlaneStateWindow* usual = OpenUsual();
