@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
 #include "planestate/core/mohr_plot.h"
@@ -35,8 +34,8 @@ void BM_SolveRosette(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRosette)->Arg(0)->Arg(1)->ArgName("linear");
 
-const planestate::PlaneStateData kFigure{"10",  "144.509", "-109.509", "120",
-                                         "-75", "92.500",  "102.500"};
+const planestate::PlaneStateData kFigure{
+    planestate::Calculator::PlaneState, "144.509", "-109.509", "120", "-75", "92.500", "102.500"};
 
 // The figure's operations alone, on a recording canvas.
 void BM_DrawMohrCircleRecorded(benchmark::State& state) {
@@ -49,7 +48,7 @@ void BM_DrawMohrCircleRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMohrCircleRecorded);
 
-// A whole paint of the graphics window's drawing surface, through the painter.
+// A whole paint of the Mohr window's drawing surface, through the painter.
 void BM_PaintMohrCircle(benchmark::State& state) {
   EnsureGuiApplication();
   for (auto _ : state)

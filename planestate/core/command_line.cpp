@@ -1,10 +1,5 @@
 #include "planestate/core/command_line.h"
 
-#include "common/core/faults.h"
-#include "common/core/numbers.h"
-#include "planestate/core/plane_state.h"
-#include "planestate/core/rosette.h"
-
 namespace planestate {
 
 const char* const kUsage =
@@ -18,10 +13,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   CommandLine command;
   std::size_t count;
   if (args[0] == "--calc") {
-    command.kind = CommandLine::Kind::Calc;
+    command.calculator = Calculator::PlaneState;
     count = 6;
   } else if (args[0] == "--rosette") {
-    command.kind = CommandLine::Kind::Rosette;
+    command.calculator = Calculator::Rosette;
     count = 11;
   } else {
     return std::nullopt;
@@ -41,74 +36,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   if (i != args.size()) return std::nullopt;
   return command;
-}
-
-namespace {
-
-std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
-  for (const auto& t : texts)
-    if (t.key == key) return t.text;
-  return {};
-}
-
-void RunCalc(const CommandLine& command, HeadlessOutcome& out) {
-  const auto& in = command.inputs;
-  PlaneStateInput input;
-  input.sigmaX = resmat::StrToFloat(in[0]);
-  input.sigmaZ = resmat::StrToFloat(in[1]);
-  input.tauXZ = resmat::StrToFloat(in[2]);
-  input.teta = resmat::StrToFloat(in[3]);
-  input.e = resmat::StrToFloat(in[4]);
-  input.nu = resmat::StrToFloat(in[5]);
-  out.results = Texts(ComputePlaneState(input));
-  out.figureReady = true;
-  out.figure = {"10",  Find(out.results, "sigma1"), Find(out.results, "sigma2"), in[0],
-                in[2], Find(out.results, "sigma"),  Find(out.results, "tau")};
-}
-
-void RunRosette(const CommandLine& command, HeadlessOutcome& out) {
-  const auto& in = command.inputs;
-  RosetteInput input;
-  for (int i = 0; i < kFaceStressCount; ++i)
-    input.stresses[static_cast<std::size_t>(i)] =
-        resmat::StrToFloat(in[static_cast<std::size_t>(i)]);
-  input.alfa = resmat::StrToFloat(in[6]);
-  input.beta = resmat::StrToFloat(in[7]);
-  input.teta = resmat::StrToFloat(in[8]);
-  input.e = resmat::StrToFloat(in[9]);
-  input.nu = resmat::StrToFloat(in[10]);
-  RosetteResult result;
-  // The groups finished before a fault are written all the same.
-  try {
-    SolveRosette(input, result);
-  } catch (const resmat::Fault& fault) {
-    out.fault = fault.what();
-  }
-  out.results = Texts(result);
-  // The figure reads the stresses only, which the first group holds.
-  out.figureReady = result.groupsDone >= 1;
-  out.figure = {"15",
-                Find(out.results, "sigma1"),
-                Find(out.results, "sigma2"),
-                Find(out.results, "sigmaC"),
-                Find(out.results, "tauC"),
-                Find(out.results, "sigma"),
-                Find(out.results, "tau")};
-}
-
-}  // namespace
-
-HeadlessOutcome RunCalculation(const CommandLine& command) {
-  HeadlessOutcome out;
-  try {
-    if (command.kind == CommandLine::Kind::Calc)
-      RunCalc(command, out);
-    else
-      RunRosette(command, out);
-  } catch (const resmat::Fault& fault) {
-    out.fault = fault.what();
-  }
-  return out;
 }
 
 }  // namespace planestate

@@ -17,7 +17,8 @@ namespace colors = resmat::colors;
 
 constexpr int kOriginY = 200;
 
-int OriginXFor(const std::string& mode) { return mode == "10" ? 240 : 140; }
+// The rosette's figure stands 100 pixels to the left of the usual one.
+int OriginXFor(Calculator calculator) { return calculator == Calculator::PlaneState ? 240 : 140; }
 
 // The stress points stand inside the axes at one pixel per unit; anchors of
 // arrows keep their arrows' reach (up to 90 pixels with labels) inside the
@@ -111,13 +112,7 @@ double MohrScale(const MohrNumbers& n, int ox) {
 }
 
 void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
-  int ox;
-  if (data.mode == "10")
-    ox = 240;
-  else if (data.mode == "15")
-    ox = 140;
-  else
-    return;
+  const int ox = OriginXFor(data.calculator);
 
   canvas.SetPenColor(colors::Black);
   canvas.SetPenWidth(1);
@@ -242,7 +237,7 @@ void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
 }
 
 void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
-  const int ox = OriginXFor(data.mode);
+  const int ox = OriginXFor(data.calculator);
   MohrNumbers n;
   n.sigmaRef = ToNumber(data.sigmaRef);
   n.tauRef = ToNumber(data.tauRef);

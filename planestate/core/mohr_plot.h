@@ -4,13 +4,14 @@
 #include <string>
 
 #include "common/core/canvas.h"
+#include "planestate/core/calculator.h"
 
 namespace planestate {
 
-// What the graphics window reads from the calculator that opened it, as the
-// texts of its boxes at the moment of drawing.
+// The state the Mohr window draws: the texts of a calculation as its
+// calculator shows them.
 struct PlaneStateData {
-  std::string mode;  // "10": usual calculator, "15": rosette
+  Calculator calculator = Calculator::PlaneState;  // sets the origin of the plot
   std::string sigma1, sigma2;
   std::string sigmaRef, tauRef;      // the reference face (x face, or face c)
   std::string sigmaPlane, tauPlane;  // the given plane
@@ -28,17 +29,16 @@ struct MohrNumbers {
 };
 double MohrScale(const MohrNumbers& numbers, int originX);
 
-// The figure of the paint event. Draws nothing for a mode other than "10"
-// and "15". A text that does not convert, or τn + τr = 0, stops it with the
-// fault after what was drawn before.
+// The figure of the paint event. A text that does not convert, or
+// τn + τr = 0, stops it with the fault after what was drawn before.
 void DrawMohrCircle(resmat::Canvas& canvas, const PlaneStateData& data);
 
 // The pole lines and arrows of σ1 and σ2, drawn over the figure with the
-// drawing state the figure left. Mode "10" draws about the usual origin, any
-// other about the rosette's. τr = 0 stops it after the pole lines.
+// drawing state the figure left, about the origin of the same calculator.
+// τr = 0 stops it after the pole lines.
 void DrawPrincipalStresses(resmat::Canvas& canvas, const PlaneStateData& data);
 
-// The graphics window's figure: the circle and, where `principal` asks for
+// The Mohr window's figure: the circle and, where `principal` asks for
 // it, the construction over it, drawn even where the circle stopped at a
 // fault. The circle's fault is raised after the construction; the
 // construction's own fault stops only the construction, and its message goes

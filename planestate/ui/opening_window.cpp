@@ -1,7 +1,11 @@
 #include "planestate/ui/opening_window.h"
 
+#include <QGridLayout>
+#include <QVBoxLayout>
+
 #include "common/qt/form.h"
 #include "planestate/core/opening_pictures.h"
+#include "planestate/ui/mohr_window.h"
 #include "planestate/ui/plane_state_window.h"
 #include "planestate/ui/rosette_window.h"
 #include "planestate/ui/window_parts.h"
@@ -10,55 +14,87 @@ namespace planestate {
 
 namespace colors = resmat::colors;
 
-TForm3::TForm3() {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Abertura"));
+namespace {
+
+constexpr int kPictureWidth = 199, kPictureHeight = 175;
+
+// A picture of its own size on a framed panel.
+QFrame* PicturePanel(QWidget* parent, const char* panelName, const char* pictureName,
+                     resmat::Color background, void (*draw)(resmat::Canvas&, int, int),
+                     resmat::FigureBox*& picture) {
+  QFrame* panel = resmat::MakePanel(parent, panelName, background);
+  picture = new resmat::FigureBox(panel, pictureName, background);
+  picture->setFixedSize(kPictureWidth, kPictureHeight);
+  picture->SetDrawer([draw](resmat::Canvas& c) { draw(c, kPictureWidth, kPictureHeight); });
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->addWidget(picture);
+  return panel;
+}
+
+}  // namespace
+
+OpeningWindow::OpeningWindow() {
+  setObjectName(QStringLiteral("openingWindow"));
+  setWindowTitle(QString::fromUtf8("Estado plano de tensão e deformação"));
   setFont(resmat::UiFont(8));
-  setFixedSize(536, 341);
+  resmat::SetBackground(this, colors::Background);
   move(207, 167);
-  Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, 536, 341, colors::Background);
-  Panel1->setFrameShape(QFrame::Box);
-  Panel1->setFrameShadow(QFrame::Plain);
-  Label1 =
-      resmat::PlaceLabel(Panel1, "Label1", QString::fromUtf8("Estado Plano de Tensão e Deformação"),
-                         46, 16, {18, true, colors::Aqua, colors::Background}, 458, 29);
-  Panel2 = resmat::PlacePanel(Panel1, "Panel2", 24, 80, 201, 177, colors::White);
-  Image1 = new resmat::FigureBox(Panel2, "Image1", colors::White);
-  Image1->setGeometry(1, 1, 199, 175);
-  Image1->SetDrawer([](resmat::Canvas& c) { DrawPlaneElementPicture(c, 199, 175); });
-  Panel3 = resmat::PlacePanel(Panel1, "Panel3", 304, 80, 201, 177, colors::HighlightText);
-  Image2 = new resmat::FigureBox(Panel3, "Image2", colors::HighlightText);
-  Image2->setGeometry(1, 1, 199, 175);
-  Image2->SetDrawer([](resmat::Canvas& c) { DrawRosettePicture(c, 199, 175); });
-  Label2 = resmat::PlaceLabel(Panel1, "Label2", QStringLiteral("Estado Plano Usual"), 56, 272,
-                              Bold(10, colors::Aqua), 138, 16);
-  Label3 = resmat::PlaceLabel(Panel1, "Label3", QString::fromUtf8("Roseta de Tensões"), 344, 272,
-                              Bold(10, colors::Aqua), 138, 16);
-  BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Iniciar", 84, 304, 75, 25,
-                                resmat::ButtonKind::Yes, Bold(8));
-  BitBtn2 = resmat::PlaceButton(Panel1, "BitBtn2", "&Iniciar", 384, 304, 75, 25,
-                                resmat::ButtonKind::Yes, Bold(8));
-  Panel4 = resmat::PlacePanel(Panel1, "Panel4", 184, 311, 165, 20, colors::Background);
-  auto* credit = resmat::PlaceLabel(Panel4, "Panel4Caption", QStringLiteral("ResMat"), 0, 0,
-                                    Bold(8, colors::Aqua), 165, 20);
-  credit->setAlignment(Qt::AlignCenter);
-  FitTexts(this);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+
+  auto* title = resmat::MakeLabel(this, "titleLabel",
+                                  QString::fromUtf8("Estado Plano de Tensão e Deformação"),
+                                  {18, true, colors::Aqua, colors::Background});
+  QFrame* planeStatePanel =
+      PicturePanel(this, "planeStatePanel", "planeStatePicture", colors::White,
+                   DrawPlaneElementPicture, planeStatePicture_);
+  QFrame* rosettePanel = PicturePanel(this, "rosettePanel", "rosettePicture", colors::HighlightText,
+                                      DrawRosettePicture, rosettePicture_);
+  auto* planeStateCaption = resmat::MakeLabel(
+      this, "planeStateCaption", QStringLiteral("Estado Plano Usual"), Bold(10, colors::Aqua));
+  auto* rosetteCaption = resmat::MakeLabel(
+      this, "rosetteCaption", QString::fromUtf8("Roseta de Tensões"), Bold(10, colors::Aqua));
+  // Both buttons read "Iniciar"; each takes its own letter.
+  startPlaneStateButton_ = resmat::MakeButton(
+      this, "startPlaneStateButton", QStringLiteral("&Iniciar"), resmat::ButtonKind::Yes, Bold(8));
+  startRosetteButton_ = resmat::MakeButton(this, "startRosetteButton", QStringLiteral("I&niciar"),
+                                           resmat::ButtonKind::Yes, Bold(8));
+  auto* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("ResMat"),
+                                   {8, true, colors::Aqua, colors::Background});
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(0);
+  grid->setColumnMinimumWidth(1, 79);
+  grid->addWidget(planeStatePanel, 0, 0);
+  grid->addWidget(rosettePanel, 0, 2);
+  grid->addWidget(planeStateCaption, 1, 0, Qt::AlignHCenter);
+  grid->addWidget(rosetteCaption, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(startPlaneStateButton_, 2, 0, Qt::AlignHCenter);
+  grid->addWidget(credit, 2, 1, Qt::AlignCenter);
+  grid->addWidget(startRosetteButton_, 2, 2, Qt::AlignHCenter);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 16, 24, 12);
+  layout->addWidget(title, 0, Qt::AlignHCenter);
+  layout->addSpacing(30);
+  layout->addLayout(grid);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setTabOrder(startPlaneStateButton_, startRosetteButton_);
+
+  mohr_ = new MohrWindow(this);
+  planeState_ = new PlaneStateWindow(this, mohr_);
+  rosette_ = new RosetteWindow(this, mohr_);
+
+  connect(startPlaneStateButton_, &QPushButton::clicked, this, [this] { onStartPlaneState(); });
+  connect(startRosetteButton_, &QPushButton::clicked, this, [this] { onStartRosette(); });
 }
 
-void TForm3::SetCalculators(TForm1* usual, TForm4* rosette) {
-  usual_ = usual;
-  rosette_ = rosette;
+void OpeningWindow::onStartPlaneState() {
+  planeState_->ShowDefaults();
+  ShowModally(planeState_);
 }
 
-void TForm3::BitBtn1Click() {
-  usual_->FormActivate();
-  ShowModally(usual_);
-}
-
-void TForm3::BitBtn2Click() {
-  rosette_->FormActivate();
+void OpeningWindow::onStartRosette() {
+  rosette_->ShowDefaults();
   ShowModally(rosette_);
 }
 

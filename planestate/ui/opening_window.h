@@ -1,7 +1,6 @@
 #pragma once
 // The opening window: a picture of each calculator and a button to start it.
-#include <QFrame>
-#include <QLabel>
+// It owns the other windows, created once for the whole run.
 #include <QPushButton>
 #include <QWidget>
 
@@ -9,25 +8,32 @@
 
 namespace planestate {
 
-class TForm1;
-class TForm4;
+class MohrWindow;
+class PlaneStateWindow;
+class RosetteWindow;
 
-class TForm3 : public QWidget {
+class OpeningWindow : public QWidget {
  public:
-  TForm3();
-  void SetCalculators(TForm1* usual, TForm4* rosette);
+  OpeningWindow();
 
-  void BitBtn1Click();  // the usual calculator
-  void BitBtn2Click();  // the rosette
+  // Each shows its calculator with the default inputs and no results.
+  void onStartPlaneState();
+  void onStartRosette();
 
-  QFrame *Panel1, *Panel2, *Panel3, *Panel4;
-  resmat::FigureBox *Image1, *Image2;
-  QLabel *Label1, *Label2, *Label3;
-  QPushButton *BitBtn1, *BitBtn2;
+  PlaneStateWindow* PlaneState() const { return planeState_; }
+  RosetteWindow* Rosette() const { return rosette_; }
+  MohrWindow* Mohr() const { return mohr_; }
+  resmat::FigureBox* PlaneStatePicture() const { return planeStatePicture_; }
+  resmat::FigureBox* RosettePicture() const { return rosettePicture_; }
 
  private:
-  TForm1* usual_ = nullptr;
-  TForm4* rosette_ = nullptr;
+  resmat::FigureBox* planeStatePicture_;
+  resmat::FigureBox* rosettePicture_;
+  QPushButton* startPlaneStateButton_;
+  QPushButton* startRosetteButton_;
+  MohrWindow* mohr_;
+  PlaneStateWindow* planeState_;
+  RosetteWindow* rosette_;
 };
 
 }  // namespace planestate

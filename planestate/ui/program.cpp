@@ -2,46 +2,40 @@
 
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/command_line.h"
 #include "planestate/core/mohr_plot.h"
-#include "planestate/ui/graphics_window.h"
 #include "planestate/ui/opening_window.h"
 #include "planestate/ui/plane_state_window.h"
 #include "planestate/ui/rosette_window.h"
 
 namespace planestate {
 
-Program::Program() : form3(std::make_unique<TForm3>()) {
-  form1 = new TForm1(form3.get());
-  form2 = new TForm2(form3.get());
-  form4 = new TForm4(form3.get());
-  form3->SetCalculators(form1, form4);
-  form1->SetGraphics(form2);
-  form4->SetGraphics(form2);
-  form2->SetCalculators(form1, form4);
+std::unique_ptr<QWidget> OpenWindows() {
+  auto opening = std::make_unique<OpeningWindow>();
+  opening->show();
+  return opening;
 }
 
-Program::~Program() = default;
-
-int RunHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto command = ParseCommandLine(args);
   if (!command) {
     err << kUsage;
     return resmat::kExitUsage;
   }
-  const HeadlessOutcome outcome = RunCalculation(*command);
-  resmat::PrintResults(out, outcome.results);
-  std::string fault = outcome.fault;
-  if (!command->pngPath.empty() && outcome.figureReady) {
+  const Calculation calculation = Calculate(command->calculator, command->inputs);
+  resmat::PrintResults(out, calculation.results);
+  std::string fault = calculation.fault;
+  if (!command->pngPath.empty() && calculation.figure) {
     std::string figureFault, principalFault;
-    const PlaneStateData data = outcome.figure;
+    const PlaneStateData& data = *calculation.figure;
     const bool principal = command->principal;
     const bool saved = resmat::SaveFigurePng(
         command->pngPath, kPlotWidth, kPlotHeight, resmat::colors::BtnFace,
         [&](resmat::Canvas& canvas) { DrawMohrFigure(canvas, data, principal, &principalFault); },
         &figureFault);
     if (!saved) {
-      err << "Não foi possível gravar a figura em " << command->pngPath << "\n";
+      err << resmat::CannotWritePicture(command->pngPath) << "\n";
       if (fault.empty()) return resmat::kExitFault;
     }
     if (fault.empty()) fault = !figureFault.empty() ? figureFault : principalFault;
@@ -52,5 +46,25 @@ int RunHeadless(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   return 0;
 }
+
+int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowShot& shoot) {
+  const auto command = ParseCommandLine(args);
+  if (!command) return resmat::kExitUsage;
+  OpeningWindow opening;
+  CalculatorWindow* calculator = nullptr;
+  if (command->calculator == Calculator::PlaneState) {
+    opening.onStartPlaneState();
+    calculator = opening.PlaneState();
+  } else {
+    opening.onStartRosette();
+    calculator = opening.Rosette();
+  }
+  calculator->TypeInputs(command->inputs);
+  const bool calculated = calculator->onCalculate();
+  const bool shot = shoot(calculator);
+  return calculated && shot ? 0 : resmat::kExitFault;
+}
+
+resmat::ProgramParts Parts() { return {RunCommandLine, OpenWindows, ShootCalculator}; }
 
 }  // namespace planestate

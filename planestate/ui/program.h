@@ -1,30 +1,27 @@
 #pragma once
-// The four windows of the program, created once for the whole run.
+// The parts of planestate that its one entry runs: the windows, the command
+// line, and the picture of a calculator filled in from the command line.
+#include <QWidget>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/qt/program.h"
+
 namespace planestate {
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-
-struct Program {
-  // Created in the order opening, usual calculator, graphics, rosette; the
-  // opening window owns the others.
-  Program();
-  ~Program();
-  std::unique_ptr<TForm3> form3;
-  TForm1* form1;
-  TForm2* form2;
-  TForm4* form4;
-};
+// The opening window, shown; it owns the other windows.
+std::unique_ptr<QWidget> OpenWindows();
 
 // The run without windows: prints the results and returns the exit status.
 // A picture needs the application object to exist already.
-int RunHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// `--window-png` beside `--calc` or `--rosette`: the calculator opened from the
+// opening window, its inputs typed from the arguments, after "Calcular".
+int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowShot& shoot);
+
+resmat::ProgramParts Parts();
 
 }  // namespace planestate

@@ -1,62 +1,63 @@
 #include "planestate/ui/window_parts.h"
 
-#include <QFontMetrics>
-#include <QLabel>
 #include <stdexcept>
-
-#include "common/core/numbers.h"
-#include "common/qt/qt_canvas.h"
 
 namespace planestate {
 
-QFrame* FrameCalculator(QDialog* window, const QString& name, const QString& title, int x, int y,
-                        int w, int h) {
-  window->setObjectName(name);
-  window->setWindowTitle(title);
-  window->setFont(resmat::UiFont(8));
-  window->setFixedSize(w, h);
-  window->move(x, y);
-  return resmat::PlacePanel(window, "Panel1", 0, 0, w, h, resmat::colors::BtnFace);
-}
-
-void PlaceLabels(QWidget* parent, const std::vector<LabelSpec>& labels) {
-  for (const auto& l : labels)
-    resmat::PlaceLabel(parent, l.name, QString::fromUtf8(l.caption), l.x, l.y,
-                       resmat::Look{l.points, true, l.text, l.background}, l.w, l.h);
-}
-
-void WriteResults(const resmat::ResultTexts& results,
-                  const std::map<std::string, QLineEdit*>& boxes) {
-  for (const auto& r : results) {
-    const auto box = boxes.find(r.key);
-    if (box == boxes.end()) throw std::logic_error("no box for result " + r.key);
-    box->second->setText(resmat::ToQ(r.text));
-    box->second->setCursorPosition(0);
-  }
-}
-
-double ReadNumber(const QLineEdit* box) { return resmat::StrToFloat(resmat::ToStd(box->text())); }
-
 namespace {
-
-void Shrink(QWidget* widget, const QString& text, int room) {
-  QFont font = widget->font();
-  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
-  while (pixels > 7 && QFontMetrics(font).horizontalAdvance(text) > room) {
-    font.setPixelSize(--pixels);
-  }
-  widget->setFont(font);
-}
-
+constexpr Qt::Alignment kBeforeBox = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kWholeRow = -1;
+constexpr int kGroupGap = 4;
 }  // namespace
 
-void FitTexts(QWidget* root) {
-  for (QLabel* label : root->findChildren<QLabel*>()) Shrink(label, label->text(), label->width());
-  // Room for a signed strain in the wider boxes, a stress in the others.
-  for (QLineEdit* edit : root->findChildren<QLineEdit*>())
-    Shrink(edit, edit->width() >= 55 ? QStringLiteral("-8.888E-88") : QStringLiteral("-8888.888"),
-           edit->width() - 8);
+void FieldGrid::Heading(QLabel* heading) {
+  // A little room sets each group apart from the rows above it.
+  if (row_ > 0) grid_->setRowMinimumHeight(row_++, kGroupGap);
+  grid_->addWidget(heading, row_++, 0, 1, kWholeRow, Qt::AlignHCenter | Qt::AlignBottom);
 }
+
+void FieldGrid::Row(std::initializer_list<Field> fields) {
+  int column = 0;
+  for (const auto& [caption, box] : fields) {
+    grid_->addWidget(caption, row_, column++, kBeforeBox);
+    grid_->addWidget(box, row_, column++);
+  }
+  ++row_;
+}
+
+void FieldGrid::WideCaption(QLabel* caption, QWidget* box, int boxColumn) {
+  grid_->addWidget(caption, row_, 0, 1, boxColumn, Qt::AlignLeft | Qt::AlignVCenter);
+  grid_->addWidget(box, row_++, boxColumn);
+}
+
+void FieldGrid::CaptionBeforeField(QLabel* first, Field field, int boxColumn) {
+  grid_->addWidget(first, row_, 0, 1, boxColumn - 1, Qt::AlignLeft | Qt::AlignVCenter);
+  grid_->addWidget(field.first, row_, boxColumn - 1, kBeforeBox);
+  grid_->addWidget(field.second, row_++, boxColumn);
+}
+
+QLineEdit* ResultControls::Box(const std::string& key) const {
+  const auto found = byKey.find(key);
+  if (found == byKey.end()) throw std::logic_error("no result box for " + key);
+  return static_cast<QLineEdit*>(found->second.second);
+}
+
+ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fields) {
+  ResultControls controls;
+  for (const ResultField& f : fields) {
+    const std::string role = f.role;
+    auto* box = new resmat::ResultBox(parent, (role + "Box").c_str(), f.digits);
+    auto* caption = resmat::MakeLabel(parent, (role + "Label").c_str(),
+                                      QString::fromUtf8(f.caption), OnResult(f.points));
+    controls.boxes.emplace_back(f.key, box);
+    controls.byKey[f.key] = {caption, box};
+  }
+  return controls;
+}
+
+void FieldGrid::Line(QLayout* line) { grid_->addLayout(line, row_++, 0, 1, kWholeRow); }
+
+void FieldGrid::Stretch() { grid_->setRowStretch(row_++, 1); }
 
 void ShowModally(QWidget* window) {
   window->setWindowModality(Qt::ApplicationModal);

@@ -1,65 +1,85 @@
 #pragma once
-// What the calculator windows share: their frame, labels from their layout
-// tables, and writing result texts into the boxes that show them.
-#include <QDialog>
-#include <QFrame>
-#include <QLineEdit>
+// What the windows of planestate share: the looks of their captions, grids of
+// captioned boxes under headings, and showing a window over the one that
+// opens it.
+#include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/core/headless.h"
 #include "common/qt/form.h"
 
 namespace planestate {
 
-// A calculator of fixed size at its place on the screen, covered by the panel
-// "Panel1" that holds its controls; returns the panel.
-QFrame* FrameCalculator(QDialog* window, const QString& name, const QString& title, int x, int y,
-                        int w, int h);
+// Captions of labels and buttons are bold throughout; captions of inputs stand
+// on lime, those of results on aqua.
+inline resmat::Look Bold(int points, resmat::Color text = resmat::colors::WindowText) {
+  return resmat::Look{points, true, text, std::nullopt};
+}
+inline resmat::Look OnInput(int points, resmat::Color text) {
+  return resmat::Look{points, true, text, resmat::colors::Lime};
+}
+inline resmat::Look OnResult(int points, resmat::Color text = resmat::colors::ActiveCaption) {
+  return resmat::Look{points, true, text, resmat::colors::Aqua};
+}
 
-// The colours of the label tables: the captions of inputs stand on lime, those
-// of results on aqua.
-namespace label_colors {
-inline constexpr resmat::Color in = resmat::colors::Lime;
-inline constexpr resmat::Color out = resmat::colors::Aqua;
-inline constexpr resmat::Color ac = resmat::colors::ActiveCaption;
-inline constexpr resmat::Color wt = resmat::colors::WindowText;
-inline constexpr resmat::Color hl = resmat::colors::Highlight;
-}  // namespace label_colors
+// Captioned boxes in rows under headings. A heading spans the grid, centred;
+// a caption stands right before its box, and the boxes of all rows share
+// columns, so they line up.
+class FieldGrid {
+ public:
+  using Field = std::pair<QLabel*, QWidget*>;
+  explicit FieldGrid(QGridLayout* grid) : grid_(grid) {}
+  QGridLayout* Layout() const { return grid_; }
 
-struct LabelSpec {
-  const char* name;
-  const char* caption;
-  int x, y, w, h;
-  int points;
-  resmat::Color text;
-  resmat::Color background;
+  void Heading(QLabel* heading);
+  // Caption, box, caption, box, ... from the first column on.
+  void Row(std::initializer_list<Field> fields);
+  // One caption over the columns before `boxColumn`, and its box there.
+  void WideCaption(QLabel* caption, QWidget* box, int boxColumn);
+  // Two captions: the first from the left edge, the second right before its
+  // box in `boxColumn`.
+  void CaptionBeforeField(QLabel* first, Field field, int boxColumn);
+  // A row of its own arrangement over the whole grid.
+  void Line(QLayout* line);
+  // Room that grows, so the rows above keep to the top.
+  void Stretch();
+
+ private:
+  QGridLayout* grid_;
+  int row_ = 0;
 };
 
-void PlaceLabels(QWidget* parent, const std::vector<LabelSpec>& labels);
+// A result of a calculator: the key of its text, the role that names its
+// box "<role>Box" and caption "<role>Label", the caption's text and size, and
+// the digits its box has room for before it grows.
+struct ResultField {
+  const char* key;
+  const char* role;
+  const char* caption;
+  int points;
+  int digits;
+};
 
-// Writes each result into the box its key names, in the order given.
-void WriteResults(const resmat::ResultTexts& results,
-                  const std::map<std::string, QLineEdit*>& boxes);
+// The widths leave room for a stress of a million with its decimals and for a
+// signed strain in exponent form; a box grows for a longer text.
+inline constexpr int kStressDigits = 12;
+inline constexpr int kStrainDigits = 10;
 
-double ReadNumber(const QLineEdit* box);
+struct ResultControls {
+  resmat::ResultBoxes boxes;  // in the order of the fields
+  std::map<std::string, FieldGrid::Field> byKey;
+  QLineEdit* Box(const std::string& key) const;
+};
 
+// The boxes and captions of the results, the captions on aqua.
+ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fields);
+
+// A modal window over the one that opens it.
 void ShowModally(QWidget* window);
-
-// The layouts were measured for a narrower face than the sans-serif that
-// stands in for it: captions and numbers keep their places and sizes and get
-// a smaller face where the text would otherwise be cut.
-void FitTexts(QWidget* root);
-
-// Captions of labels and buttons are bold throughout.
-inline resmat::Look Bold(int points, resmat::Color text = resmat::colors::WindowText) {
-  resmat::Look look;
-  look.points = points;
-  look.bold = true;
-  look.text = text;
-  return look;
-}
 
 }  // namespace planestate

@@ -20,24 +20,129 @@ struct Outcome {
 
 Outcome Headless(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  const int status = RunHeadless(args, out, err);
+  const int status = RunCommandLine(args, out, err);
   return {status, out.str(), err.str()};
 }
 
-TEST(PlaneStateHeadless, UsualDefaultsPrintTheWindowsTexts) {
-  const Outcome run = Headless({"--calc", "120", "-85", "-75", "45", "2100000", "0.3"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\nsigma\t92.500\n"
-            "tau\t102.500\ntaumax\t127.009\nepsx\t6.929E-05\nepsz\t-5.762E-05\ngamaxz\t-9.286E-05\n"
-            "epsilon\t5.226E-05\ngama\t1.269E-04\neps1\t8.446E-05\neps2\t-7.279E-05\n");
-  EXPECT_EQ(run.err, "");
+// The worked examples, and a few more states, through the command line: the
+// whole output, byte for byte, as the windows write the same texts.
+struct WholeOutput {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* out;
+  std::string err;
+};
+void PrintTo(const WholeOutput& c, std::ostream* os) { *os << c.name; }
+
+class WorkedExamples : public ::testing::TestWithParam<WholeOutput> {};
+
+TEST_P(WorkedExamples, PrintTheWholeOutput) {
+  const Outcome run = Headless(GetParam().args);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(run.err, GetParam().err);
 }
 
+const char* const kRosetteStresses =
+    "sigma1\t315.470\nsigma2\t84.530\nteta1\t15.000\nteta2\t105.000\nsigma\t257.735\n"
+    "tau\t100.000\ntaumax\t115.470\nsigmaA\t100.000\nsigmaB\t200.000\nsigmaC\t300.000\n"
+    "tauA\t-57.735\ntauB\t115.470\ntauC\t-57.735\n";
+const std::string kRosetteDefaults =
+    std::string(kRosetteStresses) +
+    "epsa\t4.762E-03\nepsb\t6.667E-02\nepsc\t1.286E-01\ngamaa\t-7.148E-02\ngamab\t1.430E-01\n"
+    "gamac\t-7.148E-02\neps1\t1.381E-01\neps2\t-4.815E-03\nepsilon\t1.024E-01\n"
+    "gama\t1.238E-01\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkedExamples,
+    ::testing::Values(
+        WholeOutput{"UsualDefaults",
+                    {"--calc", "120", "-85", "-75", "45", "2100000", "0.3"},
+                    0,
+                    "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
+                    "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\nepsx\t6.929E-05\n"
+                    "epsz\t-5.762E-05\ngamaxz\t-9.286E-05\nepsilon\t5.226E-05\n"
+                    "gama\t1.269E-04\neps1\t8.446E-05\neps2\t-7.279E-05\n",
+                    ""},
+        WholeOutput{"UsualEqualNormalsNoShear",
+                    {"--calc", "50", "50", "0", "30", "1000", "0.3"},
+                    0,
+                    "sigma1\t50.000\nsigma2\t50.000\nteta1\t45.000\nteta2\t135.000\n"
+                    "sigma\t50.000\ntau\t0.000\ntaumax\t0.000\nepsx\t3.500E-02\n"
+                    "epsz\t3.500E-02\ngamaxz\t0.000E+00\nepsilon\t3.500E-02\n"
+                    "gama\t0.000E+00\neps1\t3.500E-02\neps2\t3.500E-02\n",
+                    ""},
+        WholeOutput{"UsualMillions",
+                    {"--calc", "1e6", "-1e6", "-1000000", "30", "1", "0.3"},
+                    0,
+                    "sigma1\t1414213.562\nsigma2\t-1414213.562\nteta1\t22.500\n"
+                    "teta2\t112.500\nsigma\t1366025.404\ntau\t366025.404\n"
+                    "taumax\t1414213.562\nepsx\t1.300E+06\nepsz\t-1.300E+06\n"
+                    "gamaxz\t-2.600E+06\nepsilon\t1.776E+06\ngama\t9.517E+05\n"
+                    "eps1\t1.838E+06\neps2\t-1.838E+06\n",
+                    ""},
+        WholeOutput{"RosetteDefaults",
+                    {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
+                     "45", "2100", "0.3"},
+                    0,
+                    kRosetteDefaults.c_str(),
+                    ""},
+        WholeOutput{"RosetteSetOutsideTheTable",
+                    {"--rosette", "100", "10E+10", "10E+10", "10E+10", "115.4700538", "-57.7350269",
+                     "60", "60", "45", "2100", "0.3"},
+                    0,
+                    kRosetteDefaults.c_str(),
+                    ""},
+        WholeOutput{"RosetteUnequalAngles",
+                    {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "50", "70",
+                     "30", "2100", "0.3"},
+                    0,
+                    "sigma1\t302.562\nsigma2\t87.911\nteta1\t6.272\nteta2\t96.272\n"
+                    "sigma\t267.805\ntau\t79.073\ntaumax\t107.325\nsigmaA\t100.000\n"
+                    "sigmaB\t200.000\nsigmaC\t300.000\ntauA\t-49.484\ntauB\t107.220\n"
+                    "tauC\t-23.310\nepsa\t6.123E-03\nepsb\t6.803E-02\nepsc\t1.299E-01\n"
+                    "gamaa\t-6.127E-02\ngamab\t1.327E-01\ngamac\t-2.886E-02\n"
+                    "eps1\t1.315E-01\neps2\t-1.361E-03\nepsilon\t1.100E-01\n"
+                    "gama\t9.790E-02\n",
+                    ""},
+        WholeOutput{"RosetteTwoShearsAndTwoNormals",
+                    {"--rosette", "50", "10E+10", "80", "-20", "10E+10", "30", "50", "70", "30",
+                     "2100", "0.25"},
+                    0,
+                    "sigma1\t98.364\nsigma2\t30.991\nteta1\t-31.472\nteta2\t58.528\n"
+                    "sigma\t46.358\ntau\t28.270\ntaumax\t33.687\nsigmaA\t50.000\n"
+                    "sigmaB\t32.472\nsigmaC\t80.000\ntauA\t-20.000\ntauB\t30.800\n"
+                    "tauC\t30.000\nepsa\t1.701E-02\nepsb\t3.929E-03\nepsc\t3.222E-02\n"
+                    "gamaa\t-2.381E-02\ngamab\t3.667E-02\ngamac\t3.571E-02\n"
+                    "eps1\t4.315E-02\neps2\t3.048E-03\nepsilon\t1.219E-02\n"
+                    "gama\t3.365E-02\n",
+                    ""},
+        WholeOutput{"RosetteZeroModulusPrintsTheStresses",
+                    {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
+                     "45", "0", "0.3"},
+                    1,
+                    kRosetteStresses,
+                    std::string(resmat::kDivisionByZero) + "\n"},
+        WholeOutput{"UsualBadTextNamesItsBox",
+                    {"--calc", "abc", "-85", "-75", "45", "2100000", "0.3"},
+                    1,
+                    "",
+                    "SigmaX: 'abc' não é um número válido.\n"},
+        WholeOutput{"RosetteBadTextNamesItsBox",
+                    {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "", "45",
+                     "2100", "0.3"},
+                    1,
+                    "",
+                    "beta (graus): '' não é um número válido.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EdgeCase {
+  const char* name;
   std::vector<std::string> args;
   std::vector<std::string> lines;  // lines the output must hold
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class UsualEdgeCases : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -51,33 +156,29 @@ TEST_P(UsualEdgeCases, PrintWhatTheWindowShows) {
     EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << line << " in\n" << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UsualEdgeCases,
-    ::testing::Values(
-        EdgeCase{{"50", "50", "0", "30", "1000", "0.3"},
-                 {"teta1\t45.000", "teta2\t135.000", "taumax\t0.000", "sigma1\t50.000"}},
-        EdgeCase{{"50", "50", "20", "30", "1000", "0.3"}, {"teta1\t135.000", "teta2\t45.000"}},
-        EdgeCase{{"80", "10", "0", "30", "1000", "0.3"}, {"teta1\t0.000", "teta2\t90.000"}},
-        EdgeCase{{"10", "80", "0", "30", "1000", "0.3"}, {"teta1\t90.000", "teta2\t0.000"}},
-        EdgeCase{{"120", "-85", "-75", "0", "2100000", "0.3"}, {"sigma\t120.000", "tau\t-75.000"}},
-        EdgeCase{{"120", "-85", "-75", "90", "2100000", "0.3"},
-                 {"sigma\t-85.000", "tau\t75.000"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, UsualEdgeCases,
+                         ::testing::Values(EdgeCase{"EqualNormalsNoShear",
+                                                    {"50", "50", "0", "30", "1000", "0.3"},
+                                                    {"teta1\t45.000", "teta2\t135.000",
+                                                     "taumax\t0.000", "sigma1\t50.000"}},
+                                           EdgeCase{"EqualNormalsPositiveShear",
+                                                    {"50", "50", "20", "30", "1000", "0.3"},
+                                                    {"teta1\t135.000", "teta2\t45.000"}},
+                                           EdgeCase{"NoShearXLarger",
+                                                    {"80", "10", "0", "30", "1000", "0.3"},
+                                                    {"teta1\t0.000", "teta2\t90.000"}},
+                                           EdgeCase{"NoShearZLarger",
+                                                    {"10", "80", "0", "30", "1000", "0.3"},
+                                                    {"teta1\t90.000", "teta2\t0.000"}},
+                                           EdgeCase{"XFace",
+                                                    {"120", "-85", "-75", "0", "2100000", "0.3"},
+                                                    {"sigma\t120.000", "tau\t-75.000"}},
+                                           EdgeCase{"ZFace",
+                                                    {"120", "-85", "-75", "90", "2100000", "0.3"},
+                                                    {"sigma\t-85.000", "tau\t75.000"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlaneStateHeadless, RosetteFaultPrintsTheFinishedGroup) {
-  const Outcome run = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
-                                "60", "60", "45", "0", "0.3"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string(resmat::kDivisionByZero) + "\n");
-  EXPECT_EQ(run.out.rfind("sigma1\t315.470\n", 0), 0u);
-  EXPECT_NE(run.out.find("tauC\t-57.735\n"), std::string::npos);
-  EXPECT_EQ(run.out.find("epsa"), std::string::npos);
-}
-
-TEST(PlaneStateHeadless, FaultsAndUsage) {
-  const Outcome text = Headless({"--calc", "abc", "-85", "-75", "45", "2100000", "0.3"});
-  EXPECT_EQ(text.status, 1);
-  EXPECT_EQ(text.out, "");
-  EXPECT_EQ(text.err, "'abc' não é um número válido.\n");
+TEST(PlaneStateHeadless, RefusedSetsAndBadUsage) {
   const Outcome undetermined = Headless({"--rosette", "1", "10E+10", "10E+10", "10E+10", "10E+10",
                                          "10E+10", "60", "60", "45", "2100", "0.3"});
   EXPECT_EQ(undetermined.status, 1);

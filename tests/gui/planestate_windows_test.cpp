@@ -1,13 +1,26 @@
 // The windows of planestate driven as a user would: the opening window, both
-// calculators, the graphics window and the way back.
+// calculators, the Mohr window and the way back.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "common/core/recording_canvas.h"
+#include "common/qt/form.h"
+#include "common/qt/qt_canvas.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/rosette.h"
-#include "planestate/ui/graphics_window.h"
+#include "planestate/ui/mohr_window.h"
 #include "planestate/ui/opening_window.h"
 #include "planestate/ui/plane_state_window.h"
 #include "planestate/ui/program.h"
@@ -19,274 +32,638 @@ namespace {
 
 using resmat::testing::Click;
 using resmat::testing::FaultRecorder;
+using resmat::testing::Find;
 using resmat::testing::Settle;
 using resmat::testing::Text;
+using resmat::testing::TextsThatDoNotFit;
 using resmat::testing::Type;
+using Texts = std::map<std::string, std::string>;
 
-const char* const kUsualResults[] = {"Edit7",  "Edit8",  "Edit10", "Edit13", "Edit24",
-                                     "Edit25", "Edit19", "Edit5",  "Edit9",  "Edit11",
-                                     "Edit12", "Edit14", "Edit21", "Edit22"};
+const std::vector<const char*> kUsualInputs = {
+    "sigmaXBox", "sigmaZBox", "tauXZBox", "planeAngleBox", "elasticModulusBox", "poissonRatioBox"};
+const std::vector<const char*> kRosetteInputs = {
+    "sigmaABox", "sigmaBBox", "sigmaCBox",     "tauABox",           "tauBBox",        "tauCBox",
+    "alfaBox",   "betaBox",   "planeAngleBox", "elasticModulusBox", "poissonRatioBox"};
+
+// The usual calculator with its default inputs (the worked example).
+const Texts kUsualDefaultResults = {
+    {"sigma1Box", "144.509"},    {"sigma2Box", "-109.509"},    {"teta1Box", "18.097"},
+    {"teta2Box", "108.097"},     {"planeSigmaBox", "92.500"},  {"planeTauBox", "102.500"},
+    {"maxShearBox", "127.009"},  {"epsXBox", "6.929E-05"},     {"epsZBox", "-5.762E-05"},
+    {"gamaXZBox", "-9.286E-05"}, {"planeEpsBox", "5.226E-05"}, {"planeGamaBox", "1.269E-04"},
+    {"eps1Box", "8.446E-05"},    {"eps2Box", "-7.279E-05"}};
+
+// The rosette with its default inputs (the worked example).
+const Texts kRosetteStressResults = {
+    {"sigma1Box", "315.470"},     {"sigma2Box", "84.530"},      {"teta1Box", "15.000"},
+    {"teta2Box", "105.000"},      {"planeSigmaBox", "257.735"}, {"planeTauBox", "100.000"},
+    {"maxShearBox", "115.470"},   {"faceSigmaABox", "100.000"}, {"faceSigmaBBox", "200.000"},
+    {"faceSigmaCBox", "300.000"}, {"faceTauABox", "-57.735"},   {"faceTauBBox", "115.470"},
+    {"faceTauCBox", "-57.735"}};
+const Texts kRosetteStrainResults = {{"epsABox", "4.762E-03"},     {"epsBBox", "6.667E-02"},
+                                     {"epsCBox", "1.286E-01"},     {"gamaABox", "-7.148E-02"},
+                                     {"gamaBBox", "1.430E-01"},    {"gamaCBox", "-7.148E-02"},
+                                     {"eps1Box", "1.381E-01"},     {"eps2Box", "-4.815E-03"},
+                                     {"planeEpsBox", "1.024E-01"}, {"planeGamaBox", "1.238E-01"}};
+
+// Every result box of a window by its name, with its text.
+Texts Results(QWidget* window) {
+  Texts texts;
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    if (dynamic_cast<resmat::ResultBox*>(edit))
+      texts[edit->objectName().toStdString()] = edit->text().toStdString();
+  return texts;
+}
+
+Texts Inputs(QWidget* window, const std::vector<const char*>& names) {
+  Texts texts;
+  for (const char* name : names) texts[name] = Text(window, name);
+  return texts;
+}
+
+Texts Defaults(Calculator calculator, const std::vector<const char*>& names) {
+  Texts texts;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    texts[names[i]] = Inputs(calculator)[i].defaultText;
+  return texts;
+}
+
+// Every box of `expected` holds its text; every other result box is empty.
+void ExpectResults(QWidget* window, const Texts& expected) {
+  for (const auto& [name, text] : Results(window)) {
+    const auto wanted = expected.find(name);
+    EXPECT_EQ(text, wanted == expected.end() ? "" : wanted->second) << name;
+  }
+}
+
+Texts Merge(Texts a, const Texts& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+std::vector<std::string> Describe(const resmat::RecordingCanvas& canvas) {
+  std::vector<std::string> ops;
+  for (const auto& op : canvas.Ops()) ops.push_back(resmat::Describe(op));
+  return ops;
+}
 
 class PlaneStateWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    program.form3->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form3.get()));
+    opening.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opening));
   }
-  TForm1* OpenUsual() {
-    Click(program.form3.get(), "BitBtn1");
+  PlaneStateWindow* OpenUsual() {
+    Click(&opening, "startPlaneStateButton");
     Settle();
-    return program.form1;
+    return opening.PlaneState();
   }
-  TForm4* OpenRosette() {
-    Click(program.form3.get(), "BitBtn2");
+  RosetteWindow* OpenRosette() {
+    Click(&opening, "startRosetteButton");
     Settle();
-    return program.form4;
+    return opening.Rosette();
   }
-  // Opens the graphics window and lets it paint.
-  TForm2* OpenGraphics(QWidget* calculator) {
-    Click(calculator, "Button2");
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(program.form2));
-    program.form2->PaintBox1->repaint();
-    return program.form2;
+  CalculatorWindow* Open(Calculator calculator) {
+    return calculator == Calculator::PlaneState ? static_cast<CalculatorWindow*>(OpenUsual())
+                                                : OpenRosette();
   }
-  Program program;
+  // Opens the Mohr window and lets it paint.
+  MohrWindow* OpenMohr(QWidget* calculator) {
+    Click(calculator, "graphicsButton");
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(opening.Mohr()));
+    opening.Mohr()->Figure()->repaint();
+    return opening.Mohr();
+  }
+  // What the Mohr window's paint draws now.
+  std::vector<std::string> MohrPaint() {
+    resmat::RecordingCanvas canvas;
+    opening.Mohr()->Paint(canvas);
+    return Describe(canvas);
+  }
+  static std::vector<std::string> FigureOf(const PlaneStateData& data) {
+    resmat::RecordingCanvas canvas;
+    DrawMohrFigure(canvas, data, false);
+    return Describe(canvas);
+  }
+  OpeningWindow opening;
 };
 
 TEST_F(PlaneStateWindows, UsualCalculatorShowsDefaultsAndTheirResults) {
-  TForm1* form = OpenUsual();
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(form->isModal());
-  EXPECT_EQ(form->windowTitle().toStdString(), "Estado plano de tensão");
-  const std::pair<const char*, const char*> defaults[] = {{"Edit1", "120"},     {"Edit3", "-85"},
-                                                          {"Edit6", "-75"},     {"Edit23", "45"},
-                                                          {"Edit2", "2100000"}, {"Edit4", "0.3"}};
-  for (const auto& [box, text] : defaults) EXPECT_EQ(Text(form, box), text) << box;
-  Click(form, "Button1");
-  const char* expected[] = {"144.509",   "-109.509",  "18.097",    "108.097",    "92.500",
-                            "102.500",   "127.009",   "6.929E-05", "-5.762E-05", "-9.286E-05",
-                            "5.226E-05", "1.269E-04", "8.446E-05", "-7.279E-05"};
-  for (std::size_t i = 0; i < std::size(kUsualResults); ++i)
-    EXPECT_EQ(Text(form, kUsualResults[i]), expected[i]) << kUsualResults[i];
+  PlaneStateWindow* window = OpenUsual();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->isModal());
+  EXPECT_EQ(Inputs(window, kUsualInputs), Defaults(Calculator::PlaneState, kUsualInputs));
+  ExpectResults(window, {});
+  Click(window, "calculateButton");
+  ExpectResults(window, kUsualDefaultResults);
 }
 
 struct PlaneCase {
+  const char* name;
   const char* teta;
   const char* sigma;
   const char* tau;
 };
+void PrintTo(const PlaneCase& c, std::ostream* out) { *out << c.name; }
 
 class GivenPlane : public PlaneStateWindows, public ::testing::WithParamInterface<PlaneCase> {};
 
 // θ = 0 is the x face, θ = 90 the z face, θ = teta1 the plane of σ1.
 TEST_P(GivenPlane, ShowsTheStressesOfThatPlane) {
-  TForm1* form = OpenUsual();
-  Type(form, "Edit23", GetParam().teta);
-  Click(form, "Button1");
-  EXPECT_EQ(Text(form, "Edit24"), GetParam().sigma);
-  EXPECT_EQ(Text(form, "Edit25"), GetParam().tau);
+  PlaneStateWindow* window = OpenUsual();
+  Type(window, "planeAngleBox", GetParam().teta);
+  Click(window, "calculateButton");
+  EXPECT_EQ(Text(window, "planeSigmaBox"), GetParam().sigma);
+  EXPECT_EQ(Text(window, "planeTauBox"), GetParam().tau);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, GivenPlane,
-                         ::testing::Values(PlaneCase{"0", "120.000", "-75.000"},
-                                           PlaneCase{"90", "-85.000", "75.000"},
-                                           PlaneCase{"18.0966037", "144.509", "0.000"}));
+                         ::testing::Values(PlaneCase{"XFace", "0", "120.000", "-75.000"},
+                                           PlaneCase{"ZFace", "90", "-85.000", "75.000"},
+                                           PlaneCase{"PlaneOfSigma1", "18.0966037", "144.509",
+                                                     "0.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlaneStateWindows, AFaultyInputChangesNoResult) {
+TEST_F(PlaneStateWindows, AFaultEmptiesEveryResultOfTheUsualCalculator) {
+  PlaneStateWindow* window = OpenUsual();
   FaultRecorder recorder;
-  TForm1* form = OpenUsual();
-  Click(form, "Button1");
-  Type(form, "Edit1", "");
-  Click(form, "Button1");
-  Type(form, "Edit1", "120");
-  Type(form, "Edit2", "0");
-  Click(form, "Button1");
-  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"'' não é um número válido.",
+  Click(window, "calculateButton");
+  Type(window, "sigmaXBox", "");
+  Click(window, "calculateButton");
+  ExpectResults(window, {});
+  Click(window, "graphicsButton");
+  EXPECT_FALSE(opening.Mohr()->State());
+  Click(opening.Mohr(), "returnButton");
+  Click(window, "calculateButton");  // the results come back with a valid input ...
+  Type(window, "sigmaXBox", "120");
+  Click(window, "calculateButton");
+  ExpectResults(window, kUsualDefaultResults);
+  Type(window, "elasticModulusBox", "0");  // ... and go with a fault in the arithmetic
+  Click(window, "calculateButton");
+  ExpectResults(window, {});
+  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"SigmaX: '' não é um número válido.",
+                                                         "SigmaX: '' não é um número válido.",
                                                          resmat::kDivisionByZero}));
-  EXPECT_EQ(Text(form, "Edit7"), "144.509");
-  EXPECT_EQ(Text(form, "Edit22"), "-7.279E-05");
 }
 
-TEST_F(PlaneStateWindows, ReturningFromGraphicsKeepsWhatWasTyped) {
-  TForm1* form = OpenUsual();
-  Type(form, "Edit1", "100");
-  Type(form, "Edit6", "50");
-  Click(form, "Button1");
-  TForm2* graphics = OpenGraphics(form);
-  EXPECT_TRUE(graphics->isVisible());
-  EXPECT_EQ(Text(graphics, "Edit1"), "10");
-  EXPECT_FALSE(graphics->Edit1->isVisible());
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "");
-  Click(graphics, "BitBtn1");
+struct BoxCase {
+  Calculator calculator;
+  std::size_t input;
+};
+void PrintTo(const BoxCase& c, std::ostream* out) {
+  *out << (c.calculator == Calculator::PlaneState ? "usual " : "rosette ")
+       << Inputs(c.calculator)[c.input].caption;
+}
+
+class MessageNamesTheBox : public PlaneStateWindows,
+                           public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MessageNamesTheBox, ThatHoldsTheBadText) {
+  const auto [calculator, input] = GetParam();
+  CalculatorWindow* window = Open(calculator);
+  const auto& names = calculator == Calculator::PlaneState ? kUsualInputs : kRosetteInputs;
+  Type(window, names[input], "1,5x");
+  FaultRecorder recorder;
+  Click(window, "calculateButton");
+  // The message names the box by the caption beside it.
+  std::string box = names[input];
+  const std::string caption =
+      Find<QLabel>(window, (box.replace(box.size() - 3, 3, "Label")).c_str())->text().toStdString();
+  EXPECT_EQ(recorder.messages,
+            std::vector<std::string>{caption + ": '1,5x' não é um número válido."});
+}
+
+std::vector<BoxCase> EveryInputBox() {
+  std::vector<BoxCase> cases;
+  for (Calculator c : {Calculator::PlaneState, Calculator::Rosette})
+    for (std::size_t i = 0; i < Inputs(c).size(); ++i) cases.push_back({c, i});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryInput, MessageNamesTheBox, ::testing::ValuesIn(EveryInputBox()), [](const auto& info) {
+      return std::string(info.param.calculator == Calculator::PlaneState ? "Usual" : "Rosette") +
+             std::to_string(info.param.input);
+    });
+
+TEST_F(PlaneStateWindows, ReturningFromTheMohrWindowKeepsInputsAndResults) {
+  PlaneStateWindow* window = OpenUsual();
+  Type(window, "sigmaXBox", "100");
+  Type(window, "tauXZBox", "50");
+  Click(window, "calculateButton");
+  const Texts results = Results(window);
+  MohrWindow* mohr = OpenMohr(window);
+  EXPECT_TRUE(mohr->isVisible());
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
+  Click(mohr, "returnButton");
   Settle();
-  EXPECT_FALSE(graphics->isVisible());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(Text(form, "Edit1"), "100");
-  EXPECT_EQ(Text(form, "Edit6"), "50");
-  // The next plot reads the inputs that belong to the results on show.
-  const PlaneStateData data = (Click(form, "Button2"), graphics->ReadData());
-  EXPECT_EQ(data.sigmaRef, "100");
-  EXPECT_EQ(data.tauRef, "50");
-  EXPECT_EQ(data.sigma1, Text(form, "Edit7"));
+  EXPECT_FALSE(mohr->isVisible());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Text(window, "sigmaXBox"), "100");
+  EXPECT_EQ(Text(window, "tauXZBox"), "50");
+  EXPECT_EQ(Results(window), results);
+}
+
+// The figure draws the last calculation, whatever was typed since.
+TEST_F(PlaneStateWindows, FigureAfterAnEditWithoutCalcularDrawsTheLastCalculation) {
+  PlaneStateWindow* window = OpenUsual();
+  Type(window, "sigmaXBox", "100");
+  Type(window, "tauXZBox", "50");
+  Click(window, "calculateButton");
+  Type(window, "sigmaXBox", "7");
+  Type(window, "tauXZBox", "0");
+  OpenMohr(window);
+  const PlaneStateData calculated{Calculator::PlaneState,
+                                  Text(window, "sigma1Box"),
+                                  Text(window, "sigma2Box"),
+                                  "100",
+                                  "50",
+                                  Text(window, "planeSigmaBox"),
+                                  Text(window, "planeTauBox")};
+  EXPECT_EQ(MohrPaint(), FigureOf(calculated));
+  EXPECT_EQ(opening.Mohr()->Figure()->LastFault(), "");
+}
+
+TEST_F(PlaneStateWindows, RosetteFigureAfterAnEditWithoutCalcularDrawsTheLastCalculation) {
+  RosetteWindow* window = OpenRosette();
+  Click(window, "calculateButton");
+  Type(window, "sigmaCBox", "10E+10");
+  Type(window, "alfaBox", "");
+  OpenMohr(window);
+  EXPECT_EQ(MohrPaint(), FigureOf({Calculator::Rosette, "315.470", "84.530", "300.000", "-57.735",
+                                   "257.735", "100.000"}));
+}
+
+TEST_F(PlaneStateWindows, MohrWindowBeforeAnyCalculationSaysSo) {
+  PlaneStateWindow* window = OpenUsual();
+  MohrWindow* mohr = OpenMohr(window);
+  EXPECT_FALSE(mohr->State());
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
+  EXPECT_FALSE(Find<QPushButton>(mohr, "principalStressesButton")->isEnabled());
+  resmat::RecordingCanvas canvas;
+  mohr->Paint(canvas);
+  ASSERT_EQ(canvas.Ops().size(), 1u);
+  const auto sentence = canvas.Texts(kNoCalculationYet);
+  ASSERT_EQ(sentence.size(), 1u);
+  // Centred: as far from the left edge as its end is from the right one.
+  const QFontMetrics metrics(resmat::MapFont("arial", sentence[0].state.fontSize));
+  const int width = metrics.horizontalAdvance(QString::fromUtf8(kNoCalculationYet));
+  const int left = sentence[0].points[0].x;
+  EXPECT_NEAR(left, kPlotWidth - (left + width), 1);
+  EXPECT_GT(left, 0);
 }
 
 TEST_F(PlaneStateWindows, RetornarEmptiesTheResultsAndReopeningShowsDefaults) {
-  TForm1* form = OpenUsual();
-  Type(form, "Edit1", "7");
-  Click(form, "Button1");
-  Click(form, "BitBtn1");
+  PlaneStateWindow* window = OpenUsual();
+  Type(window, "sigmaXBox", "7");
+  Click(window, "calculateButton");
+  Click(window, "returnButton");
   Settle();
-  EXPECT_FALSE(form->isVisible());
-  for (const char* box : kUsualResults) EXPECT_EQ(Text(form, box), "") << box;
-  EXPECT_EQ(Text(form, "Edit1"), "7");  // inputs untouched until the next opening
+  EXPECT_FALSE(window->isVisible());
+  ExpectResults(window, {});
+  EXPECT_EQ(Text(window, "sigmaXBox"), "7");  // inputs untouched until the next opening
   OpenUsual();
-  EXPECT_EQ(Text(form, "Edit1"), "120");
-  // A plot of emptied results fails inside the figure, without a message box.
-  FaultRecorder recorder;
-  TForm2* graphics = OpenGraphics(form);
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' não é um número válido.");
-  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_EQ(Text(window, "sigmaXBox"), "120");
+  EXPECT_FALSE(OpenMohr(window)->State());
 }
 
-TEST_F(PlaneStateWindows, FecharKeepsTheResults) {
-  TForm1* form = OpenUsual();
-  Type(form, "Edit1", "7");
-  Click(form, "Button1");
-  const std::string sigma1 = Text(form, "Edit7");
-  Click(form, "BitBtn2");
+struct CalculatorCase {
+  const char* name;
+  Calculator calculator;
+};
+void PrintTo(const CalculatorCase& c, std::ostream* out) { *out << c.name; }
+
+class Reopening : public PlaneStateWindows, public ::testing::WithParamInterface<CalculatorCase> {};
+
+// Closed with "Fechar" after a calculation, a calculator opens again with its
+// defaults and no results, so nothing on view belongs to another calculation.
+TEST_P(Reopening, ShowsTheDefaultsAndNoResults) {
+  const Calculator calculator = GetParam().calculator;
+  const auto& names = calculator == Calculator::PlaneState ? kUsualInputs : kRosetteInputs;
+  CalculatorWindow* window = Open(calculator);
+  Type(window, names[1], "17");
+  Click(window, "calculateButton");
+  Click(window, "closeButton");
   Settle();
-  EXPECT_FALSE(form->isVisible());
-  OpenUsual();
-  EXPECT_EQ(Text(form, "Edit7"), sigma1);
-  EXPECT_EQ(Text(form, "Edit1"), "120");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Open(calculator), window);
+  EXPECT_EQ(Inputs(window, names), Defaults(calculator, names));
+  ExpectResults(window, {});
+  EXPECT_FALSE(OpenMohr(window)->State());
 }
 
-TEST_F(PlaneStateWindows, EachCalculatorWritesItsOwnMode) {
-  TForm1* usual = OpenUsual();
-  Click(usual, "Button1");
-  TForm2* graphics = OpenGraphics(usual);
-  EXPECT_EQ(Text(graphics, "Edit1"), "10");
-  EXPECT_EQ(graphics->ReadData().sigmaRef, "120");
-  Click(graphics, "BitBtn1");
-  Click(usual, "BitBtn2");
-  TForm4* rosette = OpenRosette();
-  Click(rosette, "Button1");
-  OpenGraphics(rosette);
-  EXPECT_EQ(Text(graphics, "Edit1"), "15");
-  EXPECT_EQ(graphics->ReadData().sigmaRef, "300.000");  // σc
-  EXPECT_EQ(graphics->ReadData().tauRef, "-57.735");    // τc
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "");
+INSTANTIATE_TEST_SUITE_P(BothCalculators, Reopening,
+                         ::testing::Values(CalculatorCase{"Usual", Calculator::PlaneState},
+                                           CalculatorCase{"Rosette", Calculator::Rosette}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
+  PlaneStateWindow* usual = OpenUsual();
+  Click(usual, "calculateButton");
+  MohrWindow* mohr = OpenMohr(usual);
+  ASSERT_TRUE(mohr->State());
+  EXPECT_EQ(mohr->State()->calculator, Calculator::PlaneState);
+  EXPECT_EQ(mohr->State()->sigmaRef, "120");  // σx as typed
+  Click(mohr, "returnButton");
+  Click(usual, "closeButton");
+  RosetteWindow* rosette = OpenRosette();
+  Click(rosette, "calculateButton");
+  OpenMohr(rosette);
+  ASSERT_TRUE(mohr->State());
+  EXPECT_EQ(mohr->State()->calculator, Calculator::Rosette);
+  EXPECT_EQ(mohr->State()->sigmaRef, "300.000");  // σc
+  EXPECT_EQ(mohr->State()->tauRef, "-57.735");    // τc
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
 TEST_F(PlaneStateWindows, PrincipalStressesLastUntilTheNextRepaint) {
-  TForm1* form = OpenUsual();
-  Click(form, "Button1");
-  TForm2* graphics = OpenGraphics(form);
-  EXPECT_FALSE(graphics->LastPaintDrewPrincipal());
-  Click(graphics, "Button1");
-  EXPECT_TRUE(graphics->LastPaintDrewPrincipal());
-  const QImage withConstruction = graphics->PaintBox1->grab().toImage();
-  EXPECT_FALSE(graphics->LastPaintDrewPrincipal());  // grabbing repainted it
-  graphics->PaintBox1->repaint();
-  EXPECT_FALSE(graphics->LastPaintDrewPrincipal());
+  PlaneStateWindow* window = OpenUsual();
+  Click(window, "calculateButton");
+  MohrWindow* mohr = OpenMohr(window);
+  EXPECT_FALSE(mohr->LastPaintDrewPrincipal());
+  Click(mohr, "principalStressesButton");
+  EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
+  mohr->Figure()->repaint();
+  EXPECT_FALSE(mohr->LastPaintDrewPrincipal());
   // Another click draws it again.
-  Click(graphics, "Button1");
-  EXPECT_TRUE(graphics->LastPaintDrewPrincipal());
+  Click(mohr, "principalStressesButton");
+  EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
 }
 
 TEST_F(PlaneStateWindows, PrincipalStressesReportTheirFaultInAMessage) {
-  TForm1* form = OpenUsual();
-  Type(form, "Edit6", "0");
-  Click(form, "Button1");  // σ1 = σx = 120 and τxz = 0
-  TForm2* graphics = OpenGraphics(form);
+  PlaneStateWindow* window = OpenUsual();
+  Type(window, "tauXZBox", "0");
+  Click(window, "calculateButton");  // σ1 = σx = 120 and τxz = 0
+  MohrWindow* mohr = OpenMohr(window);
   FaultRecorder recorder;
-  Click(graphics, "Button1");
+  Click(mohr, "principalStressesButton");
   EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kInvalidOperation});
-  EXPECT_TRUE(graphics->LastPaintDrewPrincipal());
+  EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
 }
 
 TEST_F(PlaneStateWindows, RosetteShowsDefaultsAndTheirResults) {
-  TForm4* form = OpenRosette();
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->windowTitle().toStdString(), "Form4");
-  EXPECT_EQ(Text(form, "Edit9"), "10E+10");
-  EXPECT_EQ(Text(form, "Edit33"), "2100");
-  Click(form, "Button1");
-  const std::pair<const char*, const char*> expected[] = {
-      {"Edit7", "315.470"},     {"Edit8", "84.530"},      {"Edit10", "15.000"},
-      {"Edit13", "105.000"},    {"Edit24", "257.735"},    {"Edit25", "100.000"},
-      {"Edit19", "115.470"},    {"Edit21", "100.000"},    {"Edit22", "200.000"},
-      {"Edit26", "300.000"},    {"Edit17", "-57.735"},    {"Edit18", "115.470"},
-      {"Edit20", "-57.735"},    {"Edit1", "4.762E-03"},   {"Edit3", "6.667E-02"},
-      {"Edit6", "1.286E-01"},   {"Edit23", "-7.148E-02"}, {"Edit27", "1.430E-01"},
-      {"Edit28", "-7.148E-02"}, {"Edit29", "1.381E-01"},  {"Edit30", "-4.815E-03"},
-      {"Edit31", "1.024E-01"},  {"Edit32", "1.238E-01"}};
-  for (const auto& [box, text] : expected) EXPECT_EQ(Text(form, box), text) << box;
+  RosetteWindow* window = OpenRosette();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Inputs(window, kRosetteInputs), Defaults(Calculator::Rosette, kRosetteInputs));
+  ExpectResults(window, {});
+  Click(window, "calculateButton");
+  ExpectResults(window, Merge(kRosetteStressResults, kRosetteStrainResults));
 }
 
-TEST_F(PlaneStateWindows, RosetteRefusesAnUndeterminedSetAndKeepsItsFields) {
-  TForm4* form = OpenRosette();
-  Click(form, "Button1");
+TEST_F(PlaneStateWindows, RosetteRefusesAnUndeterminedSetAndShowsNoResult) {
+  RosetteWindow* window = OpenRosette();
+  Click(window, "calculateButton");
   FaultRecorder recorder;
-  Type(form, "Edit5", "10E+10");  // σa and σb only
-  Click(form, "Button1");
+  Type(window, "sigmaCBox", "10E+10");  // σa and σb only
+  Click(window, "calculateButton");
   EXPECT_EQ(recorder.messages, std::vector<std::string>{kUndeterminedState});
-  EXPECT_EQ(Text(form, "Edit7"), "315.470");
-  EXPECT_EQ(Text(form, "Edit26"), "300.000");
+  ExpectResults(window, {});
 }
 
 TEST_F(PlaneStateWindows, RosetteSolvesASetOutsideTheTable) {
-  TForm4* form = OpenRosette();
+  RosetteWindow* window = OpenRosette();
   // σa τb τc of the default state, a set the table does not list.
-  Type(form, "Edit4", "10E+10");
-  Type(form, "Edit5", "10E+10");
-  Type(form, "Edit11", "115.4700538");
-  Type(form, "Edit12", "-57.7350269");
-  Click(form, "Button1");
-  EXPECT_EQ(Text(form, "Edit22"), "200.000");
-  EXPECT_EQ(Text(form, "Edit26"), "300.000");
-  EXPECT_EQ(Text(form, "Edit17"), "-57.735");
-  EXPECT_EQ(Text(form, "Edit7"), "315.470");
+  Type(window, "sigmaBBox", "10E+10");
+  Type(window, "sigmaCBox", "10E+10");
+  Type(window, "tauBBox", "115.4700538");
+  Type(window, "tauCBox", "-57.7350269");
+  Click(window, "calculateButton");
+  ExpectResults(window, Merge(kRosetteStressResults, kRosetteStrainResults));
   // σa σb τc cannot tell the two mirror faces of this isosceles triangle apart.
   FaultRecorder recorder;
-  Type(form, "Edit4", "200");
-  Type(form, "Edit11", "10E+10");
-  Click(form, "Button1");
+  Type(window, "sigmaBBox", "200");
+  Type(window, "tauBBox", "10E+10");
+  Click(window, "calculateButton");
   EXPECT_EQ(recorder.messages, std::vector<std::string>{kUndeterminedForAngles});
-  EXPECT_EQ(Text(form, "Edit22"), "200.000");
+  ExpectResults(window, {});
 }
 
-TEST_F(PlaneStateWindows, RosetteWithZeroModulusWritesTheStressesOnly) {
-  TForm4* form = OpenRosette();
-  Click(form, "Button1");
+// A fault at the strains keeps the new stresses and shows no strain of the
+// calculation before; the figure draws the stresses on view.
+TEST_F(PlaneStateWindows, RosetteFaultAtTheStrainsEmptiesTheStrains) {
+  RosetteWindow* window = OpenRosette();
+  Click(window, "calculateButton");
   FaultRecorder recorder;
-  Type(form, "Edit4", "250");
-  Type(form, "Edit33", "0");
-  Click(form, "Button1");
+  Type(window, "sigmaBBox", "250");
+  Type(window, "elasticModulusBox", "0");
+  Click(window, "calculateButton");
   EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kDivisionByZero});
-  EXPECT_EQ(Text(form, "Edit22"), "250.000");   // the new stresses
-  EXPECT_EQ(Text(form, "Edit1"), "4.762E-03");  // the strains of the last calculation
+  const Texts results = Results(window);
+  EXPECT_EQ(results.at("faceSigmaBBox"), "250.000");
+  for (const auto& [name, text] : kRosetteStrainResults) EXPECT_EQ(results.at(name), "") << name;
+  for (const auto& [name, text] : kRosetteStressResults) EXPECT_NE(results.at(name), "") << name;
+  MohrWindow* mohr = OpenMohr(window);
+  ASSERT_TRUE(mohr->State());
+  EXPECT_EQ(mohr->State()->sigma1, results.at("sigma1Box"));
 }
 
 TEST_F(PlaneStateWindows, DefaultsFollowACommaSeparator) {
   resmat::SetDecimalSeparator(',');
-  TForm1* form = OpenUsual();
-  EXPECT_EQ(Text(form, "Edit4"), "0,3");
-  Click(form, "Button1");
-  const std::string eps1 = Text(form, "Edit21");
-  const std::string sigma = Text(form, "Edit24");
+  PlaneStateWindow* window = OpenUsual();
+  EXPECT_EQ(Text(window, "poissonRatioBox"), "0,3");
+  Click(window, "calculateButton");
+  const std::string eps1 = Text(window, "eps1Box");
+  const std::string sigma = Text(window, "planeSigmaBox");
   resmat::SetDecimalSeparator('.');
   EXPECT_EQ(eps1, "8,446E-05");
   EXPECT_EQ(sigma, "92,500");
 }
 
 TEST_F(PlaneStateWindows, OpeningPicturesAreDrawn) {
-  program.form3->Image1->repaint();
-  program.form3->Image2->repaint();
-  EXPECT_GE(program.form3->Image1->PaintCount(), 1);
-  EXPECT_EQ(program.form3->Image1->LastFault(), "");
-  EXPECT_EQ(program.form3->Image2->LastFault(), "");
-  EXPECT_EQ(program.form3->windowTitle().toStdString(), "Abertura");
+  opening.PlaneStatePicture()->repaint();
+  opening.RosettePicture()->repaint();
+  EXPECT_GE(opening.PlaneStatePicture()->PaintCount(), 1);
+  EXPECT_GE(opening.RosettePicture()->PaintCount(), 1);
+  EXPECT_EQ(opening.PlaneStatePicture()->LastFault(), "");
+  EXPECT_EQ(opening.RosettePicture()->LastFault(), "");
+}
+
+TEST_F(PlaneStateWindows, EveryWindowHasItsTitle) {
+  EXPECT_EQ(opening.windowTitle().toStdString(), "Estado plano de tensão e deformação");
+  EXPECT_EQ(opening.PlaneState()->windowTitle().toStdString(), "Estado plano de tensões");
+  EXPECT_EQ(opening.Rosette()->windowTitle().toStdString(), "Roseta de tensões");
+  EXPECT_EQ(opening.Mohr()->windowTitle().toStdString(), "Círculo de Mohr");
+}
+
+// The letter after '&' of each button; none repeats within a window.
+TEST_F(PlaneStateWindows, NoTwoControlsOfAWindowShareAnAccelerator) {
+  for (QWidget* window :
+       std::vector<QWidget*>{&opening, opening.PlaneState(), opening.Rosette(), opening.Mohr()}) {
+    std::set<QChar> letters;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->window() != window) continue;
+      const QString text = button->text();
+      const qsizetype at = text.indexOf(QLatin1Char('&'));
+      if (at < 0 || at + 1 >= text.size()) continue;
+      EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second)
+          << window->objectName().toStdString() << ": " << text.toStdString();
+    }
+  }
+  EXPECT_EQ(Find<QPushButton>(&opening, "startPlaneStateButton")->text().toStdString(), "&Iniciar");
+  EXPECT_EQ(Find<QPushButton>(&opening, "startRosetteButton")->text().toStdString(), "I&niciar");
+}
+
+std::vector<std::string> FocusChain(QWidget* window, const QWidget* first, std::size_t count) {
+  std::vector<std::string> names;
+  const QWidget* w = first;
+  for (std::size_t i = 0; i < count; ++i) {
+    names.push_back(w->objectName().toStdString());
+    do w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus || w->window() != window);
+  }
+  return names;
+}
+
+TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
+  PlaneStateWindow* usual = opening.PlaneState();
+  const std::vector<std::string> usualOrder = {
+      "sigmaXBox",    "sigmaZBox",   "tauXZBox",          "planeAngleBox",   "calculateButton",
+      "returnButton", "closeButton", "sigma1Box",         "sigma2Box",       "teta1Box",
+      "teta2Box",     "maxShearBox", "planeSigmaBox",     "planeTauBox",     "graphicsButton",
+      "eps1Box",      "eps2Box",     "elasticModulusBox", "poissonRatioBox", "epsXBox",
+      "epsZBox",      "gamaXZBox",   "planeEpsBox",       "planeGamaBox",    "sigmaXBox"};
+  EXPECT_EQ(FocusChain(usual, Find<QWidget>(usual, "sigmaXBox"), usualOrder.size()), usualOrder);
+  RosetteWindow* rosette = opening.Rosette();
+  const std::vector<std::string> rosetteOrder = {
+      "calculateButton", "returnButton",      "closeButton",     "sigma1Box",      "sigma2Box",
+      "teta1Box",        "teta2Box",          "maxShearBox",     "planeSigmaBox",  "planeTauBox",
+      "graphicsButton",  "sigmaABox",         "sigmaBBox",       "sigmaCBox",      "tauABox",
+      "tauBBox",         "tauCBox",           "alfaBox",         "betaBox",        "planeAngleBox",
+      "faceTauABox",     "faceTauBBox",       "faceTauCBox",     "faceSigmaABox",  "faceSigmaBBox",
+      "faceSigmaCBox",   "epsABox",           "epsBBox",         "epsCBox",        "gamaABox",
+      "gamaBBox",        "gamaCBox",          "eps1Box",         "eps2Box",        "planeEpsBox",
+      "planeGamaBox",    "elasticModulusBox", "poissonRatioBox", "calculateButton"};
+  EXPECT_EQ(FocusChain(rosette, Find<QWidget>(rosette, "calculateButton"), rosetteOrder.size()),
+            rosetteOrder);
+}
+
+// Inputs that make the longest texts: stresses of millions, strains in
+// exponent form, and values beyond the range a fixed text keeps short.
+struct LongCase {
+  const char* name;
+  std::vector<std::string> usual;
+  std::vector<std::string> rosette;
+};
+void PrintTo(const LongCase& c, std::ostream* out) { *out << c.name; }
+
+class WholeText : public PlaneStateWindows, public ::testing::WithParamInterface<LongCase> {};
+
+TEST_P(WholeText, EveryTextOfEveryWindowIsShownWhole) {
+  EXPECT_EQ(TextsThatDoNotFit(&opening), std::vector<std::string>{});
+  for (Calculator calculator : {Calculator::PlaneState, Calculator::Rosette}) {
+    CalculatorWindow* window = Open(calculator);
+    EXPECT_EQ(TextsThatDoNotFit(window), std::vector<std::string>{}) << "before Calcular";
+    window->TypeInputs(calculator == Calculator::PlaneState ? GetParam().usual
+                                                            : GetParam().rosette);
+    Click(window, "calculateButton");
+    Settle();
+    for (const auto& [name, text] : Results(window)) EXPECT_NE(text, "") << name;
+    EXPECT_EQ(TextsThatDoNotFit(window), std::vector<std::string>{});
+    MohrWindow* mohr = OpenMohr(window);
+    Settle();
+    EXPECT_EQ(TextsThatDoNotFit(mohr), std::vector<std::string>{});
+    Click(mohr, "returnButton");
+    Click(window, "closeButton");
+    Settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongestTexts, WholeText,
+    ::testing::Values(LongCase{"Millions",
+                               {"-1500000.25", "1250000", "-999999.75", "-33.3", "0.0007", "0.3"},
+                               {"-1500000", "1250000", "-999999.5", "10E+10", "10E+10", "10E+10",
+                                "57.5", "61.25", "-33.3", "0.0007", "0.3"}},
+                      LongCase{"BeyondFixedRange",
+                               {"-1.5E+20", "1.25E+20", "-9.9E+19", "-33.3", "3E-30", "0.3"},
+                               {"-1.5E+20", "1.25E+20", "-9.9E+19", "10E+10", "10E+10", "10E+10",
+                                "57.5", "61.25", "-33.3", "3E-30", "0.3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// `--window-png` through the program itself: the calculator after "Calcular",
+// at its opening size; after a fault the picture still comes, with status 1.
+struct ShotCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string error;
+};
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
+
+class WindowPicture : public ::testing::TestWithParam<ShotCase> {};
+
+TEST_P(WindowPicture, IsWrittenWithTheExitStatus) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("window.png"));
+  QStringList args;
+  for (const auto& a : GetParam().args) args << QString::fromStdString(a);
+  args << QStringLiteral("--window-png") << path;
+  QProcess program;
+  program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/planestate"), args);
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), GetParam().status);
+  const std::string err = program.readAllStandardError().toStdString();
+  EXPECT_NE(err.find(GetParam().error), std::string::npos) << err;
+  const QImage image(path);
+  ASSERT_FALSE(image.isNull());
+
+  // The same window, filled in here, has the picture's size.
+  OpeningWindow opening;
+  QWidget* window = &opening;
+  if (!GetParam().args.empty()) {
+    const bool usual = GetParam().args[0] == "--calc";
+    CalculatorWindow* calculator =
+        usual ? static_cast<CalculatorWindow*>(opening.PlaneState()) : opening.Rosette();
+    usual ? opening.onStartPlaneState() : opening.onStartRosette();
+    calculator->TypeInputs({GetParam().args.begin() + 1, GetParam().args.end()});
+    FaultRecorder recorder;
+    calculator->onCalculate();
+    window = calculator;
+  } else {
+    opening.show();
+  }
+  Settle();
+  EXPECT_EQ(image.size(), window->size() * window->devicePixelRatio());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPicture,
+    ::testing::Values(ShotCase{"OpeningWindow", {}, 0, ""},
+                      ShotCase{
+                          "Usual", {"--calc", "120", "-85", "-75", "45", "2100000", "0.3"}, 0, ""},
+                      ShotCase{"Rosette",
+                               {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                "60", "60", "45", "2100", "0.3"},
+                               0,
+                               ""},
+                      ShotCase{"UsualFault",
+                               {"--calc", "120", "-85", "x", "45", "2100000", "0.3"},
+                               1,
+                               "TauXZ: 'x' não é um número válido.\n"},
+                      ShotCase{"RosetteFaultAtTheStrains",
+                               {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                "60", "60", "45", "0", "0.3"},
+                               1,
+                               std::string(resmat::kDivisionByZero) + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The picture's status and window come from the calculation as the window makes it.
+TEST(ShootCalculator, HandsOverTheCalculatorAfterCalcular) {
+  FaultRecorder recorder;  // the program's own run silences the window's report
+  std::string shot, sigma1;
+  const int status = ShootCalculator({"--rosette", "100", "200", "300", "10E+10", "10E+10",
+                                      "10E+10", "60", "60", "45", "0", "0.3"},
+                                     [&](QWidget* window) {
+                                       shot = window->objectName().toStdString();
+                                       sigma1 = Text(window, "sigma1Box");
+                                       return true;
+                                     });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shot, "rosetteWindow");
+  EXPECT_EQ(sigma1, "315.470");
+  const int unwritten = ShootCalculator({"--calc", "120", "-85", "-75", "45", "2100000", "0.3"},
+                                        [](QWidget*) { return false; });
+  EXPECT_EQ(unwritten, 1);
 }
 
 }  // namespace

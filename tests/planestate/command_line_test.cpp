@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/faults.h"
-#include "planestate/core/rosette.h"
-
 namespace planestate {
 namespace {
 
@@ -13,72 +10,41 @@ using Args = std::vector<std::string>;
 TEST(ParseCommandLine, ReadsBothCalculatorsAndThePicture) {
   const auto calc = ParseCommandLine({"--calc", "1", "2", "3", "4", "5", "6"});
   ASSERT_TRUE(calc);
-  EXPECT_EQ(calc->kind, CommandLine::Kind::Calc);
+  EXPECT_EQ(calc->calculator, Calculator::PlaneState);
   EXPECT_EQ(calc->inputs, (Args{"1", "2", "3", "4", "5", "6"}));
   EXPECT_TRUE(calc->pngPath.empty());
   const auto rosette =
       ParseCommandLine({"--rosette", "1", "2", "3", "10E+10", "10E+10", "10E+10", "60", "60", "45",
                         "2100", "0.3", "--png", "f.png", "--principal"});
   ASSERT_TRUE(rosette);
-  EXPECT_EQ(rosette->kind, CommandLine::Kind::Rosette);
+  EXPECT_EQ(rosette->calculator, Calculator::Rosette);
   EXPECT_EQ(rosette->inputs.size(), 11u);
   EXPECT_EQ(rosette->pngPath, "f.png");
   EXPECT_TRUE(rosette->principal);
 }
 
-class BadUsage : public ::testing::TestWithParam<Args> {};
+struct UsageCase {
+  const char* name;
+  Args args;
+};
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(BadUsage, IsRefused) { EXPECT_FALSE(ParseCommandLine(GetParam())); }
+class BadUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(BadUsage, IsRefused) { EXPECT_FALSE(ParseCommandLine(GetParam().args)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadUsage,
-    ::testing::Values(Args{}, Args{"--calc"}, Args{"--calc", "1", "2", "3", "4", "5"},
-                      Args{"--calc", "1", "2", "3", "4", "5", "6", "7"},
-                      Args{"--rosette", "1", "2", "3", "4", "5", "6"},
-                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png"},
-                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--principal"},
-                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--x"},
-                      Args{"--mohr", "1"}));
-
-TEST(RunCalculation, UsualFigureReadsTheTypedReference) {
-  const auto outcome =
-      RunCalculation(*ParseCommandLine({"--calc", "120.0", "-85", "-75", "45", "2100000", "0.3"}));
-  EXPECT_EQ(outcome.fault, "");
-  ASSERT_TRUE(outcome.figureReady);
-  EXPECT_EQ(outcome.figure.mode, "10");
-  EXPECT_EQ(outcome.figure.sigmaRef, "120.0");  // as the box holds it
-  EXPECT_EQ(outcome.figure.tauRef, "-75");
-  EXPECT_EQ(outcome.figure.sigma1, "144.509");
-  EXPECT_EQ(outcome.figure.tauPlane, "102.500");
-}
-
-TEST(RunCalculation, RosetteFigureReadsFaceC) {
-  const auto outcome =
-      RunCalculation(*ParseCommandLine({"--rosette", "100", "200", "300", "10E+10", "10E+10",
-                                        "1E11", "60", "60", "45", "2100", "0.3"}));
-  EXPECT_EQ(outcome.fault, "");
-  EXPECT_EQ(outcome.results.size(), 23u);
-  EXPECT_EQ(outcome.figure.mode, "15");
-  EXPECT_EQ(outcome.figure.sigmaRef, "300.000");
-  EXPECT_EQ(outcome.figure.tauRef, "-57.735");
-}
-
-TEST(RunCalculation, RosetteAnglesThatFormNoTriangleComeBeforeAnyResult) {
-  const auto outcome =
-      RunCalculation(*ParseCommandLine({"--rosette", "100", "200", "300", "10E+10", "10E+10",
-                                        "10E+10", "100", "100", "45", "2100", "0.3"}));
-  EXPECT_EQ(outcome.fault, kNotATriangle);
-  EXPECT_TRUE(outcome.results.empty());
-  EXPECT_FALSE(outcome.figureReady);
-}
-
-TEST(RunCalculation, ConversionFaultComesBeforeAnyResult) {
-  const auto outcome =
-      RunCalculation(*ParseCommandLine({"--calc", "120", "-85", "", "45", "2100000", "0.3"}));
-  EXPECT_EQ(outcome.fault, "'' não é um número válido.");
-  EXPECT_TRUE(outcome.results.empty());
-  EXPECT_FALSE(outcome.figureReady);
-}
+    ::testing::Values(
+        UsageCase{"Nothing", {}}, UsageCase{"NoInputs", {"--calc"}},
+        UsageCase{"TooFewInputs", {"--calc", "1", "2", "3", "4", "5"}},
+        UsageCase{"TooManyInputs", {"--calc", "1", "2", "3", "4", "5", "6", "7"}},
+        UsageCase{"RosetteTooFewInputs", {"--rosette", "1", "2", "3", "4", "5", "6"}},
+        UsageCase{"PngWithoutFile", {"--calc", "1", "2", "3", "4", "5", "6", "--png"}},
+        UsageCase{"PrincipalWithoutPng", {"--calc", "1", "2", "3", "4", "5", "6", "--principal"}},
+        UsageCase{"UnknownAfterPng", {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--x"}},
+        UsageCase{"UnknownCalculator", {"--mohr", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace planestate

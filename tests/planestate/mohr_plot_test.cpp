@@ -18,9 +18,12 @@ using resmat::Point;
 using resmat::RecordingCanvas;
 namespace colors = resmat::colors;
 
+constexpr Calculator kUsual = Calculator::PlaneState;
+constexpr Calculator kRosette = Calculator::Rosette;
+
 // The worked example of the circle with its pole.
 PlaneStateData WorkedExample() {
-  return {"10", "120.711", "-20.711", "100", "50", "31.699", "68.301"};
+  return {kUsual, "120.711", "-20.711", "100", "50", "31.699", "68.301"};
 }
 
 std::vector<std::vector<Point>> PointsOf(const std::vector<DrawOp>& ops) {
@@ -84,13 +87,13 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   EXPECT_EQ(TextAt(canvas, "68.301"), (Point{262, 185}));
 }
 
-TEST(DrawMohrCircle, AxesFollowTheMode) {
-  for (const auto& [mode, ox, sAt, tAt] :
-       {std::tuple{"10", 240, Point{508, 200}, Point{220, 35}},
-        std::tuple{"15", 140, Point{515, 185}, Point{150, 35}}}) {
+TEST(DrawMohrCircle, AxesFollowTheCalculator) {
+  for (const auto& [calculator, ox, sAt, tAt] :
+       {std::tuple{kUsual, 240, Point{508, 200}, Point{220, 35}},
+        std::tuple{kRosette, 140, Point{515, 185}, Point{150, 35}}}) {
     RecordingCanvas canvas;
     PlaneStateData data = WorkedExample();
-    data.mode = mode;
+    data.calculator = calculator;
     DrawMohrCircle(canvas, data);
     const auto lines = canvas.OfKind(OpKind::Line);
     ASSERT_GE(lines.size(), 4u);
@@ -100,24 +103,16 @@ TEST(DrawMohrCircle, AxesFollowTheMode) {
     EXPECT_EQ(lines[3].points, (std::vector<Point>{{ox, 200}, {ox, 350}}));
     EXPECT_EQ(TextAt(canvas, "s"), sAt);
     EXPECT_EQ(TextAt(canvas, "t"), tAt);
-    // Mode "15" is the same figure 100 pixels to the left.
+    // The rosette's is the same figure 100 pixels to the left.
     EXPECT_EQ(canvas.OfKind(OpKind::Ellipse)[0].points[0].x, 219 - (240 - ox));
   }
-}
-
-TEST(DrawMohrCircle, OtherModesDrawNothing) {
-  RecordingCanvas canvas;
-  PlaneStateData data = WorkedExample();
-  data.mode = "Edit1";
-  DrawMohrCircle(canvas, data);
-  EXPECT_TRUE(canvas.Ops().empty());
 }
 
 TEST(DrawMohrCircle, MeanEndingInAHalfRoundsToEven) {
   for (const auto& [s1, s2, c] :
        {std::tuple{"32.5", "-27.5", 242}, std::tuple{"33.5", "-26.5", 244}}) {
     RecordingCanvas canvas;
-    DrawMohrCircle(canvas, {"10", s1, s2, "10", "20", "5", "10"});
+    DrawMohrCircle(canvas, {kUsual, s1, s2, "10", "20", "5", "10"});
     const auto circle = canvas.OfKind(OpKind::Ellipse).at(0);
     EXPECT_EQ((circle.points[0].x + circle.points[1].x) / 2, c);
     EXPECT_EQ(circle.points[1].x - circle.points[0].x, 60);  // one pixel per unit
@@ -128,7 +123,7 @@ TEST(DrawMohrCircle, ArrowFormsFollowTheSigns) {
   // σn = 0: the normal arrow's head at A (no separate head line); τn = 0: no
   // shear shaft, the open head at D.
   RecordingCanvas canvas;
-  DrawMohrCircle(canvas, {"10", "60", "-60", "0", "60", "0", "0"});
+  DrawMohrCircle(canvas, {kUsual, "60", "-60", "0", "60", "0", "0"});
   const auto lines = canvas.OfKind(OpKind::Line);
   EXPECT_EQ(lines.size(), 8u);  // axes 4, projections 2, pole line, σ shaft
   EXPECT_EQ(canvas.OfKind(OpKind::Polyline).size(), 4u);
@@ -140,6 +135,7 @@ struct FailCase {
   const char* message;
   std::size_t ellipses;  // drawn before the fault
 };
+void PrintTo(const FailCase& c, std::ostream* out) { *out << c.name; }
 
 class MohrFaults : public ::testing::TestWithParam<FailCase> {};
 
@@ -153,20 +149,18 @@ TEST_P(MohrFaults, StopWhereTheFaultHappensAndWriteIt) {
   EXPECT_TRUE(canvas.Texts("Polo").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MohrFaults,
-                         ::testing::Values(FailCase{"EmptyBox",
-                                                    {"10", "", "1", "1", "1", "1", "1"},
-                                                    "'' não é um número válido.",
-                                                    0},
-                                           FailCase{"ShearsCancel",
-                                                    {"10", "100", "-100", "50", "30", "20", "-30"},
-                                                    resmat::kDivisionByZero,
-                                                    4},
-                                           FailCase{"AllZero",
-                                                    {"15", "0", "0", "0", "0", "0", "0"},
-                                                    resmat::kInvalidOperation,
-                                                    4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MohrFaults,
+    ::testing::Values(
+        FailCase{
+            "EmptyBox", {kUsual, "", "1", "1", "1", "1", "1"}, "'' não é um número válido.", 0},
+        FailCase{"ShearsCancel",
+                 {kUsual, "100", "-100", "50", "30", "20", "-30"},
+                 resmat::kDivisionByZero,
+                 4},
+        FailCase{
+            "AllZero", {kRosette, "0", "0", "0", "0", "0", "0"}, resmat::kInvalidOperation, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
   RecordingCanvas canvas;
@@ -195,7 +189,7 @@ TEST(DrawPrincipalStresses, SignTestIsOnTheRoundedPoint) {
   for (const auto& [sigma1, outward] : {std::pair{"0.5", false}, std::pair{"0.6", true}}) {
     RecordingCanvas canvas;
     // A large circle keeps one pixel per unit, so 0.5 rounds to the origin.
-    DrawPrincipalStresses(canvas, {"10", sigma1, "-100", "-50", "40", "-50", "-40"});
+    DrawPrincipalStresses(canvas, {kUsual, sigma1, "-100", "-50", "40", "-50", "-40"});
     // The outward head adds a line from B1; the inward one is a bare polyline.
     EXPECT_EQ(canvas.OfKind(OpKind::Line).size(), outward ? 6u : 5u) << sigma1;
   }
@@ -204,7 +198,7 @@ TEST(DrawPrincipalStresses, SignTestIsOnTheRoundedPoint) {
 TEST(DrawPrincipalStresses, ZeroReferenceShearStopsAfterThePoleLines) {
   RecordingCanvas canvas;
   const std::string message = resmat::DrawGuarded(canvas, [](resmat::Canvas& c) {
-    DrawPrincipalStresses(c, {"10", "100", "50", "100", "0", "75", "25"});
+    DrawPrincipalStresses(c, {kUsual, "100", "50", "100", "0", "75", "25"});
   });
   EXPECT_EQ(message, resmat::kInvalidOperation);
   EXPECT_EQ(canvas.OfKind(OpKind::Line).size(), 2u);
@@ -225,7 +219,8 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     const double sn = (x - z) / 2 * std::cos(2 * theta) + c - t * std::sin(2 * theta);
     const double tn = (x - z) / 2 * std::sin(2 * theta) + t * std::cos(2 * theta);
     const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
-    const PlaneStateData data{i % 2 ? "10" : "15", f(c + r), f(c - r), f(x), f(t), f(sn), f(tn)};
+    const PlaneStateData data{
+        i % 2 ? kUsual : kRosette, f(c + r), f(c - r), f(x), f(t), f(sn), f(tn)};
     RecordingCanvas canvas;
     const std::string fault = resmat::DrawGuarded(canvas, [&](resmat::Canvas& cv) {
       DrawMohrCircle(cv, data);
@@ -243,7 +238,7 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     const MohrNumbers n{resmat::StrToFloat(data.sigma1),     resmat::StrToFloat(data.sigma2),
                         resmat::StrToFloat(data.sigmaRef),   resmat::StrToFloat(data.tauRef),
                         resmat::StrToFloat(data.sigmaPlane), resmat::StrToFloat(data.tauPlane)};
-    const double k = MohrScale(n, data.mode == "10" ? 240 : 140);
+    const double k = MohrScale(n, data.calculator == kUsual ? 240 : 140);
     if (k != 1) {
       ++scaled;
       // Fitted, not shrunk away: the figure reaches near an edge of its frame.

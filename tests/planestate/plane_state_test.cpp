@@ -36,6 +36,7 @@ struct AngleCase {
   const char* teta1;
   const char* teta2;
 };
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
 
 class PrincipalAngles : public ::testing::TestWithParam<AngleCase> {};
 
@@ -96,6 +97,7 @@ struct FaultCase {
   PlaneStateInput input;
   const char* message;
 };
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaneStateFaults : public ::testing::TestWithParam<FaultCase> {};
 

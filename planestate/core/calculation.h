@@ -1,0 +1,38 @@
+#pragma once
+// One entry per calculator, used by its window and by the command line: the
+// input texts as the user typed them, converted naming their boxes, computed,
+// and the texts of the result groups finished.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/core/headless.h"
+#include "planestate/core/calculator.h"
+#include "planestate/core/mohr_plot.h"
+
+namespace planestate {
+
+// An input box: its caption as the window shows it, which names the box in
+// messages ("SigmaX: 'abc' não é um número válido."), and its default text,
+// written with a point.
+struct InputBox {
+  const char* caption;
+  const char* defaultText;
+};
+
+// The inputs in their order of reading, which is the command line's order.
+const std::vector<InputBox>& Inputs(Calculator calculator);
+
+struct Calculation {
+  resmat::ResultTexts results;  // the groups finished, in order of writing
+  std::string fault;            // "" when the calculation finished
+  // The state the Mohr window draws, once the results it reads exist.
+  std::optional<PlaneStateData> figure;
+};
+
+// `texts` holds one text per input, in the order of Inputs().
+Calculation CalculatePlaneState(const std::vector<std::string>& texts);
+Calculation CalculateRosette(const std::vector<std::string>& texts);
+Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts);
+
+}  // namespace planestate

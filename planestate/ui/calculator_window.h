@@ -1,0 +1,57 @@
+#pragma once
+// What both calculators do alike: they take their inputs, hand the texts to
+// their calculation, show the results, and keep the state of the last
+// calculation for the Mohr window.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/qt/form.h"
+#include "planestate/core/calculator.h"
+#include "planestate/core/mohr_plot.h"
+
+namespace planestate {
+
+class MohrWindow;
+
+class CalculatorWindow : public QDialog {
+ public:
+  CalculatorWindow(QWidget* parent, Calculator calculator, MohrWindow* mohr);
+
+  Calculator Kind() const { return calculator_; }
+  // The default inputs, no results and no figure: the opening window shows
+  // the calculator this way each time, so inputs and results on view always
+  // belong together.
+  void ShowDefaults();
+  // Replaces the input texts, in the order of reading, as typing would.
+  void TypeInputs(const std::vector<std::string>& texts);
+
+  // "Calcular": false after a fault, which is reported. The result groups the
+  // calculation did not reach are emptied.
+  bool onCalculate();
+  // "Gráficos": the Mohr window with the state of the last calculation.
+  void onGraphics();
+
+  const std::optional<PlaneStateData>& LastCalculation() const { return lastCalculation_; }
+
+ protected:
+  // Builds the input boxes in the order of reading; `names` are their object
+  // names.
+  std::vector<QLineEdit*> MakeInputs(const std::vector<const char*>& names);
+  void SetResultBoxes(resmat::ResultBoxes boxes) { resultBoxes_ = std::move(boxes); }
+  void ClearResults();
+  // "Calcular" and "Gráficos" run the calculator's handlers.
+  void Connect(QPushButton* calculate, QPushButton* graphics);
+
+ private:
+  Calculator calculator_;
+  MohrWindow* mohr_;
+  std::vector<QLineEdit*> inputBoxes_;
+  resmat::ResultBoxes resultBoxes_;
+  std::optional<PlaneStateData> lastCalculation_;
+};
+
+}  // namespace planestate

@@ -1,0 +1,111 @@
+#include "planestate/ui/mohr_window.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "common/core/faults.h"
+#include "common/core/recording_canvas.h"
+#include "common/qt/fault_boundary.h"
+#include "common/qt/form.h"
+#include "common/qt/qt_canvas.h"
+#include "planestate/ui/window_parts.h"
+
+namespace planestate {
+
+namespace colors = resmat::colors;
+
+namespace {
+
+void DrawNoCalculationYet(resmat::Canvas& canvas) {
+  constexpr int kPoints = 10;
+  const QFontMetrics metrics(resmat::MapFont("arial", kPoints));
+  const int width = metrics.horizontalAdvance(QString::fromUtf8(kNoCalculationYet));
+  canvas.SetFont("arial", kPoints);
+  canvas.SetFontColor(colors::WindowText);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  canvas.TextOut((kPlotWidth - width) / 2, (kPlotClearHeight - metrics.height()) / 2,
+                 kNoCalculationYet);
+}
+
+}  // namespace
+
+MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("mohrWindow"));
+  setWindowTitle(QString::fromUtf8("Círculo de Mohr"));
+  setFont(resmat::UiFont(8));
+  resmat::SetBackground(this, colors::BtnFace);
+
+  figure_ = new resmat::FigureBox(this, "figure", colors::BtnFace);
+  figure_->setFixedSize(kPlotWidth, kPlotHeight);
+  figure_->SetDrawer([this](resmat::Canvas& canvas) { Paint(canvas); });
+
+  // The buttons stand over the bottom strip of the drawing, which the figure
+  // leaves clear.
+  returnButton_ =
+      resmat::MakeButton(figure_, "returnButton", "&Retornar", resmat::ButtonKind::Retry, Bold(8));
+  principalButton_ = resmat::MakeButton(figure_, "principalStressesButton",
+                                        QString::fromUtf8("Tensões Principais"),
+                                        resmat::ButtonKind::Plain, Bold(8));
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(20);
+  buttons->addWidget(returnButton_);
+  buttons->addWidget(principalButton_);
+  buttons->addStretch();
+  auto* overFigure = new QVBoxLayout(figure_);
+  overFigure->setContentsMargins(23, 0, 0, 2);
+  overFigure->addStretch();
+  overFigure->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->addWidget(figure_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setTabOrder(returnButton_, principalButton_);
+
+  connect(principalButton_, &QPushButton::clicked, this, [this] { onPrincipalStresses(); });
+  connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
+}
+
+void MohrWindow::Open(const std::optional<PlaneStateData>& state) {
+  state_ = state;
+  principalPending_ = false;
+  principalButton_->setEnabled(state_.has_value());
+  figure_->update();
+  ShowModally(this);
+}
+
+void MohrWindow::Paint(resmat::Canvas& canvas) {
+  const bool principal = principalPending_ && state_;
+  principalPending_ = false;
+  lastPaintDrewPrincipal_ = principal;
+  if (!state_) {
+    DrawNoCalculationYet(canvas);
+    return;
+  }
+  // The click has reported the construction's own fault already.
+  DrawMohrFigure(canvas, *state_, principal);
+}
+
+void MohrWindow::onPrincipalStresses() {
+  if (!state_) return;
+  resmat::Guarded(this, [this] {
+    // Drawn off screen first, to learn the construction's fault for the
+    // message; the paint that follows draws it over the figure.
+    std::exception_ptr fault;
+    try {
+      resmat::RecordingCanvas scratch;
+      DrawPrincipalStresses(scratch, *state_);
+    } catch (const resmat::Fault&) {
+      fault = std::current_exception();
+    }
+    principalPending_ = true;
+    figure_->repaint();
+    if (fault) std::rethrow_exception(fault);
+  });
+}
+
+void MohrWindow::onReturn() { close(); }
+
+}  // namespace planestate

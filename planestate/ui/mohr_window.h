@@ -1,0 +1,45 @@
+#pragma once
+// Mohr's circle of the last calculation of the calculator that opened the
+// window, and on request the pole construction of the principal stresses.
+#include <QDialog>
+#include <QPushButton>
+#include <optional>
+
+#include "common/core/canvas.h"
+#include "common/qt/figure_box.h"
+#include "planestate/core/mohr_plot.h"
+
+namespace planestate {
+
+// What the figure area says before any calculation.
+inline constexpr const char* kNoCalculationYet =
+    "Ainda não há cálculo: pressione \"Calcular\" antes de \"Gráficos\".";
+
+class MohrWindow : public QDialog {
+ public:
+  explicit MohrWindow(QWidget* parent);
+
+  // Shown modally over the calculator, with the state of its last
+  // calculation, or none.
+  void Open(const std::optional<PlaneStateData>& state);
+  void onPrincipalStresses();
+  void onReturn();
+
+  // The figure as the paint event draws it.
+  void Paint(resmat::Canvas& canvas);
+  const std::optional<PlaneStateData>& State() const { return state_; }
+  resmat::FigureBox* Figure() const { return figure_; }
+  bool LastPaintDrewPrincipal() const { return lastPaintDrewPrincipal_; }
+
+ private:
+  resmat::FigureBox* figure_;
+  QPushButton* returnButton_;
+  QPushButton* principalButton_;
+  std::optional<PlaneStateData> state_;
+  // The construction is drawn by the paint that follows the click only; any
+  // later paint shows the circle alone.
+  bool principalPending_ = false;
+  bool lastPaintDrewPrincipal_ = false;
+};
+
+}  // namespace planestate
