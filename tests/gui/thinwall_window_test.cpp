@@ -292,6 +292,30 @@ TEST_F(ThinwallWindow, AnimacaoIsDisabledUntilACalculationExists) {
   EXPECT_TRUE(Button("animateButton")->isEnabled());
 }
 
+// The figures come from the last successful "Calcular", never from the
+// table as it has been edited since.
+TEST_F(ThinwallWindow, FiguresAfterAnEditWithoutCalcularShowTheCalculatedSection) {
+  Click(&window, "calculateButton");
+  const std::vector<resmat::DrawOp> still = window.Picture().Ops();
+  Click(&window, "animateButton");
+  const std::vector<resmat::DrawOp> atRest = window.Picture().Ops();
+  Click(&window, "returnButton");
+  // The second arc made a straight wall, typed but not calculated.
+  window.SetSegmentCell(10, 2, "r");
+  EXPECT_EQ(window.Picture().Ops().size(), still.size());
+  Click(&window, "animateButton");
+  ASSERT_EQ(window.Picture().Ops().size(), atRest.size());
+  for (std::size_t i = 0; i < atRest.size(); ++i)
+    EXPECT_EQ(window.Picture().Ops()[i].points, atRest[i].points) << i;
+  Click(&window, "returnButton");
+  ASSERT_EQ(window.Picture().Ops().size(), still.size());
+  for (std::size_t i = 0; i < still.size(); ++i)
+    EXPECT_EQ(window.Picture().Ops()[i].points, still[i].points) << i;
+  // Calculated, the edit does change the picture.
+  Click(&window, "calculateButton");
+  EXPECT_LT(window.Picture().Ops().size(), still.size());
+}
+
 TEST_F(ThinwallWindow, AbrirLoadsAFileThatCalcularComputes) {
   const TempFile file("channel.txt", kChannelFile);
   Open(file.Path());
