@@ -1,24 +1,31 @@
 // The main window driven as a user would: the example, a file opened with
-// "Abrir", bad cells, the "Arquivo" message, the animation and "&Retornar".
+// "Abrir", bad cells and boxes, the "Arquivo" message, the animation and
+// "&Retornar", texts shown whole, and the pictures of the window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QGroupBox>
 #include <QImage>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
-
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "common/qt/program.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section_drawing.h"
+#include "thinwall/core/section_file.h"
 #include "thinwall/ui/main_window.h"
-#include "thinwall/ui/run_window.h"
+#include "thinwall/ui/program.h"
 
 namespace thinwall {
 namespace {
@@ -26,8 +33,10 @@ namespace {
 using resmat::OpKind;
 using resmat::testing::Click;
 using resmat::testing::FaultRecorder;
+using resmat::testing::Find;
 using resmat::testing::Settle;
 using resmat::testing::Text;
+using resmat::testing::TextsThatDoNotFit;
 using resmat::testing::Type;
 
 // A file in the working folder, removed at the end of the test.
@@ -49,83 +58,130 @@ const char* kChannelFile =
     "3\n1\n2\n3\n1\n2\n3\n2\n3\n4\n10\n0\n0\n20\n20\n0\n0\n0\n10\n20\n0\n0\n"
     "s\nn\nn\n0\n0\n0\n0\n0\n0\nr\nr\nr\n1\n1\n1\n1\n0\n1\n0\n";
 
+std::string ExampleFile() {
+  return FormatSectionFile({ExampleCountText(), ExampleRows(), {"1", "10", "1", "10"}});
+}
+
+// Fifty walls zigzagging up a 10 000 wide band, with forces of 10⁹ far from
+// the section: results of up to 19 digits before the point, a stress table of
+// 99 rows of 10-digit stresses.
+SectionFile LargeSection() {
+  SectionFile file{"50", {}, {"1000000000", "-1000000000", "1000000000", "1000000000"}};
+  for (int k = 1; k <= 50; ++k) {
+    const auto text = [](long long v) { return std::to_string(v); };
+    const bool odd = k % 2 == 1;
+    file.rows.push_back(SegmentRow{{text(k), text(k), text(k + 1), text(odd ? 0 : 10000),
+                                    text(1000LL * k), text(odd ? 10000 : 0), text(1000LL * (k + 1)),
+                                    k == 1 ? "s" : "n", "0", "0", "r", "10"}});
+  }
+  return file;
+}
+
+const std::vector<std::string> kExampleRow1 = {"1", "0.000", "0.000", "0.261"};
+
 class ThinwallWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.FormActivate();
-    form.show();
+    window.show();
     Settle();
   }
-  void TearDown() override {
-    form.Timer1->stop();
-    form.Timer2->stop();
-  }
-  std::string Cell(int col, int row) const { return form.SegmentCell(col, row); }
+  void TearDown() override { Timer()->stop(); }
+
+  QWidget* Panel(const char* name) { return Find<QWidget>(&window, name); }
+  QTimer* Timer() { return window.findChild<QTimer*>(QStringLiteral("animationTimer")); }
+  QSpinBox* Count() { return Find<QSpinBox>(&window, "segmentCountBox"); }
+  QWidget* Force() { return Find<QWidget>(&window, "forcePicture"); }
+  QPushButton* Button(const char* name) { return Find<QPushButton>(&window, name); }
+  std::string Cell(int col, int row) const { return window.SegmentCell(col, row); }
   std::vector<std::string> StressRow(int row) const {
-    return {form.StressCell(0, row), form.StressCell(1, row), form.StressCell(2, row),
-            form.StressCell(3, row)};
+    return {window.StressCell(0, row), window.StressCell(1, row), window.StressCell(2, row),
+            window.StressCell(3, row)};
   }
-  std::string Header(QTableWidget* grid, int col) const {
-    const QTableWidgetItem* item = grid->horizontalHeaderItem(col);
+  std::string Header(const char* table, int col) {
+    const QTableWidgetItem* item = Find<QTableWidget>(&window, table)->horizontalHeaderItem(col);
     return item ? item->text().toStdString() : std::string();
   }
-  // Pixel of the drawing area as its paint event shows it.
+  // The drawing area as its paint event shows it.
   QImage Shown() {
-    form.PaintBox1->repaint();
-    return form.PaintBox1->grab().toImage();
+    auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
+    area->repaint();
+    return area->grab().toImage();
   }
-  TForm1 form;
+  bool ShowsNoSection() const {
+    return window.Picture().Texts("Nenhuma seção calculada.").size() == 1;
+  }
+  void Open(const std::string& path) {
+    Type(&window, "fileNameBox", path);
+    Click(&window, "openButton");
+  }
+  void TypeRow(int row, const std::vector<std::string>& cells) {
+    for (int c = 0; c < 12; ++c) window.SetSegmentCell(c, row, cells[static_cast<std::size_t>(c)]);
+  }
+  // Every result box and stress row empty: nothing of an earlier section.
+  void ExpectNoShearCentreOrStresses() {
+    for (const char* box : {"mtBox", "ezBox", "eyBox"}) EXPECT_EQ(Text(&window, box), "") << box;
+    EXPECT_EQ(window.StressRowCount(), 0);
+  }
+
+  MainWindow window;
 };
 
-TEST_F(ThinwallWindow, StartsWithTheExampleAndBothPanels) {
-  EXPECT_EQ(form.windowTitle().toStdString(), ".");
-  EXPECT_EQ(form.SpinEdit1->value(), 2);
-  EXPECT_EQ(form.SpinEdit1->maximum(), 50);
-  EXPECT_EQ(form.SpinEdit1->minimum(), 0);
-  EXPECT_EQ(form.StringGrid1->rowCount(), 50);
-  EXPECT_EQ(Header(form.StringGrid1, 0), "Trecho");
-  EXPECT_EQ(Header(form.StringGrid1, 1), "início");
-  EXPECT_EQ(Header(form.StringGrid1, 11), "e");
-  const std::vector<std::string> row2 = {"2", "2", "3", "10", "10", "0", "20", "n", "0", "10", "c", "1"};
+TEST_F(ThinwallWindow, StartsWithTheExampleBothPanelsAndNoResults) {
+  EXPECT_EQ(window.windowTitle().toStdString(), "Seções de paredes delgadas");
+  EXPECT_EQ(Find<QGroupBox>(&window, "segmentCountGroup")->title().toStdString(), "");
+  EXPECT_EQ(Count()->value(), 2);
+  EXPECT_EQ(Count()->maximum(), 50);
+  EXPECT_EQ(Count()->minimum(), 0);
+  EXPECT_EQ(Find<QTableWidget>(&window, "segmentTable")->rowCount(), 50);
+  EXPECT_EQ(Header("segmentTable", 0), "Trecho");
+  EXPECT_EQ(Header("segmentTable", 1), "início");
+  EXPECT_EQ(Header("segmentTable", 11), "e");
+  const std::vector<std::string> row2 = {"2",  "2", "3", "10", "10", "0",
+                                         "20", "n", "0", "10", "c",  "1"};
   for (int c = 0; c < 12; ++c) EXPECT_EQ(Cell(c, 2), row2[static_cast<std::size_t>(c)]);
-  EXPECT_EQ(Text(&form, "Edit1"), "1");
-  EXPECT_EQ(Text(&form, "Edit12"), "10");
-  EXPECT_EQ(Text(&form, "Edit2"), "1");
-  EXPECT_EQ(Text(&form, "Edit13"), "10");
-  EXPECT_TRUE(form.Panel1->isVisible());
-  EXPECT_TRUE(form.Panel3->isVisible());
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_FALSE(form.Timer2->isActive());
-  EXPECT_EQ(form.Timer1->interval(), 1000);
-  EXPECT_EQ(Header(form.StringGrid2, 0), "");  // blank before the first calculation
-  EXPECT_EQ(Text(&form, "Edit3"), "");
+  EXPECT_EQ(Text(&window, "vyBox"), "1");
+  EXPECT_EQ(Text(&window, "coordYBox"), "10");
+  EXPECT_EQ(Text(&window, "vxBox"), "1");
+  EXPECT_EQ(Text(&window, "coordXBox"), "10");
+  EXPECT_TRUE(Panel("inputPanel")->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_EQ(Timer()->interval(), 1000);
+  EXPECT_EQ(Header("stressTable", 0), "");  // blank before the first calculation
+  EXPECT_EQ(Text(&window, "areaBox"), "");
+  // Beneath the panels, the drawing area says that nothing is calculated yet.
+  EXPECT_TRUE(ShowsNoSection());
+  EXPECT_FALSE(window.HasCalculation());
 }
 
 TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
-  Click(&form, "Button1");
-  EXPECT_EQ(Text(&form, "Edit3"), "31.416");
-  EXPECT_EQ(Text(&form, "Edit4"), "10.000");
-  EXPECT_EQ(Text(&form, "Edit5"), "6.366");
-  EXPECT_EQ(Text(&form, "Edit6"), "1570.796");
-  EXPECT_EQ(Text(&form, "Edit7"), "297.557");
-  EXPECT_EQ(Text(&form, "Edit11"), "10.472");
-  EXPECT_EQ(Text(&form, "Edit15"), "3.078");
-  EXPECT_EQ(Text(&form, "Edit14"), "2.732");
-  EXPECT_EQ(Text(&form, "Edit9"), "-6.366");
-  EXPECT_EQ(Text(&form, "Edit10"), "0.000");
-  ASSERT_EQ(form.StressRowCount(), 3);
-  EXPECT_EQ(StressRow(1), (std::vector<std::string>{"1", "0.000", "0.000", "0.261"}));
+  Click(&window, "calculateButton");
+  EXPECT_EQ(Text(&window, "areaBox"), "31.416");
+  EXPECT_EQ(Text(&window, "ygBox"), "10.000");
+  EXPECT_EQ(Text(&window, "xgBox"), "6.366");
+  EXPECT_EQ(Text(&window, "iyBox"), "1570.796");
+  EXPECT_EQ(Text(&window, "izBox"), "297.557");
+  EXPECT_EQ(Text(&window, "iyzBox"), "0.000");
+  EXPECT_EQ(Text(&window, "itBox"), "10.472");
+  EXPECT_EQ(Text(&window, "iminBox"), "3.078");
+  EXPECT_EQ(Text(&window, "mtBox"), "2.732");
+  EXPECT_EQ(Text(&window, "ezBox"), "-6.366");
+  EXPECT_EQ(Text(&window, "eyBox"), "0.000");
+  ASSERT_EQ(window.StressRowCount(), 3);
+  EXPECT_EQ(StressRow(1), kExampleRow1);
   EXPECT_EQ(StressRow(2), (std::vector<std::string>{"2", "0.000", "0.064", "0.261"}));
-  EXPECT_EQ(Header(form.StringGrid2, 0), "Ponto");
-  EXPECT_EQ(Header(form.StringGrid2, 3), "T(tor)");
+  EXPECT_EQ(Header("stressTable", 0), "Ponto");
+  EXPECT_EQ(Header("stressTable", 3), "T(tor)");
 
-  EXPECT_FALSE(form.Panel1->isVisible());
-  EXPECT_TRUE(form.Panel3->isVisible());
-  EXPECT_FALSE(form.Image3->isVisible());
+  EXPECT_FALSE(Panel("inputPanel")->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_TRUE(Button("animateButton")->isEnabled());
   // The picture: three numbered nodes, the centroid and the shear centre.
-  EXPECT_EQ(form.Picture().OfKind(OpKind::FillRect).size(), 3u);
-  EXPECT_EQ(form.Picture().Texts("C.G.").size(), 1u);
-  EXPECT_EQ(form.Picture().Texts("C.C.").size(), 1u);
+  EXPECT_EQ(window.Picture().OfKind(OpKind::FillRect).size(), 3u);
+  EXPECT_EQ(window.Picture().Texts("C.G.").size(), 1u);
+  EXPECT_EQ(window.Picture().Texts("C.C.").size(), 1u);
+  EXPECT_FALSE(ShowsNoSection());
 
   // The paint event shows it, and shows it again after a repaint: node 2's
   // mark, at (252, 168) at the fitted scale, is black both times.
@@ -134,212 +190,323 @@ TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
     EXPECT_EQ(shown.pixelColor(252, 168), QColor(0, 0, 0)) << "paint " << paint;
     EXPECT_EQ(shown.pixelColor(600, 20), QColor(0, 255, 255));
   }
-  EXPECT_EQ(form.PaintBox1->LastFault(), "");
+  EXPECT_EQ(Find<resmat::FigureBox>(&window, "drawingArea")->LastFault(), "");
+  // The whole left part of the drawing is in view: the results panel starts
+  // beyond it.
+  EXPECT_GE(Panel("resultsPanel")->x(),
+            Find<QWidget>(&window, "drawingArea")->x() + kLeftPartWidth);
 
   // Twice gives the same table.
-  Click(&form, "BitBtn1");
-  Click(&form, "Button1");
-  EXPECT_EQ(form.StressRowCount(), 3);
+  Click(&window, "returnButton");
+  Click(&window, "calculateButton");
+  EXPECT_EQ(window.StressRowCount(), 3);
   EXPECT_EQ(StressRow(2), (std::vector<std::string>{"2", "0.000", "0.064", "0.261"}));
 }
 
+// A text that does not convert stops the calculation with a message naming
+// its cell or box; no group was reached, so every result is emptied and no
+// section is drawn.
 struct BadInput {
   const char* name;
-  int col, row;  // a table cell, or col -1 for a load box
-  const char* box;
+  int col, row;     // a table cell, or col -1 for a load box
+  const char* box;  // the load box
   const char* text;
   const char* message;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 class ThinwallBadInput : public ThinwallWindow, public ::testing::WithParamInterface<BadInput> {};
 
-TEST_P(ThinwallBadInput, StopsWithTheMessageAndChangesNothing) {
+TEST_P(ThinwallBadInput, StopsWithAMessageThatNamesTheCellAndEmptiesTheResults) {
   const BadInput& tc = GetParam();
-  Click(&form, "Button1");
-  Click(&form, "BitBtn1");
-  const auto before = form.Picture().Ops().size();
-  Type(&form, "Edit1", "2");  // a new load that would change every stress
+  Click(&window, "calculateButton");
+  Click(&window, "returnButton");
   if (tc.col >= 0)
-    form.SetSegmentCell(tc.col, tc.row, tc.text);
+    window.SetSegmentCell(tc.col, tc.row, tc.text);
   else
-    Type(&form, tc.box, tc.text);
+    Type(&window, tc.box, tc.text);
   FaultRecorder faults;
-  Click(&form, "Button1");
+  Click(&window, "calculateButton");
   ASSERT_EQ(faults.messages.size(), 1u);
   EXPECT_EQ(faults.messages[0], tc.message);
-  EXPECT_EQ(Text(&form, "Edit3"), "31.416");
-  EXPECT_EQ(Text(&form, "Edit14"), "2.732");
-  EXPECT_EQ(StressRow(1), (std::vector<std::string>{"1", "0.000", "0.000", "0.261"}));
-  EXPECT_TRUE(form.Panel1->isVisible());  // no new drawing
-  EXPECT_EQ(form.Picture().Ops().size(), before);
+  for (const char* box : {"areaBox", "iyBox", "iminBox"}) EXPECT_EQ(Text(&window, box), "") << box;
+  ExpectNoShearCentreOrStresses();
+  EXPECT_TRUE(Panel("inputPanel")->isVisible());  // the table stays in view, to be corrected
+  EXPECT_TRUE(ShowsNoSection());
+  EXPECT_FALSE(Button("animateButton")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ThinwallBadInput,
     ::testing::Values(
-        BadInput{"xi", 3, 1, nullptr, "abc", "'abc' não é um número válido."},
-        BadInput{"empty_e", 11, 2, nullptr, "", "'' não é um número válido."},
-        BadInput{"fim", 2, 2, nullptr, "3.5", "'3.5' não é um número inteiro válido."},
-        BadInput{"load", -1, 0, "Edit13", "1O", "'1O' não é um número válido."}),
+        BadInput{"xi", 3, 1, nullptr, "abc", "Linha 1, coluna Xi: 'abc' não é um número válido."},
+        BadInput{"empty_e", 11, 2, nullptr, "", "Linha 2, coluna e: '' não é um número válido."},
+        BadInput{"fim", 2, 2, nullptr, "3.5",
+                 "Linha 2, coluna fim: '3.5' não é um número inteiro válido."},
+        BadInput{"vy", -1, 0, "vyBox", "abc", "Vy: 'abc' não é um número válido."},
+        BadInput{"coord_y", -1, 0, "coordYBox", "", "Coord. Y: '' não é um número válido."},
+        BadInput{"coord_x", -1, 0, "coordXBox", "1O", "Coord. X: '1O' não é um número válido."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ThinwallWindow, AShearPassFaultKeepsTheNewPropertiesAndTheOldShearCentre) {
-  Click(&form, "Button1");
-  Click(&form, "BitBtn1");
-  // One straight strip: no shear centre.
-  form.SpinEdit1->setValue(1);
-  const std::vector<std::string> strip = {"1", "1", "2", "0", "0", "10", "0", "s", "0", "0", "r", "1"};
-  for (int c = 0; c < 12; ++c) form.SetSegmentCell(c, 1, strip[static_cast<std::size_t>(c)]);
+TEST_F(ThinwallWindow, AFaultAfterThePropertiesEmptiesTheLaterGroupsAndTheDrawing) {
+  Click(&window, "calculateButton");
+  ASSERT_EQ(Text(&window, "ezBox"), "-6.366");
+  Click(&window, "returnButton");
+  // One straight strip: its properties, then no shear centre.
+  Count()->setValue(1);
+  TypeRow(1, {"1", "1", "2", "0", "0", "10", "0", "s", "0", "0", "r", "1"});
   FaultRecorder faults;
-  Click(&form, "Button1");
+  Click(&window, "calculateButton");
   ASSERT_EQ(faults.messages.size(), 1u);
-  EXPECT_EQ(Text(&form, "Edit3"), "10.000");  // the strip's area
-  EXPECT_EQ(Text(&form, "Edit9"), "-6.366");  // the example's ez stays
-  EXPECT_EQ(form.StressRowCount(), 3);
-  EXPECT_TRUE(form.Panel1->isVisible());
+  EXPECT_EQ(Text(&window, "areaBox"), "10.000");  // the strip's own properties
+  EXPECT_EQ(Text(&window, "izBox"), "83.333");
+  ExpectNoShearCentreOrStresses();  // none of the example's
+  EXPECT_TRUE(ShowsNoSection());
+  EXPECT_FALSE(window.HasCalculation());
+  EXPECT_FALSE(Button("animateButton")->isEnabled());
+}
+
+TEST_F(ThinwallWindow, AFaultDuringTheAnimationEndsItAndLeavesNoSectionToAnimate) {
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  ASSERT_TRUE(Timer()->isActive());
+  Type(&window, "vyBox", "x");
+  FaultRecorder faults;
+  Click(&window, "calculateButton");
+  ASSERT_EQ(faults.messages.size(), 1u);
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  EXPECT_TRUE(ShowsNoSection());
+}
+
+TEST_F(ThinwallWindow, AnimacaoIsDisabledUntilACalculationExists) {
+  EXPECT_FALSE(Button("animateButton")->isEnabled());
+  // Even when asked directly, nothing starts and no panel is hidden.
+  EXPECT_FALSE(window.onAnimate());
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  Click(&window, "calculateButton");
+  EXPECT_TRUE(Button("animateButton")->isEnabled());
+}
+
+// The figures come from the last successful "Calcular", never from the
+// table as it has been edited since.
+TEST_F(ThinwallWindow, FiguresAfterAnEditWithoutCalcularShowTheCalculatedSection) {
+  Click(&window, "calculateButton");
+  const std::vector<resmat::DrawOp> still = window.Picture().Ops();
+  Click(&window, "animateButton");
+  const std::vector<resmat::DrawOp> atRest = window.Picture().Ops();
+  Click(&window, "returnButton");
+  // The second arc made a straight wall, typed but not calculated.
+  window.SetSegmentCell(10, 2, "r");
+  EXPECT_EQ(window.Picture().Ops().size(), still.size());
+  Click(&window, "animateButton");
+  ASSERT_EQ(window.Picture().Ops().size(), atRest.size());
+  for (std::size_t i = 0; i < atRest.size(); ++i)
+    EXPECT_EQ(window.Picture().Ops()[i].points, atRest[i].points) << i;
+  Click(&window, "returnButton");
+  ASSERT_EQ(window.Picture().Ops().size(), still.size());
+  for (std::size_t i = 0; i < still.size(); ++i)
+    EXPECT_EQ(window.Picture().Ops()[i].points, still[i].points) << i;
+  // Calculated, the edit does change the picture.
+  Click(&window, "calculateButton");
+  EXPECT_LT(window.Picture().Ops().size(), still.size());
 }
 
 TEST_F(ThinwallWindow, AbrirLoadsAFileThatCalcularComputes) {
   const TempFile file("channel.txt", kChannelFile);
-  Type(&form, "Edit16", file.Path());
-  Click(&form, "Button3");
-  EXPECT_EQ(form.SpinEdit1->value(), 3);
+  Open(file.Path());
+  EXPECT_EQ(Count()->value(), 3);
   EXPECT_EQ(Cell(3, 1), "10");
   EXPECT_EQ(Cell(4, 1), "20");
   EXPECT_EQ(Cell(10, 3), "r");
-  EXPECT_EQ(Text(&form, "Edit13"), "0");
-  EXPECT_EQ(Text(&form, "Edit12"), "0");
-  Click(&form, "Button1");
+  EXPECT_EQ(Text(&window, "coordXBox"), "0");
+  EXPECT_EQ(Text(&window, "coordYBox"), "0");
+  Click(&window, "calculateButton");
   // The channel's closed form e = 3b²/(h + 6b) = 3.75 beyond the web.
-  EXPECT_EQ(Text(&form, "Edit9"), "6.250");
-  EXPECT_EQ(Text(&form, "Edit14"), "13.750");
-  EXPECT_EQ(form.StressRowCount(), 5);
-  EXPECT_EQ(form.Picture().OfKind(OpKind::FillRect).size(), 4u);
+  EXPECT_EQ(Text(&window, "ezBox"), "6.250");
+  EXPECT_EQ(Text(&window, "mtBox"), "13.750");
+  EXPECT_EQ(window.StressRowCount(), 5);
+  EXPECT_EQ(window.Picture().OfKind(OpKind::FillRect).size(), 4u);
   // A second, smaller section leaves none of the channel's rows behind.
-  Click(&form, "BitBtn1");
-  form.FormActivate();
-  Click(&form, "Button1");
-  EXPECT_EQ(form.StressRowCount(), 3);
+  const TempFile example("example.txt", ExampleFile());
+  Open(example.Path());
+  Click(&window, "calculateButton");
+  EXPECT_EQ(window.StressRowCount(), 3);
+  EXPECT_EQ(StressRow(1), kExampleRow1);
 }
 
 TEST_F(ThinwallWindow, AbrirWithAMissingOrBadFileChangesNothing) {
-  form.SetSegmentCell(3, 1, "7");
-  const TempFile bad("bad_count.txt", "x\n1\n");
-  for (const std::string& name : {std::string("thinwall_no_such_file.txt"), bad.Path()}) {
-    Type(&form, "Edit16", name);
+  window.SetSegmentCell(3, 1, "7");
+  const TempFile badCount("bad_count.txt", "x\n1\n");
+  const struct {
+    std::string name, message;
+  } cases[] = {{"thinwall_no_such_file.txt", "Arquivo não encontrado: thinwall_no_such_file.txt"},
+               {badCount.Path(), "Linha 1: 'x' não é um número inteiro válido."}};
+  for (const auto& c : cases) {
     FaultRecorder faults;
-    Click(&form, "Button3");
-    ASSERT_EQ(faults.messages.size(), 1u) << name;
-    if (name == bad.Path())
-      EXPECT_EQ(faults.messages[0], "'x' não é um número inteiro válido.");
-    else
-      EXPECT_EQ(faults.messages[0], "Arquivo não encontrado: " + name);
-    EXPECT_EQ(form.SpinEdit1->value(), 2);
+    Open(c.name);
+    ASSERT_EQ(faults.messages.size(), 1u) << c.name;
+    EXPECT_EQ(faults.messages[0], c.message);
+    EXPECT_EQ(Count()->value(), 2);
     EXPECT_EQ(Cell(3, 1), "7");
-    EXPECT_EQ(Text(&form, "Edit1"), "1");
+    EXPECT_EQ(Text(&window, "vyBox"), "1");
   }
 }
 
 TEST_F(ThinwallWindow, AbrirWithoutANameShowsNomeIncorretoAndKeepsTheTable) {
-  form.SetSegmentCell(3, 1, "5");
-  form.SpinEdit1->setValue(1);
-  Type(&form, "Edit1", "3");
-  Click(&form, "Button3");
-  Settle();
-  TForm2* message = form.Form2();
-  ASSERT_TRUE(message->isVisible());
-  EXPECT_EQ(message->windowTitle().toStdString(), "Arquivo");
-  EXPECT_EQ(message->Label1->text().toStdString(), "Nome Incorreto");
-  EXPECT_EQ(message->windowModality(), Qt::ApplicationModal);
-  // A click on the label does not dismiss it; one on the background does.
-  QTest::mouseClick(message->Label1, Qt::LeftButton);
-  EXPECT_TRUE(message->isVisible());
-  QTest::mouseClick(message, Qt::LeftButton, {}, QPoint(5, 5));
-  Settle();
-  EXPECT_FALSE(message->isVisible());
+  window.SetSegmentCell(3, 1, "5");
+  Count()->setValue(1);
+  Type(&window, "vyBox", "3");
+  FileNameDialog* message = window.FileNameMessage();
+  for (const bool byOk : {true, false}) {
+    Click(&window, "openButton");
+    Settle();
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_EQ(message->windowTitle().toStdString(), "Arquivo");
+    EXPECT_EQ(Find<QLabel>(message, "messageLabel")->text().toStdString(), "Nome Incorreto");
+    EXPECT_EQ(message->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(TextsThatDoNotFit(message).empty());
+    if (byOk) {
+      QTest::mouseClick(Find<QPushButton>(message, "okButton"), Qt::LeftButton);
+    } else {
+      // A click on the text does not dismiss it; one on the background does.
+      QTest::mouseClick(Find<QLabel>(message, "messageLabel"), Qt::LeftButton);
+      EXPECT_TRUE(message->isVisible());
+      QTest::mouseClick(message, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    Settle();
+    EXPECT_FALSE(message->isVisible());
+  }
+  // What the user typed is still there.
   EXPECT_EQ(Cell(3, 1), "5");
-  EXPECT_EQ(form.SpinEdit1->value(), 1);
-  EXPECT_EQ(Text(&form, "Edit1"), "3");
+  EXPECT_EQ(Count()->value(), 1);
+  EXPECT_EQ(Text(&window, "vyBox"), "3");
 }
 
-TEST_F(ThinwallWindow, AnimacaoRunsBothPhasesAndRetornarShowsBothPanels) {
-  Click(&form, "Button1");
-  Click(&form, "Button2");
-  EXPECT_FALSE(form.Panel3->isVisible());
-  EXPECT_TRUE(form.Image3->isVisible());
-  EXPECT_TRUE(form.Timer1->isActive());
-  EXPECT_FALSE(form.Timer2->isActive());
-  const Animation& a = form.AnimationState();
-  EXPECT_EQ(form.Image3->x(), a.ForceLeft());
+TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels) {
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  // No panel hides any part of the frames.
+  EXPECT_FALSE(Panel("inputPanel")->isVisible());
+  EXPECT_FALSE(Panel("resultsPanel")->isVisible());
+  EXPECT_TRUE(Force()->isVisible());
+  EXPECT_TRUE(Timer()->isActive());
+  const Animation& a = window.AnimationState();
+  EXPECT_EQ(a.Phase(), AnimationPhase::MovingRight);
+  EXPECT_EQ(Force()->x(), a.ForceLeft());
   const double column = a.ShearCentreColumn();
 
   int ticks = 0;
-  while (form.Timer1->isActive() && ticks < 100) {
-    form.Timer1Timer();
+  while (a.Phase() == AnimationPhase::MovingRight && ticks < 100) {
+    window.onAnimationTick();
     ++ticks;
-    EXPECT_EQ(form.Image3->x(), a.ForceLeft());
-    if (form.Timer1->isActive()) {
+    EXPECT_EQ(Force()->x(), a.ForceLeft());
+    if (a.Phase() == AnimationPhase::MovingRight) {
       EXPECT_FALSE(a.AtRest());
     }
   }
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_TRUE(form.Timer2->isActive());
-  EXPECT_EQ(form.Image3->x(), resmat::Round(column - 40));
-  while (form.Timer2->isActive() && ticks < 200) {
-    form.Timer2Timer();
+  EXPECT_EQ(a.Phase(), AnimationPhase::MovingLeft);
+  EXPECT_TRUE(Timer()->isActive());
+  EXPECT_EQ(Force()->x(), resmat::Round(column - 40));
+  while (a.Phase() == AnimationPhase::MovingLeft && ticks < 200) {
+    window.onAnimationTick();
     ++ticks;
   }
   // The end: no timer, the section at rest, the force 10 px left of the shear centre.
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_FALSE(form.Timer2->isActive());
-  EXPECT_EQ(form.Image3->x(), resmat::Round(column - 30));
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_EQ(Force()->x(), resmat::Round(column - 30));
   resmat::RecordingCanvas rest;
   a.DrawAtRest(rest);
-  ASSERT_EQ(form.Picture().Ops().size(), rest.Ops().size());
+  ASSERT_EQ(window.Picture().Ops().size(), rest.Ops().size());
   for (std::size_t i = 0; i < rest.Ops().size(); ++i)
-    EXPECT_EQ(form.Picture().Ops()[i].points, rest.Ops()[i].points);
-  EXPECT_FALSE(form.Panel3->isVisible());
+    EXPECT_EQ(window.Picture().Ops()[i].points, rest.Ops()[i].points);
 
-  Click(&form, "BitBtn1");
-  EXPECT_TRUE(form.Panel1->isVisible());
-  EXPECT_TRUE(form.Panel3->isVisible());
-  // "Calcular" hides the force again.
-  Click(&form, "Button1");
-  EXPECT_FALSE(form.Image3->isVisible());
+  // The results are in reach again, with the still drawing beneath.
+  Click(&window, "returnButton");
+  EXPECT_TRUE(Panel("inputPanel")->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_EQ(window.Picture().Texts("C.G.").size(), 1u);
+  EXPECT_EQ(Text(&window, "mtBox"), "2.732");
 }
 
-TEST_F(ThinwallWindow, AnimacaoAgainMidPhaseStartsOverWithOneTimer) {
-  Click(&form, "Button1");
-  Click(&form, "Button2");
-  const int start = form.Image3->x();
+TEST_F(ThinwallWindow, RetornarStopsARunningAnimation) {
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  window.onAnimationTick();
+  Click(&window, "returnButton");
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+}
+
+TEST_F(ThinwallWindow, AnimacaoAgainMidPhaseStartsOver) {
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  const int start = Force()->x();
   // Into the second phase, then "Animação" again.
-  while (form.Timer1->isActive()) form.Timer1Timer();
-  form.Timer2Timer();
-  ASSERT_TRUE(form.Timer2->isActive());
-  Click(&form, "Button2");
-  EXPECT_TRUE(form.Timer1->isActive());
-  EXPECT_FALSE(form.Timer2->isActive());
-  EXPECT_EQ(form.Image3->x(), start);
-  EXPECT_TRUE(form.AnimationState().AtRest());
+  while (window.AnimationState().Phase() == AnimationPhase::MovingRight) window.onAnimationTick();
+  window.onAnimationTick();
+  ASSERT_EQ(window.AnimationState().Phase(), AnimationPhase::MovingLeft);
+  Click(&window, "animateButton");
+  EXPECT_EQ(window.AnimationState().Phase(), AnimationPhase::MovingRight);
+  EXPECT_TRUE(Timer()->isActive());
+  EXPECT_EQ(Force()->x(), start);
+  EXPECT_TRUE(window.AnimationState().AtRest());
 }
 
 TEST_F(ThinwallWindow, CalcularEndsARunningAnimationAndDrawsTheSection) {
-  Click(&form, "Button1");
-  Click(&form, "Button2");
-  form.Timer1Timer();
-  Click(&form, "BitBtn1");
-  Click(&form, "Button1");
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_FALSE(form.Timer2->isActive());
-  EXPECT_FALSE(form.Image3->isVisible());
-  EXPECT_EQ(form.Picture().Texts("C.G.").size(), 1u);
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  window.onAnimationTick();
+  Click(&window, "calculateButton");
+  EXPECT_FALSE(Timer()->isActive());
+  EXPECT_FALSE(Force()->isVisible());
+  EXPECT_TRUE(Panel("resultsPanel")->isVisible());
+  EXPECT_FALSE(Panel("inputPanel")->isVisible());
+  EXPECT_EQ(window.Picture().Texts("C.G.").size(), 1u);
 }
 
-TEST_F(ThinwallWindow, CommandLinePngWritesTheDrawingArea) {
+TEST_F(ThinwallWindow, TypedCellsAreShownWhole) {
+  window.SetSegmentCell(3, 1, "-1234567.891");
+  window.SetSegmentCell(0, 2, "2");
+  EXPECT_TRUE(TextsThatDoNotFit(&window).empty());
+}
+
+// The longest texts the window can get: 50 rows of values up to 10⁹, results
+// of up to 19 digits and 99 stress rows. Every caption, box and cell shows its
+// text whole at the size the window takes.
+TEST_F(ThinwallWindow, ALargeSectionIsShownAsWholeText) {
+  const TempFile file("large.txt", FormatSectionFile(LargeSection()));
+  Open(file.Path());
+  Type(&window, "fileNameBox", "large.txt");  // a name that fits; the file is read already
+  Settle();
+  std::vector<std::string> cut = TextsThatDoNotFit(&window);
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+  FaultRecorder faults;
+  Click(&window, "calculateButton");
+  ASSERT_TRUE(faults.messages.empty()) << faults.messages[0];
+  ASSERT_EQ(window.StressRowCount(), 99);
+  Settle();
+  cut = TextsThatDoNotFit(&window);
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+  // With both panels in view again.
+  Click(&window, "returnButton");
+  Settle();
+  cut = TextsThatDoNotFit(&window);
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+TEST(ThinwallProgram, CommandLinePngWritesTheDrawingArea) {
   const TempFile data("png_channel.txt", kChannelFile);
   const std::string png = data.Path() + ".png";
   std::ostringstream out, err;
-  EXPECT_EQ(RunCalc({"--calc", data.Path(), "--png", png}, out, err, WriteSectionPng), 0) << err.str();
+  EXPECT_EQ(RunCalc({"--calc", data.Path(), "--png", png}, out, err, WriteSectionPng), 0)
+      << err.str();
   EXPECT_NE(out.str().find("Mt\t13.750\n"), std::string::npos);
   QImage image(QString::fromStdString(png));
   std::remove(png.c_str());
@@ -348,7 +515,8 @@ TEST_F(ThinwallWindow, CommandLinePngWritesTheDrawingArea) {
   EXPECT_EQ(image.pixelColor(600, 20), QColor(0, 255, 255));
   int yellow = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < kLeftPartWidth; ++x) yellow += image.pixelColor(x, y) == QColor(255, 255, 0);
+    for (int x = 0; x < kLeftPartWidth; ++x)
+      yellow += image.pixelColor(x, y) == QColor(255, 255, 0);
   EXPECT_GT(yellow, 300);  // the channel's centre lines, 3 px wide
   for (int y = 0; y < image.height(); ++y)
     for (int x = kLeftPartWidth; x < image.width(); ++x)
@@ -358,7 +526,64 @@ TEST_F(ThinwallWindow, CommandLinePngWritesTheDrawingArea) {
   EXPECT_EQ(RunCalc({"--calc", data.Path(), "--png", "/nonexistent_dir/x.png"}, out2, err2,
                     WriteSectionPng),
             1);
-  EXPECT_NE(err2.str().find("/nonexistent_dir/x.png"), std::string::npos);
+  EXPECT_EQ(err2.str(), "Não foi possível gravar a figura em '/nonexistent_dir/x.png'.\n");
+}
+
+// --window-png: the window the program opens, or the window after "Calcular"
+// on the data file of --calc, written as the program's entry writes it.
+class WindowPicture : public ::testing::Test {
+ protected:
+  // Shoots as the program's entry does and keeps what it wrote.
+  resmat::WindowShot Shoot() {
+    return [this](QWidget* window) {
+      window->show();
+      Settle();
+      size = window->size();
+      return resmat::SavePng(window->grab().toImage(), path.toStdString());
+    };
+  }
+  QImage Written() const { return QImage(path); }
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("window.png"));
+  QSize size;
+};
+
+TEST_F(WindowPicture, OfTheOpeningWindow) {
+  const std::unique_ptr<QWidget> window = Program().openWindows();
+  ASSERT_TRUE(Shoot()(window.get()));
+  const QImage image = Written();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), window->size() * window->devicePixelRatio());
+  EXPECT_TRUE(Find<QWidget>(window.get(), "inputPanel")->isVisible());
+}
+
+TEST_F(WindowPicture, AfterCalcularShowsTheDrawingAndTheResults) {
+  const TempFile data("shot_channel.txt", kChannelFile);
+  EXPECT_EQ(Program().calculatorShot({"--calc", data.Path()}, Shoot()), 0);
+  const QImage image = Written();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), size * image.devicePixelRatio());
+  // The drawing's aqua in the left part, where the input panel was.
+  const double ratio = image.devicePixelRatio();
+  EXPECT_EQ(image.pixelColor(static_cast<int>(290 * ratio), static_cast<int>(10 * ratio)),
+            QColor(0, 255, 255));
+}
+
+TEST_F(WindowPicture, AfterAFaultShowsTheWindowAsItStandsAndExitsOne) {
+  // The program's entry sends the messages to the error stream; here they
+  // are collected.
+  FaultRecorder faults;
+  const TempFile strip("shot_strip.txt", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\n1\n0\n1\n0\n");
+  EXPECT_EQ(Program().calculatorShot({"--calc", strip.Path()}, Shoot()), 1);
+  EXPECT_FALSE(Written().isNull());
+  EXPECT_EQ(Program().calculatorShot({"--calc", "thinwall_no_such_file.txt"}, Shoot()), 1);
+  EXPECT_FALSE(Written().isNull());
+  ASSERT_EQ(faults.messages.size(), 2u);
+  EXPECT_EQ(faults.messages[1], "Arquivo não encontrado: thinwall_no_such_file.txt");
+  // A picture that cannot be written fails the run too.
+  path = dir.filePath(QStringLiteral("no/such/folder/window.png"));
+  const TempFile data("shot_example.txt", ExampleFile());
+  EXPECT_EQ(Program().calculatorShot({"--calc", data.Path()}, Shoot()), 1);
 }
 
 }  // namespace

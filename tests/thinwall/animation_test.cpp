@@ -87,6 +87,9 @@ struct PhaseCase {
   SectionResults results;
 };
 
+// The case by its name in the test log.
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+
 class AnimationPhases : public ::testing::TestWithParam<PhaseCase> {};
 
 TEST_P(AnimationPhases, EachTickTurnsBy004AndThePhasesEndWhereTheirTestsSay) {

@@ -93,6 +93,9 @@ struct DrawingCase {
   std::vector<std::pair<double, double>> arcMiddles;
 };
 
+// The case by its name in the test log.
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
 class SectionDrawingCases : public ::testing::TestWithParam<DrawingCase> {};
 
 TEST_P(SectionDrawingCases, MarksNodesArcsAndCentresInsideTheLeftPart) {

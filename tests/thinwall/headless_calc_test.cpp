@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +114,9 @@ struct Failing {
   std::string content, message;
 };
 
+// The case by its name in the test log.
+void PrintTo(const Failing& c, std::ostream* os) { *os << c.name; }
+
 class FailingFile : public HeadlessCalc, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(FailingFile, PrintsNothingAndTheMessage) {
@@ -125,10 +130,16 @@ TEST_P(FailingFile, PrintsNothingAndTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailingFile,
     ::testing::Values(
-        Failing{"ShortFile", "2\n1\n2\n1\n", "'' não é um número válido."},
+        Failing{"ShortFile", "2\n1\n2\n1\n", "Linha 26: '' não é um número válido."},
         Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
-                "'x' não é um número válido."},
-        Failing{"BadCount", "dois\n", "'dois' não é um número inteiro válido."},
+                "Linha 14: 'x' não é um número válido."},
+        // Xi of the second segment: the count, two lines each of Trecho,
+        // início and fim, then Xi of rows 1 and 2.
+        Failing{"BadCell",
+                "2\n1\n2\n1\n2\n2\n3\n0\n1O\n0\n10\n10\n0\n10\n20\ns\nn\n0\n0\n10\n10\nc\nc\n"
+                "1\n1\n1\n10\n1\n10\n",
+                "Linha 9: '1O' não é um número válido."},
+        Failing{"BadCount", "dois\n", "Linha 1: 'dois' não é um número inteiro válido."},
         Failing{"EmptySection", "0\n1\n0\n1\n0\n",
                 "Não há trechos para calcular: o número de trechos é 0."},
         Failing{"Disconnected",
@@ -172,7 +183,20 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadUsage,
                                            std::vector<std::string>{"--png", "a.png"},
                                            std::vector<std::string>{"--calc", "a", "--calc", "b"},
                                            std::vector<std::string>{"--calc", "a", "--png"},
-                                           std::vector<std::string>{"--calc", "a", "--verbose"}));
+                                           std::vector<std::string>{"--calc", "a", "--verbose"}),
+                         [](const auto& info) {
+                           // The arguments themselves: "calc_a_png" for --calc a --png.
+                           std::string name = info.param.empty() ? "none" : "";
+                           for (const std::string& arg : info.param) {
+                             if (!name.empty()) name += '_';
+                             name += arg.empty() ? "empty" : arg;
+                           }
+                           std::string safe;
+                           for (const char ch : name)
+                             if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')
+                               safe += ch;
+                           return safe;
+                         });
 
 TEST_F(HeadlessCalc, ParsesTheFileAndThePicture) {
   const auto both = ParseCalcArgs({"--png", "p.png", "--calc", "s.txt"});

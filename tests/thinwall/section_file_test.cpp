@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "common/core/faults.h"
@@ -96,7 +99,7 @@ TEST_F(SectionFileTest, ShortFileLeavesTheRestEmpty) {
   SectionModel m;
   SectionResults r;
   EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), file.rows, 2, m, r); }),
-            "'' não é um número válido.");
+            "Linha 1, coluna Xf: '' não é um número válido.");
 
   const SectionFile onlyCount = ParseSectionFile("3");
   EXPECT_EQ(onlyCount.countText, "3");
@@ -137,6 +140,9 @@ struct BadContent {
   std::string content, message;
 };
 
+// The case by its name in the test log.
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
+
 class BadContentTest : public SectionFileTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(BadContentTest, IsRefusedWithItsMessage) {
@@ -147,9 +153,9 @@ TEST_P(BadContentTest, IsRefusedWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadContentTest,
     ::testing::Values(
-        BadContent{"Empty", "", "'' não é um número inteiro válido."},
-        BadContent{"CountNotInteger", "2.5\n1\n", "'2.5' não é um número inteiro válido."},
-        BadContent{"CountWithBlank", "2 \n1\n", "'2 ' não é um número inteiro válido."},
+        BadContent{"Empty", "", "Linha 1: '' não é um número inteiro válido."},
+        BadContent{"CountNotInteger", "2.5\n1\n", "Linha 1: '2.5' não é um número inteiro válido."},
+        BadContent{"CountWithBlank", "2 \n1\n", "Linha 1: '2 ' não é um número inteiro válido."},
         BadContent{"CountAbove", "51\n",
                    "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
         BadContent{"CountNegative", "-3\n",
@@ -158,6 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
             "Binary", std::string("2\n1\0\0\x01\x02\n", 8),
             "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every value of a file is named by the line it stands on: each cell and
+// load of a table with texts of their own is looked up in the file text that
+// FormatSectionFile writes.
+TEST_F(SectionFileTest, FilePlacesNameTheLineOfEachValue) {
+  for (const int count : {0, 1, 3, 50}) {
+    SectionFile file{
+        std::to_string(count), std::vector<SegmentRow>(count), {"vy", "cy", "vx", "cx"}};
+    for (int row = 1; row <= count; ++row)
+      for (int column = 0; column < 12; ++column)
+        file.rows[row - 1].cells[column] = std::to_string(row) + ":" + std::to_string(column);
+    std::vector<std::string> lines;
+    std::istringstream text(FormatSectionFile(file));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const auto lineOf = [&](const std::string& value) {
+      const auto at = std::find(lines.begin(), lines.end(), value);
+      return "Linha " + std::to_string(at - lines.begin() + 1);
+    };
+    const InputPlaces places = FilePlaces(count);
+    for (int row = 1; row <= count; ++row)
+      for (int column = 0; column < 12; ++column)
+        ASSERT_EQ(places.cell(row, column), lineOf(file.rows[row - 1].cells[column]))
+            << count << " segments, row " << row << ", column " << column;
+    EXPECT_EQ(places.loads,
+              (std::array<std::string, 4>{lineOf("vy"), lineOf("cy"), lineOf("vx"), lineOf("cx")}));
+  }
+}
 
 TEST_F(SectionFileTest, MissingFileIsNotFound) {
   const std::string absent = (dir_ / "absent.txt").string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ TEST_F(SectionInput, ExampleLoadsFollowTheDecimalSeparator) {
   rows[0].cells[11] = "0,5";
   EXPECT_EQ(ReadSection(rows, 2).segments[0].e, 0.5);
   rows[0].cells[11] = "0.5";
-  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }), "'0.5' não é um número válido.");
+  EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }),
+            "Linha 1, coluna e: '0.5' não é um número válido.");
 }
 
 TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
@@ -59,11 +61,16 @@ TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
 }
 
 // The first cell that does not convert, in reading order (início, fim,
-// Trecho, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e), gives its message.
+// Trecho, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e), gives its message, which
+// names the cell.
 struct BadCell {
+  const char* name;
   int column;
   std::string text, message;
 };
+
+// The case by its name in the test log.
+void PrintTo(const BadCell& c, std::ostream* os) { *os << c.name; }
 
 class BadCellTest : public SectionInput, public ::testing::WithParamInterface<BadCell> {};
 
@@ -76,15 +83,21 @@ TEST_P(BadCellTest, FirstUnconvertibleCellStopsTheReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingOrder, BadCellTest,
-    ::testing::Values(BadCell{1, "", "'' não é um número inteiro válido."},
-                      BadCell{2, "3.5", "'3.5' não é um número inteiro válido."},
-                      BadCell{0, "two", "'two' não é um número inteiro válido."},
-                      BadCell{3, "1O", "'1O' não é um número válido."},
-                      BadCell{9, "", "'' não é um número válido."},
-                      BadCell{7, "anything", "'x' não é um número válido."}));
+    ::testing::Values(
+        BadCell{"EmptyStartNode", 1, "",
+                "Linha 2, coluna início: '' não é um número inteiro válido."},
+        BadCell{"FractionalEndNode", 2, "3.5",
+                "Linha 2, coluna fim: '3.5' não é um número inteiro válido."},
+        BadCell{"WordForSegment", 0, "two",
+                "Linha 2, coluna Trecho: 'two' não é um número inteiro válido."},
+        BadCell{"LetterOInXi", 3, "1O", "Linha 2, coluna Xi: '1O' não é um número válido."},
+        BadCell{"EmptyYo", 9, "", "Linha 2, coluna Yo: '' não é um número válido."},
+        BadCell{"PosIsAnyText", 7, "anything", "Linha 2, coluna e: 'x' não é um número válido."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, ReadsMissingRowsAsEmptyCells) {
-  EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }), "'' não é um número inteiro válido.");
+  EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }),
+            "Linha 3, coluna início: '' não é um número inteiro válido.");
 }
 
 struct BadNumber {
@@ -92,6 +105,9 @@ struct BadNumber {
   int count, row, column;
   std::string text, message;
 };
+
+// The case by its name in the test log.
+void PrintTo(const BadNumber& c, std::ostream* os) { *os << c.name; }
 
 class LimitTest : public SectionInput, public ::testing::WithParamInterface<BadNumber> {};
 
@@ -173,6 +189,9 @@ struct Refused {
   SectionModel model;
   std::string message;
 };
+
+// The case by its name in the test log.
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class RefusedTest : public SectionInput, public ::testing::WithParamInterface<Refused> {};
 
@@ -276,6 +295,9 @@ struct Stop {
   std::string message;
 };
 
+// The case by its name in the test log.
+void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
+
 class StopTest : public SectionInput, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(StopTest, KeepsTheGroupsFinishedBeforeTheFault) {
@@ -356,14 +378,13 @@ TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
   loads.coordY = "c";
   SectionModel m;
   SectionResults r;
-  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'v' não é um número válido.");
+  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }), "Vx: 'v' não é um número válido.");
   loads.vx = "1";
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'c' não é um número válido.");
+            "Coord. Y: 'c' não é um número válido.");
   loads.coordY = "1";
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "'bad' não é um número válido.");
+            "Linha 1, coluna Xi: 'bad' não é um número válido.");
   EXPECT_EQ(r.groupsDone, 0);
 }
 

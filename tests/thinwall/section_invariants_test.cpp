@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -210,6 +211,9 @@ std::vector<Base> Bases() {
       {"Random23", RandomSection(23, 14)},
   };
 }
+
+// The case by its name in the test log.
+void PrintTo(const Base& c, std::ostream* os) { *os << c.name; }
 
 class Invariance : public ::testing::TestWithParam<Base> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ struct PropertyCase {
   std::map<std::string, std::string> texts;  // a subset of the property texts
 };
 
+// The case by its name in the test log.
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+
 class PropertyTest : public MechanicsTest, public ::testing::WithParamInterface<PropertyCase> {};
 
 TEST_P(PropertyTest, MatchesWorkedValues) {
@@ -190,6 +194,9 @@ struct CentreCase {
   double xS, yS;
 };
 
+// The case by its name in the test log.
+void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.name; }
+
 class ShearCentreTest : public MechanicsTest, public ::testing::WithParamInterface<CentreCase> {};
 
 TEST_P(ShearCentreTest, MatchesClosedForm) {
@@ -269,6 +276,11 @@ struct ArcCase {
   double halfDeg, midDeg;
   bool split;
 };
+
+void PrintTo(const ArcCase& c, std::ostream* os) {
+  *os << "half span " << c.halfDeg << "°, middle at " << c.midDeg << "°"
+      << (c.split ? ", in two" : "");
+}
 
 class CircularArcTest : public MechanicsTest, public ::testing::WithParamInterface<ArcCase> {};
 

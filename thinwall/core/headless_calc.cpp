@@ -35,7 +35,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   SectionResults results;
   try {
     const SectionFile file = ReadSectionFile(parsed->dataFile);
-    Calculate(file.loads, file.rows, CountValue(file.countText), model, results);
+    const int count = CountValue(file.countText);
+    // The file's own line numbers name a value that does not convert.
+    Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
   } catch (const resmat::Fault& fault) {
     resmat::PrintResults(out, SectionTexts(results));
     out.flush();

@@ -21,6 +21,8 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args);
 
 inline constexpr const char* kCalcUsage =
     "uso: thinwall --calc ARQUIVO [--png FIGURA]\n"
+    "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
+    "\"Calcular\")\n"
     "     thinwall            (abre a janela)\n";
 
 // Writes the drawing area's picture of a calculated section to a file.

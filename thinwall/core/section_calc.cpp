@@ -166,9 +166,9 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
 }
 
 void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, int count,
-               SectionModel& model, SectionResults& results) {
-  const LoadCase loads = ReadLoads(loadTexts);
-  model = ReadSection(rows, count);
+               SectionModel& model, SectionResults& results, const InputPlaces& places) {
+  const LoadCase loads = ReadLoads(loadTexts, places);
+  model = ReadSection(rows, count, places);
   ComputeSection(model, loads, results);
 }
 

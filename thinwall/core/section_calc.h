@@ -18,9 +18,12 @@ namespace thinwall {
 void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results);
 
 // From the texts as "Calcular" reads them: loads, then the table, then the
-// calculation. model receives what was read (for the drawing).
+// calculation; a text that does not convert is named by its place. model
+// receives what was read (for the drawing). The one calculation entry of the
+// window and the command line.
 void Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
-               SectionModel& model, SectionResults& results);
+               SectionModel& model, SectionResults& results,
+               const InputPlaces& places = TablePlaces());
 
 // Texts of the finished groups, in writing order, keyed as the command line
 // prints them: area YG XG Iy Iz Iyz It imin, then Mt ez ey, then one "row" a

@@ -49,6 +49,8 @@ class LineReader {
   std::string_view rest_;
 };
 
+std::string FileLine(long long line) { return "Linha " + IntToStr(line); }
+
 bool LooksBinary(std::string_view content) {
   for (char ch : content) {
     const auto byte = static_cast<unsigned char>(ch);
@@ -66,7 +68,7 @@ SectionFile ParseSectionFile(std::string_view content) {
   LineReader lines(content);
   SectionFile file;
   file.countText = lines.Next();
-  const int count = resmat::StrToInt(file.countText);
+  const int count = resmat::ReadInteger(FileLine(1), file.countText);
   if (count < 0 || count > kMaxSegments)
     throw resmat::InputFault("O número de trechos do arquivo (" + IntToStr(count) +
                              ") deve estar entre 0 e " + IntToStr(kMaxSegments) + ".");
@@ -107,6 +109,14 @@ SectionFile ReadSectionFile(const std::string& path) {
     throw FileFault("O arquivo \"" + path + "\" é grande demais para uma seção (mais de " +
                     IntToStr(kMaxFileBytes / 1024) + " KiB).");
   return ParseSectionFile(content);
+}
+
+InputPlaces FilePlaces(int count) {
+  const long long n = count;
+  // Line 1 is the count; column c of row j follows at 2 + c·n + (j − 1), the
+  // loads after the last column.
+  return {[n](int row, int column) { return FileLine(2 + column * n + row - 1); },
+          {FileLine(12 * n + 2), FileLine(12 * n + 3), FileLine(12 * n + 4), FileLine(12 * n + 5)}};
 }
 
 std::string FormatSectionFile(const SectionFile& file) {

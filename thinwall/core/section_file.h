@@ -25,13 +25,17 @@ struct SectionFile {
 
 // Reads the whole file before anything changes. Faults: "Arquivo não encontrado: NAME" for a
 // missing file; a FileFault with a Portuguese message for a folder, a file
-// that cannot be read, binary content or a file above kMaxFileBytes; the
-// ConversionFault of StrToInt for a first line that is not an integer; an
-// InputFault for a count outside 0..50.
+// that cannot be read, binary content or a file above kMaxFileBytes;
+// "Linha 1: 'x' não é um número inteiro válido." for a first line that is not
+// an integer; an InputFault for a count outside 0..50.
 SectionFile ReadSectionFile(const std::string& path);
 
 // The same from the file's bytes (no disk).
 SectionFile ParseSectionFile(std::string_view content);
+
+// The line of the file each value of a file of `count` segments comes from
+// ("Linha 14"), so that a value that does not convert names its line.
+InputPlaces FilePlaces(int count);
 
 // The file text for a table (LF line ends); reading it gives the table back.
 std::string FormatSectionFile(const SectionFile& file);

@@ -7,8 +7,18 @@ namespace thinwall {
 
 using resmat::InputFault;
 using resmat::IntToStr;
-using resmat::StrToFloat;
+using resmat::ReadInteger;
+using resmat::ReadNumber;
 using resmat::StrToInt;
+
+InputPlaces TablePlaces() {
+  return {[](int row, int column) {
+            return "Linha " + IntToStr(row) + ", coluna " +
+                   kSegmentCaptions[static_cast<std::size_t>(column)];
+          },
+          // The captions without the blank that spaces "Coord.  Y" out in the window.
+          {"Vy", "Coord. Y", "Vx", "Coord. X"}};
+}
 
 std::vector<SegmentRow> ExampleRows() {
   return {
@@ -40,8 +50,8 @@ void CheckCount(int count) {
                      " (recebido: " + IntToStr(count) + ").");
 }
 
-int ReadNode(const std::string& text, int row) {
-  const int node = StrToInt(text);
+int ReadNode(const std::string& where, const std::string& text, int row) {
+  const int node = ReadInteger(where, text);
   if (node < 1 || node > kMaxNode)
     throw InputFault("Linha " + IntToStr(row) + ": o ponto " + IntToStr(node) +
                      " está fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
@@ -50,7 +60,8 @@ int ReadNode(const std::string& text, int row) {
 
 }  // namespace
 
-SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count) {
+SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
+                         const InputPlaces& places) {
   CheckCount(count);
   SectionModel model;
   model.segmentCount = count;
@@ -59,9 +70,10 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count) {
   static const SegmentRow kEmptyRow{};
   for (int j = 1; j <= count; ++j) {
     const auto& c = j <= static_cast<int>(rows.size()) ? rows[j - 1].cells : kEmptyRow.cells;
-    const int startNode = ReadNode(c[1], j);
-    const int endNode = ReadNode(c[2], j);
-    const int k = StrToInt(c[0]);
+    const auto number = [&](int column) { return ReadNumber(places.cell(j, column), c[column]); };
+    const int startNode = ReadNode(places.cell(j, 1), c[1], j);
+    const int endNode = ReadNode(places.cell(j, 2), c[2], j);
+    const int k = ReadInteger(places.cell(j, 0), c[0]);
     if (k < 1 || k > count)
       throw InputFault("Linha " + IntToStr(j) + ": o número do trecho (" + IntToStr(k) +
                        ") deve estar entre 1 e " + IntToStr(count) + ".");
@@ -72,25 +84,25 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count) {
     Segment& s = model.segments[k - 1];
     s.startNode = startNode;
     s.endNode = endNode;
-    s.Xi = StrToFloat(c[3]);
-    s.Yi = StrToFloat(c[4]);
-    s.Xf = StrToFloat(c[5]);
-    s.Yf = StrToFloat(c[6]);
+    s.Xi = number(3);
+    s.Yi = number(4);
+    s.Xf = number(5);
+    s.Yf = number(6);
     s.pos = c[7];
-    s.Xo = StrToFloat(c[8]);
-    s.Yo = StrToFloat(c[9]);
+    s.Xo = number(8);
+    s.Yo = number(9);
     s.tipo = c[10];
-    s.e = StrToFloat(c[11]);
+    s.e = number(11);
   }
   return model;
 }
 
-LoadCase ReadLoads(const LoadTexts& texts) {
+LoadCase ReadLoads(const LoadTexts& texts, const InputPlaces& places) {
   LoadCase loads;
-  loads.Vy = StrToFloat(texts.vy);
-  loads.Vx = StrToFloat(texts.vx);
-  loads.coordX = StrToFloat(texts.coordX);
-  loads.coordY = StrToFloat(texts.coordY);
+  loads.Vy = ReadNumber(places.loads[0], texts.vy);
+  loads.Vx = ReadNumber(places.loads[2], texts.vx);
+  loads.coordX = ReadNumber(places.loads[3], texts.coordX);
+  loads.coordY = ReadNumber(places.loads[1], texts.coordY);
   return loads;
 }
 

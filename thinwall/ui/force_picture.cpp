@@ -18,7 +18,8 @@ ForcePicture::ForcePicture(QWidget* parent, const char* name) : QWidget(parent) 
 void ForcePicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   resmat::QtCanvas canvas(painter);
-  resmat::DrawGuarded(canvas, [this](resmat::Canvas& c) { DrawForcePicture(c, width(), height()); });
+  resmat::DrawGuarded(canvas,
+                      [this](resmat::Canvas& c) { DrawForcePicture(c, width(), height()); });
 }
 
 }  // namespace thinwall

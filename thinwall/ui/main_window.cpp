@@ -1,25 +1,27 @@
 #include "thinwall/ui/main_window.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
-#include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_drawing.h"
-#include "thinwall/core/section_file.h"
 
 namespace thinwall {
 
 using resmat::Look;
-using resmat::PlaceButton;
-using resmat::PlaceEdit;
-using resmat::PlaceLabel;
 using resmat::ToQ;
 using resmat::ToStd;
 namespace colors = resmat::colors;
@@ -30,6 +32,37 @@ constexpr resmat::Color kInfoBk{255, 255, 225};
 constexpr resmat::Color kMenuText{0, 0, 0};
 constexpr int kColumns = 12;
 constexpr int kStressColumns = 4;
+// The narrowest columns of the two tables; a column widens for its texts.
+constexpr int kSegmentColumnWidth = 38;
+constexpr int kStressColumnWidth = 40;
+constexpr int kRowHeight = 18;
+// Heights of the two tables, about six and seven rows under the header.
+constexpr int kSegmentTableHeight = 121;
+constexpr int kStressTableHeight = 135;
+// Result boxes are at least this many digits wide and grow with their text.
+constexpr int kResultDigits = 9;
+constexpr int kLoadDigits = 8;
+
+// A result box, its caption and its key in the calculation's texts.
+struct ResultField {
+  const char* key;
+  const char* caption;
+  const char* box;
+  const char* label;
+};
+
+// Three a row, as the panel shows them.
+constexpr ResultField kPropertyFields[] = {
+    {"YG", "YG", "ygBox", "ygLabel"},         {"XG", "XG", "xgBox", "xgLabel"},
+    {"area", "Área", "areaBox", "areaLabel"}, {"Iy", "Iy", "iyBox", "iyLabel"},
+    {"Iz", "Iz", "izBox", "izLabel"},         {"Iyz", "Iyz", "iyzBox", "iyzLabel"},
+    {"It", "It", "itBox", "itLabel"},         {"imin", "imin", "iminBox", "iminLabel"},
+    {"Mt", "Mt", "mtBox", "mtLabel"}};
+constexpr ResultField kShearCentreFields[] = {{"ey", "ey", "eyBox", "eyLabel"},
+                                              {"ez", "ez", "ezBox", "ezLabel"}};
+
+constexpr const char* kLoadBoxNames[] = {"vyBox", "coordYBox", "vxBox", "coordXBox"};
+constexpr const char* kLoadLabelNames[] = {"vyLabel", "coordYLabel", "vxLabel", "coordXLabel"};
 
 Look Bold(resmat::Color text = colors::WindowText) {
   Look look;
@@ -38,329 +71,470 @@ Look Bold(resmat::Color text = colors::WindowText) {
   return look;
 }
 
-QTableWidget* PlaceGrid(QWidget* parent, const char* name, int x, int y, int w, int h, int columns,
-                        int rows, int columnWidth) {
-  auto* grid = new QTableWidget(rows, columns, parent);
-  grid->setObjectName(QLatin1String(name));
-  grid->setGeometry(x, y, w, h);
-  grid->setFont(resmat::UiFont(8));
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setDefaultSectionSize(18);
-  grid->verticalHeader()->setMinimumSectionSize(18);
-  grid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-  grid->horizontalHeader()->setMinimumSectionSize(columnWidth);
-  grid->horizontalHeader()->setFixedHeight(18);
-  grid->horizontalHeader()->setFont(resmat::UiFont(8));
-  grid->setTabKeyNavigation(true);
-  return grid;
+const Look kResultLook{8, true, colors::ActiveCaption, kInfoBk};
+
+QTableWidget* MakeTable(QWidget* parent, const char* name, int columns, int rows, int columnWidth) {
+  auto* table = new QTableWidget(rows, columns, parent);
+  table->setObjectName(QLatin1String(name));
+  table->setFont(resmat::UiFont(8));
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  table->verticalHeader()->setMinimumSectionSize(kRowHeight);
+  table->horizontalHeader()->setDefaultSectionSize(columnWidth);
+  table->horizontalHeader()->setMinimumSectionSize(columnWidth);
+  table->horizontalHeader()->setFont(resmat::UiFont(8));
+  table->setTabKeyNavigation(true);
+  // Cells in the table's own font, those typed into new cells too.
+  auto* prototype = new QTableWidgetItem;
+  prototype->setFont(table->font());
+  table->setItemPrototype(prototype);
+  return table;
 }
 
-void SetHeader(QTableWidget* grid, std::span<const std::string> captions) {
+QTableWidgetItem* NewCell(const QTableWidget* table, const std::string& text) {
+  QTableWidgetItem* item = table->itemPrototype()->clone();
+  item->setText(ToQ(text));
+  return item;
+}
+
+void SetHeader(QTableWidget* table, std::span<const std::string> captions) {
   QStringList list;
   for (const std::string& c : captions) list << ToQ(c);
-  grid->setHorizontalHeaderLabels(list);
+  table->setHorizontalHeaderLabels(list);
 }
 
-QLineEdit* ResultBox(QWidget* panel, const char* name, int x, int y) {
-  return PlaceEdit(panel, name, x, y, 60, 21);
+// The layout gives the widget its minimum width and then what room is left,
+// never more because of its own preference (a table would ask for all its
+// columns, a line edit for some 17 characters).
+void TakeRoomLeft(QWidget* widget) {
+  widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
 }
 
-QLabel* ResultLabel(QWidget* panel, const char* name, const char* caption, int x, int y,
-                    int h = 15) {
-  QLabel* label = PlaceLabel(panel, name, QString::fromUtf8(caption), x, y,
-                             Look{8, true, colors::ActiveCaption, kInfoBk});
-  label->resize(label->width(), h);
-  return label;
+// Wide enough for its header and every cell, never narrower than `least`.
+void FitColumn(QTableWidget* table, int column, int least) {
+  table->resizeColumnToContents(column);
+  table->setColumnWidth(column, std::max(least, table->columnWidth(column)));
+}
+
+// Every column in view without scrolling sideways: the table is as wide as
+// its columns, its frame and its vertical scroll bar.
+void ShowEveryColumn(QTableWidget* table) {
+  const int width = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                    table->verticalScrollBar()->sizeHint().width();
+  table->setFixedWidth(width);
+}
+
+// The drawing area before any successful calculation, or after a fault.
+void DrawNoSection(resmat::Canvas& c) {
+  c.SetState({});
+  c.SetFontColor(colors::Navy);
+  const QFontMetrics metrics(resmat::MapFont(c.State().fontName, c.State().fontSize));
+  const std::string lines[] = {"Nenhuma seção calculada.",
+                               "Preencha a tabela e pressione \"Calcular\"."};
+  const int lineHeight = metrics.height() + 4;
+  int y = kAreaHeight / 2 - lineHeight;
+  for (const std::string& line : lines) {
+    // Centred in the left part, where the drawing of a section shows.
+    c.TextOut((kLeftPartWidth - metrics.horizontalAdvance(ToQ(line))) / 2, y, line);
+    y += lineHeight;
+  }
 }
 
 }  // namespace
 
-TForm1::TForm1() {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("."));
-  setFixedSize(635, 429);
-  move(292, 149);
+MainWindow::MainWindow() {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QString::fromUtf8("Seções de paredes delgadas"));
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, colors::BtnFace);
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, resmat::ToQColor(colors::ActiveCaption));
   setPalette(palette);
 
-  // From the bottom up: the aqua background, the drawing area, the force
-  // picture; the two panels cover them all at start.
-  Shape1 = resmat::PlacePanel(this, "Shape1", 1, 2, 621, 360, colors::Aqua);
-  Shape1->setFrameShape(QFrame::NoFrame);
-  Label17 = PlaceLabel(this, "Label17", QStringLiteral("Projeto ResMat"), 424, 400,
-                       Look{8, true, colors::Blue, colors::Silver}, 130, 13);
-  PaintBox1 = new resmat::FigureBox(this, "PaintBox1", colors::Aqua);
-  PaintBox1->setGeometry(1, 2, kAreaWidth, kAreaHeight);
-  PaintBox1->SetDrawer([this](resmat::Canvas& c) { resmat::Replay(picture_.Ops(), c); });
-  Image3 = new ForcePicture(this, "Image3");
-  Image3->move(2, 3);
+  // The drawing area first, so that the panels lie above it; both cover it
+  // at start, and each keeps its place while the other is hidden.
+  drawingArea_ = new resmat::FigureBox(this, "drawingArea", colors::Aqua);
+  drawingArea_->setFixedSize(kAreaWidth, kAreaHeight);
+  drawingArea_->SetDrawer([this](resmat::Canvas& c) { resmat::Replay(picture_.Ops(), c); });
+  forcePicture_ = new ForcePicture(drawingArea_, "forcePicture");
+  forcePicture_->hide();
+  inputPanel_ = BuildInputPanel();
+  resultsPanel_ = BuildResultsPanel();
+  for (QWidget* panel : {inputPanel_, resultsPanel_}) {
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
+  }
 
-  Button1 = PlaceButton(this, "Button1", QStringLiteral("Calcular"), 6, 392, 66, 25,
-                        resmat::ButtonKind::Plain, Bold());
-  Button2 = PlaceButton(this, "Button2", QString::fromUtf8("Animação"), 79, 392, 65, 25,
-                        resmat::ButtonKind::Plain, Bold(kMenuText));
-  BitBtn1 = PlaceButton(this, "BitBtn1", QStringLiteral("&Retornar"), 155, 392, 76, 25,
-                        resmat::ButtonKind::Retry, Bold());
-  BitBtn2 = PlaceButton(this, "BitBtn2", QStringLiteral("&Fechar"), 240, 392, 75, 25,
-                        resmat::ButtonKind::Close, Bold());
+  auto* stage = new QGridLayout;
+  stage->setSpacing(0);
+  stage->addWidget(drawingArea_, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  stage->addWidget(inputPanel_, 0, 0);
+  stage->addWidget(resultsPanel_, 0, 1);
+  // The still drawing uses the left part of the area: the results panel
+  // starts where it ends.
+  stage->setColumnMinimumWidth(0, kLeftPartWidth);
+  stage->setColumnMinimumWidth(1, kAreaWidth - kLeftPartWidth);
 
-  BuildInputPanel();
-  BuildResultsPanel();
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(1, 1, 6, 8);
+  window->setSpacing(12);
+  window->addLayout(stage);
+  window->addLayout(BuildButtonsRow());
+  // The size follows the contents: a long result widens the window.
+  window->setSizeConstraint(QLayout::SetFixedSize);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kTickMilliseconds);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(kTickMilliseconds);
+  animationTimer_ = new QTimer(this);
+  animationTimer_->setObjectName(QStringLiteral("animationTimer"));
+  animationTimer_->setInterval(kTickMilliseconds);
+  fileNameDialog_ = new FileNameDialog(this);
 
-  form2_ = new TForm2(this);
+  connect(calculateButton_, &QPushButton::clicked, this, [this] { onCalculate(); });
+  connect(animateButton_, &QPushButton::clicked, this, [this] { onAnimate(); });
+  connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(openButton_, &QPushButton::clicked, this, [this] { onOpenFile(); });
+  connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
+  connect(segmentTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    FitColumn(segmentTable_, item->column(), kSegmentColumnWidth);
+  });
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  SetHeader(segmentTable_, kSegmentCaptions);
+  WriteTable({ExampleCountText(), ExampleRows(), ExampleLoads()});
+  ForgetCalculation();
 }
 
-void TForm1::BuildInputPanel() {
-  Panel1 = resmat::PlacePanel(this, "Panel1", 1, 1, 313, 377, colors::BtnFace);
+QWidget* MainWindow::BuildInputPanel() {
+  QFrame* panel = resmat::MakePanel(this, "inputPanel", colors::BtnFace);
 
-  Panel2 = resmat::PlacePanel(Panel1, "Panel2", 0, 0, 161, 129, std::nullopt);
-  Image1 = new resmat::FigureBox(Panel2, "Image1", colors::Navy);
-  Image1->setGeometry(0, 0, 161, 129);
-  Image1->SetDrawer([this](resmat::Canvas& c) { DrawTitlePicture(c, Image1->width(), Image1->height()); });
+  auto* title = new resmat::FigureBox(panel, "titlePicture", colors::Navy);
+  title->setFixedSize(161, 129);
+  title->SetDrawer(
+      [title](resmat::Canvas& c) { DrawTitlePicture(c, title->width(), title->height()); });
+  auto* example = new resmat::FigureBox(panel, "exampleFigure", colors::White);
+  example->setFixedSize(153, 129);
+  example->SetDrawer(
+      [example](resmat::Canvas& c) { DrawExampleFigure(c, example->width(), example->height()); });
 
-  Panel4 = resmat::PlacePanel(Panel1, "Panel4", 160, 0, 153, 129, std::nullopt);
-  Image2 = new resmat::FigureBox(Panel4, "Image2", colors::White);
-  Image2->setGeometry(0, 0, 153, 129);
-  Image2->SetDrawer([this](resmat::Canvas& c) { DrawExampleFigure(c, Image2->width(), Image2->height()); });
+  // The count of segments, in an aqua frame of its own.
+  auto* countGroup = new QGroupBox(panel);
+  countGroup->setObjectName(QStringLiteral("segmentCountGroup"));
+  resmat::SetBackground(countGroup, colors::Aqua);
+  QLabel* countLabel =
+      resmat::MakeLabel(countGroup, "segmentCountLabel", QString::fromUtf8("Número de trechos "));
+  segmentCountBox_ = new QSpinBox(countGroup);
+  segmentCountBox_->setObjectName(QStringLiteral("segmentCountBox"));
+  segmentCountBox_->setFont(resmat::UiFont(8));
+  segmentCountBox_->setRange(0, kMaxSegments);
+  countLabel->setBuddy(segmentCountBox_);
+  auto* countRow = new QHBoxLayout(countGroup);
+  countRow->setContentsMargins(22, 4, 22, 4);
+  countRow->addWidget(countLabel);
+  countRow->addStretch();
+  countRow->addWidget(segmentCountBox_);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("GroupBox1"), Panel1);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(16, 136, 249, 33);
-  resmat::SetBackground(GroupBox1, colors::Aqua);
-  Label1 = PlaceLabel(GroupBox1, "Label1", QString::fromUtf8("Número de trechos "), 24, 10);
-  SpinEdit1 = new QSpinBox(GroupBox1);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setGeometry(184, 8, 41, 22);
-  SpinEdit1->setFont(resmat::UiFont(8));
-  SpinEdit1->setRange(0, kMaxSegments);
+  QLabel* geometry =
+      resmat::MakeLabel(panel, "geometryLabel", QString::fromUtf8("Geometria da seção"),
+                        Look{8, true, colors::Blue, colors::Silver});
+  segmentTable_ = MakeTable(panel, "segmentTable", kColumns, kMaxSegments, kSegmentColumnWidth);
+  segmentTable_->setFixedHeight(kSegmentTableHeight);
+  segmentTable_->setMinimumWidth(6 * kSegmentColumnWidth);
+  TakeRoomLeft(segmentTable_);
 
-  Label3 = PlaceLabel(Panel1, "Label3", QString::fromUtf8("Geometria da seção"), 80, 176,
-                      Look{8, true, colors::Blue, colors::Silver});
-  StringGrid1 = PlaceGrid(Panel1, "StringGrid1", 24, 200, 265, 121, kColumns, kMaxSegments, 38);
+  // The loads: captions over their boxes.
+  auto* loads = new QGridLayout;
+  loads->setHorizontalSpacing(16);
+  loads->setVerticalSpacing(2);
+  for (int i = 0; i < 4; ++i) {
+    QLabel* label = resmat::MakeLabel(panel, kLoadLabelNames[i], ToQ(kLoadCaptions[i]));
+    // A long load widens its box, and the panel with it, rather than hide digits.
+    loadBoxes_[i] = new resmat::ResultBox(panel, kLoadBoxNames[i], kLoadDigits);
+    label->setBuddy(loadBoxes_[i]);
+    loads->addWidget(label, 0, i, Qt::AlignHCenter);
+    loads->addWidget(loadBoxes_[i], 1, i);
+  }
 
-  PlaceLabel(Panel1, "Label4", QStringLiteral("Vy"), 32, 328);
-  Edit1 = PlaceEdit(Panel1, "Edit1", 8, 349, 57, 21);
-  PlaceLabel(Panel1, "Label6", QStringLiteral("Coord.  Y"), 88, 328);
-  Edit12 = PlaceEdit(Panel1, "Edit12", 88, 349, 57, 21);
-  PlaceLabel(Panel1, "Label5", QStringLiteral("Vx"), 184, 328);
-  Edit2 = PlaceEdit(Panel1, "Edit2", 168, 349, 57, 21);
-  PlaceLabel(Panel1, "Label7", QStringLiteral("Coord. X"), 240, 328);
-  Edit13 = PlaceEdit(Panel1, "Edit13", 240, 349, 57, 21);
+  auto* pictures = new QHBoxLayout;
+  pictures->setSpacing(0);
+  pictures->addWidget(title);
+  pictures->addWidget(example);
+
+  auto* inner = new QVBoxLayout;
+  inner->setContentsMargins(8, 0, 8, 0);
+  inner->setSpacing(6);
+  auto* countLine = new QHBoxLayout;
+  countLine->addSpacing(8);
+  countLine->addWidget(countGroup);
+  countLine->addSpacing(40);
+  inner->addLayout(countLine);
+  inner->addWidget(geometry, 0, Qt::AlignHCenter);
+  inner->addWidget(segmentTable_);
+  inner->addLayout(loads);
+
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(1, 1, 1, 8);
+  column->setSpacing(7);
+  column->addLayout(pictures);
+  column->addLayout(inner);
+  column->addStretch();
+  return panel;
 }
 
-void TForm1::BuildResultsPanel() {
-  Panel3 = resmat::PlacePanel(this, "Panel3", 314, -3, 313, 377, colors::BtnFace);
-  ResultLabel(Panel3, "Label18", "Resultados", 108, 8, 18);
-  ResultLabel(Panel3, "Label21", "YG", 6, 45);
-  Edit4 = ResultBox(Panel3, "Edit4", 36, 43);
-  ResultLabel(Panel3, "Label20", "XG", 103, 45);
-  Edit5 = ResultBox(Panel3, "Edit5", 133, 43);
-  ResultLabel(Panel3, "Label19", "Área", 204, 45);
-  Edit3 = ResultBox(Panel3, "Edit3", 247, 43);
-  ResultLabel(Panel3, "Label22", "Iy", 9, 77);
-  Edit6 = ResultBox(Panel3, "Edit6", 36, 75);
-  ResultLabel(Panel3, "Label23", "Iz", 111, 77);
-  Edit7 = ResultBox(Panel3, "Edit7", 132, 75);
-  ResultLabel(Panel3, "Label24", "Iyz", 210, 77);
-  Edit8 = ResultBox(Panel3, "Edit8", 246, 75);
-  ResultLabel(Panel3, "Label2", "It", 11, 106, 16);
-  Edit11 = ResultBox(Panel3, "Edit11", 38, 105);
-  ResultLabel(Panel3, "Label9", "imin", 104, 112, 12);
-  Edit15 = ResultBox(Panel3, "Edit15", 132, 104);
-  ResultLabel(Panel3, "Label8", "Mt", 210, 107, 16);
-  Edit14 = ResultBox(Panel3, "Edit14", 247, 105);
-  ResultLabel(Panel3, "Label25", "Coord. C.C.  relativas ao C.G.", 53, 138);
-  ResultLabel(Panel3, "Label27", "ey", 58, 171);
-  Edit10 = ResultBox(Panel3, "Edit10", 85, 168);
-  ResultLabel(Panel3, "Label26", "ez", 163, 171);
-  Edit9 = ResultBox(Panel3, "Edit9", 189, 168);
-  ResultLabel(Panel3, "Label28", "Tensões nos pontos", 34, 209);
-  // Every row a calculation of 50 segments writes: 2·50 − 1.
-  StringGrid2 = PlaceGrid(Panel3, "StringGrid2", 16, 234, 185, 135, kStressColumns, 0, 40);
-  StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+QWidget* MainWindow::BuildResultsPanel() {
+  QFrame* panel = resmat::MakePanel(this, "resultsPanel", colors::BtnFace);
+  const auto caption = [panel](const char* name, const char* text) {
+    return resmat::MakeLabel(panel, name, QString::fromUtf8(text), kResultLook);
+  };
+  const auto box = [this, panel](const ResultField& field) {
+    auto* result = new resmat::ResultBox(panel, field.box, kResultDigits);
+    resultBoxes_.emplace_back(field.key, result);
+    return result;
+  };
+
+  auto* properties = new QGridLayout;
+  properties->setHorizontalSpacing(6);
+  properties->setVerticalSpacing(10);
+  int i = 0;
+  for (const ResultField& field : kPropertyFields) {
+    const int row = i / 3, column = 2 * (i % 3);
+    properties->addWidget(caption(field.label, field.caption), row, column, Qt::AlignRight);
+    properties->addWidget(box(field), row, column + 1);
+    ++i;
+  }
+
+  auto* centre = new QHBoxLayout;
+  centre->addStretch();
+  for (const ResultField& field : kShearCentreFields) {
+    centre->addWidget(caption(field.label, field.caption));
+    centre->addWidget(box(field));
+    centre->addSpacing(18);
+  }
+  centre->addStretch();
+
+  stressTable_ = MakeTable(panel, "stressTable", kStressColumns, 0, kStressColumnWidth);
+  stressTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  stressTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  stressTable_->setFixedHeight(kStressTableHeight);
   // Blank until the first calculation.
-  SetHeader(StringGrid2, std::array<std::string, kStressColumns>{});
-  ResultLabel(Panel3, "Label10", "Arquivo", 231, 212);
-  Edit16 = PlaceEdit(Panel3, "Edit16", 221, 234, 84, 21);
-  Button3 = PlaceButton(Panel3, "Button3", QStringLiteral("Abrir"), 230, 261, 71, 25,
-                        resmat::ButtonKind::Plain, Bold());
+  SetHeader(stressTable_, std::array<std::string, kStressColumns>{});
+  ShowEveryColumn(stressTable_);
+  auto* stresses = new QVBoxLayout;
+  stresses->setSpacing(4);
+  stresses->addWidget(caption("stressLabel", "Tensões nos pontos"), 0, Qt::AlignHCenter);
+  stresses->addWidget(stressTable_);
+
+  fileNameBox_ = resmat::MakeEdit(panel, "fileNameBox", 12);
+  TakeRoomLeft(fileNameBox_);
+  openButton_ = resmat::MakeButton(panel, "openButton", QStringLiteral("Abrir"),
+                                   resmat::ButtonKind::Plain, Bold());
+  auto* file = new QVBoxLayout;
+  file->setSpacing(4);
+  QLabel* fileLabel = caption("fileNameLabel", "Arquivo");
+  fileLabel->setBuddy(fileNameBox_);
+  file->addWidget(fileLabel, 0, Qt::AlignHCenter);
+  file->addWidget(fileNameBox_);
+  file->addSpacing(4);
+  file->addWidget(openButton_, 0, Qt::AlignHCenter);
+  file->addStretch();
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(12);
+  bottom->addLayout(stresses);
+  bottom->addLayout(file);
+
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(8, 8, 8, 8);
+  column->setSpacing(10);
+  column->addWidget(caption("resultsLabel", "Resultados"), 0, Qt::AlignHCenter);
+  column->addLayout(properties);
+  column->addWidget(caption("shearCentreLabel", "Coord. C.C.  relativas ao C.G."), 0,
+                    Qt::AlignHCenter);
+  column->addLayout(centre);
+  column->addLayout(bottom);
+  column->addStretch();
+  return panel;
 }
 
-std::string TForm1::SegmentCell(int col, int row) const {
-  const QTableWidgetItem* item = StringGrid1->item(row - 1, col);
+QLayout* MainWindow::BuildButtonsRow() {
+  calculateButton_ = resmat::MakeButton(this, "calculateButton", QStringLiteral("Calcular"),
+                                        resmat::ButtonKind::Plain, Bold());
+  animateButton_ = resmat::MakeButton(this, "animateButton", QString::fromUtf8("Animação"),
+                                      resmat::ButtonKind::Plain, Bold(kMenuText));
+  returnButton_ = resmat::MakeButton(this, "returnButton", QStringLiteral("&Retornar"),
+                                     resmat::ButtonKind::Retry, Bold());
+  closeButton_ = resmat::MakeButton(this, "closeButton", QStringLiteral("&Fechar"),
+                                    resmat::ButtonKind::Close, Bold());
+  QLabel* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("Projeto ResMat"),
+                                     Look{8, true, colors::Blue, colors::Silver});
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(5, 0, 0, 0);
+  row->setSpacing(8);
+  for (QPushButton* button : {calculateButton_, animateButton_, returnButton_, closeButton_})
+    row->addWidget(button);
+  row->addStretch();
+  row->addWidget(credit);
+  row->addSpacing(60);
+  return row;
+}
+
+std::string MainWindow::SegmentCell(int column, int row) const {
+  const QTableWidgetItem* item = segmentTable_->item(row - 1, column);
   return item ? ToStd(item->text()) : std::string();
 }
 
-void TForm1::SetSegmentCell(int col, int row, const std::string& text) {
-  if (QTableWidgetItem* item = StringGrid1->item(row - 1, col))
+void MainWindow::SetSegmentCell(int column, int row, const std::string& text) {
+  if (QTableWidgetItem* item = segmentTable_->item(row - 1, column))
     item->setText(ToQ(text));
   else
-    StringGrid1->setItem(row - 1, col, new QTableWidgetItem(ToQ(text)));
+    segmentTable_->setItem(row - 1, column, NewCell(segmentTable_, text));
 }
 
-std::string TForm1::StressCell(int col, int row) const {
-  const QTableWidgetItem* item = StringGrid2->item(row - 1, col);
+std::string MainWindow::StressCell(int column, int row) const {
+  const QTableWidgetItem* item = stressTable_->item(row - 1, column);
   return item ? ToStd(item->text()) : std::string();
 }
 
-int TForm1::StressRowCount() const { return StringGrid2->rowCount(); }
+int MainWindow::StressRowCount() const { return stressTable_->rowCount(); }
 
-void TForm1::FormActivate() {
-  StringGrid1Click();
-  WriteTable({ExampleCountText(), ExampleRows(), ExampleLoads()});
+LoadTexts MainWindow::ReadLoadTexts() const {
+  return {ToStd(loadBoxes_[0]->text()), ToStd(loadBoxes_[1]->text()), ToStd(loadBoxes_[2]->text()),
+          ToStd(loadBoxes_[3]->text())};
 }
 
-void TForm1::StringGrid1Click() { SetHeader(StringGrid1, kSegmentCaptions); }
-
-LoadTexts TForm1::ReadLoadTexts() const {
-  return {ToStd(Edit1->text()), ToStd(Edit12->text()), ToStd(Edit2->text()),
-          ToStd(Edit13->text())};
-}
-
-void TForm1::WriteTable(const SectionFile& table) {
-  SpinEdit1->setValue(CountValue(table.countText));
-  for (std::size_t r = 0; r < table.rows.size(); ++r)
-    for (int c = 0; c < kColumns; ++c)
-      SetSegmentCell(c, static_cast<int>(r) + 1, table.rows[r].cells[static_cast<std::size_t>(c)]);
-  Edit1->setText(ToQ(table.loads.vy));
-  Edit12->setText(ToQ(table.loads.coordY));
-  Edit2->setText(ToQ(table.loads.vx));
-  Edit13->setText(ToQ(table.loads.coordX));
-}
-
-std::vector<SegmentRow> TForm1::ReadRows() const {
-  std::vector<SegmentRow> rows(static_cast<std::size_t>(StringGrid1->rowCount()));
+std::vector<SegmentRow> MainWindow::ReadRows() const {
+  std::vector<SegmentRow> rows(static_cast<std::size_t>(segmentTable_->rowCount()));
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < kColumns; ++c)
       rows[r].cells[static_cast<std::size_t>(c)] = SegmentCell(c, static_cast<int>(r) + 1);
   return rows;
 }
 
-void TForm1::WriteResults(const SectionResults& results) {
-  const std::pair<const char*, QLineEdit*> boxes[] = {
-      {"area", Edit3}, {"YG", Edit4},  {"XG", Edit5},  {"Iy", Edit6},  {"Iz", Edit7}, {"Iyz", Edit8},
-      {"It", Edit11},  {"imin", Edit15}, {"Mt", Edit14}, {"ez", Edit9}, {"ey", Edit10}};
-  for (const resmat::ResultText& t : SectionTexts(results))
-    for (const auto& [key, box] : boxes)
-      if (t.key == key) box->setText(ToQ(t.text));
-  if (results.groupsDone < kGroupStresses) return;
-  // Only this section's rows: rows left from a larger section would read as its own.
-  StringGrid2->setRowCount(static_cast<int>(results.rows.size()));
-  for (std::size_t r = 0; r < results.rows.size(); ++r) {
+void MainWindow::WriteTable(const SectionFile& table) {
+  segmentCountBox_->setValue(CountValue(table.countText));
+  {
+    // One fit of each column after the whole table, not one per cell.
+    const QSignalBlocker quiet(segmentTable_);
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+      for (int c = 0; c < kColumns; ++c)
+        SetSegmentCell(c, static_cast<int>(r) + 1,
+                       table.rows[r].cells[static_cast<std::size_t>(c)]);
+  }
+  for (int c = 0; c < kColumns; ++c) FitColumn(segmentTable_, c, kSegmentColumnWidth);
+  const std::array<const std::string*, 4> loads = {&table.loads.vy, &table.loads.coordY,
+                                                   &table.loads.vx, &table.loads.coordX};
+  for (std::size_t i = 0; i < loads.size(); ++i) loadBoxes_[i]->setText(ToQ(*loads[i]));
+}
+
+void MainWindow::ShowResults(const SectionResults& results) {
+  resmat::WriteResults(SectionTexts(results), resultBoxes_);
+  // Only this section's rows: rows left from another section would read as its own.
+  const std::size_t rows = results.groupsDone >= kGroupStresses ? results.rows.size() : 0;
+  stressTable_->setRowCount(static_cast<int>(rows));
+  for (std::size_t r = 0; r < rows; ++r) {
     const auto cells = RowTexts(results.rows[r]);
     for (int c = 0; c < kStressColumns; ++c)
-      StringGrid2->setItem(static_cast<int>(r), c,
-                           new QTableWidgetItem(ToQ(cells[static_cast<std::size_t>(c)])));
+      stressTable_->setItem(static_cast<int>(r), c,
+                            NewCell(stressTable_, cells[static_cast<std::size_t>(c)]));
   }
+  if (rows > 0) SetHeader(stressTable_, kStressCaptions);
+  for (int c = 0; c < kStressColumns; ++c) FitColumn(stressTable_, c, kStressColumnWidth);
+  ShowEveryColumn(stressTable_);
 }
 
-void TForm1::NewPicture(const std::function<void(resmat::Canvas&)>& draw) {
+void MainWindow::NewPicture(const std::function<void(resmat::Canvas&)>& draw) {
   picture_.Clear();
   resmat::DrawGuarded(picture_, draw);
-  PaintBox1->update();
+  drawingArea_->update();
 }
 
-void TForm1::Button1Click() {
-  resmat::Guarded(this, [this] {
-    Image3->hide();
-    const int n = SpinEdit1->value();
+void MainWindow::DrawStill() {
+  NewPicture([this](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_); });
+}
+
+void MainWindow::ForgetCalculation() {
+  hasCalculation_ = false;
+  drawnModel_ = {};
+  drawnResults_ = {};
+  animateButton_->setEnabled(false);
+  NewPicture(DrawNoSection);
+}
+
+void MainWindow::StopAnimation() {
+  animationTimer_->stop();
+  forcePicture_->hide();
+}
+
+bool MainWindow::onCalculate() {
+  return resmat::Guarded(this, [this] {
+    StopAnimation();
+    resultsPanel_->show();
     SectionModel model;
     SectionResults results;
     try {
-      Calculate(ReadLoadTexts(), ReadRows(), n, model, results);
+      Calculate(ReadLoadTexts(), ReadRows(), segmentCountBox_->value(), model, results);
     } catch (const resmat::Fault&) {
-      WriteResults(results);  // the groups finished before the fault stay on view
+      // The groups finished before the fault stay on view, the others are
+      // emptied, and no earlier section is drawn beside them.
+      ShowResults(results);
+      ForgetCalculation();
       throw;
     }
-    WriteResults(results);
-    // A running animation would wipe the new drawing at its next tick.
-    Timer1->stop();
-    Timer2->stop();
-    Panel1->hide();
+    ShowResults(results);
+    hasCalculation_ = true;
     drawnModel_ = std::move(model);
     drawnResults_ = results;
-    NewPicture([this](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_); });
-    SetHeader(StringGrid2, kStressCaptions);
+    animateButton_->setEnabled(true);
+    inputPanel_->hide();
+    DrawStill();
   });
 }
 
-void TForm1::ShowAnimation() {
-  Image3->move(animation_.ForceLeft(), 3);
+void MainWindow::ShowAnimationFrame() {
+  forcePicture_->move(animation_.ForceLeft(), 1);
   NewPicture([this](resmat::Canvas& c) { animation_.Draw(c); });
 }
 
-void TForm1::Button2Click() {
-  resmat::Guarded(this, [this] {
-    // A click while a phase runs starts over: no timer of the last run stays on.
-    Timer1->stop();
-    Timer2->stop();
-    Panel3->hide();
-    Image3->show();
+bool MainWindow::onAnimate() {
+  if (!hasCalculation_) return false;
+  return resmat::Guarded(this, [this] {
+    // A click while a phase runs starts over.
+    StopAnimation();
+    // The animation uses the whole area: no panel hides any of it.
+    inputPanel_->hide();
+    resultsPanel_->hide();
+    forcePicture_->show();
     animation_.Start(drawnModel_, drawnResults_);
-    ShowAnimation();
-    Timer1->start();
+    ShowAnimationFrame();
+    animationTimer_->start();
   });
 }
 
-void TForm1::Timer1Timer() {
-  resmat::Guarded(this, [this] {
-    Image3->show();
+void MainWindow::onAnimationTick() {
+  const bool drawn = resmat::Guarded(this, [this] {
     animation_.Tick();
-    ShowAnimation();
-    if (animation_.Phase() != AnimationPhase::MovingRight) {
-      Timer1->stop();
-      if (animation_.Phase() == AnimationPhase::MovingLeft) Timer2->start();
-    }
+    ShowAnimationFrame();
   });
+  if (!drawn || animation_.Phase() == AnimationPhase::Idle) animationTimer_->stop();
 }
 
-void TForm1::Timer2Timer() {
-  resmat::Guarded(this, [this] {
-    Image3->show();
-    animation_.Tick();
-    ShowAnimation();
-    if (animation_.Phase() != AnimationPhase::MovingLeft) Timer2->stop();
-  });
+void MainWindow::onReturn() {
+  StopAnimation();
+  if (hasCalculation_) DrawStill();
+  inputPanel_->show();
+  resultsPanel_->show();
 }
 
-void TForm1::Button3Click() {
-  resmat::Guarded(this, [this] {
-    if (Edit16->text().isEmpty()) {
+bool MainWindow::onOpenFile() {
+  return resmat::Guarded(this, [this] {
+    if (fileNameBox_->text().isEmpty()) {
       // The message is modal: nothing can type a name before it closes, so
       // "Abrir" ends here and the table stays as it is.
-      form2_->ShowCentred();
+      fileNameDialog_->ShowCentred();
       return;
     }
     // The whole file is read before anything changes.
-    WriteTable(ReadSectionFile(ToStd(Edit16->text())));
+    WriteTable(ReadSectionFile(ToStd(fileNameBox_->text())));
   });
 }
-
-void TForm1::BitBtn1Click() {
-  Panel1->show();
-  Panel3->show();
-}
-
-void TForm1::BitBtn2Click() { close(); }
 
 }  // namespace thinwall

@@ -1,12 +1,14 @@
 #pragma once
+// thinwall as one program: the main window, the command line (--calc FILE
+// [--png FILE]) and the pictures of the window (--window-png FILE).
 #include <string>
 
+#include "common/qt/program.h"
 #include "thinwall/core/section.h"
 
 namespace thinwall {
 
-// The program with its window: the main window with the example, until it closes.
-int RunWindow(int argc, char** argv);
+resmat::ProgramParts Program();
 
 // The drawing area of a calculated section as a PNG file (--png). Needs the
 // application object; a file that cannot be written raises a FileFault.

@@ -1,0 +1,62 @@
+#include "thinwall/ui/program.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "common/core/faults.h"
+#include "common/core/headless.h"
+#include "common/qt/figure_box.h"
+#include "common/qt/qt_canvas.h"
+#include "thinwall/core/headless_calc.h"
+#include "thinwall/core/section_drawing.h"
+#include "thinwall/ui/main_window.h"
+
+namespace thinwall {
+
+namespace {
+
+// The main window after "Calcular" on the data file of the arguments, filled
+// as a user would: the file's name, "Abrir", "Calcular". After a fault the
+// window stays as the fault left it.
+int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowShot& shoot) {
+  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
+  if (!parsed) return resmat::kExitUsage;
+  MainWindow window;
+  window.show();
+  window.findChild<QLineEdit*>(QStringLiteral("fileNameBox"))
+      ->setText(resmat::ToQ(parsed->dataFile));
+  // The focus where a click on "Calcular" leaves it.
+  window.findChild<QWidget*>(QStringLiteral("calculateButton"))->setFocus();
+  const bool calculated = window.onOpenFile() && window.onCalculate();
+  // Boxes that grew with their results widen the window once the layouts run.
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const bool shot = shoot(&window);
+  return calculated && shot ? 0 : resmat::kExitFault;
+}
+
+}  // namespace
+
+void WriteSectionPng(const SectionModel& model, const SectionResults& results,
+                     const std::string& pngFile) {
+  std::string fault;
+  const bool written = resmat::SaveFigurePng(
+      pngFile, kAreaWidth, kAreaHeight, resmat::colors::Aqua,
+      [&](resmat::Canvas& c) { DrawSection(c, model, results); }, &fault);
+  if (!written) throw resmat::FileFault(resmat::CannotWritePicture(pngFile));
+  if (!fault.empty()) throw resmat::MathFault(fault);
+}
+
+resmat::ProgramParts Program() {
+  resmat::ProgramParts parts;
+  parts.commandLine = [](const std::vector<std::string>& args, std::ostream& out,
+                         std::ostream& err) { return RunCalc(args, out, err, WriteSectionPng); };
+  parts.openWindows = [] {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    return std::unique_ptr<QWidget>(std::move(window));
+  };
+  parts.calculatorShot = CalculatorShot;
+  return parts;
+}
+
+}  // namespace thinwall
