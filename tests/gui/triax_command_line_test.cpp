@@ -89,12 +89,12 @@ TEST(TriaxCommandLine, BadTextPrintsNothingAndBadUsageExitsTwo) {
                                                "-0.6", "0.3", "0.7", "0.7", "0"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "'1,5' não é um número válido.\n");
+  EXPECT_EQ(bad.err, "Epsilon X: '1,5' não é um número válido.\n");
 
   const ProgramRun usage = RunProgram(Program::Stress, {"--calc", "1", "2"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
-  EXPECT_NE(usage.err.find("usage: triaxstress"), std::string::npos);
+  EXPECT_NE(usage.err.find("uso: triaxstress"), std::string::npos);
 }
 
 }  // namespace

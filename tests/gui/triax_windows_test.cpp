@@ -11,6 +11,8 @@
 
 #include "common/core/numbers.h"
 #include "tests/gui/gui_support.h"
+#include "triax/core/triaxial_strain.h"
+#include "triax/core/triaxial_stress.h"
 #include "triax/ui/calculator_window.h"
 #include "triax/ui/graphics_window.h"
 #include "triax/ui/opening_window.h"
@@ -148,15 +150,20 @@ TEST_P(TriaxWindows, BadTextInAnyInputBoxChangesNoResultBox) {
   Start();
   Click(calc, "Button1");
   const std::map<int, std::string> before = ResultTexts();
-  for (int box : GetParam().inputs)
+  const bool stress = GetParam().program == Program::Stress;
+  // The strain's tangent boxes Edit32, Edit33, Edit34 are tx, tz, ty.
+  const int roles[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, stress ? 10 : kTz, stress ? 11 : kTy};
+  for (size_t i = 0; i < GetParam().inputs.size(); ++i)
     for (const char* text : {"", "abc", "1,5", "1e999", "nan", "0x10"}) {
+      const int box = GetParam().inputs[i];
+      const std::string caption = stress ? kStressCaptions[roles[i]] : kStrainCaptions[roles[i]];
       calc->FormActivate();
       Type(calc, Box(box).c_str(), text);
       FaultRecorder recorder;
       Click(calc, "Button1");
       ASSERT_EQ(recorder.messages.size(), 1u) << box << " " << text;
       EXPECT_EQ(recorder.messages[0],
-                "'" + std::string(text) + "' não é um número válido.");
+                caption + ": '" + std::string(text) + "' não é um número válido.");
       EXPECT_EQ(ResultTexts(), before) << box << " " << text;
     }
 }

@@ -91,7 +91,7 @@ TEST(Calculate, BadTextPrintsNothing) {
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
   texts[11] = "0x10";
   EXPECT_TRUE(Calculate(Program::Strain, texts, fault).empty());
-  EXPECT_EQ(fault, "'0x10' não é um número válido.");
+  EXPECT_EQ(fault, "tz: '0x10' não é um número válido.");
 }
 
 TEST(Calculate, StrainDataForTheFigure) {

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StressFault,
     ::testing::Values(
         FaultCase{"abc_in_TauYZ", WithDefaults({{kTYZ, "abc"}}),
-                  "'abc' não é um número válido.", 0},
+                  "TauYZ: 'abc' não é um número válido.", 0},
         // Cosines longer than unit: sigma = I1, Sigma - sigma^2 = -2 I2 < 0 for a
         // hydrostatic state, truly negative, so it still fails.
         FaultCase{"angles_not_unit",
@@ -190,7 +190,8 @@ TEST(TriaxialStress, ReadsInputsInTheirOrderAndNamesTheFirstBadText) {
         ReadStressInput(t);
         ADD_FAILURE() << "accepted '" << text << "' in input " << box;
       } catch (const resmat::ConversionFault& f) {
-        EXPECT_EQ(std::string(f.what()), "'" + std::string(text) + "' não é um número válido.");
+        EXPECT_EQ(std::string(f.what()),
+                  std::string(kStressCaptions[box]) + ": '" + text + "' não é um número válido.");
       }
     }
 }
