@@ -2,6 +2,7 @@
 // figure's data taken from them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct ParseCase {
   Kind kind;
   std::string png;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseArgs : public ::testing::TestWithParam<ParseCase> {};
 

@@ -2,6 +2,7 @@
 // show them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ struct PlaneCase {
   std::string sigma, tau;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const PlaneCase& c, std::ostream* out) { *out << c.name; }
+
 class StressPlane : public ::testing::TestWithParam<PlaneCase> {};
 
 TEST_P(StressPlane, GivesTheStressesOnThePlane) {
@@ -116,6 +120,9 @@ struct FaultCase {
   std::string message;
   int groupsDone;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class StressFault : public ::testing::TestWithParam<FaultCase> {};
 
