@@ -1,3 +1,5 @@
-#include "triax/ui/program_main.h"
+#include "triax/ui/program_parts.h"
 
-int main(int argc, char** argv) { return triax::ProgramMain(triax::Program::Strain, argc, argv); }
+int main(int argc, char** argv) {
+  return resmat::RunProgram(argc, argv, triax::PartsOf(triax::Program::Strain));
+}

@@ -31,7 +31,8 @@ int RunWindows(int argc, char** argv, const ProgramParts& parts) {
 
 bool ShootWindow(QWidget* window, const std::string& path) {
   window->show();
-  QApplication::processEvents();
+  // Nested layouts settle over a few rounds of posted layout requests.
+  for (int round = 0; round < 4; ++round) QApplication::processEvents();
   if (SavePng(window->grab().toImage(), path)) return true;
   std::cerr << CannotWritePicture(path) << "\n";
   return false;

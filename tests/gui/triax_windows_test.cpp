@@ -1,18 +1,26 @@
 // Both triaxial programs driven through their real windows: the way from the
-// opening window to the calculator and the graphics window and back, the
-// results in the boxes, and the faults.
+// opening window to the calculator and the Mohr window and back, the results
+// in the boxes, what a fault leaves, and whether every text shows whole.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "common/core/recording_canvas.h"
+#include "common/qt/qt_canvas.h"
 #include "tests/gui/gui_support.h"
+#include "triax/core/command_line.h"
+#include "triax/ui/calculator_layout.h"
 #include "triax/ui/calculator_window.h"
-#include "triax/ui/graphics_window.h"
+#include "triax/ui/mohr_window.h"
 #include "triax/ui/opening_window.h"
 
 namespace triax {
@@ -20,233 +28,520 @@ namespace {
 
 using resmat::testing::Click;
 using resmat::testing::FaultRecorder;
+using resmat::testing::Find;
 using resmat::testing::Settle;
 using resmat::testing::Text;
+using resmat::testing::TextsThatDoNotFit;
 using resmat::testing::Type;
+using Texts = std::map<std::string, std::string>;
 
 struct ProgramCase {
   std::string name;
   Program program;
-  std::vector<int> inputs;                           // boxes in reading order
-  std::map<int, std::string> defaults;               // input box -> default text
-  std::map<int, std::string> results;                // result box -> text with the defaults
+  Texts defaults;  // input box -> default text
+  Texts results;   // result key -> text with the defaults
 };
-
-std::vector<int> ResultBoxes(Program p) {
-  std::vector<int> boxes;
-  for (int i = 7; i <= 20; ++i) boxes.push_back(i);
-  boxes.push_back(24);
-  boxes.push_back(25);
-  for (int i = 29; i <= (p == Program::Stress ? 37 : 31); ++i)
-    if (p == Program::Stress || i <= 31) boxes.push_back(i);
-  return boxes;
-}
 
 const ProgramCase kStress{
     "stress",
     Program::Stress,
-    {1, 2, 3, 4, 5, 6, 21, 22, 23, 26, 27, 28},
-    {{1, "120"}, {2, "55"}, {3, "-85"}, {4, "-55"}, {5, "33"}, {6, "-75"}, {21, "30"},
-     {22, "80"}, {23, "62.04"}, {26, "0.00"}, {27, "0.00"}, {28, "0.00"}},
-    {{7, "176.800"}, {8, "24.064"}, {9, "-110.864"}, {10, "-0.837"}, {11, "0.459"},
-     {12, "0.298"}, {13, "-0.465"}, {14, "-0.884"}, {15, "0.053"}, {16, "0.287"},
-     {17, "-0.094"}, {18, "0.953"}, {19, "30.000"}, {20, "117.513"}, {24, "108.957"},
-     {25, "119.548"}, {29, "90.000"}, {30, "-18014.000"}, {31, "-471680.000"}, {32, "90.000"},
-     {33, "25.000"}, {34, "-115.000"}, {35, "0.000"}, {36, "-20714.000"}, {37, "122740.000"}}};
+    {{"sigmaXBox", "120"},
+     {"sigmaYBox", "55"},
+     {"sigmaZBox", "-85"},
+     {"tauXYBox", "-55"},
+     {"tauYZBox", "33"},
+     {"tauZXBox", "-75"},
+     {"alfaBox", "30"},
+     {"betaBox", "80"},
+     {"gamaBox", "62.04"},
+     {"nxBox", "0.00"},
+     {"nyBox", "0.00"},
+     {"nzBox", "0.00"}},
+    {{"sigma1", "176.800"},  {"sigma2", "24.064"},  {"sigma3", "-110.864"}, {"c1x", "-0.837"},
+     {"c1y", "0.459"},       {"c1z", "0.298"},      {"c2x", "-0.465"},      {"c2y", "-0.884"},
+     {"c2z", "0.053"},       {"c3x", "0.287"},      {"c3y", "-0.094"},      {"c3z", "0.953"},
+     {"sigmaoct", "30.000"}, {"tauoct", "117.513"}, {"sigma", "108.957"},   {"tau", "119.548"},
+     {"I1", "90.000"},       {"I2", "-18014.000"},  {"I3", "-471680.000"},  {"devx", "90.000"},
+     {"devy", "25.000"},     {"devz", "-115.000"},  {"J1", "0.000"},        {"J2", "-20714.000"},
+     {"J3", "122740.000"}}};
 
-const ProgramCase kStrain{
-    "strain",
-    Program::Strain,
-    {1, 2, 3, 4, 5, 6, 26, 27, 28, 32, 33, 34},
-    {{1, "-2"}, {2, "3"}, {3, "4"}, {4, "1"}, {5, "2"}, {6, "-1"}, {26, "0.6666"},
-     {27, "-0.6666"}, {28, "0.3333"}, {32, "0.7071"}, {34, "0.7071"}, {33, "0.0"}},
-    {{7, "4.622"}, {8, "2.487"}, {9, "-2.109"}, {10, "-0.025"}, {11, "0.519"}, {12, "0.854"},
-     {13, "-0.151"}, {14, "-0.847"}, {15, "0.510"}, {16, "0.988"}, {17, "-0.116"},
-     {18, "0.100"}, {19, "1.667"}, {20, "5.617"}, {24, "-0.222"}, {25, "-4.478"},
-     {29, "5.000"}, {30, "-3.500"}, {31, "-24.250"}}};
+const ProgramCase kStrain{"strain",
+                          Program::Strain,
+                          {{"epsXBox", "-2"},
+                           {"epsYBox", "3"},
+                           {"epsZBox", "4"},
+                           {"gamaXYBox", "1"},
+                           {"gamaYZBox", "2"},
+                           {"gamaXZBox", "-1"},
+                           {"nxBox", "0.6666"},
+                           {"nyBox", "-0.6666"},
+                           {"nzBox", "0.3333"},
+                           {"txBox", "0.7071"},
+                           {"tyBox", "0.7071"},
+                           {"tzBox", "0.0"}},
+                          {{"eps1", "4.622"},
+                           {"eps2", "2.487"},
+                           {"eps3", "-2.109"},
+                           {"c1x", "-0.025"},
+                           {"c1y", "0.519"},
+                           {"c1z", "0.854"},
+                           {"c2x", "-0.151"},
+                           {"c2y", "-0.847"},
+                           {"c2z", "0.510"},
+                           {"c3x", "0.988"},
+                           {"c3y", "-0.116"},
+                           {"c3z", "0.100"},
+                           {"epsoct", "1.667"},
+                           {"gamaoct", "5.617"},
+                           {"epsilon", "-0.222"},
+                           {"gama", "-4.478"},
+                           {"J1", "5.000"},
+                           {"J2", "-3.500"},
+                           {"J3", "-24.250"}}};
 
-std::string Box(int n) { return "Edit" + std::to_string(n); }
+// The boxes as the calculation reads them: the inputs by the index of their text.
+std::vector<std::string> InputNames(Program program) {
+  std::vector<std::string> names(12);
+  for (const InputRow& row : InputRows(program)) names[row.text] = row.name;
+  return names;
+}
+
+Texts ResultTexts(CalculatorWindow* calc) {
+  Texts texts;
+  for (const ResultRow& row : ResultRows(calc->program()))
+    texts[row.key] = Text(calc, ResultBoxName(row.key).c_str());
+  return texts;
+}
+
+Texts EmptyResults(Program program) {
+  Texts texts;
+  for (const ResultRow& row : ResultRows(program)) texts[row.key] = "";
+  return texts;
+}
+
+void TypeInputs(CalculatorWindow* calc, const std::array<std::string, 12>& texts) {
+  const std::vector<std::string> names = InputNames(calc->program());
+  for (size_t i = 0; i < names.size(); ++i) Type(calc, names[i].c_str(), texts[i]);
+}
+
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
 class TriaxWindows : public ::testing::TestWithParam<ProgramCase> {
  protected:
   void SetUp() override {
     resmat::SetDecimalSeparator('.');
-    opening = std::make_unique<TForm3>(GetParam().program);
+    opening = std::make_unique<OpeningWindow>(GetParam().program);
     opening->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opening.get()));
-    calc = opening->Calculator();
-    graphics = opening->Graphics();
+    calc = opening->calculator();
+    mohr = calc->mohrWindow();
   }
   void TearDown() override { resmat::SetDecimalSeparator('.'); }
 
-  std::map<int, std::string> ResultTexts() {
-    std::map<int, std::string> texts;
-    for (int b : ResultBoxes(GetParam().program)) texts[b] = Text(calc, Box(b).c_str());
-    return texts;
-  }
   void Start() {
-    Click(opening.get(), "BitBtn1");
+    Click(opening.get(), "startButton");
     Settle();
     ASSERT_TRUE(calc->isVisible());
   }
+  void OpenMohr() {
+    Click(calc, "graphicsButton");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mohr));
+    Settle();
+  }
+  Texts InputTexts() {
+    Texts texts;
+    for (const auto& [box, text] : GetParam().defaults) texts[box] = Text(calc, box.c_str());
+    return texts;
+  }
 
-  std::unique_ptr<TForm3> opening;
-  TForm1* calc = nullptr;
-  TForm2* graphics = nullptr;
+  std::unique_ptr<OpeningWindow> opening;
+  CalculatorWindow* calc = nullptr;
+  MohrWindow* mohr = nullptr;
 };
 
-TEST_P(TriaxWindows, FromOpeningToGraphicsAndBackKeepsInputsAndResults) {
+TEST_P(TriaxWindows, FromOpeningToMohrAndBackKeepsInputsAndResults) {
   const ProgramCase& p = GetParam();
   EXPECT_FALSE(calc->isVisible());
   Start();
   EXPECT_EQ(calc->windowModality(), Qt::ApplicationModal);
-  for (const auto& [box, text] : p.defaults) EXPECT_EQ(Text(calc, Box(box).c_str()), text) << box;
+  EXPECT_EQ(InputTexts(), p.defaults);
+  EXPECT_EQ(ResultTexts(calc), EmptyResults(p.program));
 
-  Click(calc, "Button1");
-  EXPECT_EQ(ResultTexts(), p.results);
+  Click(calc, "calculateButton");
+  EXPECT_EQ(ResultTexts(calc), p.results);
 
-  // The user's own input, then the graphics window and back.
-  Type(calc, "Edit1", "7");
-  Click(calc, "Button2");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphics));
+  // The user's own input, then the Mohr window and back.
+  const std::string first = InputNames(p.program)[0];
+  Type(calc, first.c_str(), "7");
+  OpenMohr();
+  EXPECT_EQ(mohr->windowModality(), Qt::ApplicationModal);
+  EXPECT_GT(mohr->figure()->PaintCount(), 0);
+  EXPECT_EQ(mohr->figure()->LastFault(), "");
+  Click(mohr, "returnButton");
   Settle();
-  EXPECT_GT(graphics->PaintBox1->PaintCount(), 0);
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "");
-  Click(graphics, "BitBtn1");
-  Settle();
-  EXPECT_FALSE(graphics->isVisible());
+  EXPECT_FALSE(mohr->isVisible());
   EXPECT_TRUE(calc->isVisible());
-  EXPECT_EQ(Text(calc, "Edit1"), "7");  // the user's input stays
-  EXPECT_EQ(ResultTexts(), p.results);
+  EXPECT_EQ(Text(calc, first.c_str()), "7");  // the user's input stays
+  EXPECT_EQ(ResultTexts(calc), p.results);
 
   // "&Retornar" of the calculator changes nothing that shows.
-  Click(calc, "BitBtn1");
+  Click(calc, "returnButton");
   EXPECT_TRUE(calc->isVisible());
-  EXPECT_EQ(Text(calc, "Edit1"), "7");
+  EXPECT_EQ(Text(calc, first.c_str()), "7");
+  EXPECT_EQ(ResultTexts(calc), p.results);
 
-  Click(calc, "BitBtn2");
+  Click(calc, "closeButton");
   Settle();
   EXPECT_FALSE(calc->isVisible());
   EXPECT_TRUE(opening->isVisible());
-
-  // Shown again: the defaults come back, the results stay.
-  Start();
-  EXPECT_EQ(Text(calc, "Edit1"), p.defaults.at(1));
-  EXPECT_EQ(ResultTexts(), p.results);
 }
 
-TEST_P(TriaxWindows, GraphicsBeforeAnyCalculationWritesTheFaultInTheFigure) {
+TEST_P(TriaxWindows, ReopeningWritesTheDefaultsAndEmptiesEveryResult) {
+  const ProgramCase& p = GetParam();
   Start();
-  Click(calc, "Button2");  // no message box: the fixture fails on any
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphics));
+  Type(calc, InputNames(p.program)[1].c_str(), "12");
+  Click(calc, "calculateButton");
+  ASSERT_NE(ResultTexts(calc), EmptyResults(p.program));
+  ASSERT_TRUE(calc->figureState().has_value());
+  Click(calc, "closeButton");
   Settle();
-  EXPECT_GT(graphics->PaintBox1->PaintCount(), 0);
-  EXPECT_EQ(graphics->PaintBox1->LastFault(), "'' não é um número válido.");
+
+  Start();
+  EXPECT_EQ(InputTexts(), p.defaults);
+  EXPECT_EQ(ResultTexts(calc), EmptyResults(p.program));
+  OpenMohr();
+  EXPECT_FALSE(mohr->state().has_value());
 }
 
-TEST_P(TriaxWindows, BadTextInAnyInputBoxChangesNoResultBox) {
+// The figure's middle band holds dark text, and the tau axis above the origin
+// is not drawn.
+void ExpectTheSentenceAndNoAxes(const QImage& image) {
+  const QColor background = resmat::ToQColor(resmat::colors::BtnFace);
+  EXPECT_EQ(image.pixelColor(240, 100), background);
+  EXPECT_EQ(image.pixelColor(400, 200), background);
+  int dark = 0;
+  for (int y = kMohrHeight / 2 - 12; y < kMohrHeight / 2 + 12; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) ++dark;
+  EXPECT_GT(dark, 100);
+}
+
+TEST_P(TriaxWindows, MohrBeforeAnyCalculationSaysSoInsteadOfDrawing) {
   Start();
-  Click(calc, "Button1");
-  const std::map<int, std::string> before = ResultTexts();
-  for (int box : GetParam().inputs)
+  OpenMohr();  // no message box: the fixture fails on any
+  EXPECT_FALSE(mohr->state().has_value());
+  EXPECT_GT(mohr->figure()->PaintCount(), 0);
+  EXPECT_EQ(mohr->figure()->LastFault(), "");
+  ExpectTheSentenceAndNoAxes(mohr->figure()->grab().toImage());
+}
+
+TEST_P(TriaxWindows, MohrDrawsTheLastCalculationNotTheBoxesEditedSince) {
+  const ProgramCase& p = GetParam();
+  const std::string principal1 = p.program == Program::Stress ? "sigma1" : "eps1";
+  Start();
+  Click(calc, "calculateButton");
+  // Edited without "Calcular": the figure keeps the calculated state.
+  Type(calc, InputNames(p.program)[0].c_str(), "500");
+  OpenMohr();
+  ASSERT_TRUE(mohr->state().has_value());
+  EXPECT_EQ(mohr->state()->principal1, p.results.at(principal1));
+  EXPECT_EQ(mohr->state()->planeNormal,
+            p.results.at(p.program == Program::Stress ? "sigma" : "epsilon"));
+  Click(mohr, "returnButton");
+  Settle();
+
+  // After "Calcular" the figure follows.
+  Click(calc, "calculateButton");
+  OpenMohr();
+  ASSERT_TRUE(mohr->state().has_value());
+  EXPECT_EQ(mohr->state()->principal1, Text(calc, ResultBoxName(principal1).c_str()));
+  EXPECT_NE(mohr->state()->principal1, p.results.at(principal1));
+}
+
+TEST_P(TriaxWindows, BadTextIsNamedByItsCaptionAndEmptiesEveryResult) {
+  const Program program = GetParam().program;
+  Start();
+  for (const InputRow& row : InputRows(program))
     for (const char* text : {"", "abc", "1,5", "1e999", "nan", "0x10"}) {
-      calc->FormActivate();
-      Type(calc, Box(box).c_str(), text);
+      calc->Reset();
+      Click(calc, "calculateButton");
+      ASSERT_EQ(ResultTexts(calc), GetParam().results);
+      Type(calc, row.name, text);
       FaultRecorder recorder;
-      Click(calc, "Button1");
-      ASSERT_EQ(recorder.messages.size(), 1u) << box << " " << text;
-      EXPECT_EQ(recorder.messages[0],
-                "'" + std::string(text) + "' não é um número válido.");
-      EXPECT_EQ(ResultTexts(), before) << box << " " << text;
+      Click(calc, "calculateButton");
+      ASSERT_EQ(recorder.messages.size(), 1u) << row.name << " " << text;
+      // The caption beside the box, as the user reads it.
+      const std::string caption =
+          Find<QLabel>(calc, CaptionName(row.name).c_str())->text().toStdString();
+      EXPECT_EQ(caption, InputCaption(program, row));
+      EXPECT_EQ(recorder.messages[0], caption + ": '" + text + "' não é um número válido.");
+      EXPECT_EQ(ResultTexts(calc), EmptyResults(program)) << row.name << " " << text;
+      EXPECT_FALSE(calc->figureState().has_value());
     }
 }
 
 TEST_P(TriaxWindows, CommaSeparatorInDefaultsAndResults) {
   resmat::SetDecimalSeparator(',');
   Start();
-  Click(calc, "Button1");
-  const ProgramCase& p = GetParam();
-  for (const auto& [box, text] : p.results) {
-    std::string comma = text;
-    for (char& ch : comma)
+  Click(calc, "calculateButton");
+  Texts comma = GetParam().results;
+  for (auto& [key, text] : comma)
+    for (char& ch : text)
       if (ch == '.') ch = ',';
-    EXPECT_EQ(Text(calc, Box(box).c_str()), comma) << box;
+  EXPECT_EQ(ResultTexts(calc), comma);
+}
+
+TEST_P(TriaxWindows, ResultsAreReadOnlyAndInputsAreNot) {
+  Start();
+  for (const InputRow& row : InputRows(GetParam().program))
+    EXPECT_FALSE(Find<QLineEdit>(calc, row.name)->isReadOnly()) << row.name;
+  for (const ResultRow& row : ResultRows(GetParam().program))
+    EXPECT_TRUE(Find<QLineEdit>(calc, ResultBoxName(row.key).c_str())->isReadOnly()) << row.key;
+}
+
+// The widgets of `window` (not of the windows it owns) that Tab reaches, in
+// the order it reaches them from `first`.
+std::vector<std::string> TabChain(QWidget* window, QWidget* first) {
+  std::vector<std::string> names;
+  QWidget* w = first;
+  do {
+    if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window))
+      names.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  } while (w != first);
+  return names;
+}
+
+TEST_P(TriaxWindows, TabRunsThroughTheInputsThenTheResultsThenTheButtons) {
+  const Program program = GetParam().program;
+  Start();
+  std::vector<std::string> expected;
+  for (const InputRow& row : InputRows(program)) expected.push_back(row.name);
+  for (const ResultRow& row : ResultRows(program)) expected.push_back(ResultBoxName(row.key));
+  for (const char* b : {"calculateButton", "graphicsButton", "returnButton", "closeButton"})
+    expected.push_back(b);
+  EXPECT_EQ(TabChain(calc, Find(calc, InputRows(program)[0].name)), expected);
+}
+
+// The letters after '&' in the captions of one window's own buttons and labels.
+std::vector<char> Accelerators(QWidget* window) {
+  std::vector<char> letters;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (w->window() != window) continue;
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf('&', i + 2))
+      if (text[i + 1] != '&') letters.push_back(static_cast<char>(text[i + 1].toLower().unicode()));
   }
+  return letters;
+}
+
+TEST_P(TriaxWindows, TitlesCaptionsAndAcceleratorsOfEveryWindow) {
+  const bool stress = GetParam().program == Program::Stress;
+  EXPECT_EQ(opening->windowTitle(),
+            QString::fromUtf8(stress ? "Estado triplo de tensão: abertura"
+                                     : "Estado triplo de deformação: abertura"));
+  EXPECT_EQ(calc->windowTitle(),
+            QString::fromUtf8(stress ? "Estado triplo de tensão" : "Estado triplo de deformação"));
+  EXPECT_EQ(mohr->windowTitle(), QString::fromUtf8("Círculos de Mohr"));
+  EXPECT_EQ(Find<QLabel>(opening.get(), "titleLabel")->text(),
+            QString::fromUtf8(stress ? "Estado Triplo de Tensão" : "Estado Triplo de Deformação"));
+  EXPECT_EQ(Find<QAbstractButton>(opening.get(), "startButton")->text(), "&Iniciar");
+  EXPECT_EQ(Find<QAbstractButton>(calc, "calculateButton")->text(), "Calcular");
+  EXPECT_EQ(Find<QAbstractButton>(calc, "graphicsButton")->text(), QString::fromUtf8("Gráficos"));
+  EXPECT_EQ(Find<QAbstractButton>(calc, "returnButton")->text(), "&Retornar");
+  EXPECT_EQ(Find<QAbstractButton>(calc, "closeButton")->text(), "&Fechar");
+  EXPECT_EQ(Find<QAbstractButton>(mohr, "returnButton")->text(), "&Retornar");
+  EXPECT_EQ(Find<QLabel>(calc, "inputsTitle")->text(), "Dados de entrada ");
+  EXPECT_EQ(Find<QLabel>(calc, "resultsTitle")->text(), "Resultados");
+  for (const GroupRow& g : GroupRows(GetParam().program)) {
+    if (!*g.heading) continue;
+    bool found = false;
+    for (QLabel* l : calc->findChildren<QLabel*>())
+      found = found || l->text() == QString::fromUtf8(g.heading);
+    EXPECT_TRUE(found) << g.heading;
+  }
+  for (QWidget* window : {static_cast<QWidget*>(opening.get()), static_cast<QWidget*>(calc),
+                          static_cast<QWidget*>(mohr)}) {
+    const std::vector<char> letters = Accelerators(window);
+    EXPECT_EQ(std::set<char>(letters.begin(), letters.end()).size(), letters.size())
+        << window->objectName().toStdString();
+  }
+  // The figure keeps its size.
+  EXPECT_EQ(mohr->figure()->size(), QSize(kMohrWidth, kMohrHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TriaxWindows, ::testing::Values(kStress, kStrain),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TriaxStressWindow, FaultPartWayWritesOnlyTheGroupsBeforeIt) {
-  resmat::SetDecimalSeparator('.');
-  TForm3 opening(Program::Stress);
-  TForm1* calc = opening.Calculator();
-  calc->FormActivate();
-  Click(calc, "Button1");
-  const std::string oldPlane = Text(calc, "Edit24"), oldJ3 = Text(calc, "Edit37");
-  // Angles whose cosines make no direction are refused at the plane.
-  for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{
-           {"Edit1", "100"}, {"Edit2", "100"}, {"Edit3", "100"}, {"Edit4", "0"}, {"Edit5", "0"},
-           {"Edit6", "0"}, {"Edit21", "90"}, {"Edit22", "90"}, {"Edit23", "90"}})
-    Type(calc, box, text);
-  FaultRecorder recorder;
-  Click(calc, "Button1");
-  ASSERT_EQ(recorder.messages,
-            std::vector<std::string>{"Os ângulos alfa, beta e gama não definem uma direção."});
-  EXPECT_EQ(Text(calc, "Edit7"), "100.000");
-  EXPECT_EQ(Text(calc, "Edit10"), "1.000");
-  EXPECT_EQ(Text(calc, "Edit20"), "0.000");
-  EXPECT_EQ(Text(calc, "Edit24"), oldPlane);
-  EXPECT_EQ(Text(calc, "Edit37"), oldJ3);
+// A calculation that stops at a fault keeps the groups it finished and
+// empties the others, and leaves no figure.
+struct FaultCase {
+  std::string name;
+  Program program;
+  std::array<std::string, 12> texts;
+  std::string message;
+  std::set<std::string> keptKeys;  // the results of the groups finished
+  Texts kept;                      // some of them, by key
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+// The principal values and the cosines of their directions.
+std::set<std::string> PrincipalKeys(const char* value, std::set<std::string> more) {
+  for (int k = 1; k <= 3; ++k) {
+    more.insert(value + std::to_string(k));
+    for (const char* axis : {"x", "y", "z"}) more.insert("c" + std::to_string(k) + axis);
+  }
+  return more;
 }
+
+class TriaxFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(TriaxFault, EmptiesTheGroupsNotReached) {
+  const FaultCase& f = GetParam();
+  resmat::SetDecimalSeparator('.');
+  OpeningWindow opening(f.program);
+  opening.onStart();
+  CalculatorWindow* calc = opening.calculator();
+  Click(calc, "calculateButton");  // every box holds a result of the defaults
+  TypeInputs(calc, f.texts);
+  FaultRecorder recorder;
+  Click(calc, "calculateButton");
+  ASSERT_EQ(recorder.messages, std::vector<std::string>{f.message});
+  for (const ResultRow& row : ResultRows(f.program)) {
+    const std::string text = Text(calc, ResultBoxName(row.key).c_str());
+    if (f.keptKeys.count(row.key))
+      EXPECT_NE(text, "") << row.key;
+    else
+      EXPECT_EQ(text, "") << row.key;
+  }
+  for (const auto& [key, text] : f.kept) EXPECT_EQ(Text(calc, ResultBoxName(key).c_str()), text);
+  EXPECT_FALSE(calc->figureState().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriaxFault,
+    ::testing::Values(
+        // Angles whose cosines make no direction are refused at the plane, after
+        // the principal values, directions and octahedral values.
+        FaultCase{"stress_plane_after_octahedral",
+                  Program::Stress,
+                  {"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"},
+                  "Os ângulos alfa, beta e gama não definem uma direção.",
+                  PrincipalKeys("sigma", {"sigmaoct", "tauoct"}),
+                  {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}}},
+        // The strains' invariants leave the double range after the plane's strains.
+        FaultCase{"strain_invariants_overflow",
+                  Program::Strain,
+                  {"1e200", "1e200", "1e200", "0", "0", "0", "1", "0", "0", "0", "1", "0"},
+                  "Estouro de ponto flutuante.",
+                  PrincipalKeys("eps", {"epsoct", "gamaoct", "epsilon", "gama"}),
+                  {{"c1x", "1.000"}, {"gama", "0.000"}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(TriaxStressWindow, PureShearShowsItsValuesInsteadOfFailing) {
   resmat::SetDecimalSeparator('.');
-  TForm3 opening(Program::Stress);
-  TForm1* calc = opening.Calculator();
-  calc->FormActivate();
-  for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit5", "Edit6"}) Type(calc, box, "0");
-  Type(calc, "Edit4", "50");
-  Click(calc, "Button1");
-  EXPECT_EQ(Text(calc, "Edit7"), "50.000");
-  EXPECT_EQ(Text(calc, "Edit9"), "-50.000");
-  EXPECT_EQ(Text(calc, "Edit15"), "1.000");
+  OpeningWindow opening(Program::Stress);
+  opening.onStart();
+  CalculatorWindow* calc = opening.calculator();
+  TypeInputs(calc, {"0", "0", "0", "50", "0", "0", "30", "80", "62.04", "0", "0", "0"});
+  Click(calc, "calculateButton");
+  EXPECT_EQ(Text(calc, "sigma1Box"), "50.000");
+  EXPECT_EQ(Text(calc, "sigma3Box"), "-50.000");
+  EXPECT_EQ(Text(calc, "c2zBox"), "1.000");
 }
 
-struct LayoutCase {
+TEST(TriaxMohrFigure, WithoutAStateWritesOneCentredSentenceAndNothingElse) {
+  resmat::RecordingCanvas canvas;
+  DrawMohrFigure(canvas, std::nullopt);
+  ASSERT_EQ(canvas.Ops().size(), 1u);
+  const resmat::DrawOp& op = canvas.Ops()[0];
+  EXPECT_EQ(op.kind, resmat::OpKind::Text);
+  EXPECT_EQ(op.text, kNothingToDraw);
+  const QFontMetrics metrics(resmat::MapFont(op.state.fontName, op.state.fontSize));
+  const int left = op.points[0].x;
+  const int right = kMohrWidth - left - metrics.horizontalAdvance(QString::fromUtf8(op.text));
+  EXPECT_GT(left, 0);
+  EXPECT_LE(std::abs(left - right), 1);
+
+  // With a state it is the three circles, as the core draws them.
+  const TriaxialStateData state{"150.000", "50.000", "-100.000", "20.000", "60.000"};
+  resmat::RecordingCanvas withState, circles;
+  DrawMohrFigure(withState, state);
+  DrawMohrThreeCircles(circles, state);
+  ASSERT_EQ(withState.Ops().size(), circles.Ops().size());
+  for (size_t i = 0; i < circles.Ops().size(); ++i)
+    EXPECT_EQ(Describe(withState.Ops()[i]), Describe(circles.Ops()[i]));
+  EXPECT_EQ(withState.OfKind(resmat::OpKind::Ellipse).size(), 7u);  // 3 circles, 3 marks, P
+}
+
+// Cases that make the longest texts: stresses of a million give invariants of
+// some 1e17 and more, written with all their digits.
+struct FitCase {
+  std::string name;
   Program program;
-  QRect calculator, opening;
-  QRect edit7, button1, bitbtn2;
+  std::array<std::string, 12> texts;
 };
 
-TEST(TriaxLayout, WindowsStandWhereTheLayoutPutsThem) {
-  const LayoutCase cases[] = {
-      {Program::Stress, {188, 93, 574, 428}, {206, 128, 536, 341}, {61, 226, 50, 21},
-       {365, 352, 75, 25}, {472, 400, 75, 25}},
-      {Program::Strain, {197, 109, 551, 400}, {354, 141, 544, 369}, {66, 232, 50, 21},
-       {12, 368, 75, 25}, {268, 368, 75, 25}}};
-  for (const auto& c : cases) {
-    TForm3 opening(c.program);
-    TForm1* calc = opening.Calculator();
-    EXPECT_EQ(opening.windowTitle(), "Abertura");
-    EXPECT_EQ(calc->windowTitle(), QString::fromUtf8("Estado triplo de tensão"));
-    EXPECT_EQ(opening.geometry(), c.opening);
-    EXPECT_EQ(calc->geometry(), c.calculator);
-    EXPECT_EQ(calc->Edit[7]->geometry(), c.edit7);
-    EXPECT_EQ(calc->Button1->geometry(), c.button1);
-    EXPECT_EQ(calc->BitBtn2->geometry(), c.bitbtn2);
-    EXPECT_EQ(calc->Button1->text(), "Calcular");
-    EXPECT_EQ(calc->Button2->text(), QString::fromUtf8("Gráficos"));
-    EXPECT_EQ(calc->BitBtn1->text(), "&Retornar");
-    EXPECT_EQ(calc->BitBtn2->text(), "&Fechar");
-    EXPECT_EQ(opening.BitBtn1->text(), "&Iniciar");
-    EXPECT_EQ(opening.Graphics()->windowTitle(), "Form2");
-    EXPECT_EQ(opening.Graphics()->PaintBox1->size(), QSize(546, 403));
-    EXPECT_EQ(opening.Label1->text(), QString::fromUtf8(c.program == Program::Stress
-                                                           ? "Estado Triplo de Tensão"
-                                                           : "Estado Triplo de Deformação"));
-  }
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
+class TriaxWholeText : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TriaxWholeText, EveryWindowShowsEveryTextWhole) {
+  const FitCase& c = GetParam();
+  resmat::SetDecimalSeparator('.');
+  OpeningWindow opening(c.program);
+  opening.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&opening));
+  EXPECT_EQ(TextsThatDoNotFit(&opening), std::vector<std::string>{});
+
+  Click(&opening, "startButton");
+  CalculatorWindow* calc = opening.calculator();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(calc));
+  EXPECT_EQ(TextsThatDoNotFit(calc), std::vector<std::string>{}) << "before Calcular";
+  TypeInputs(calc, c.texts);
+  Click(calc, "calculateButton");
+  Settle();
+  // The case does make long texts.
+  size_t longest = 0;
+  for (const ResultRow& row : ResultRows(c.program))
+    longest = std::max(longest, Text(calc, ResultBoxName(row.key).c_str()).size());
+  EXPECT_GE(longest, 20u);
+  EXPECT_EQ(TextsThatDoNotFit(calc), std::vector<std::string>{});
+
+  Click(calc, "graphicsButton");
+  MohrWindow* mohr = calc->mohrWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mohr));
+  EXPECT_EQ(TextsThatDoNotFit(mohr), std::vector<std::string>{});
+  Click(mohr, "returnButton");
+  Settle();
+
+  // Back to short texts: the boxes narrow again with them.
+  calc->Reset();
+  Click(calc, "calculateButton");
+  Settle();
+  EXPECT_EQ(TextsThatDoNotFit(calc), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriaxWholeText,
+    ::testing::Values(FitCase{"stress_millions",
+                              Program::Stress,
+                              {"1000000", "500000", "-800000", "300000", "-200000", "400000", "30",
+                               "80", "62.04", "0.00", "0.00", "0.00"}},
+                      FitCase{"stress_millions_by_normal",
+                              Program::Stress,
+                              {"-1000000", "-500000", "800000", "-300000", "200000", "-400000", "0",
+                               "0", "0", "0.6", "0.8", "0"}},
+                      FitCase{"strain_millions",
+                              Program::Strain,
+                              {"1000000", "500000", "-800000", "300000", "-200000", "400000",
+                               "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace triax

@@ -2,6 +2,7 @@
 // figure's data taken from them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct ParseCase {
   Kind kind;
   std::string png;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseArgs : public ::testing::TestWithParam<ParseCase> {};
 
@@ -90,7 +94,7 @@ TEST(Calculate, BadTextPrintsNothing) {
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
   texts[11] = "0x10";
   EXPECT_TRUE(Calculate(Program::Strain, texts, fault).empty());
-  EXPECT_EQ(fault, "'0x10' não é um número válido.");
+  EXPECT_EQ(fault, "tz: '0x10' não é um número válido.");
 }
 
 TEST(Calculate, StrainDataForTheFigure) {

@@ -2,6 +2,7 @@
 // and the scaling that keeps small and large states visible.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,9 @@ struct ScaleCase {
   bool unit;
   double minRadius = 60;  // pixels the outer circle keeps when scaled
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
 class MohrScaleCases : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -213,6 +214,9 @@ struct AxisCase {
   std::array<double, 3> values;
   std::array<Vec3, 3> directions;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << c.name; }
 
 class AxisAligned : public ::testing::TestWithParam<AxisCase> {};
 

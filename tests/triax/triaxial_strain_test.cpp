@@ -227,8 +227,24 @@ TEST(TriaxialStrain, TangentBoxesAreReadInTheWindowsOrder) {
     ReadStrainInput(t);
     FAIL() << "no fault";
   } catch (const resmat::ConversionFault& f) {
-    EXPECT_STREQ(f.what(), "'tz?' não é um número válido.");
+    EXPECT_STREQ(f.what(), "tz: 'tz?' não é um número válido.");
   }
+}
+
+TEST(TriaxialStrain, BadTextNamesItsBox) {
+  resmat::SetDecimalSeparator('.');
+  for (int box = 0; box < 12; ++box)
+    for (const char* text : {"", "abc", "1e999"}) {
+      StrainTexts t = StrainDefaults();
+      t[box] = text;
+      try {
+        ReadStrainInput(t);
+        ADD_FAILURE() << "accepted '" << text << "' in input " << box;
+      } catch (const resmat::ConversionFault& f) {
+        EXPECT_EQ(std::string(f.what()),
+                  std::string(kStrainCaptions[box]) + ": '" + text + "' não é um número válido.");
+      }
+    }
 }
 
 TEST(TriaxialStrain, StrainsOfPlainSizeKeepTheirAccuracy) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ struct PlaneCase {
   std::string sigma, tau;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const PlaneCase& c, std::ostream* out) { *out << c.name; }
+
 class StressPlane : public ::testing::TestWithParam<PlaneCase> {};
 
 TEST_P(StressPlane, GivesTheStressesOnThePlane) {
@@ -132,6 +136,8 @@ struct FaultCase {
 };
 
 constexpr const char* kNoDirection = "Os ângulos alfa, beta e gama não definem uma direção.";
+// Failures name the case, not its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class StressFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -149,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StressFault,
     ::testing::Values(
         FaultCase{"abc_in_TauYZ", WithDefaults({{kTYZ, "abc"}}),
-                  "'abc' não é um número válido.", 0},
+                  "TauYZ: 'abc' não é um número válido.", 0},
         // Cosines that make no direction are refused at the plane.
         FaultCase{"angles_90_90_90", WithDefaults({{kAlfa, "90"}, {kBeta, "90"}, {kGama, "90"}}),
                   kNoDirection, 5},
@@ -285,7 +291,8 @@ TEST(TriaxialStress, ReadsInputsInTheirOrderAndNamesTheFirstBadText) {
         ReadStressInput(t);
         ADD_FAILURE() << "accepted '" << text << "' in input " << box;
       } catch (const resmat::ConversionFault& f) {
-        EXPECT_EQ(std::string(f.what()), "'" + std::string(text) + "' não é um número válido.");
+        EXPECT_EQ(std::string(f.what()),
+                  std::string(kStressCaptions[box]) + ": '" + text + "' não é um número válido.");
       }
     }
 }

@@ -17,12 +17,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (arg == "--calc") {
       if (haveCalc) {
-        parsed.problem = "--calc given twice";
+        parsed.problem = "--calc dado duas vezes";
         return parsed;
       }
       // The values are taken as they stand: negative numbers start with '-'.
       if (args.size() - i - 1 < 12) {
-        parsed.problem = "--calc needs 12 values";
+        parsed.problem = "--calc precisa de 12 valores";
         return parsed;
       }
       for (int k = 0; k < 12; ++k) parsed.request.texts[k] = args[i + 1 + k];
@@ -30,18 +30,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       haveCalc = true;
     } else if (arg == "--png") {
       if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = "--png needs one file name";
+        parsed.problem = "--png precisa de um nome de arquivo";
         return parsed;
       }
       parsed.request.pngPath = args[++i];
       havePng = true;
     } else {
-      parsed.problem = "unexpected argument '" + arg + "'";
+      parsed.problem = "argumento inesperado '" + arg + "'";
       return parsed;
     }
   }
   if (!haveCalc) {
-    parsed.problem = "--calc is missing";
+    parsed.problem = "falta --calc";
     return parsed;
   }
   parsed.kind = ParsedCommandLine::Kind::Calc;
@@ -50,10 +50,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage(Program program) {
   if (program == Program::Stress)
-    return "usage: triaxstress                (opens the windows)\n"
-           "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]\n";
-  return "usage: triaxstrain                (opens the windows)\n"
-         "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]\n";
+    return "uso: triaxstress                       (abre as janelas)\n"
+           "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
+           "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
+           "                 [--png ARQUIVO] [--window-png ARQUIVO]\n";
+  return "uso: triaxstrain                       (abre as janelas)\n"
+         "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
+         "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
+         "                 [--png ARQUIVO] [--window-png ARQUIVO]\n";
 }
 
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,

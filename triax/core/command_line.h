@@ -2,6 +2,7 @@
 // The programs run without a window when they get arguments:
 //   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]
 //   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]
+// (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
 #include <ostream>
 #include <string>

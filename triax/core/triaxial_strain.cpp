@@ -11,18 +11,10 @@ namespace triax {
 
 TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
   TriaxialStrainInput in;
-  in.epsX = resmat::StrToFloat(t[0]);
-  in.epsY = resmat::StrToFloat(t[1]);
-  in.epsZ = resmat::StrToFloat(t[2]);
-  in.gamaXY = resmat::StrToFloat(t[3]);
-  in.gamaYZ = resmat::StrToFloat(t[4]);
-  in.gamaXZ = resmat::StrToFloat(t[5]);
-  in.nx = resmat::StrToFloat(t[6]);
-  in.ny = resmat::StrToFloat(t[7]);
-  in.nz = resmat::StrToFloat(t[8]);
-  in.tx = resmat::StrToFloat(t[kTx]);
-  in.tz = resmat::StrToFloat(t[kTz]);
-  in.ty = resmat::StrToFloat(t[kTy]);
+  double* fields[12] = {&in.epsX, &in.epsY, &in.epsZ, &in.gamaXY, &in.gamaYZ, &in.gamaXZ,
+                        &in.nx,   &in.ny,   &in.nz,   &in.tx,     &in.ty,     &in.tz};
+  constexpr int kReadingOrder[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, kTx, kTz, kTy};
+  for (int i : kReadingOrder) *fields[i] = resmat::ReadNumber(kStrainCaptions[i], t[i]);
   return in;
 }
 

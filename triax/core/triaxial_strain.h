@@ -20,9 +20,14 @@ struct TriaxialStrainInput {
 // The input texts by role: Epsilon X, Y, Z, Gama XY, YZ, XZ, nx, ny, nz, tx, ty, tz.
 using StrainTexts = std::array<std::string, 12>;
 enum StrainText { kTx = 9, kTy = 10, kTz = 11 };
+// The captions of the input boxes as the user reads them, by role.
+inline constexpr std::array<const char*, 12> kStrainCaptions = {
+    "Epsilon X", "Epsilon Y", "Epsilon Z", "Gama XY", "Gama YZ", "Gama XZ",
+    "nx",        "ny",        "nz",        "tx",      "ty",      "tz"};
 
 // Converts in the window's reading order, whose tangent boxes run tx, tz, ty;
-// the first text that is not a number raises its conversion fault.
+// the first text that is not a number raises its conversion fault, which names
+// the box by its caption.
 TriaxialStrainInput ReadStrainInput(const StrainTexts& texts);
 const StrainTexts& StrainDefaults();  // typed with a point
 

@@ -16,7 +16,7 @@ TriaxialStressInput ReadStressInput(const StressTexts& t) {
   TriaxialStressInput in;
   double* fields[12] = {&in.sigmaX, &in.sigmaY, &in.sigmaZ, &in.tauXY, &in.tauYZ, &in.tauZX,
                         &in.alfa,   &in.beta,   &in.gama,   &in.nx,    &in.ny,    &in.nz};
-  for (int i = 0; i < 12; ++i) *fields[i] = resmat::StrToFloat(t[i]);
+  for (int i = 0; i < 12; ++i) *fields[i] = resmat::ReadNumber(kStressCaptions[i], t[i]);
   return in;
 }
 

@@ -22,9 +22,13 @@ struct TriaxialStressInput {
 // The input texts in reading order: SigmaX, SigmaY, SigmaZ, TauXY, TauYZ, TauZX,
 // alfa, beta, gama, nx, ny, nz.
 using StressTexts = std::array<std::string, 12>;
+// The captions of the input boxes as the user reads them, in reading order.
+inline constexpr std::array<const char*, 12> kStressCaptions = {
+    "SigmaX",   "SigmaY",   "SigmaZ",   "TauXY", "TauYZ", "TauZX",
+    "alfa (x)", "beta (y)", "gama (z)", "nx",    "ny",    "nz"};
 
 // Converts in reading order; the first text that is not a number raises its
-// conversion fault.
+// conversion fault, which names the box by its caption.
 TriaxialStressInput ReadStressInput(const StressTexts& texts);
 const StressTexts& StressDefaults();  // typed with a point
 

@@ -1,49 +1,58 @@
 #pragma once
 // The calculator window of either program: the input boxes, "Calcular", the
-// result boxes, and the way to the graphics window.
+// result boxes, and the way to the Mohr window.
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <optional>
 
-#include "common/core/headless.h"
+#include "common/qt/form.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
 
 namespace triax {
 
-class TForm2;
+class MohrWindow;
 
-class TForm1 : public QWidget {
+class CalculatorWindow : public QWidget {
  public:
-  TForm1(Program program, QWidget* parent);
-  void SetGraphicsWindow(TForm2* graphics) { graphics_ = graphics; }
+  CalculatorWindow(Program program, QWidget* parent);
 
-  // Writes the default inputs; the opening window calls it when it shows the
-  // calculator (returning from the graphics window keeps what the user typed).
-  void FormActivate();
-  void Button1Click();  // "Calcular"
-  void Button2Click();  // "Gráficos"
-  void BitBtn1Click();  // "&Retornar"
-  void BitBtn2Click();  // "&Fechar"
+  // Writes the default inputs and empties every result, so that what shows
+  // belongs together; the opening window does this each time it shows the
+  // calculator (returning from the Mohr window keeps both).
+  void Reset();
 
-  // What the three circles are drawn from: the boxes' texts as they stand.
-  TriaxialStateData StateData() const;
+  // "Calcular": the results of the groups finished; a fault empties the groups
+  // it did not reach and is reported. False after a fault.
+  bool onCalculate();
+  void onGraphics();  // "Gráficos"
+  void onReturn();    // "&Retornar": the panel stays as it is
+  void onClose();     // "&Fechar"
+
   Program program() const { return program_; }
-
-  QFrame* Panel1 = nullptr;
-  std::array<QLineEdit*, 38> Edit{};  // Edit[1] .. Edit[37]; unused numbers stay null
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
+  MohrWindow* mohrWindow() const { return mohrWindow_; }
+  // What the Mohr window draws: the state of the last calculation that
+  // finished since the results were last emptied, none otherwise.
+  const std::optional<TriaxialStateData>& figureState() const { return figureState_; }
 
  private:
-  void WriteResults(const resmat::ResultTexts& results);
+  void BuildLayout();
+  // The window's size for the results it shows.
+  void FitToResults();
 
   Program program_;
-  TForm2* graphics_ = nullptr;
+  QFrame* panel_ = nullptr;
+  std::array<QLineEdit*, 12> inputBoxes_{};  // by the index of their text
+  resmat::ResultBoxes resultBoxes_;
+  QPushButton* calculateButton_ = nullptr;
+  QPushButton* graphicsButton_ = nullptr;
+  QPushButton* returnButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  MohrWindow* mohrWindow_ = nullptr;
+  std::optional<TriaxialStateData> figureState_;
 };
 
 }  // namespace triax

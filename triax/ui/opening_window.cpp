@@ -1,81 +1,157 @@
 #include "triax/ui/opening_window.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <functional>
 
+#include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
+#include "common/qt/qt_canvas.h"
 #include "triax/core/opening_pictures.h"
 #include "triax/ui/calculator_window.h"
 #include "triax/ui/control_look.h"
-#include "triax/ui/graphics_window.h"
 
 namespace triax {
 
 namespace colors = resmat::colors;
 
 namespace {
+
 constexpr int kTitlePoints = 25;  // 33 px
 const char* const kCredit = "Equipe ResMat";
+
+// A picture drawn by code into a fixed area; `origin` is where the drawing's
+// own (0, 0) falls, so an area narrower than the drawing shows its middle.
+class OpeningPicture : public QWidget {
+ public:
+  OpeningPicture(QWidget* parent, QSize area, QPoint origin,
+                 std::function<void(resmat::Canvas&)> draw)
+      : QWidget(parent), origin_(origin), draw_(std::move(draw)) {
+    setObjectName("picture");
+    setFixedSize(area);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), resmat::ToQColor(colors::White));
+    painter.translate(origin_);
+    resmat::QtCanvas canvas(painter);
+    resmat::DrawGuarded(canvas, draw_);
+  }
+
+ private:
+  QPoint origin_;
+  std::function<void(resmat::Canvas&)> draw_;
+};
+
+struct OpeningLook {
+  const char* title;
+  const char* windowTitle;
+  QSize windowSize;
+  resmat::Color background, titleText, titleBackground, creditBackground;
+  QSize titleSize;
+  QSize pictureArea;  // the white panel's inside
+  QPoint pictureOrigin;
+  int pictureMargin;  // the panel's frame showing around the picture
+  void (*draw)(resmat::Canvas&);
+};
+
+const OpeningLook kStressLook{"Estado Triplo de Tensão",
+                              "Estado triplo de tensão: abertura",
+                              {536, 341},
+                              colors::Silver,
+                              colors::Blue,
+                              colors::Silver,
+                              colors::Silver,
+                              {374, 37},
+                              {277, 249},
+                              {-15, 0},
+                              0,
+                              DrawStressElementPicture};
+const OpeningLook kStrainLook{"Estado Triplo de Deformação",
+                              "Estado triplo de deformação: abertura",
+                              {544, 369},
+                              colors::Background,
+                              colors::Red,
+                              colors::Yellow,
+                              colors::Lime,
+                              {446, 37},
+                              {kStrainPictureWidth, kStrainPictureHeight},
+                              {0, 0},
+                              1,
+                              DrawStrainCubePicture};
+
 }  // namespace
 
-TForm3::TForm3(Program program) : QWidget(nullptr) {
-  setObjectName("TForm3");
-  setWindowTitle("Abertura");
+OpeningWindow::OpeningWindow(Program program) : QWidget(nullptr) {
   const bool stress = program == Program::Stress;
-  if (stress)
-    setGeometry(206, 128, 536, 341);
-  else
-    setGeometry(354, 141, 544, 369);
-  setFixedSize(size());
+  const OpeningLook& look = stress ? kStressLook : kStrainLook;
+  setObjectName("openingWindow");
+  setWindowTitle(QString::fromUtf8(look.windowTitle));
 
-  Panel1 = resmat::PlacePanel(this, "Panel1", 0, 0, width(), height(),
-                              stress ? colors::Silver : colors::Background);
-  if (stress) {
-    Label1 = resmat::PlaceLabel(Panel1, "Label1", QString::fromUtf8("Estado Triplo de Tensão"), 72,
-                                16, LookOf(kTitlePoints, true, colors::Blue, colors::Silver), 374, 37);
-    Label21 = resmat::PlaceLabel(Panel1, "Label21", QString::fromUtf8(kCredit), 296, 327,
-                                 LookOf(8, true, colors::Blue, colors::Silver));
-  } else {
-    Label1 = resmat::PlaceLabel(Panel1, "Label1", QString::fromUtf8("Estado Triplo de Deformação"),
-                                48, 24, LookOf(kTitlePoints, true, colors::Red, colors::Yellow), 446,
-                                37);
-    Label21 = resmat::PlaceLabel(Panel1, "Label21", QString::fromUtf8(kCredit), 336, 327,
-                                 LookOf(8, true, colors::Red, colors::Lime));
-  }
-  Label1->setAlignment(Qt::AlignCenter);
-  // The title fills its 33-pixel label; a wider font than the original's gets a
-  // smaller size so that the whole title shows.
-  QFont titleFont = Label1->font();
-  while (titleFont.pixelSize() > 10 &&
-         QFontMetrics(titleFont).horizontalAdvance(Label1->text()) > Label1->width() - 4)
+  panel_ = resmat::MakePanel(this, "panel", look.background);
+  // Today's size at the least; a larger font makes it larger.
+  panel_->setMinimumSize(look.windowSize);
+  titleLabel_ = resmat::MakeLabel(panel_, "titleLabel", QString::fromUtf8(look.title),
+                                  LookOf(kTitlePoints, true, look.titleText, look.titleBackground));
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  titleLabel_->setFixedSize(look.titleSize);
+  // The title fills its band; a wider font than the original's gets a smaller
+  // size so that the whole title shows.
+  QFont titleFont = titleLabel_->font();
+  while (titleFont.pixelSize() > 10 && QFontMetrics(titleFont).horizontalAdvance(
+                                           titleLabel_->text()) > look.titleSize.width() - 4)
     titleFont.setPixelSize(titleFont.pixelSize() - 1);
-  Label1->setFont(titleFont);
-  BitBtn1 = resmat::PlaceButton(Panel1, "BitBtn1", "&Iniciar", 32, 304, 75, 25,
-                                resmat::ButtonKind::Yes, LookOf(8, true));
+  titleLabel_->setFont(titleFont);
+
+  startButton_ = resmat::MakeButton(panel_, "startButton", "&Iniciar", resmat::ButtonKind::Yes,
+                                    LookOf(8, true));
+  startButton_->setMinimumSize(75, 25);
+  picturePanel_ = resmat::MakePanel(panel_, "picturePanel", colors::White);
+  picture_ = new OpeningPicture(picturePanel_, look.pictureArea, look.pictureOrigin, look.draw);
+  auto* inPicturePanel = new QVBoxLayout(picturePanel_);
+  const int m = look.pictureMargin;
+  inPicturePanel->setContentsMargins(m, m, m, m);
+  inPicturePanel->addWidget(picture_);
+  creditLabel_ = resmat::MakeLabel(panel_, "creditLabel", QString::fromUtf8(kCredit),
+                                   LookOf(8, true, look.titleText, look.creditBackground));
+
+  // The title across the top, the picture in the middle with "&Iniciar" at
+  // its lower left, the credit under the picture's right part.
+  auto* grid = new QGridLayout(panel_);
+  grid->setContentsMargins(24, stress ? 14 : 22, 24, 2);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(stress ? 6 : 14);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  grid->addWidget(titleLabel_, 0, 0, 1, 3, Qt::AlignHCenter);
+  grid->addWidget(picturePanel_, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
   if (stress) {
-    Panel2 = resmat::PlacePanel(Panel1, "Panel2", 113, 59, 277, 249, colors::White);
-    Image1 = new resmat::FigureBox(Panel2, "Image1", colors::White);
-    Image1->setGeometry(-15, 0, kStressPictureWidth, kStressPictureHeight);
-    Image1->SetDrawer([](resmat::Canvas& c) { DrawStressElementPicture(c); });
+    grid->addWidget(startButton_, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
   } else {
-    Panel2 = resmat::PlacePanel(Panel1, "Panel2", 152, 75, 246, 211, colors::White);
-    Image1 = new resmat::FigureBox(Panel2, "Image1", colors::White);
-    Image1->setGeometry(1, 1, kStrainPictureWidth, kStrainPictureHeight);
-    Image1->SetDrawer([](resmat::Canvas& c) { DrawStrainCubePicture(c); });
+    grid->addWidget(startButton_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
   }
-  Label21->raise();
+  grid->addWidget(creditLabel_, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+  // What the window has beyond its contents goes below them.
+  grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  outer->addWidget(panel_);
 
-  // Every window exists from the start and lives as long as this one.
-  calculator_ = new TForm1(program, this);
-  graphics_ = new TForm2(this, [this] { return calculator_->StateData(); });
-  calculator_->SetGraphicsWindow(graphics_);
+  // The calculator exists from the start and lives as long as this window.
+  calculator_ = new CalculatorWindow(program, this);
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(startButton_, &QPushButton::clicked, this, [this] { onStart(); });
 }
 
-void TForm3::BitBtn1Click() {
+void OpeningWindow::onStart() {
   resmat::Guarded(this, [this] {
-    calculator_->FormActivate();
+    calculator_->Reset();
     calculator_->setWindowModality(Qt::ApplicationModal);
     calculator_->show();
     calculator_->raise();

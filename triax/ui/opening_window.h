@@ -5,33 +5,29 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "common/qt/figure_box.h"
 #include "triax/core/program.h"
 
 namespace triax {
 
-class TForm1;
-class TForm2;
+class CalculatorWindow;
 
-class TForm3 : public QWidget {
+class OpeningWindow : public QWidget {
  public:
-  explicit TForm3(Program program);
+  explicit OpeningWindow(Program program);
 
-  void BitBtn1Click();  // "&Iniciar"
+  // "&Iniciar": the calculator with the default inputs and no results.
+  void onStart();
 
-  TForm1* Calculator() const { return calculator_; }
-  TForm2* Graphics() const { return graphics_; }
-
-  QFrame* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label21 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  resmat::FigureBox* Image1 = nullptr;
+  CalculatorWindow* calculator() const { return calculator_; }
 
  private:
-  TForm1* calculator_ = nullptr;
-  TForm2* graphics_ = nullptr;
+  QFrame* panel_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* creditLabel_ = nullptr;
+  QFrame* picturePanel_ = nullptr;
+  QWidget* picture_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  CalculatorWindow* calculator_ = nullptr;
 };
 
 }  // namespace triax

@@ -1,0 +1,68 @@
+#include "triax/ui/mohr_window.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "common/qt/fault_boundary.h"
+#include "common/qt/form.h"
+#include "common/qt/qt_canvas.h"
+#include "triax/ui/control_look.h"
+
+namespace triax {
+
+namespace {
+constexpr int kMessagePoints = 10;
+}  // namespace
+
+void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state) {
+  if (state) {
+    DrawMohrThreeCircles(canvas, *state);
+    return;
+  }
+  canvas.SetFont("arial", kMessagePoints);
+  canvas.SetFontColor(resmat::colors::WindowText);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  const QFontMetrics metrics(resmat::MapFont("arial", kMessagePoints));
+  const int width = metrics.horizontalAdvance(resmat::ToQ(kNothingToDraw));
+  canvas.TextOut((kMohrWidth - width) / 2, (kMohrHeight - metrics.height()) / 2, kNothingToDraw);
+}
+
+MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("mohrWindow");
+  setWindowTitle(QString::fromUtf8("Círculos de Mohr"));
+  QFrame* panel = resmat::MakePanel(this, "panel", resmat::colors::BtnFace);
+  figure_ = new resmat::FigureBox(panel, "figure", resmat::colors::BtnFace);
+  figure_->setFixedSize(kMohrWidth, kMohrHeight);
+  figure_->SetDrawer([this](resmat::Canvas& canvas) { DrawMohrFigure(canvas, state_); });
+  returnButton_ = resmat::MakeButton(figure_, "returnButton", "&Retornar",
+                                     resmat::ButtonKind::Retry, LookOf(8, true));
+  returnButton_->setMinimumSize(75, 25);
+
+  // The button stands on the figure's lower left corner, below the drawing.
+  auto* onFigure = new QVBoxLayout(figure_);
+  onFigure->setContentsMargins(23, 0, 0, 3);
+  onFigure->addStretch();
+  onFigure->addWidget(returnButton_, 0, Qt::AlignLeft);
+
+  auto* inPanel = new QVBoxLayout(panel);
+  inPanel->setContentsMargins(1, 1, 1, 1);
+  inPanel->addWidget(figure_);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  outer->addWidget(panel);
+
+  connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
+}
+
+void MohrWindow::SetState(const std::optional<TriaxialStateData>& state) {
+  state_ = state;
+  figure_->update();
+}
+
+void MohrWindow::onReturn() {
+  resmat::Guarded(this, [this] { close(); });
+}
+
+}  // namespace triax

@@ -1,0 +1,36 @@
+#pragma once
+// The Mohr window both programs share: Mohr's three circles of the state of
+// the calculator's last finished calculation.
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+
+#include "common/core/canvas.h"
+#include "common/qt/figure_box.h"
+#include "triax/core/mohr_three_circles.h"
+
+namespace triax {
+
+// What the figure area says while there is no finished calculation to draw.
+inline constexpr const char* kNothingToDraw = "Nenhum cálculo concluído: clique em \"Calcular\".";
+
+// The circles of `state`, or with none the sentence above, centred.
+void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state);
+
+class MohrWindow : public QWidget {
+ public:
+  explicit MohrWindow(QWidget* parent);
+
+  void SetState(const std::optional<TriaxialStateData>& state);
+  const std::optional<TriaxialStateData>& state() const { return state_; }
+  resmat::FigureBox* figure() const { return figure_; }
+
+  void onReturn();  // "&Retornar"
+
+ private:
+  resmat::FigureBox* figure_ = nullptr;
+  QPushButton* returnButton_ = nullptr;
+  std::optional<TriaxialStateData> state_;
+};
+
+}  // namespace triax
