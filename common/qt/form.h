@@ -24,17 +24,6 @@ struct Look {
 
 enum class ButtonKind { Plain, Yes, Retry, Close };
 
-// A label sized to its caption unless a size is given.
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, int x, int y,
-                   const Look& look = {}, int w = 0, int h = 0);
-QLineEdit* PlaceEdit(QWidget* parent, const char* name, int x, int y, int w = 50, int h = 21,
-                     const Look& look = {});
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
-                         int w = 75, int h = 25, ButtonKind kind = ButtonKind::Plain,
-                         const Look& look = {});
-QFrame* PlacePanel(QWidget* parent, const char* name, int x, int y, int w, int h,
-                   std::optional<Color> background);
-
 void SetBackground(QWidget* widget, Color color);
 QFont UiFont(int points, bool bold = false);
 

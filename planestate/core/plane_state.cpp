@@ -10,28 +10,21 @@ namespace planestate {
 using resmat::Divide;
 using resmat::FormatFloat;
 
-double Store(long double value) {
-  resmat::CheckFinite(value);
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored)) resmat::ThrowOverflow();
-  return stored;
-}
-
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ) {
   double first, second;
   if (d == 0) {
-    first = Store(kPi / 4);
-    second = Store(3 * kPi / 4);
+    first = Stored(kPi / 4);
+    second = Stored(3 * kPi / 4);
   } else {
     const long double quotient = Divide(2.0L * tauXZ, static_cast<long double>(sigmaZ) - sigmaX);
-    first = Store(0.5L * std::atan(quotient));
-    second = Store(kPi / 2 + first);
+    first = Stored(0.5L * std::atan(quotient));
+    second = Stored(kPi / 2 + first);
   }
-  const double cos2 = Store(std::cos(2.0L * first));
-  const double sin2 = Store(std::sin(2.0L * first));
+  const double cos2 = Stored(std::cos(2.0L * first));
+  const double sin2 = Stored(std::sin(2.0L * first));
   const double sigmaP =
-      Store(static_cast<long double>(d) * cos2 + c - static_cast<long double>(tauXZ) * sin2);
+      Stored(static_cast<long double>(d) * cos2 + c - static_cast<long double>(tauXZ) * sin2);
   if (sigmaP >= c) return {first, second};
   return {second, first};
 }
@@ -40,30 +33,30 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
   using L = long double;
   PlaneStateResult r;
   const L sx = in.sigmaX, sz = in.sigmaZ, txz = in.tauXZ;
-  r.c = Store((sx + sz) / 2);
-  r.r2 = Store((sx - sz) * (sx - sz) / 4 + txz * txz);
-  r.d = Store((sx - sz) / 2);
+  r.c = Stored((sx + sz) / 2);
+  r.r2 = Stored((sx - sz) * (sx - sz) / 4 + txz * txz);
+  r.d = Stored((sx - sz) / 2);
   const L root = resmat::SquareRoot(r.r2);
-  r.sigma1 = Store(root + r.c);
-  r.sigma2 = Store(r.c - root);
+  r.sigma1 = Stored(root + r.c);
+  r.sigma2 = Stored(r.c - root);
   const auto [teta1, teta2] = SelectPrincipalAngles(r.c, r.d, in.sigmaX, in.sigmaZ, in.tauXZ);
-  const double c = Store(std::cos(2.0L * in.teta * kPi / 180));
-  const double s = Store(std::sin(2.0L * in.teta * kPi / 180));
-  r.sigmaTheta = Store(static_cast<L>(r.d) * c + r.c - txz * s);
-  r.tauTheta = Store(static_cast<L>(r.d) * s + txz * c);
-  r.tauMax = Store((static_cast<L>(r.sigma1) - r.sigma2) / 2);
+  const double c = Stored(std::cos(2.0L * in.teta * kPi / 180));
+  const double s = Stored(std::sin(2.0L * in.teta * kPi / 180));
+  r.sigmaTheta = Stored(static_cast<L>(r.d) * c + r.c - txz * s);
+  r.tauTheta = Stored(static_cast<L>(r.d) * s + txz * c);
+  r.tauMax = Stored((static_cast<L>(r.sigma1) - r.sigma2) / 2);
   const L e = in.e, nu = in.nu;
-  r.epsX = Store(Divide(sx - nu * sz, e));
-  r.epsZ = Store(Divide(sz - nu * sx, e));
-  r.gamaXZ = Store(Divide(txz * (2 * (1 + nu)), e));
-  const double epsM = Store((static_cast<L>(r.epsX) + r.epsZ) / 2);
-  const double epsD = Store((static_cast<L>(r.epsX) - r.epsZ) / 2);
-  r.epsTheta = Store(static_cast<L>(epsD) * c + epsM - static_cast<L>(r.gamaXZ) * s / 2);
-  r.gamaTheta = Store(2 * static_cast<L>(epsD) * s + static_cast<L>(r.gamaXZ) * c);
-  r.eps1 = Store(Divide(r.sigma1 - nu * r.sigma2, e));
-  r.eps2 = Store(Divide(r.sigma2 - nu * r.sigma1, e));
-  r.teta1 = Store(teta1 * 180 / kPi);
-  r.teta2 = Store(teta2 * 180 / kPi);
+  r.epsX = Stored(Divide(sx - nu * sz, e));
+  r.epsZ = Stored(Divide(sz - nu * sx, e));
+  r.gamaXZ = Stored(Divide(txz * (2 * (1 + nu)), e));
+  const double epsM = Stored((static_cast<L>(r.epsX) + r.epsZ) / 2);
+  const double epsD = Stored((static_cast<L>(r.epsX) - r.epsZ) / 2);
+  r.epsTheta = Stored(static_cast<L>(epsD) * c + epsM - static_cast<L>(r.gamaXZ) * s / 2);
+  r.gamaTheta = Stored(2 * static_cast<L>(epsD) * s + static_cast<L>(r.gamaXZ) * c);
+  r.eps1 = Stored(Divide(r.sigma1 - nu * r.sigma2, e));
+  r.eps2 = Stored(Divide(r.sigma2 - nu * r.sigma1, e));
+  r.teta1 = Stored(teta1 * 180 / kPi);
+  r.teta2 = Stored(teta2 * 180 / kPi);
   return r;
 }
 

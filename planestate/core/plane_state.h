@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "common/core/headless.h"
+#include "common/core/stored.h"
 
 namespace planestate {
 
-inline constexpr long double kPi = 3.1415926535897932385L;
+using resmat::kPi;
+using resmat::Stored;
 
 struct PlaneStateInput {
   double sigmaX = 0, sigmaZ = 0, tauXZ = 0;
@@ -36,8 +38,5 @@ std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigma
 
 // The fourteen results as the window writes them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);
-
-// A value held as a double: one that leaves the double range is an overflow.
-double Store(long double value);
 
 }  // namespace planestate

@@ -100,48 +100,48 @@ struct Triangle {
 
 Triangle MakeTriangle(const RosetteInput& in) {
   Triangle t{};
-  t.alfa = Store(kPi * in.alfa / 180);
-  t.beta = Store(kPi * in.beta / 180);
-  t.teta = Store(kPi * in.teta / 180);
-  t.delta = Store(kPi - t.alfa - t.beta);
-  t.doubled[k2Alfa] = Store(2.0L * t.alfa);
-  t.doubled[k2Beta] = Store(2.0L * t.beta);
-  t.doubled[k2Delta] = Store(2.0L * t.delta);
+  t.alfa = Stored(kPi * in.alfa / 180);
+  t.beta = Stored(kPi * in.beta / 180);
+  t.teta = Stored(kPi * in.teta / 180);
+  t.delta = Stored(kPi - t.alfa - t.beta);
+  t.doubled[k2Alfa] = Stored(2.0L * t.alfa);
+  t.doubled[k2Beta] = Stored(2.0L * t.beta);
+  t.doubled[k2Delta] = Stored(2.0L * t.delta);
   const L ca = std::cos(static_cast<L>(t.alfa)), cb = std::cos(static_cast<L>(t.beta)),
           cd = std::cos(static_cast<L>(t.delta));
-  t.k1 = Store(cb * ca + cd);
-  t.k2 = Store(ca * cd + cb);
-  t.k3 = Store(cd * cb + ca);
+  t.k1 = Stored(cb * ca + cd);
+  t.k2 = Stored(ca * cd + cb);
+  t.k3 = Stored(cd * cb + ca);
   const L sa = std::sin(static_cast<L>(t.alfa)), sb = std::sin(static_cast<L>(t.beta)),
           sd = std::sin(static_cast<L>(t.delta));
-  t.sin2Alfa = Store(sa * sa);
-  t.sin2Beta = Store(sb * sb);
-  t.sin2Delta = Store(sd * sd);
+  t.sin2Alfa = Stored(sa * sa);
+  t.sin2Beta = Stored(sb * sb);
+  t.sin2Delta = Stored(sd * sd);
   return t;
 }
 
 double PairShear(L sp, L sq, L tau, L w2) {
-  return Store(Divide(std::sin(w2) * (sp - sq), 1 - std::cos(w2)) - tau);
+  return Stored(Divide(std::sin(w2) * (sp - sq), 1 - std::cos(w2)) - tau);
 }
 
 double PairNormal(L sigma, L t1, L t2, L w2) {
-  return Store(Divide((1 - std::cos(w2)) * (t1 + t2), std::sin(w2)) + sigma);
+  return Stored(Divide((1 - std::cos(w2)) * (t1 + t2), std::sin(w2)) + sigma);
 }
 
 double BaseShearFromNormals(L sa, L sb, L sc, L a2, L b2) {
-  return Store(
+  return Stored(
       Divide((std::cos(a2) - 1) * sa - (std::cos(b2) - 1) * sb - (std::cos(a2) - std::cos(b2)) * sc,
              std::sin(a2 + b2) - std::sin(a2) - std::sin(b2)));
 }
 
 double ThirdFaceSigma(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
-  return Store(Divide(
+  return Stored(Divide(
       sp * kp * std::cos(u) + sq * kq * std::cos(v) - tp * kp * std::sin(u) + tq * kq * std::sin(v),
       s));
 }
 
 double ThirdFaceTau(L sp, L sq, L tp, L tq, L u, L v, L kp, L kq, L s) {
-  return Store(Divide(
+  return Stored(Divide(
       sp * kp * std::sin(u) - sq * kq * std::sin(v) + tp * kp * std::cos(u) + tq * kq * std::cos(v),
       s));
 }
@@ -285,7 +285,7 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
   for (int i = 0; i < kFaceStressCount; ++i) {
     if (given & Bit(i)) continue;
     const auto coefficients = Coefficients(i, t);
-    f[i] = Store(coefficients[0] * x[0] + coefficients[1] * x[1] + coefficients[2] * x[2]);
+    f[i] = Stored(coefficients[0] * x[0] + coefficients[1] * x[1] + coefficients[2] * x[2]);
   }
 }
 
@@ -340,25 +340,25 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   const L sc = f[SC], tc = f[TC], sb = f[SB];
   const L a2 = t.doubled[k2Alfa];
   const double sigmaZ =
-      Store(Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
+      Stored(Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
   const L sx = f[SC], sz = sigmaZ;
-  const double c = Store((sx + sz) / 2);
-  const double r2 = Store((sx - sz) * (sx - sz) / 4 + tc * tc);
-  const double d = Store((sx - sz) / 2);
+  const double c = Stored((sx + sz) / 2);
+  const double r2 = Stored((sx - sz) * (sx - sz) / 4 + tc * tc);
+  const double d = Stored((sx - sz) / 2);
   const L root = resmat::SquareRoot(r2);
-  const double sigma1 = Store(root + c);
-  const double sigma2 = Store(c - root);
+  const double sigma1 = Stored(root + c);
+  const double sigma2 = Stored(c - root);
   const L b2 = t.doubled[k2Beta];
   const double sigmaPerpA =
-      Store(static_cast<L>(d) * std::cos(3 * kPi - b2) + c - tc * std::sin(3 * kPi - b2));
+      Stored(static_cast<L>(d) * std::cos(3 * kPi - b2) + c - tc * std::sin(3 * kPi - b2));
   const double sigmaPerpB =
-      Store(static_cast<L>(d) * std::cos(a2 + kPi) + c - tc * std::sin(a2 + kPi));
+      Stored(static_cast<L>(d) * std::cos(a2 + kPi) + c - tc * std::sin(a2 + kPi));
   const auto [teta1, teta2] = SelectPrincipalAngles(c, d, f[SC], sigmaZ, f[TC]);
-  const double cos2 = Store(std::cos(2.0L * t.teta));
-  const double sin2 = Store(std::sin(2.0L * t.teta));
-  const double sigmaTheta = Store(static_cast<L>(d) * cos2 + c - tc * sin2);
-  const double tauTheta = Store(static_cast<L>(d) * sin2 + tc * cos2);
-  const double tauMax = Store((static_cast<L>(sigma1) - sigma2) / 2);
+  const double cos2 = Stored(std::cos(2.0L * t.teta));
+  const double sin2 = Stored(std::sin(2.0L * t.teta));
+  const double sigmaTheta = Stored(static_cast<L>(d) * cos2 + c - tc * sin2);
+  const double tauTheta = Stored(static_cast<L>(d) * sin2 + tc * cos2);
+  const double tauMax = Stored((static_cast<L>(sigma1) - sigma2) / 2);
 
   r.stresses = f;
   r.sigmaX = f[SC];
@@ -369,28 +369,28 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   r.r2 = r2;
   r.sigma1 = sigma1;
   r.sigma2 = sigma2;
-  r.teta1 = Store(teta1 * 180 / kPi);
-  r.teta2 = Store(teta2 * 180 / kPi);
+  r.teta1 = Stored(teta1 * 180 / kPi);
+  r.teta2 = Stored(teta2 * 180 / kPi);
   r.sigmaTheta = sigmaTheta;
   r.tauTheta = tauTheta;
   r.tauMax = tauMax;
   r.groupsDone = 1;
 
   const L e = in.e, nu = in.nu;
-  const double gamaC = Store(Divide((1 + nu) * (tc * 2), e));
-  const double epsC = Store(Divide(sc - nu * sigmaZ, e));
-  const double epsZ = Store(Divide(sz - nu * sc, e));
-  const double epsM = Store((static_cast<L>(epsC) + epsZ) / 2);
-  const double epsD = Store((static_cast<L>(epsC) - epsZ) / 2);
-  const double epsA = Store(Divide(f[SA] - nu * sigmaPerpA, e));
-  const double epsB = Store(Divide(f[SB] - nu * sigmaPerpB, e));
+  const double gamaC = Stored(Divide((1 + nu) * (tc * 2), e));
+  const double epsC = Stored(Divide(sc - nu * sigmaZ, e));
+  const double epsZ = Stored(Divide(sz - nu * sc, e));
+  const double epsM = Stored((static_cast<L>(epsC) + epsZ) / 2);
+  const double epsD = Stored((static_cast<L>(epsC) - epsZ) / 2);
+  const double epsA = Stored(Divide(f[SA] - nu * sigmaPerpA, e));
+  const double epsB = Stored(Divide(f[SB] - nu * sigmaPerpB, e));
   const double epsTheta =
-      Store(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
-  const double gamaA = Store(Divide((1 + nu) * (static_cast<L>(f[TA]) * 2), e));
-  const double gamaB = Store(Divide((1 + nu) * (static_cast<L>(f[TB]) * 2), e));
-  const double gamaTheta = Store(Divide((1 + nu) * (static_cast<L>(tauTheta) * 2), e));
-  const double eps1 = Store(Divide(sigma1 - nu * sigma2, e));
-  const double eps2 = Store(Divide(sigma2 - nu * sigma1, e));
+      Stored(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
+  const double gamaA = Stored(Divide((1 + nu) * (static_cast<L>(f[TA]) * 2), e));
+  const double gamaB = Stored(Divide((1 + nu) * (static_cast<L>(f[TB]) * 2), e));
+  const double gamaTheta = Stored(Divide((1 + nu) * (static_cast<L>(tauTheta) * 2), e));
+  const double eps1 = Stored(Divide(sigma1 - nu * sigma2, e));
+  const double eps2 = Stored(Divide(sigma2 - nu * sigma1, e));
   r.epsA = epsA;
   r.epsB = epsB;
   r.epsC = epsC;

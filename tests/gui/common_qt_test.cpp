@@ -62,7 +62,7 @@ TEST(FaultBoundary, ReportsTheMessageAndStopsTheHandler) {
 
 TEST(FigureBox, AFailingPaintKeepsItsMessageWithoutABox) {
   testing::FaultRecorder recorder;
-  FigureBox box(nullptr, "PaintBox1", colors::BtnFace);
+  FigureBox box(nullptr, "figureBox", colors::BtnFace);
   box.resize(100, 100);
   box.SetDrawer([](Canvas&) { throw ConversionFault("'' não é um número válido."); });
   box.show();

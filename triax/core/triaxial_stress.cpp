@@ -28,7 +28,8 @@ const StressTexts& StressDefaults() {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323851;
+// The angles are turned in double: extended precision would change nothing that shows.
+constexpr double kPi = static_cast<double>(resmat::kPi);
 
 // Everything after the principal directions, in the arithmetic F. In double it
 // is quick; where it meets a fault, the same steps in extended precision decide
