@@ -277,7 +277,8 @@ TEST(Animation, AnotherAreaScalesEveryDistanceAndKeepsTheAngles) {
 // Random open sections from about 1e-3 to 1e6 across, anywhere, in areas of
 // several sizes: every frame of the whole run, the force included, stays in
 // the area; the C.C. label keeps off its mark and out of the force's band;
-// what the frames sweep fills the width or the height below the force.
+// what the frames sweep, with the shear centre they turn about, fills 60 % of
+// the width or of the height below the force.
 class RandomAnimations : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomAnimations, EveryFrameAndTheForceStayInsideAndTheSectionFillsTheRoom) {
@@ -329,6 +330,9 @@ TEST_P(RandomAnimations, EveryFrameAndTheForceStayInsideAndTheSectionFillsTheRoo
       ASSERT_EQ(dot.size(), 1u);
       EXPECT_FALSE(resmat::Overlaps(label, {dot[0].points[0].x - 1, dot[0].points[0].y - 1,
                                             dot[0].points[1].x + 1, dot[0].points[1].y + 1}));
+      const Point centre{dot[0].points[0].x + 3, dot[0].points[0].y + 3};
+      swept = {std::min(swept.left, centre.x), std::min(swept.top, centre.y),
+               std::max(swept.right, centre.x + 1), std::max(swept.bottom, centre.y + 1)};
       a.Tick();
     } while (a.Phase() != AnimationPhase::Idle && ++frames < 100);
     EXPECT_EQ(frames, 18);

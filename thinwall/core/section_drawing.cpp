@@ -66,6 +66,9 @@ namespace {
 
 constexpr int kMark = 3;  // half-size of node, centroid and shear-centre marks
 constexpr int kEdge = 2;  // keeps strokes and labels off the area's border
+// The input's origin counts as inside the area this far from its border, so
+// that the arrowheads drawn from it fit too.
+constexpr int kOriginInset = 6;
 
 // Room kept about the section at the opening size: on the left for the
 // centroid's "y" axis, at the bottom for the X axis and its letter, at the top
@@ -154,7 +157,6 @@ struct StillLayout {
   // with room for both, else the same arrows, short, as an orientation mark
   // in the bottom left corner.
   ArrowPair axes;
-  bool originInView = false;
   int yEnd = 0, zTip = 0;  // the ends of the centroid's "y" and "z" axes
 };
 
@@ -197,21 +199,22 @@ StillLayout LayOut(const SectionModel& model, const SectionResults& results, Siz
   l.g = f.ToPixel(centroid);
   l.cc = f.ToPixel(shearCentre);
 
-  const int w = area.width, h = area.height, r6 = 6;
+  const int w = area.width, h = area.height;
   const double ox = f.atX - f.scale * f.at.x, oy = f.atY + f.scale * f.at.y;
-  if (std::isfinite(ox) && std::isfinite(oy) && ox >= r6 && ox <= w - r6 && oy >= r6 &&
-      oy <= h - r6) {
+  bool originInView = false;
+  if (std::isfinite(ox) && std::isfinite(oy) && ox >= kOriginInset && ox <= w - kOriginInset &&
+      oy >= kOriginInset && oy <= h - kOriginInset) {
     const Point o = f.ToPixel(0, 0);
     const ArrowPair axes{o, std::min(o.x + Scaled(kXAxisLength, l.ratio), w - kEdge - 9),
                          std::max(Scaled(kYAxisTop, l.ratio), kEdge + 9)};
     const int shortest = std::max(12, Scaled(kShortestAxis, l.ratio));
     if (axes.xEnd - o.x >= shortest && o.y - axes.yTop >= shortest) {
       l.axes = axes;
-      l.originInView = true;
+      originInView = true;
     }
   }
-  if (!l.originInView) {
-    const int inset = std::max(r6, Scaled(kOrientationInset, l.ratio));
+  if (!originInView) {
+    const int inset = std::max(kOriginInset, Scaled(kOrientationInset, l.ratio));
     const int length = std::max(8, Scaled(kOrientationLength, l.ratio));
     const Point m{inset, h - inset};
     l.axes = {m, m.x + length, m.y - length};
