@@ -1,7 +1,9 @@
 #include "common/qt/qt_canvas.h"
 
 #include <QFontMetrics>
-#include <QPolygon>
+#include <QLineF>
+#include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 namespace resmat {
@@ -53,20 +55,28 @@ void QtCanvas::ApplyBrush() {
                                                       : QBrush(ToQColor(s.brushColor)));
 }
 
-static QPolygon ToPolygon(const std::vector<Point>& points) {
-  QPolygon poly;
-  for (const Point& p : points) poly << QPoint(p.x, p.y);
+// A stroke of odd width centred on whole coordinates would cover half of the
+// pixels on either side and show, antialiased, as a pale band two pixels
+// wide: it is drawn through the pixels' centres instead, whole pixels in the
+// pen's own colour.
+double QtCanvas::StrokeOffset() const { return std::max(1, State().penWidth) % 2 ? 0.5 : 0.0; }
+
+QPolygonF QtCanvas::Stroke(const std::vector<Point>& points) const {
+  const double d = StrokeOffset();
+  QPolygonF poly;
+  for (const Point& p : points) poly << QPointF(p.x + d, p.y + d);
   return poly;
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
   ApplyPen();
-  painter_.drawLine(from.x, from.y, to.x, to.y);
+  const double d = StrokeOffset();
+  painter_.drawLine(QLineF(from.x + d, from.y + d, to.x + d, to.y + d));
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
   ApplyPen();
-  painter_.drawPolyline(ToPolygon(points));
+  painter_.drawPolyline(Stroke(points));
 }
 
 void QtCanvas::DoEllipse(Point a, Point b) {
@@ -78,7 +88,7 @@ void QtCanvas::DoEllipse(Point a, Point b) {
 void QtCanvas::DoPolygon(const std::vector<Point>& points) {
   ApplyPen();
   ApplyBrush();
-  painter_.drawPolygon(ToPolygon(points));
+  painter_.drawPolygon(Stroke(points));
 }
 
 void QtCanvas::DoFillRect(Point a, Point b) {

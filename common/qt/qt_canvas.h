@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 
 #include "common/core/canvas.h"
@@ -35,6 +36,8 @@ class QtCanvas : public Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
+  double StrokeOffset() const;
+  QPolygonF Stroke(const std::vector<Point>& points) const;
   QPainter& painter_;
 };
 

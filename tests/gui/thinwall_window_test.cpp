@@ -20,8 +20,10 @@
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
 #include "common/qt/program.h"
+#include "common/qt/qt_canvas.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
+#include "thinwall/core/palette.h"
 #include "thinwall/core/section_drawing.h"
 #include "thinwall/core/section_file.h"
 #include "thinwall/ui/main_window.h"
@@ -513,11 +515,11 @@ TEST(ThinwallProgram, CommandLinePngWritesTheDrawingArea) {
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(kAreaWidth, kAreaHeight));
   EXPECT_EQ(image.pixelColor(600, 20), QColor(0, 255, 255));
-  int yellow = 0;
+  int wall = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < kLeftPartWidth; ++x)
-      yellow += image.pixelColor(x, y) == QColor(255, 255, 0);
-  EXPECT_GT(yellow, 300);  // the channel's centre lines, 3 px wide
+      wall += image.pixelColor(x, y) == resmat::ToQColor(palette::kWall);
+  EXPECT_GT(wall, 300);  // the channel's centre lines, 3 px wide
   for (int y = 0; y < image.height(); ++y)
     for (int x = kLeftPartWidth; x < image.width(); ++x)
       ASSERT_EQ(image.pixelColor(x, y), QColor(0, 255, 255)) << x << "," << y;

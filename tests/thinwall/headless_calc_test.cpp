@@ -1,5 +1,5 @@
-// thinwall --calc FILE [--png FILE]: the lines it prints, its exit status,
-// and what reaches the picture writer.
+// thinwall --calc FILE [--png FILE [--png-size WxH]]: the lines it prints,
+// its exit status, and what reaches the picture writer.
 #include "thinwall/core/headless_calc.h"
 
 #include <gtest/gtest.h>
@@ -175,28 +175,37 @@ TEST_P(BadUsage, PrintsUsageAndExitsTwo) {
   EXPECT_FALSE(ParseCalcArgs(GetParam()).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BadUsage,
-                         ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--calc"},
-                                           std::vector<std::string>{"--calc", ""},
-                                           std::vector<std::string>{"file.txt"},
-                                           std::vector<std::string>{"--png", "a.png"},
-                                           std::vector<std::string>{"--calc", "a", "--calc", "b"},
-                                           std::vector<std::string>{"--calc", "a", "--png"},
-                                           std::vector<std::string>{"--calc", "a", "--verbose"}),
-                         [](const auto& info) {
-                           // The arguments themselves: "calc_a_png" for --calc a --png.
-                           std::string name = info.param.empty() ? "none" : "";
-                           for (const std::string& arg : info.param) {
-                             if (!name.empty()) name += '_';
-                             name += arg.empty() ? "empty" : arg;
-                           }
-                           std::string safe;
-                           for (const char ch : name)
-                             if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')
-                               safe += ch;
-                           return safe;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadUsage,
+    ::testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"--calc"},
+        std::vector<std::string>{"--calc", ""}, std::vector<std::string>{"file.txt"},
+        std::vector<std::string>{"--png", "a.png"},
+        std::vector<std::string>{"--calc", "a", "--calc", "b"},
+        std::vector<std::string>{"--calc", "a", "--png"},
+        std::vector<std::string>{"--calc", "a", "--verbose"},
+        // a size needs a picture, and a size it can draw
+        std::vector<std::string>{"--calc", "a", "--png-size", "800x600"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "800"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "x600"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "-800x600"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "800x6e2"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "10x600"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "800x99999"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "8x6", "--png-size",
+                                 "800x600"}),
+    [](const auto& info) {
+      // The arguments themselves: "calc_a_png" for --calc a --png.
+      std::string name = info.param.empty() ? "none" : "";
+      for (const std::string& arg : info.param) {
+        if (!name.empty()) name += '_';
+        name += arg.empty() ? "empty" : arg;
+      }
+      std::string safe;
+      for (const char ch : name)
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') safe += ch;
+      return safe;
+    });
 
 TEST_F(HeadlessCalc, ParsesTheFileAndThePicture) {
   const auto both = ParseCalcArgs({"--png", "p.png", "--calc", "s.txt"});
@@ -204,6 +213,45 @@ TEST_F(HeadlessCalc, ParsesTheFileAndThePicture) {
   EXPECT_EQ(both->dataFile, "s.txt");
   EXPECT_EQ(both->pngFile, "p.png");
   EXPECT_EQ(ParseCalcArgs({"--calc", "s.txt"})->pngFile, "");
+}
+
+TEST_F(HeadlessCalc, ParsesThePicturesSize) {
+  EXPECT_EQ(ParseCalcArgs({"--calc", "s.txt", "--png", "p.png"})->pngSize,
+            (resmat::Size{621, 360}));
+  const auto sized = ParseCalcArgs({"--png-size", "1242X720", "--calc", "s.txt", "--png", "p.png"});
+  ASSERT_TRUE(sized.has_value());
+  EXPECT_EQ(sized->pngSize, (resmat::Size{1242, 720}));
+  EXPECT_EQ(ParseCalcArgs({"--calc", "s", "--png", "p", "--png-size", "64x8192"})->pngSize,
+            (resmat::Size{64, 8192}));
+}
+
+TEST_F(HeadlessCalc, SizedPictureGetsItsSize) {
+  std::ostringstream out, err;
+  resmat::Size got;
+  const int status =
+      RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "900x500"}, out, err,
+              SizedPngWriter([&](const SectionModel&, const SectionResults&, const std::string&,
+                                 resmat::Size size) { got = size; }));
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(got, (resmat::Size{900, 500}));
+}
+
+TEST_F(HeadlessCalc, AWriterOfTheOpeningSizeRefusesAnotherSize) {
+  int calls = 0;
+  const PngWriter fixed = [&](const SectionModel&, const SectionResults&, const std::string&) {
+    ++calls;
+  };
+  const CalcRun other =
+      Calc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "900x500"}, fixed);
+  EXPECT_EQ(other.status, resmat::kExitUsage);
+  EXPECT_EQ(other.out, "");
+  EXPECT_NE(other.err.find("--png-size"), std::string::npos);
+  EXPECT_EQ(calls, 0);
+  // Its own size is no other size.
+  const CalcRun same =
+      Calc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "621x360"}, fixed);
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HeadlessCalc, PictureWithoutADrawingIsBadUsage) {

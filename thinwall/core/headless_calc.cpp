@@ -8,23 +8,71 @@
 
 namespace thinwall {
 
+namespace {
+
+// "WxH" with each side within the limits; nullopt otherwise.
+std::optional<resmat::Size> ParseSize(const std::string& text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  const auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    const int v = std::stoi(digits);
+    if (v < kPngSideMin || v > kPngSideMax) return std::nullopt;
+    return v;
+  };
+  const auto w = side(text.substr(0, x)), h = side(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return resmat::Size{*w, *h};
+}
+
+}  // namespace
+
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
   CalcArgs parsed;
-  bool haveCalc = false, havePng = false;
+  bool haveCalc = false, havePng = false, haveSize = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--calc" && arg != "--png") return std::nullopt;
-    bool& seen = arg == "--calc" ? haveCalc : havePng;
-    if (seen || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-    seen = true;
-    (arg == "--calc" ? parsed.dataFile : parsed.pngFile) = args[++i];
+    bool* seen = arg == "--calc"       ? &haveCalc
+                 : arg == "--png"      ? &havePng
+                 : arg == "--png-size" ? &haveSize
+                                       : nullptr;
+    if (!seen || *seen || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+    *seen = true;
+    const std::string& value = args[++i];
+    if (arg == "--calc") {
+      parsed.dataFile = value;
+    } else if (arg == "--png") {
+      parsed.pngFile = value;
+    } else {
+      const std::optional<resmat::Size> size = ParseSize(value);
+      if (!size) return std::nullopt;
+      parsed.pngSize = *size;
+    }
   }
-  if (!haveCalc) return std::nullopt;
+  // A size is for a picture.
+  if (!haveCalc || (haveSize && !havePng)) return std::nullopt;
   return parsed;
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const PngWriter& writePng) {
+  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
+  if (parsed && writePng && parsed->pngSize != kPngSize) {
+    err << "thinwall: --png-size ainda não está disponível nesta versão.\n" << kCalcUsage;
+    return resmat::kExitUsage;
+  }
+  SizedPngWriter sized;
+  if (writePng)
+    sized = [&writePng](const SectionModel& model, const SectionResults& results,
+                        const std::string& pngFile,
+                        resmat::Size) { writePng(model, results, pngFile); };
+  return RunCalc(args, out, err, sized);
+}
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const SizedPngWriter& writePng) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (!parsed || (!parsed->pngFile.empty() && !writePng)) {
     if (parsed) err << "thinwall: --png ainda não está disponível nesta versão.\n";
@@ -47,7 +95,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   resmat::PrintResults(out, SectionTexts(results));
   if (!parsed->pngFile.empty()) {
     try {
-      writePng(model, results, parsed->pngFile);
+      writePng(model, results, parsed->pngFile, parsed->pngSize);
     } catch (const resmat::Fault& fault) {
       err << fault.what() << '\n';
       return resmat::kExitFault;

@@ -1,18 +1,27 @@
 #pragma once
-// thinwall --calc FILE [--png FILE]: the calculation without a window.
+// thinwall --calc FILE [--png FILE [--png-size WxH]]: the calculation without
+// a window.
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/core/canvas.h"
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_drawing.h"
 
 namespace thinwall {
+
+// The drawing area's size, the picture's unless --png-size gives another.
+inline constexpr resmat::Size kPngSize{kAreaWidth, kAreaHeight};
+// What --png-size takes, each side.
+inline constexpr int kPngSideMin = 64, kPngSideMax = 8192;
 
 struct CalcArgs {
   std::string dataFile;
   std::string pngFile;  // empty: no picture
+  resmat::Size pngSize = kPngSize;
 };
 
 // The arguments after the program name; nullopt when they are not a valid
@@ -20,18 +29,24 @@ struct CalcArgs {
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args);
 
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--png FIGURA]\n"
+    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA]]\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
     "     thinwall            (abre a janela)\n";
 
-// Writes the drawing area's picture of a calculated section to a file.
+// Writes the drawing area's picture of a calculated section to a file, at
+// the area's opening size or at `size`.
 using PngWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile)>;
+using SizedPngWriter = std::function<void(const SectionModel&, const SectionResults&,
+                                          const std::string& pngFile, resmat::Size size)>;
 
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
 // on bad usage (including --png with no writer) prints usage and returns 2.
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const SizedPngWriter& writePng);
+// A writer that knows only the opening size takes no other --png-size.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const PngWriter& writePng = nullptr);
 

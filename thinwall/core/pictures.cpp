@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "thinwall/core/palette.h"
 
 namespace thinwall {
 
@@ -23,9 +24,7 @@ struct Stretch {
       : sx(width / designW), sy(height / designH) {}
   long long X(double x) const { return resmat::Round(x * sx); }
   long long Y(double y) const { return resmat::Round(y * sy); }
-  Point P(double x, double y) const {
-    return {static_cast<int>(X(x)), static_cast<int>(Y(y))};
-  }
+  Point P(double x, double y) const { return {static_cast<int>(X(x)), static_cast<int>(Y(y))}; }
   int Size(int points) const {
     const double f = std::min(sx, sy);
     return std::max(1, static_cast<int>(resmat::Round(points * f)));
@@ -37,17 +36,17 @@ struct Stretch {
 void DrawForcePicture(Canvas& c, int width, int height) {
   const Stretch s(width, height, kForceWidth, kForceHeight);
   c.SetState({});
-  c.SetPenColor(colors::Blue);
+  c.SetPenColor(palette::kForce);
   c.SetPenWidth(std::max(1, s.Size(3)));
   c.MoveTo(s.X(kForceShaft), s.Y(30));
   c.LineTo(s.X(kForceShaft), s.Y(88));
   c.SetPenWidth(1);
-  c.SetBrushColor(colors::Blue);
+  c.SetBrushColor(palette::kForce);
   c.Polygon({s.P(kForceShaft - 9, 84), s.P(kForceShaft + 9, 84), s.P(kForceShaft, 102)});
   c.SetBrushStyle(resmat::BrushStyle::Clear);
   c.SetFont("arial", s.Size(12));
   c.SetFontBold(true);
-  c.SetFontColor(colors::Blue);
+  c.SetFontColor(palette::kForce);
   c.TextOut(s.X(kForceShaft - 9), s.Y(4), "Vz");
 }
 
@@ -119,7 +118,7 @@ void DrawExampleFigure(Canvas& c, int width, int height) {
 
   const double mid = (top + bottom) / 2;
   const std::vector<std::pair<double, double>> nodes = {
-      {tip, top}, {web + r, top}, {web, top + r}, {web, mid},
+      {tip, top},        {web + r, top},    {web, top + r}, {web, mid},
       {web, bottom - r}, {web + r, bottom}, {tip, bottom}};
   c.SetPenWidth(1);
   c.SetFont("arial", s.Size(7));
@@ -131,7 +130,8 @@ void DrawExampleFigure(Canvas& c, int width, int height) {
     c.SetBrushStyle(resmat::BrushStyle::Clear);
     c.SetFontColor(colors::Black);
     const bool onWeb = nodes[i].first == web;
-    c.TextOut(onWeb ? p.x - s.X(10) : p.x + s.X(2), p.y - s.Y(12), resmat::IntToStr(static_cast<long long>(i + 1)));
+    c.TextOut(onWeb ? p.x - s.X(10) : p.x + s.X(2), p.y - s.Y(12),
+              resmat::IntToStr(static_cast<long long>(i + 1)));
   }
 
   // Centroid inside the C, shear centre beyond the web, on the axis of symmetry.

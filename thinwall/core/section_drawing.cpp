@@ -7,65 +7,26 @@
 
 #include "common/core/numbers.h"
 #include "thinwall/core/arc.h"
+#include "thinwall/core/palette.h"
 
 namespace thinwall {
 
 using resmat::Canvas;
+using resmat::CanvasState;
+using resmat::LabelPlacer;
 using resmat::Point;
-namespace colors = resmat::colors;
+using resmat::Rect;
+using resmat::Size;
 
-namespace {
-
-// Room taken by texts of the drawing font ("MS Sans Serif" 8 pt), generous
-// enough for the widest digits.
-constexpr int kCharWidth = 7;
-constexpr int kTextHeight = 13;
-constexpr int kMark = 3;      // half-size of node, centroid and shear-centre marks
-
-int TextWidth(const std::string& text) { return kCharWidth * static_cast<int>(text.size()); }
-
-// A node mark with its number at (+5, -15).
-Reach NodeReach(double x, double y, int node) {
-  return {x, y, kMark, 5 + TextWidth(resmat::IntToStr(node)), 15, kMark};
+double AreaRatio(Size area, Size opening) {
+  if (opening.width <= 0 || opening.height <= 0) return 1;
+  const double r = std::min(static_cast<double>(area.width) / opening.width,
+                            static_cast<double>(area.height) / opening.height);
+  return std::max(r, 0.0);
 }
-// "C.G." at (-10, -20), and below at least the head of the "z" axis with its letter.
-constexpr int kZHead = 10;
-constexpr int kZRoom = kZHead + kTextHeight - 5;  // the tip, then the letter's foot
-Reach CentroidReach(double x, double y) { return {x, y, 10, 16, 20, kZRoom}; }
-
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
-// The largest s at which a point v units from the origin, drawn at
-// origin + s*v, keeps `reach` pixels of room before `edge` (edge beyond the
-// origin in the direction of v). +inf when v does not limit the scale.
-double Bound(double v, int roomToEdge, int reach) {
-  if (!std::isfinite(v) || v == 0) return kNoLimit;
-  const double room = roomToEdge - reach;
-  if (room <= 0) return kNoLimit;  // cannot fit at any scale: leave it to the others
-  return room / std::fabs(v);
-}
-
-}  // namespace
 
 SectionPoint ShearCentreOf(const SectionResults& results) {
   return {results.XG - results.ez, results.YG - results.ey};
-}
-
-Reach PenReach(SectionPoint p) { return {p.x, p.y, kPenReach, kPenReach, kPenReach, kPenReach}; }
-
-// "C.C." at (-20, +5).
-Reach ShearCentreReach(SectionPoint p) { return {p.x, p.y, 20, 6, kMark, 5 + kTextHeight}; }
-
-double FitScale(const std::vector<Reach>& reaches, Point origin, const PixelBox& box) {
-  double s = kNoLimit;
-  for (const Reach& r : reaches) {
-    if (r.x > 0) s = std::min(s, Bound(r.x, box.right - origin.x, r.right));
-    if (r.x < 0) s = std::min(s, Bound(r.x, origin.x - box.left, r.left));
-    // Screen y grows downwards: a positive section y is drawn above the origin.
-    if (r.y > 0) s = std::min(s, Bound(r.y, origin.y - box.top, r.up));
-    if (r.y < 0) s = std::min(s, Bound(r.y, box.bottom - origin.y, r.down));
-  }
-  return std::isfinite(s) && s > 0 ? s : 5.0;
 }
 
 std::vector<SectionPoint> OutlineOf(const Segment& seg) {
@@ -95,127 +56,294 @@ Outlines OutlinesOf(const SectionModel& model) {
   return outlines;
 }
 
-namespace {
-
-double ScaleFor(const SectionModel& model, const Outlines& outlines,
-                const SectionResults& results) {
-  std::vector<Reach> reaches;
-  const std::size_t n = outlines.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    const Segment& seg = model.segments[k];
-    for (const SectionPoint& p : outlines[k]) reaches.push_back(PenReach(p));
-    reaches.push_back(NodeReach(seg.Xi, seg.Yi, seg.startNode));
-    if (k == n - 1) reaches.push_back(NodeReach(seg.Xf, seg.Yf, seg.endNode));
-  }
-  reaches.push_back(CentroidReach(results.XG, results.YG));
-  reaches.push_back(ShearCentreReach(ShearCentreOf(results)));
-  return FitScale(reaches, kSectionOrigin, kSectionBox);
-}
-
-}  // namespace
-
-double SectionScale(const SectionModel& model, const SectionResults& results) {
-  return ScaleFor(model, OutlinesOf(model), results);
-}
-
-Point ToPixel(double x, double y, double s, Point origin) {
-  const long double px = static_cast<long double>(s) * x + origin.x;
-  const long double py = origin.y - static_cast<long double>(s) * y;
+Point SectionFrame::ToPixel(double x, double y) const {
+  const long double px = atX + static_cast<long double>(scale) * (x - at.x);
+  const long double py = atY - static_cast<long double>(scale) * (y - at.y);
   return {Canvas::Clamp(resmat::Round(px)), Canvas::Clamp(resmat::Round(py))};
 }
 
 namespace {
 
-void DrawAxes(Canvas& c, int ox, int oy) {
-  c.SetPenColor(colors::Black);
-  c.SetPenWidth(1);
-  c.MoveTo(ox, oy);
-  c.LineTo(ox + 180, oy);
-  c.Polyline({{ox + 180, oy + 4}, {ox + 180, oy - 4}, {ox + 188, oy}, {ox + 180, oy + 4}});
-  c.MoveTo(ox, oy);
-  c.LineTo(ox, 30);
-  c.Polyline({{ox + 4, 30}, {ox - 4, 30}, {ox, 22}, {ox + 4, 30}});
-  c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.SetFontColor(colors::Red);
-  c.TextOut(ox + 190, oy + 8, "X");
-  c.TextOut(ox - 15, 18, "Y");
+constexpr int kMark = 3;  // half-size of node, centroid and shear-centre marks
+constexpr int kEdge = 2;  // keeps strokes and labels off the area's border
+// The input's origin counts as inside the area this far from its border, so
+// that the arrowheads drawn from it fit too.
+constexpr int kOriginInset = 6;
+
+// Room kept about the section at the opening size: on the left for the
+// centroid's "y" axis, at the bottom for the X axis and its letter, at the top
+// for the numbers of the highest nodes. The section's box then starts where
+// the input's origin stood.
+constexpr double kRoomLeft = 100, kRoomRight = 15, kRoomTop = 17, kRoomBottom = 40;
+constexpr double kFallbackScale = 5;  // a section with no extent at all
+
+// Lengths at the opening size, in pixels.
+constexpr double kXAxisLength = 180;
+constexpr double kYAxisTop = 30;  // the Y axis ends this far below the top
+constexpr double kShortestAxis = 24;
+constexpr double kCentroidAxisBeyond = 50;  // "y" ends this far left of the section
+constexpr double kZAxisLength = 80;
+constexpr double kOrientationInset = 14;
+constexpr double kOrientationLength = 28;
+
+// The centres first, the node numbers next, the axis letters last.
+constexpr int kCentreLabel = 2, kNodeLabel = 1, kAxisLabel = 0;
+
+int Scaled(double pixels, double ratio) {
+  return static_cast<int>(resmat::Round(static_cast<long double>(pixels) * ratio));
 }
 
-void DrawNodeMark(Canvas& c, Point p, int node) {
-  c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(colors::Black);
-  c.FillRect(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
-  c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.TextOut(p.x + 5, p.y - 15, resmat::IntToStr(node));
-}
-
-void DrawSegments(Canvas& c, const SectionModel& model, const Outlines& outlines, double s,
-                  Point o) {
-  c.SetPenColor(colors::Yellow);
-  c.SetPenWidth(3);
-  const std::size_t n = outlines.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    const Segment& seg = model.segments[k];
-    TraceOutline(c, outlines[k], [&](SectionPoint p) { return ToPixel(p.x, p.y, s, o); });
-    DrawNodeMark(c, ToPixel(seg.Xi, seg.Yi, s, o), seg.startNode);
-    if (k == n - 1) DrawNodeMark(c, ToPixel(seg.Xf, seg.Yf, s, o), seg.endNode);
+struct Box {
+  double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin;
+  double ymin = xmin, ymax = -xmin;
+  void Add(SectionPoint p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, p.y);
   }
+  bool Empty() const { return xmin > xmax; }
+};
+
+SectionFrame FitFrame(const Box& content, Size area, double ratio) {
+  Box b = content;
+  if (b.Empty()) b.Add({0, 0});
+  const double left = kRoomLeft * ratio, right = area.width - kRoomRight * ratio;
+  const double top = kRoomTop * ratio, bottom = area.height - kRoomBottom * ratio;
+  const double roomW = std::max(1.0, right - left), roomH = std::max(1.0, bottom - top);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double bw = b.xmax - b.xmin, bh = b.ymax - b.ymin;
+  const double sw = bw > 0 ? roomW / bw : inf, sh = bh > 0 ? roomH / bh : inf;
+  double s = std::min(sw, sh);
+  const bool heightLimits = std::isfinite(sh) && sh <= sw;
+  if (!std::isfinite(s) || !(s > 0)) s = kFallbackScale;
+  SectionFrame f;
+  f.scale = s;
+  f.at = {b.xmin, b.ymin};
+  f.atX = left;
+  // Where the width limits the scale, the room left over is shared above and below.
+  const double slack = heightLimits ? 0 : std::max(0.0, roomH - s * bh);
+  f.atY = bottom - slack / 2;
+  return f;
 }
 
-void DrawCentroid(Canvas& c, Point g, int ox) {
-  c.SetPenColor(colors::Black);
+struct NodeMark {
+  Point p;
+  int node = 0;
+};
+
+// Two arrows from `from`: one right to `xEnd`, one up to `yTop`, heads 8 px long.
+struct ArrowPair {
+  Point from;
+  int xEnd = 0, yTop = 0;
+  std::vector<Point> XHead() const {
+    return {{xEnd, from.y + 4}, {xEnd, from.y - 4}, {xEnd + 8, from.y}, {xEnd, from.y + 4}};
+  }
+  std::vector<Point> YHead() const {
+    return {{from.x + 4, yTop}, {from.x - 4, yTop}, {from.x, yTop - 8}, {from.x + 4, yTop}};
+  }
+};
+
+// Everything the still drawing places, in pixels.
+struct StillLayout {
+  Size area;
+  double ratio = 1;
+  SectionFrame frame;
+  Outlines outlines;
+  std::vector<NodeMark> nodes;
+  Point g, cc;
+  // The input's X and Y axes from its origin when that lies inside the area
+  // with room for both, else the same arrows, short, as an orientation mark
+  // in the bottom left corner.
+  ArrowPair axes;
+  int yEnd = 0, zTip = 0;  // the ends of the centroid's "y" and "z" axes
+};
+
+std::vector<Point> YAxisHead(Point g, int yEnd) {
+  return {{yEnd, g.y - 5}, {yEnd, g.y + 5}, {yEnd - 10, g.y}, {yEnd, g.y - 5}};
+}
+std::vector<Point> ZAxisHead(Point g, int tip) {
+  return {{g.x + 5, tip - 10}, {g.x - 5, tip - 10}, {g.x, tip}, {g.x + 5, tip - 10}};
+}
+
+StillLayout LayOut(const SectionModel& model, const SectionResults& results, Size area) {
+  StillLayout l;
+  l.area = area;
+  l.ratio = AreaRatio(area, kStillArea);
+  l.outlines = OutlinesOf(model);
+  const SectionPoint centroid{results.XG, results.YG}, shearCentre = ShearCentreOf(results);
+
+  Box content;
+  for (std::size_t k = 0; k < l.outlines.size(); ++k) {
+    for (const SectionPoint& p : l.outlines[k]) content.Add(p);
+    const Segment& seg = model.segments[k];
+    content.Add({seg.Xf, seg.Yf});
+  }
+  content.Add(centroid);
+  content.Add(shearCentre);
+  l.frame = FitFrame(content, area, l.ratio);
+  const SectionFrame& f = l.frame;
+
+  // Every node once, at each place its number stands for.
+  for (std::size_t k = 0; k < l.outlines.size(); ++k) {
+    const Segment& seg = model.segments[k];
+    for (const NodeMark n : {NodeMark{f.ToPixel(seg.Xi, seg.Yi), seg.startNode},
+                             NodeMark{f.ToPixel(seg.Xf, seg.Yf), seg.endNode}}) {
+      const bool known = std::any_of(l.nodes.begin(), l.nodes.end(), [&](const NodeMark& m) {
+        return m.node == n.node && m.p == n.p;
+      });
+      if (!known) l.nodes.push_back(n);
+    }
+  }
+  l.g = f.ToPixel(centroid);
+  l.cc = f.ToPixel(shearCentre);
+
+  const int w = area.width, h = area.height;
+  const double ox = f.atX - f.scale * f.at.x, oy = f.atY + f.scale * f.at.y;
+  bool originInView = false;
+  if (std::isfinite(ox) && std::isfinite(oy) && ox >= kOriginInset && ox <= w - kOriginInset &&
+      oy >= kOriginInset && oy <= h - kOriginInset) {
+    const Point o = f.ToPixel(0, 0);
+    const ArrowPair axes{o, std::min(o.x + Scaled(kXAxisLength, l.ratio), w - kEdge - 9),
+                         std::max(Scaled(kYAxisTop, l.ratio), kEdge + 9)};
+    const int shortest = std::max(12, Scaled(kShortestAxis, l.ratio));
+    if (axes.xEnd - o.x >= shortest && o.y - axes.yTop >= shortest) {
+      l.axes = axes;
+      originInView = true;
+    }
+  }
+  if (!originInView) {
+    const int inset = std::max(kOriginInset, Scaled(kOrientationInset, l.ratio));
+    const int length = std::max(8, Scaled(kOrientationLength, l.ratio));
+    const Point m{inset, h - inset};
+    l.axes = {m, m.x + length, m.y - length};
+  }
+
+  // The centroid's "y" points left past the section, "z" down; both keep
+  // their heads inside the area.
+  const int sectionLeft = static_cast<int>(resmat::Round(f.atX));
+  l.yEnd = std::max(sectionLeft - Scaled(kCentroidAxisBeyond, l.ratio), kEdge + 11);
+  l.zTip = std::max(l.g.y + 10, std::min(l.g.y + Scaled(kZAxisLength, l.ratio), h - 11));
+  return l;
+}
+
+CanvasState LabelFont(resmat::Color colour) {
+  CanvasState font;
+  font.brushStyle = resmat::BrushStyle::Clear;
+  font.fontColor = colour;
+  return font;
+}
+
+Rect BoundsOf(const std::vector<Point>& points) {
+  Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (const Point& p : points) {
+    r.left = std::min(r.left, p.x);
+    r.top = std::min(r.top, p.y);
+    r.right = std::max(r.right, p.x + 1);
+    r.bottom = std::max(r.bottom, p.y + 1);
+  }
+  return r;
+}
+
+// The labels where the drawing would write them, each naming its point; the
+// marks and arrowheads they must keep off.
+LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
+  LabelPlacer placer(measure, Rect{kEdge, kEdge, l.area.width - kEdge, l.area.height - kEdge});
+  for (const NodeMark& n : l.nodes) placer.AddObstacle(resmat::Around(n.p, kMark));
+  placer.AddObstacle(resmat::Around(l.g, kMark));
+  placer.AddObstacle(resmat::Around(l.cc, kMark));
+  placer.AddObstacle(BoundsOf(l.axes.XHead()));
+  placer.AddObstacle(BoundsOf(l.axes.YHead()));
+  placer.AddObstacle(BoundsOf(YAxisHead(l.g, l.yEnd)));
+  placer.AddObstacle(BoundsOf(ZAxisHead(l.g, l.zTip)));
+
+  placer.Add("C.G.", {l.g.x - 10, l.g.y - 20}, l.g, kCentreLabel, LabelFont(palette::kCentroid));
+  placer.Add("C.C.", {l.cc.x - 20, l.cc.y + 5}, l.cc, kCentreLabel,
+             LabelFont(palette::kShearCentre));
+  for (const NodeMark& n : l.nodes)
+    placer.Add(resmat::IntToStr(n.node), {n.p.x + 5, n.p.y - 15}, n.p, kNodeLabel,
+               LabelFont(palette::kNodeNumber));
+  const ArrowPair& a = l.axes;
+  placer.Add("X", {a.xEnd + 10, a.from.y + 8}, {a.xEnd + 8, a.from.y}, kAxisLabel,
+             LabelFont(palette::kAxisLetters));
+  placer.Add("Y", {a.from.x - 15, a.yTop - 12}, {a.from.x, a.yTop - 8}, kAxisLabel,
+             LabelFont(palette::kAxisLetters));
+  placer.Add("y", {l.yEnd - 5, l.g.y - 20}, {l.yEnd - 10, l.g.y}, kAxisLabel,
+             LabelFont(palette::kCentroid));
+  placer.Add("z", {l.g.x + 5, l.zTip - 5}, {l.g.x, l.zTip}, kAxisLabel,
+             LabelFont(palette::kCentroid));
+  return placer;
+}
+
+void DrawArrows(Canvas& c, const ArrowPair& a) {
+  c.SetPenColor(palette::kAxes);
+  c.SetPenWidth(1);
+  c.MoveTo(a.from.x, a.from.y);
+  c.LineTo(a.xEnd, a.from.y);
+  c.Polyline(a.XHead());
+  c.MoveTo(a.from.x, a.from.y);
+  c.LineTo(a.from.x, a.yTop);
+  c.Polyline(a.YHead());
+}
+
+void DrawWalls(Canvas& c, const StillLayout& l) {
+  c.SetPenColor(palette::kWall);
+  c.SetPenWidth(3);
+  for (const std::vector<SectionPoint>& outline : l.outlines)
+    TraceOutline(c, outline, [&](SectionPoint p) { return l.frame.ToPixel(p); });
+}
+
+void DrawNodeMarks(Canvas& c, const StillLayout& l) {
+  c.SetBrushStyle(resmat::BrushStyle::Solid);
+  c.SetBrushColor(palette::kNodeMark);
+  for (const NodeMark& n : l.nodes)
+    c.FillRect(n.p.x - kMark, n.p.y - kMark, n.p.x + kMark, n.p.y + kMark);
+}
+
+void DrawDot(Canvas& c, Point p, resmat::Color fill) {
+  c.SetPenColor(palette::kMarkOutline);
   c.SetPenWidth(1);
   c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(colors::Blue);
-  c.Ellipse(g.x - kMark, g.y - kMark, g.x + kMark, g.y + kMark);
+  c.SetBrushColor(fill);
+  c.Ellipse(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
+}
+
+void DrawCentroid(Canvas& c, const StillLayout& l) {
+  const Point g = l.g;
+  DrawDot(c, g, palette::kCentroid);
+  c.SetPenColor(palette::kAxes);
   c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.SetFontColor(colors::Blue);
-  c.TextOut(g.x - 10, g.y - 20, "C.G.");
-  // "y" points left, to 50 px left of the origin.
-  const int yEnd = ox - 50;
   c.MoveTo(g.x, g.y);
-  c.LineTo(yEnd, g.y);
-  c.LineTo(yEnd, g.y - 5);
-  c.MoveTo(yEnd, g.y);
-  c.LineTo(yEnd, g.y + 5);
-  c.LineTo(ox - 60, g.y);
-  c.LineTo(yEnd, g.y - 5);
-  c.TextOut(ox - 55, g.y - 20, "y");
-  // "z" points down 80 px to its tip, shortened where the area ends so that
-  // its letter, 5 px above the tip, stays inside; the head always shows.
-  const int tip = std::max(g.y + kZHead, std::min(g.y + 80, kSectionBox.bottom - kTextHeight + 5));
-  const int z = tip - 30;
+  c.LineTo(l.yEnd, g.y);
+  c.Polyline(YAxisHead(g, l.yEnd));
   c.MoveTo(g.x, g.y);
-  c.LineTo(g.x, z + 20);
-  c.LineTo(g.x + 5, z + 20);
-  c.MoveTo(g.x, z + 20);
-  c.LineTo(g.x - 5, z + 20);
-  c.LineTo(g.x, z + 30);
-  c.LineTo(g.x + 5, z + 20);
-  c.TextOut(g.x + 5, z + 25, "z");
+  c.LineTo(g.x, l.zTip - 10);
+  c.Polyline(ZAxisHead(g, l.zTip));
 }
 
 }  // namespace
 
-void DrawShearCentreMark(Canvas& c, Point p) {
-  c.SetFontColor(colors::Red);
-  c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.TextOut(p.x - 20, p.y + 5, "C.C.");
-  c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(colors::Red);
-  c.Ellipse(p.x - kMark, p.y - kMark, p.x + kMark, p.y + kMark);
+SectionFrame StillFrame(const SectionModel& model, const SectionResults& results, Size area) {
+  return LayOut(model, results, area).frame;
 }
 
-void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results) {
+std::vector<resmat::PlacedLabel> SectionLabels(const Canvas& measure, const SectionModel& model,
+                                               const SectionResults& results, Size area) {
+  return PlaceLabels(measure, LayOut(model, results, area)).Place();
+}
+
+void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results,
+                 Size area) {
   canvas.SetState({});  // the area's own font, a black pen
-  const Point o = kSectionOrigin;
-  const Outlines outlines = OutlinesOf(model);
-  const double s = ScaleFor(model, outlines, results);
-  DrawAxes(canvas, o.x, o.y);
-  DrawSegments(canvas, model, outlines, s, o);
-  DrawCentroid(canvas, ToPixel(results.XG, results.YG, s, o), o.x);
-  const SectionPoint cc = ShearCentreOf(results);
-  DrawShearCentreMark(canvas, ToPixel(cc.x, cc.y, s, o));
+  const StillLayout l = LayOut(model, results, area);
+  DrawArrows(canvas, l.axes);
+  DrawWalls(canvas, l);
+  DrawNodeMarks(canvas, l);
+  DrawCentroid(canvas, l);
+  DrawDot(canvas, l.cc, palette::kShearCentre);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  PlaceLabels(canvas, l).Draw(canvas);
 }
 
 }  // namespace thinwall

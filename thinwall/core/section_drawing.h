@@ -1,44 +1,30 @@
 #pragma once
-// The still drawing of a calculated section: axes, the centre lines, the
-// numbered nodes, the centroid with its axes and the shear centre.
+// The still drawing of a calculated section: the centre lines, every node
+// marked and numbered, the centroid with its axes, the shear centre and the
+// X, Y axes of the input, fitted to whatever area it is given.
 #include <cstddef>
 #include <vector>
 
 #include "common/core/canvas.h"
+#include "common/core/label_placement.h"
 #include "thinwall/core/section.h"
 
 namespace thinwall {
 
-// The drawing area, in its own pixels.
+// The drawing area of the main window at its opening size, in its own pixels.
 inline constexpr int kAreaWidth = 621;
 inline constexpr int kAreaHeight = 360;
 // The results panel covers the area from this column on while it is shown.
 inline constexpr int kLeftPartWidth = 313;
-inline constexpr resmat::Point kSectionOrigin{100, 320};
+// What each figure may use at the opening size: the still drawing the part
+// the results panel leaves free, the animation the whole area.
+inline constexpr resmat::Size kStillArea{kLeftPartWidth, kAreaHeight};
+inline constexpr resmat::Size kAnimationArea{kAreaWidth, kAreaHeight};
 inline constexpr int kArcChords = 10;
 
-// A rectangle of pixels, edges included.
-struct PixelBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// What the figures may use: the left part for the still drawing, the whole
-// area for the animation; a small margin keeps rounding inside.
-inline constexpr PixelBox kSectionBox{2, 2, kLeftPartWidth - 3, kAreaHeight - 3};
-inline constexpr PixelBox kAnimationBox{2, 2, kAreaWidth - 3, kAreaHeight - 3};
-
-// A point in section units and how far, in pixels, what is drawn about it
-// reaches beyond it (marks, labels, the pen's width).
-struct Reach {
-  double x = 0, y = 0;
-  int left = 0, right = 0, up = 0, down = 0;
-};
-
-// The largest scale (pixels per unit, > 0) at which every reach lies inside
-// the box when the section's origin is drawn at `origin`. Reaches that cannot
-// fit even at the origin do not limit it; with nothing away from the origin
-// the scale is 5.
-double FitScale(const std::vector<Reach>& reaches, resmat::Point origin, const PixelBox& box);
+// How much larger than at its opening size a figure is drawn in `area`: the
+// smaller of the width and height ratios, so that it keeps its proportions.
+double AreaRatio(resmat::Size area, resmat::Size opening);
 
 struct SectionPoint {
   double x = 0, y = 0;
@@ -47,12 +33,6 @@ struct SectionPoint {
 // The shear centre in section units, (XG - ez, YG - ey): where both figures
 // mark it and the animation turns the section.
 SectionPoint ShearCentreOf(const SectionResults& results);
-
-// Room the width-3 pen takes about a point it draws through.
-inline constexpr int kPenReach = 2;  // half the width, rounded up
-Reach PenReach(SectionPoint p);
-// The shear-centre mark with "C.C." below-left of it.
-Reach ShearCentreReach(SectionPoint p);
 
 // The points a segment is drawn through: its start, then its end, or for an
 // arc the ends of its ten chords (the same start angle and span as the
@@ -67,13 +47,33 @@ int DrawnSegmentCount(const SectionModel& model);
 using Outlines = std::vector<std::vector<SectionPoint>>;
 Outlines OutlinesOf(const SectionModel& model);
 
-// The scale of the still drawing: section, node numbers, centroid and shear
-// centre inside the left part of the area about kSectionOrigin.
-double SectionScale(const SectionModel& model, const SectionResults& results);
+// Section units to pixels: the section point `at` lands on the (unrounded)
+// pixel (atX, atY), `scale` pixels a unit, the section's y pointing up.
+// Offsets are taken from a point of the section, so a section far from its
+// origin keeps its digits.
+struct SectionFrame {
+  double scale = 5;
+  SectionPoint at;
+  double atX = 0, atY = 0;
+  // Rounding halves to even; far points are clamped to what a painter takes.
+  resmat::Point ToPixel(double x, double y) const;
+  resmat::Point ToPixel(SectionPoint p) const { return ToPixel(p.x, p.y); }
+};
 
-// Pixel of a section point at scale s about an origin: the product first, then
-// rounding halves to even.
-resmat::Point ToPixel(double x, double y, double s, resmat::Point origin);
+// The still drawing's frame: the box of the centre lines, the centroid and the
+// shear centre at one scale for x and y, as large as the area allows with room
+// left for the axes and labels: its left side where the input's origin stood
+// at the opening size, centred from top to bottom where the height is not what
+// limits it.
+SectionFrame StillFrame(const SectionModel& model, const SectionResults& results,
+                        resmat::Size area = kStillArea);
+
+// Every label of the still drawing where it is written: node numbers,
+// "C.G.", "C.C." and the axis letters, measured on `measure`.
+std::vector<resmat::PlacedLabel> SectionLabels(const resmat::Canvas& measure,
+                                               const SectionModel& model,
+                                               const SectionResults& results,
+                                               resmat::Size area = kStillArea);
 
 // A segment's outline as one stroke of the current pen: a move to its first
 // point, then a line to each of the others, every point through `toPixel`.
@@ -88,9 +88,8 @@ void TraceOutline(resmat::Canvas& canvas, const std::vector<SectionPoint>& outli
   }
 }
 
-// The red shear-centre mark at pixel p, labelled "C.C.".
-void DrawShearCentreMark(resmat::Canvas& canvas, resmat::Point p);
-
-void DrawSection(resmat::Canvas& canvas, const SectionModel& model, const SectionResults& results);
+// Draws inside (0, 0)-(area.width, area.height).
+void DrawSection(resmat::Canvas& canvas, const SectionModel& model, const SectionResults& results,
+                 resmat::Size area = kStillArea);
 
 }  // namespace thinwall

@@ -37,11 +37,15 @@ int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowSho
 }  // namespace
 
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
-                     const std::string& pngFile) {
+                     const std::string& pngFile, resmat::Size size) {
+  // At the drawing area's size the picture is the area as the window shows it,
+  // the section in the part beside the results; at a size asked for, the
+  // section takes the whole picture.
+  const resmat::Size area = size == kPngSize ? kStillArea : size;
   std::string fault;
   const bool written = resmat::SaveFigurePng(
-      pngFile, kAreaWidth, kAreaHeight, resmat::colors::Aqua,
-      [&](resmat::Canvas& c) { DrawSection(c, model, results); }, &fault);
+      pngFile, size.width, size.height, resmat::colors::Aqua,
+      [&](resmat::Canvas& c) { DrawSection(c, model, results, area); }, &fault);
   if (!written) throw resmat::FileFault(resmat::CannotWritePicture(pngFile));
   if (!fault.empty()) throw resmat::MathFault(fault);
 }

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "common/qt/program.h"
+#include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section.h"
 
 namespace thinwall {
 
 resmat::ProgramParts Program();
 
-// The drawing area of a calculated section as a PNG file (--png). Needs the
-// application object; a file that cannot be written raises a FileFault.
+// The drawing area of a calculated section as a PNG file (--png), at the
+// area's size or at the one --png-size gives. Needs the application object; a
+// file that cannot be written raises a FileFault.
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
-                     const std::string& pngFile);
+                     const std::string& pngFile, resmat::Size size = kPngSize);
 
 }  // namespace thinwall
