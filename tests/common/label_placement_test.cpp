@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "common/core/recording_canvas.h"
@@ -80,6 +81,34 @@ TEST(LabelPlacer, CoincidentAnchorsStackWithLeadersAndStayInside) {
   placer.Draw(canvas);
   EXPECT_EQ(canvas.OfKind(OpKind::Text).size(), 30u);
   EXPECT_FALSE(canvas.OfKind(OpKind::Line).empty());  // the leaders
+}
+
+TEST(LabelPlacer, AGroupMovesAsOneBoxAndKeepsItsPartsTogether) {
+  RecordingCanvas canvas;
+  LabelPlacer placer(canvas, kArea);
+  // A mark's label made of a letter, its index and a value, in two fonts.
+  const std::vector<LabelPart> parts = {
+      {"s", {300, 200}, Font(15)}, {"1", {313, 212}, Font()}, {"=120.711", {320, 208}, Font()}};
+  placer.AddObstacle(Around({310, 215}, 3));  // something under the index
+  placer.AddGroup(parts, {300, 200}, 1);
+  const auto placed = placer.Place();
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].text, "s1=120.711");
+  const Size letter = canvas.TextSize(Font(15), "s");
+  const Size index = canvas.TextSize(Font(), "1");
+  const Size value = canvas.TextSize(Font(), "=120.711");
+  EXPECT_EQ(placed[0].box.Width(), 20 + value.width);
+  EXPECT_EQ(placed[0].box.Height(), std::max({letter.height, 12 + index.height, 8 + value.height}));
+  EXPECT_FALSE(Overlaps(placed[0].box, Around({310, 215}, 3)));
+
+  placer.Draw(canvas);
+  const Point s = canvas.Texts("s").at(0).points[0];
+  EXPECT_NE(s, (Point{300, 200}));  // moved off the obstacle
+  EXPECT_EQ(s, (Point{placed[0].box.left, placed[0].box.top}));
+  EXPECT_EQ(canvas.Texts("1").at(0).points[0], (Point{s.x + 13, s.y + 12}));
+  EXPECT_EQ(canvas.Texts("=120.711").at(0).points[0], (Point{s.x + 20, s.y + 8}));
+  EXPECT_EQ(canvas.Texts("s").at(0).state.fontSize, 15);
+  EXPECT_EQ(canvas.Texts("1").at(0).state.fontSize, 8);
 }
 
 // Random figures: anchors at least a label's height apart, a marker on each.

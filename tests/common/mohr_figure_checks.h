@@ -1,0 +1,109 @@
+#pragma once
+// Checks of a recorded figure that hold for any input: everything inside the
+// area, labels off each other and off the marks, every colour readable.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/core/label_placement.h"
+#include "common/core/mohr_geometry.h"
+#include "common/core/recording_canvas.h"
+
+namespace resmat::checks {
+
+// The box a recorded text takes, by the recording canvas's measure.
+inline Rect TextBox(const RecordingCanvas& measure, const DrawOp& op) {
+  const Size s = measure.TextSize(op.state, op.text);
+  const Point at = op.points.front();
+  return {at.x, at.y, at.x + s.width, at.y + s.height};
+}
+
+inline std::string Show(const Rect& r) {
+  std::ostringstream o;
+  o << "[" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "]";
+  return o.str();
+}
+
+// The first operation that reaches outside the area, described; "" if none.
+inline std::string FirstOutside(const RecordingCanvas& canvas, Size area) {
+  const Rect inside{0, 0, area.width, area.height};
+  for (const DrawOp& op : canvas.Ops()) {
+    if (op.kind == OpKind::Text) {
+      if (!Contains(inside, TextBox(canvas, op))) return Describe(op);
+      continue;
+    }
+    for (const Point& p : op.points)
+      if (p.x < 0 || p.y < 0 || p.x > area.width || p.y > area.height) return Describe(op);
+  }
+  return {};
+}
+
+// Markers (ellipses in the given colours, no larger than `markerSize`) and
+// arrowheads (every polyline) of a recorded figure.
+inline std::vector<Rect> MarksOf(const RecordingCanvas& canvas,
+                                 const std::vector<Color>& markerColours, int markerSize) {
+  std::vector<Rect> marks;
+  for (const DrawOp& op : canvas.Ops()) {
+    if (op.kind == OpKind::Polyline) marks.push_back(BoxOf(op.points));
+    if (op.kind != OpKind::Ellipse) continue;
+    const Rect box = BoxOf(op.points);
+    if (box.Width() > markerSize || box.Height() > markerSize) continue;
+    for (const Color& c : markerColours)
+      if (op.state.penColor == c) marks.push_back(box);
+  }
+  return marks;
+}
+
+// What is wrong with the labels of a figure, or "": a drawn text outside
+// every reported label; two labels whose anchors stand at least a label's
+// height apart on each other; a label on a marker or an arrowhead.
+inline std::string LabelFault(const RecordingCanvas& canvas, const LabelLayout& layout,
+                              const std::vector<Rect>& marks) {
+  for (const DrawOp& op : canvas.Ops()) {
+    if (op.kind != OpKind::Text) continue;
+    const Rect box = TextBox(canvas, op);
+    bool reported = false;
+    for (const PlacedLabel& l : layout.labels) reported = reported || Contains(l.box, box);
+    if (!reported) return "text not among the labels: " + Describe(op);
+  }
+  int height = 0;
+  for (const PlacedLabel& l : layout.labels) height = std::max(height, l.box.Height());
+  const auto& labels = layout.labels;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (const Rect& m : marks)
+      if (Overlaps(labels[i].box, m)) return "'" + labels[i].text + "' on the mark " + Show(m);
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const double apart = std::hypot(labels[i].anchor.x - labels[j].anchor.x,
+                                      labels[i].anchor.y - labels[j].anchor.y);
+      if (apart >= height && Overlaps(labels[i].box, labels[j].box))
+        return "'" + labels[i].text + "' " + Show(labels[i].box) + " on '" + labels[j].text + "' " +
+               Show(labels[j].box);
+    }
+  }
+  return {};
+}
+
+// The first line, outline or text whose colour reads at less than 3:1 on the
+// background; "" if none.
+inline std::string FaintOp(const RecordingCanvas& canvas, Color background) {
+  for (const DrawOp& op : canvas.Ops()) {
+    const Color c = op.kind == OpKind::Text ? op.state.fontColor : op.state.penColor;
+    if (ContrastRatio(c, background) < 3) return Describe(op);
+  }
+  return {};
+}
+
+// Centre and radius of a recorded circle.
+struct PixelCircle {
+  double x = 0, y = 0, r = 0;
+};
+inline PixelCircle CircleOf(const DrawOp& ellipse) {
+  const Point a = ellipse.points[0], b = ellipse.points[1];
+  return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (b.x - a.x) / 2.0};
+}
+inline double Distance(const PixelCircle& a, const PixelCircle& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace resmat::checks
