@@ -1,5 +1,7 @@
 // The headless command line: argument parsing, the printed texts and the
 // figure's data taken from them.
+#include "triax/core/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "common/core/numbers.h"
-#include "triax/core/command_line.h"
 
 namespace triax {
 namespace {
@@ -23,8 +24,8 @@ struct ParseCase {
 
 class ParseArgs : public ::testing::TestWithParam<ParseCase> {};
 
-const std::vector<std::string> kTwelve = {"120", "55", "-85", "-55", "33", "-75",
-                                          "30",  "80", "62.04", "0", "0", "0"};
+const std::vector<std::string> kTwelve = {"120", "55", "-85",   "-55", "33", "-75",
+                                          "30",  "80", "62.04", "0",   "0",  "0"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -81,6 +82,7 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   EXPECT_EQ(data.principal3, "100.000");
   EXPECT_EQ(data.planeNormal, "");
   EXPECT_EQ(data.planeShear, "");
+  EXPECT_FALSE(data.strain);
 }
 
 TEST(Calculate, BadTextPrintsNothing) {
@@ -96,16 +98,17 @@ TEST(Calculate, BadTextPrintsNothing) {
 TEST(Calculate, StrainDataForTheFigure) {
   resmat::SetDecimalSeparator('.');
   std::string fault;
-  const std::array<std::string, 12> texts = {"-2",     "3",       "4",      "1",
-                                             "2",      "-1",      "0.6666", "-0.6666",
-                                             "0.3333", "0.7071",  "0.7071", "0.0"};
-  const TriaxialStateData data = StateDataFrom(Program::Strain, Calculate(Program::Strain, texts, fault));
+  const std::array<std::string, 12> texts = {
+      "-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
+  const TriaxialStateData data =
+      StateDataFrom(Program::Strain, Calculate(Program::Strain, texts, fault));
   EXPECT_EQ(fault, "");
   EXPECT_EQ(data.principal1, "4.622");
   EXPECT_EQ(data.principal2, "2.487");
   EXPECT_EQ(data.principal3, "-2.109");
   EXPECT_EQ(data.planeNormal, "-0.222");
   EXPECT_EQ(data.planeShear, "-4.478");
+  EXPECT_TRUE(data.strain);  // drawn as ε against γ/2
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
 TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results) {
   const bool stress = program == Program::Stress;
   TriaxialStateData data;
+  data.strain = !stress;
   struct Field {
     const char* key;
     std::string* text;
