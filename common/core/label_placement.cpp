@@ -24,7 +24,6 @@ namespace {
 
 // Rings of spots around the anchor: each ring a label-height further out.
 constexpr int kRings = 6;
-constexpr int kGap = 3;
 
 Rect At(Point topLeft, Size size) {
   return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
@@ -63,14 +62,14 @@ long long Distance2(const Rect& a, const Rect& b) {
 }
 
 // Far enough from its anchor that a reader needs a line to connect them.
-bool NeedsLeader(const Rect& box, Point anchor, Size size) {
+bool NeedsLeader(const Rect& box, Point anchor, Size size, int gap) {
   const int dx = anchor.x < box.left     ? box.left - anchor.x
                  : anchor.x >= box.right ? anchor.x - box.right + 1
                                          : 0;
   const int dy = anchor.y < box.top       ? box.top - anchor.y
                  : anchor.y >= box.bottom ? anchor.y - box.bottom + 1
                                           : 0;
-  return std::max(dx, dy) > kGap + size.height;
+  return std::max(dx, dy) > gap + size.height;
 }
 
 }  // namespace
@@ -80,6 +79,8 @@ LabelPlacer::LabelPlacer(const Canvas& canvas, Rect area) : area_(area), measure
 void LabelPlacer::AddObstacle(const Rect& box) { obstacles_.push_back(box); }
 
 void LabelPlacer::KeepNearAnchors() { nearAnchors_ = true; }
+
+void LabelPlacer::SetGap(int pixels) { gap_ = std::max(0, pixels); }
 
 void LabelPlacer::Add(const std::string& text, Point at, Point anchor, int priority,
                       const CanvasState& font) {
@@ -120,7 +121,7 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
     std::vector<Rect> spots{Inside(wanted, area_)};
     std::vector<int> rings{-1};
     for (int ring = 0; ring < kRings; ++ring) {
-      const int gap = kGap + ring * size.height;
+      const int gap = gap_ + ring * size.height;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           if (dx == 0 && dy == 0) continue;
@@ -162,7 +163,7 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
     taken.push_back(best);
     std::string text;
     for (const Part& p : r.parts) text += p.text;
-    placed[i] = {text, best, r.anchor, best != wanted && NeedsLeader(best, r.anchor, size)};
+    placed[i] = {text, best, r.anchor, best != wanted && NeedsLeader(best, r.anchor, size, gap_)};
   }
   return placed;
 }

@@ -47,6 +47,10 @@ class LabelPlacer {
   // spot nearest that place wherever its anchor is: for figures whose labels
   // read by the mark they stand beside.
   void KeepNearAnchors();
+  // The least distance of a moved label from its anchor (3 pixels unless
+  // set): at least the half-size of the markers, so that the nearest spots
+  // clear them.
+  void SetGap(int pixels);
   // A label the figure would write with its top-left at `at`, naming `anchor`.
   // Higher priorities keep their place first; axis letters go last.
   void Add(const std::string& text, Point at, Point anchor, int priority, const CanvasState& font);
@@ -76,6 +80,7 @@ class LabelPlacer {
   std::vector<Rect> obstacles_;
   std::vector<Request> requests_;
   bool nearAnchors_ = false;
+  int gap_ = 3;
 };
 
 }  // namespace resmat

@@ -107,8 +107,11 @@ struct LabelLayout {
 // and the marks they keep off.
 class FigureLabels {
  public:
-  FigureLabels(const Canvas& measure, Rect area) : measure_(measure), placer_(measure, area) {
+  // `gap`: the least distance of a moved label from its anchor.
+  FigureLabels(const Canvas& measure, Rect area, int gap)
+      : measure_(measure), placer_(measure, area) {
     placer_.KeepNearAnchors();
+    placer_.SetGap(gap);
   }
   // A mark of this figure: a marker, an arrowhead, an axis line.
   void Obstacle(const Rect& box) {

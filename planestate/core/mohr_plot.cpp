@@ -242,10 +242,12 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
                                             Pt(x + f.X(3), oy + f.X(3))};
     canvas.Ellipse(box[0].x, box[0].y, box[1].x, box[1].y);
     f.Mark(box);
-    f.labels.AddGroup({{"s", Pt(x, oy), f.Font("greekc", 15)},
-                       {index, Pt(x + f.X(13), f.X(212)), f.Font("arial", 8)},
-                       {"=", Pt(x + f.X(20), f.X(208)), f.Font("arial", 8)},
-                       {value, Pt(x + f.X(30), f.X(208)), f.Font("arial", 8)}},
+    // Below and right of the mark, clear of it.
+    const long long d = f.X(3);
+    f.labels.AddGroup({{"s", Pt(x + d, oy + d), f.Font("greekc", 15)},
+                       {index, Pt(x + d + f.X(13), f.X(212) + d), f.Font("arial", 8)},
+                       {"=", Pt(x + d + f.X(20), f.X(208) + d), f.Font("arial", 8)},
+                       {value, Pt(x + d + f.X(30), f.X(208) + d), f.Font("arial", 8)}},
                       Pt(x, oy), kMarkLabel);
   };
   principalMark(c + r, "1", data.sigma1);
@@ -439,7 +441,9 @@ template <typename Build>
 void WithLabels(Canvas& canvas, resmat::Size area, resmat::LabelLayout* layout,
                 const std::vector<resmat::Rect>& keepOff, Build build) {
   const resmat::FigureZoom zoom({kPlotWidth, kPlotHeight}, area);
-  resmat::FigureLabels labels(canvas, LabelArea(zoom, area));
+  // Moved labels clear the markers, 3 pixels each side of their point.
+  resmat::FigureLabels labels(canvas, LabelArea(zoom, area),
+                              static_cast<int>(std::max<long long>(3, zoom.Px(3))));
   for (const resmat::Rect& r : keepOff) labels.KeepOff(r);
   Frame frame{canvas, zoom, labels};
   try {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/label_placement.h"
@@ -90,6 +91,83 @@ inline std::string FaintOp(const RecordingCanvas& canvas, Color background) {
   for (const DrawOp& op : canvas.Ops()) {
     const Color c = op.kind == OpKind::Text ? op.state.fontColor : op.state.penColor;
     if (ContrastRatio(c, background) < 3) return Describe(op);
+  }
+  return {};
+}
+
+namespace detail {
+inline bool InPolygon(const std::vector<Point>& poly, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const double xi = poly[i].x, yi = poly[i].y, xj = poly[j].x, yj = poly[j].y;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+inline double Area(const std::vector<Point>& poly) {
+  double a = 0;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    a += static_cast<double>(poly[j].x) * poly[i].y - static_cast<double>(poly[i].x) * poly[j].y;
+  return std::fabs(a) / 2;
+}
+}  // namespace detail
+
+// The first line, outline or text of a picture that reads at less than 3:1 on
+// what is painted under it: the shapes filled before it (large ones; a small
+// filled arrowhead is a mark, not a ground), else the ground. Lines are
+// sampled along their length, texts over their box.
+inline std::string FaintOnWhatIsUnder(const RecordingCanvas& canvas, Color ground,
+                                      double minFillArea = 400) {
+  struct Fill {
+    std::vector<Point> polygon;
+    Color color;
+  };
+  std::vector<Fill> fills;
+  const auto under = [&](double x, double y) {
+    Color c = ground;
+    for (const Fill& f : fills)
+      if (detail::InPolygon(f.polygon, x, y)) c = f.color;
+    return c;
+  };
+  for (const DrawOp& op : canvas.Ops()) {
+    std::vector<std::pair<double, double>> samples;
+    const auto along = [&samples](Point a, Point b) {
+      for (int k = 1; k < 10; ++k)
+        samples.push_back({a.x + (b.x - a.x) * k / 10.0, a.y + (b.y - a.y) * k / 10.0});
+    };
+    Color color = op.state.penColor;
+    switch (op.kind) {
+      case OpKind::Line:
+        along(op.points[0], op.points[1]);
+        break;
+      case OpKind::Polyline:
+      case OpKind::Polygon:
+        for (std::size_t i = 0; i + 1 < op.points.size(); ++i)
+          along(op.points[i], op.points[i + 1]);
+        break;
+      case OpKind::Text: {
+        color = op.state.fontColor;
+        const Rect box = TextBox(canvas, op);
+        for (int k = 1; k < 4; ++k)
+          for (int m = 1; m < 4; ++m)
+            samples.push_back({box.left + box.Width() * k / 4.0, box.top + box.Height() * m / 4.0});
+        break;
+      }
+      default:
+        break;
+    }
+    for (const auto& [x, y] : samples)
+      if (ContrastRatio(color, under(x, y)) < 3) return Describe(op);
+    const bool filled = op.state.brushStyle == BrushStyle::Solid;
+    if (op.kind == OpKind::Polygon && filled && op.state.brushColor != color &&
+        ContrastRatio(color, op.state.brushColor) < 3)
+      return Describe(op);
+    if (op.kind == OpKind::Polygon && filled && detail::Area(op.points) >= minFillArea)
+      fills.push_back({op.points, op.state.brushColor});
+    if (op.kind == OpKind::FillRect && filled) {
+      const Point a = op.points[0], b = op.points[1];
+      fills.push_back({{a, {b.x, a.y}, b, {a.x, b.y}}, op.state.brushColor});
+    }
   }
   return {};
 }

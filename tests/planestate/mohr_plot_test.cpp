@@ -88,8 +88,8 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   // Moved labels. "P" at (272, 112) covered the top row of its own marker
   // (269..275, 129..135) and goes up and right to the nearest free spot.
   EXPECT_EQ(TextAt(canvas, "P", 0), (Point{275, 111}));
-  // "σ1=120.711" at (361, 200) covered the corner of σ1's mark: 3 pixels right
-  // and down.
+  // "σ1=120.711" at (361, 200) covered the corner of σ1's mark (358 .. 364,
+  // 197 .. 203): 3 pixels right and down.
   EXPECT_EQ(TextAt(canvas, "s", 1), (Point{364, 203}));
   EXPECT_EQ(TextAt(canvas, "120.711"), (Point{394, 211}));
   // "σ2=-20.711" at (219, 200) ran across the τ axis at x = 240: it goes below

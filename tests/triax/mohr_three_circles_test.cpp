@@ -91,9 +91,9 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
       // The labels, written last, over the lines.
       {K::Text, {{508, 200}}, "s"},
       {K::Text, {{220, 35}}, "t"},
-      // Each principal label stands 3 pixels right and down of its place at
-      // (x, 200): there its box covers the corner of its own mark's ellipse
-      // (x - 2 .. x + 2, 198 .. 202).
+      // Each principal label stands 3 pixels right and down of (x, 200): there
+      // its box covered the corner of its own mark's ellipse (x - 2 .. x + 2,
+      // 198 .. 202).
       {K::Text, {{143, 203}}, "s"},
       {K::Text, {{156, 215}}, "3"},
       {K::Text, {{163, 211}}, "="},

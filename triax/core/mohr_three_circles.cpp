@@ -58,9 +58,11 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
   const long long ox = X(kOriginX), oy = X(kOriginY);
   const bool strain = data.strain;
 
+  // Moved labels clear the markers, 2 pixels each side of their point.
   resmat::FigureLabels labels(
       c,
-      Rect{0, 0, area.width, static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))});
+      Rect{0, 0, area.width, static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
+      static_cast<int>(std::max<long long>(3, X(3))));
   const auto fontOf = [&c, &zoom](const char* name, int points) {
     resmat::CanvasState s = c.State();
     s.fontName = name;
@@ -152,16 +154,18 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
       c.Ellipse(centre - radius, y - radius, centre + radius, y + radius);
     };
     // A principal value: its mark on the axis and the label "σ1=150.000"
-    // beside it; the sign and the value stand from `valueX`.
+    // below and right of it, clear of the mark; the sign and the value stand
+    // from `valueX`.
     const auto mark = [&](long long x, const char* index, long long valueX,
                           const std::string& value, int priority) {
       c.SetPenColor(palette::kPrincipalMarks);
       c.Ellipse(x - X(2), oy - X(2), x + X(2), oy + X(2));
       labels.Obstacle(resmat::BoxOf({Pt(x - X(2), oy - X(2)), Pt(x + X(2), oy + X(2))}));
-      labels.AddGroup({{abscissa, Pt(x, oy), fontOf(letterFont, 15)},
-                       {index, Pt(x + X(13), X(212)), fontOf("arial", 8)},
-                       {"=", Pt(valueX + X(20), X(208)), fontOf("arial", 8)},
-                       {value, Pt(valueX + X(30), X(208)), fontOf("arial", 8)}},
+      const long long d = X(3);
+      labels.AddGroup({{abscissa, Pt(x + d, oy + d), fontOf(letterFont, 15)},
+                       {index, Pt(x + d + X(13), X(212) + d), fontOf("arial", 8)},
+                       {"=", Pt(valueX + d + X(20), X(208) + d), fontOf("arial", 8)},
+                       {value, Pt(valueX + d + X(30), X(208) + d), fontOf("arial", 8)}},
                       Pt(x, oy), priority);
     };
 
