@@ -111,6 +111,53 @@ TEST(LabelPlacer, AGroupMovesAsOneBoxAndKeepsItsPartsTogether) {
   EXPECT_EQ(canvas.Texts("1").at(0).state.fontSize, 8);
 }
 
+// A mark's value that would run across an axis line: by default it goes to
+// the free spot nearest where it was wanted, however far from its mark; kept
+// near its anchor, it takes the free spot beside the mark.
+TEST(LabelPlacer, KeptNearItsAnchorALabelTakesTheClosestFreeRing) {
+  RecordingCanvas canvas;
+  const Rect axis{240, 42, 241, 350};
+  const Point mark{219, 200};
+  const std::string text = "s2=-20.711";
+  const auto place = [&](bool nearAnchors) {
+    LabelPlacer placer(canvas, kArea);
+    if (nearAnchors) placer.KeepNearAnchors();
+    placer.AddObstacle(axis);
+    placer.AddObstacle(Rect{mark.x - 3, mark.y - 3, mark.x + 3, mark.y + 3});
+    placer.Add(text, {mark.x + 3, mark.y + 3}, mark, 1, Font(15));
+    return placer.Place().at(0);
+  };
+  const PlacedLabel free = place(false), near = place(true);
+  EXPECT_FALSE(Overlaps(free.box, axis));
+  EXPECT_FALSE(Overlaps(near.box, axis));
+  EXPECT_GE(free.box.left, axis.right);   // across the axis from its mark
+  EXPECT_EQ(near.box.right, mark.x - 3);  // beside the mark, on the left
+  EXPECT_EQ(near.box.top, mark.y + 3);
+}
+
+// Markers drawn larger than the gap: the nearest spots must clear them.
+TEST(LabelPlacer, AGapAsWideAsTheMarkersKeepsMovedLabelsBesideThem) {
+  RecordingCanvas canvas;
+  const Point a{300, 200};
+  const Rect marker = Around(a, 6);
+  for (const int gap : {3, 7}) {
+    LabelPlacer placer(canvas, kArea);
+    placer.KeepNearAnchors();
+    placer.SetGap(gap);
+    placer.AddObstacle(marker);
+    placer.AddObstacle(Rect{0, a.y - 1, 546, a.y});  // a line through the marker
+    placer.Add("P", a, a, 1, Font(10));
+    const PlacedLabel p = placer.Place().at(0);
+    EXPECT_FALSE(Overlaps(p.box, marker)) << gap;
+    // Only a gap that clears the marker finds a spot in the first ring, right
+    // below it; a narrower one pushes the label a ring further out.
+    if (gap == 7)
+      EXPECT_EQ(p.box.top, a.y + 7);
+    else
+      EXPECT_GT(p.box.top, a.y + 7);
+  }
+}
+
 // Random figures: anchors at least a label's height apart, a marker on each.
 TEST(LabelPlacer, RandomLabelsNeverOverlapEachOtherOrTheMarkers) {
   std::mt19937 random(20261217);
