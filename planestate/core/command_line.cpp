@@ -8,9 +8,10 @@
 namespace planestate {
 
 const char* const kUsage =
-    "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--png FILE [--principal]]\n"
+    "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU "
+    "[--png FILE [--principal] [--png-size WxH]]\n"
     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU "
-    "[--png FILE [--principal]]\n"
+    "[--png FILE [--principal] [--png-size WxH]]\n"
     "A stress not given in the rosette is written 10E+10.\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
@@ -33,10 +34,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (args[i] != "--png" || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
     command.pngPath = args[i + 1];
     i += 2;
-    if (i < args.size()) {
-      if (args[i] != "--principal") return std::nullopt;
-      command.principal = true;
-      ++i;
+    bool haveSize = false;
+    while (i < args.size()) {
+      if (args[i] == "--principal" && !command.principal) {
+        command.principal = true;
+        ++i;
+      } else if (args[i] == "--png-size" && !haveSize && i + 1 < args.size()) {
+        const auto size = resmat::ParsePictureSize(args[i + 1]);
+        if (!size) return std::nullopt;
+        command.pngSize = *size;
+        haveSize = true;
+        i += 2;
+      } else {
+        return std::nullopt;
+      }
     }
   }
   if (i != args.size()) return std::nullopt;

@@ -24,6 +24,16 @@ TEST(ParseCommandLine, ReadsBothCalculatorsAndThePicture) {
   EXPECT_EQ(rosette->inputs.size(), 11u);
   EXPECT_EQ(rosette->pngPath, "f.png");
   EXPECT_TRUE(rosette->principal);
+  EXPECT_EQ(rosette->pngSize, kPlotSize);  // the graphics window's drawing
+  for (const Args& tail : {Args{"--png", "f.png", "--png-size", "1092x806", "--principal"},
+                           Args{"--png", "f.png", "--principal", "--png-size", "1092x806"}}) {
+    Args args{"--calc", "1", "2", "3", "4", "5", "6"};
+    args.insert(args.end(), tail.begin(), tail.end());
+    const auto sized = ParseCommandLine(args);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->pngSize, (resmat::Size{1092, 806}));
+    EXPECT_TRUE(sized->principal);
+  }
 }
 
 class BadUsage : public ::testing::TestWithParam<Args> {};
@@ -38,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{"--calc", "1", "2", "3", "4", "5", "6", "--png"},
                       Args{"--calc", "1", "2", "3", "4", "5", "6", "--principal"},
                       Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--x"},
+                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png-size", "8x6"},
+                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size"},
+                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size", "8"},
+                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size",
+                           "8x6", "--png-size", "8x6"},
+                      Args{"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--principal",
+                           "--principal"},
                       Args{"--mohr", "1"}));
 
 TEST(RunCalculation, UsualFigureReadsTheTypedReference) {

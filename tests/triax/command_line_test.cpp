@@ -57,8 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"png_without_file", Join(Join({"--calc"}, kTwelve), {"--png"}), Kind::Usage, ""},
         ParseCase{"twice", Join(Join({"--calc"}, kTwelve), Join({"--calc"}, kTwelve)), Kind::Usage,
                   ""},
-        ParseCase{"unknown", {"--frobnicate"}, Kind::Usage, ""}),
+        ParseCase{"unknown", {"--frobnicate"}, Kind::Usage, ""},
+        ParseCase{"size_without_png", Join(Join({"--calc"}, kTwelve), {"--png-size", "800x600"}),
+                  Kind::Usage, ""},
+        ParseCase{"bad_size",
+                  Join(Join({"--calc"}, kTwelve), {"--png", "a.png", "--png-size", "800"}),
+                  Kind::Usage, ""},
+        ParseCase{"size_twice",
+                  Join(Join({"--calc"}, kTwelve),
+                       {"--png", "a.png", "--png-size", "8x6", "--png-size", "8x6"}),
+                  Kind::Usage, ""},
+        ParseCase{"size_last", Join(Join({"--calc"}, kTwelve), {"--png", "a.png", "--png-size"}),
+                  Kind::Usage, ""}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ParseCommandLine, ThePictureTakesTheSizeAskedForOrTheWindowsOwn) {
+  const auto plain = ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--png", "a.png"}));
+  EXPECT_EQ(plain.request.pngSize, (resmat::Size{kMohrWidth, kMohrHeight}));
+  const auto sized =
+      ParseCommandLine(Join({"--png-size", "1092x806", "--png", "a.png", "--calc"}, kTwelve));
+  ASSERT_EQ(sized.kind, Kind::Calc) << sized.problem;
+  EXPECT_EQ(sized.request.pngSize, (resmat::Size{1092, 806}));
+}
 
 TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   resmat::SetDecimalSeparator('.');

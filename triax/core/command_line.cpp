@@ -8,7 +8,7 @@ namespace triax {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
-  bool haveCalc = false, havePng = false;
+  bool haveCalc = false, havePng = false, haveSize = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -35,6 +35,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
       parsed.request.pngPath = args[++i];
       havePng = true;
+    } else if (arg == "--png-size") {
+      const auto size = i + 1 < args.size() ? resmat::ParsePictureSize(args[i + 1]) : std::nullopt;
+      if (haveSize || !size) {
+        parsed.problem = "--png-size needs one size, WxH in pixels";
+        return parsed;
+      }
+      parsed.request.pngSize = *size;
+      haveSize = true;
+      ++i;
     } else {
       parsed.problem = "unexpected argument '" + arg + "'";
       return parsed;
@@ -44,6 +53,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     parsed.problem = "--calc is missing";
     return parsed;
   }
+  if (haveSize && !havePng) {
+    parsed.problem = "--png-size needs --png";
+    return parsed;
+  }
   parsed.kind = ParsedCommandLine::Kind::Calc;
   return parsed;
 }
@@ -51,9 +64,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage(Program program) {
   if (program == Program::Stress)
     return "usage: triaxstress                (opens the windows)\n"
-           "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]\n";
+           "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ "
+           "[--png FILE [--png-size WxH]]\n";
   return "usage: triaxstrain                (opens the windows)\n"
-         "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]\n";
+         "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ "
+         "[--png FILE [--png-size WxH]]\n";
 }
 
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,

@@ -1,7 +1,7 @@
 #pragma once
 // The programs run without a window when they get arguments:
-//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]
-//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]
+//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE [--png-size WxH]]
+//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE [--png-size WxH]]
 #include <array>
 #include <ostream>
 #include <string>
@@ -17,6 +17,8 @@ struct CalcRequest {
   // The input texts in the order of the arguments.
   std::array<std::string, 12> texts;
   std::string pngPath;  // "" when no figure is asked for
+  // The figure's area: the graphics window's drawing unless asked otherwise.
+  resmat::Size pngSize{kMohrWidth, kMohrHeight};
 };
 
 struct ParsedCommandLine {
