@@ -14,7 +14,8 @@ std::string DrawGuarded(Canvas& canvas, const std::function<void(Canvas&)>& draw
     return {};
   } catch (const Fault& fault) {
     canvas.SetFont("arial", 9);
-    canvas.SetFontColor(colors::Red);
+    // A dark red, readable on every figure's background.
+    canvas.SetFontColor(kFaultTextColor);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(8, 6, fault.what());
     return fault.what();

@@ -10,6 +10,7 @@ namespace resmat {
 // stays and the message is written inside the figure (a message box from a
 // paint would come back on every repaint). Returns the message, or "".
 std::string DrawGuarded(Canvas& canvas, const std::function<void(Canvas&)>& draw);
+inline constexpr Color kFaultTextColor{176, 0, 0};
 
 // Pixels per unit of a plot drawn about a fixed origin. `extent*` are the
 // figure's reaches from the origin in units (>= 0), `room*` the pixels the

@@ -1,8 +1,12 @@
 #pragma once
 // What a program prints when it runs without a window.
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/core/canvas.h"
 
 namespace resmat {
 
@@ -18,5 +22,10 @@ inline constexpr int kExitUsage = 2;
 
 // One line a result: key, a tab, the text as the window shows it.
 void PrintResults(std::ostream& out, const ResultTexts& results);
+
+// The size of a picture to write, "WxH" in pixels, each from 1 to
+// kMaxPictureSide; nothing for any other text.
+inline constexpr int kMaxPictureSide = 8192;
+std::optional<Size> ParsePictureSize(std::string_view text);
 
 }  // namespace resmat

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace resmat {
 
@@ -23,7 +24,6 @@ namespace {
 
 // Rings of spots around the anchor: each ring a label-height further out.
 constexpr int kRings = 6;
-constexpr int kGap = 3;
 
 Rect At(Point topLeft, Size size) {
   return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
@@ -62,14 +62,14 @@ long long Distance2(const Rect& a, const Rect& b) {
 }
 
 // Far enough from its anchor that a reader needs a line to connect them.
-bool NeedsLeader(const Rect& box, Point anchor, Size size) {
+bool NeedsLeader(const Rect& box, Point anchor, Size size, int gap) {
   const int dx = anchor.x < box.left     ? box.left - anchor.x
                  : anchor.x >= box.right ? anchor.x - box.right + 1
                                          : 0;
   const int dy = anchor.y < box.top       ? box.top - anchor.y
                  : anchor.y >= box.bottom ? anchor.y - box.bottom + 1
                                           : 0;
-  return std::max(dx, dy) > kGap + size.height;
+  return std::max(dx, dy) > gap + size.height;
 }
 
 }  // namespace
@@ -78,9 +78,30 @@ LabelPlacer::LabelPlacer(const Canvas& canvas, Rect area) : area_(area), measure
 
 void LabelPlacer::AddObstacle(const Rect& box) { obstacles_.push_back(box); }
 
+void LabelPlacer::KeepNearAnchors() { nearAnchors_ = true; }
+
+void LabelPlacer::SetGap(int pixels) { gap_ = std::max(0, pixels); }
+
 void LabelPlacer::Add(const std::string& text, Point at, Point anchor, int priority,
                       const CanvasState& font) {
-  requests_.push_back({text, at, anchor, priority, font, measure_.TextSize(font, text)});
+  requests_.push_back(
+      {{{text, {0, 0}, font}}, at, anchor, priority, measure_.TextSize(font, text)});
+}
+
+void LabelPlacer::AddGroup(const std::vector<LabelPart>& parts, Point anchor, int priority) {
+  if (parts.empty()) return;
+  Rect box{};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Size size = measure_.TextSize(parts[i].font, parts[i].text);
+    const Rect part = At(parts[i].at, size);
+    box = i == 0 ? part
+                 : Rect{std::min(box.left, part.left), std::min(box.top, part.top),
+                        std::max(box.right, part.right), std::max(box.bottom, part.bottom)};
+  }
+  Request r{{}, {box.left, box.top}, anchor, priority, {box.Width(), box.Height()}};
+  for (const LabelPart& p : parts)
+    r.parts.push_back({p.text, {p.at.x - box.left, p.at.y - box.top}, p.font});
+  requests_.push_back(std::move(r));
 }
 
 std::vector<PlacedLabel> LabelPlacer::Place() const {
@@ -98,8 +119,9 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
     const Rect wanted = At(r.at, size);
 
     std::vector<Rect> spots{Inside(wanted, area_)};
+    std::vector<int> rings{-1};
     for (int ring = 0; ring < kRings; ++ring) {
-      const int gap = kGap + ring * size.height;
+      const int gap = gap_ + ring * size.height;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           if (dx == 0 && dy == 0) continue;
@@ -110,11 +132,16 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
                         : dy < 0 ? r.anchor.y - gap - size.height
                                  : r.anchor.y - size.height / 2;
           spots.push_back(Inside(At({x, y}, size), area_));
+          rings.push_back(ring);
         }
     }
-    // Nearest to where the figure wanted it first; the wanted place wins a tie.
-    std::stable_sort(spots.begin() + 1, spots.end(), [&wanted](const Rect& a, const Rect& b) {
-      return Distance2(a, wanted) < Distance2(b, wanted);
+    // Nearest to where the figure wanted it first (closest ring first where
+    // asked); the wanted place wins a tie.
+    std::vector<std::size_t> byNearness(spots.size());
+    std::iota(byNearness.begin(), byNearness.end(), 0);
+    std::stable_sort(byNearness.begin() + 1, byNearness.end(), [&](std::size_t a, std::size_t b) {
+      if (nearAnchors_ && rings[a] != rings[b]) return rings[a] < rings[b];
+      return Distance2(spots[a], wanted) < Distance2(spots[b], wanted);
     });
 
     const auto clash = [&taken](const Rect& spot) {
@@ -124,8 +151,9 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
     };
     Rect best = spots.front();
     long long bestClash = clash(best);
-    for (const Rect& spot : spots) {
+    for (const std::size_t k : byNearness) {
       if (bestClash == 0) break;
+      const Rect& spot = spots[k];
       const long long c = clash(spot);
       if (c < bestClash) {
         best = spot;
@@ -133,7 +161,9 @@ std::vector<PlacedLabel> LabelPlacer::Place() const {
       }
     }
     taken.push_back(best);
-    placed[i] = {r.text, best, r.anchor, best != wanted && NeedsLeader(best, r.anchor, size)};
+    std::string text;
+    for (const Part& p : r.parts) text += p.text;
+    placed[i] = {text, best, r.anchor, best != wanted && NeedsLeader(best, r.anchor, size, gap_)};
   }
   return placed;
 }
@@ -143,8 +173,9 @@ void LabelPlacer::Draw(Canvas& canvas) const {
   const std::vector<PlacedLabel> placed = Place();
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PlacedLabel& p = placed[i];
-    CanvasState state = requests_[i].font;
+    const std::vector<Part>& parts = requests_[i].parts;
     if (p.leader) {
+      CanvasState state = parts.front().font;
       state.penColor = state.fontColor;
       state.penWidth = 1;
       state.penStyle = PenStyle::Solid;
@@ -154,8 +185,10 @@ void LabelPlacer::Draw(Canvas& canvas) const {
       canvas.MoveTo(p.anchor.x, p.anchor.y);
       canvas.LineTo(x, y);
     }
-    canvas.SetState(state);
-    canvas.TextOut(p.box.left, p.box.top, p.text);
+    for (const Part& part : parts) {
+      canvas.SetState(part.font);
+      canvas.TextOut(p.box.left + part.offset.x, p.box.top + part.offset.y, part.text);
+    }
   }
   canvas.SetState(before);
 }

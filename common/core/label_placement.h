@@ -21,8 +21,16 @@ bool Contains(const Rect& outer, const Rect& inner);
 // The square of half-size `reach` around a point: a marker, an arrowhead.
 Rect Around(Point p, int reach);
 
-struct PlacedLabel {
+// One text of a label made of several (a letter, its index, a value), written
+// at `at` in its own font; the parts keep their places relative to each other.
+struct LabelPart {
   std::string text;
+  Point at;
+  CanvasState font;
+};
+
+struct PlacedLabel {
+  std::string text;     // the parts' texts, joined
   Rect box;             // where it is written (top-left = box.left, box.top)
   Point anchor;         // the point it names
   bool leader = false;  // drawn away from its anchor, with a line back to it
@@ -34,9 +42,20 @@ class LabelPlacer {
   LabelPlacer(const Canvas& canvas, Rect area);
 
   void AddObstacle(const Rect& box);
+  // A label that cannot stay where the figure wrote it goes to the free spot
+  // closest to its anchor (then nearest that place), rather than to the free
+  // spot nearest that place wherever its anchor is: for figures whose labels
+  // read by the mark they stand beside.
+  void KeepNearAnchors();
+  // The least distance of a moved label from its anchor (3 pixels unless
+  // set): at least the half-size of the markers, so that the nearest spots
+  // clear them.
+  void SetGap(int pixels);
   // A label the figure would write with its top-left at `at`, naming `anchor`.
   // Higher priorities keep their place first; axis letters go last.
   void Add(const std::string& text, Point at, Point anchor, int priority, const CanvasState& font);
+  // A label of several parts, placed as one box (the union of the parts').
+  void AddGroup(const std::vector<LabelPart>& parts, Point anchor, int priority);
 
   // Places every label, in priority order (then in the order added).
   std::vector<PlacedLabel> Place() const;
@@ -44,18 +63,24 @@ class LabelPlacer {
   void Draw(Canvas& canvas) const;
 
  private:
-  struct Request {
+  struct Part {
     std::string text;
+    Point offset;  // from the top-left of the label's box
+    CanvasState font;
+  };
+  struct Request {
+    std::vector<Part> parts;
     Point at;
     Point anchor;
     int priority;
-    CanvasState font;
     Size size;
   };
   Rect area_;
   const Canvas& measure_;
   std::vector<Rect> obstacles_;
   std::vector<Request> requests_;
+  bool nearAnchors_ = false;
+  int gap_ = 3;
 };
 
 }  // namespace resmat

@@ -1,12 +1,16 @@
 #include "planestate/core/command_line.h"
 
+#include "common/core/headless.h"
+
 namespace planestate {
 
 const char* const kUsage =
-    "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--png FILE [--principal]]\n"
-    "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU "
-    "[--png FILE [--principal]]\n"
-    "A stress not given in the rosette is written 10E+10.\n";
+    "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU "
+    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU "
+    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "     planestate [--calc ... | --rosette ...] --window-png ARQUIVO  (figura da janela)\n"
+    "Na roseta, uma tensão não dada é escrita 10E+10.\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return std::nullopt;
@@ -28,10 +32,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (args[i] != "--png" || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
     command.pngPath = args[i + 1];
     i += 2;
-    if (i < args.size()) {
-      if (args[i] != "--principal") return std::nullopt;
-      command.principal = true;
-      ++i;
+    bool haveSize = false;
+    while (i < args.size()) {
+      if (args[i] == "--principal" && !command.principal) {
+        command.principal = true;
+        ++i;
+      } else if (args[i] == "--png-size" && !haveSize && i + 1 < args.size()) {
+        const auto size = resmat::ParsePictureSize(args[i + 1]);
+        if (!size) return std::nullopt;
+        command.pngSize = *size;
+        haveSize = true;
+        i += 2;
+      } else {
+        return std::nullopt;
+      }
     }
   }
   if (i != args.size()) return std::nullopt;

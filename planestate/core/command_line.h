@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/core/canvas.h"
 #include "planestate/core/calculator.h"
+#include "planestate/core/mohr_plot.h"
 
 namespace planestate {
 
@@ -15,6 +17,7 @@ struct CommandLine {
   std::vector<std::string> inputs;  // the input texts, in the window's order of reading
   std::string pngPath;              // empty: no picture
   bool principal = false;
+  resmat::Size pngSize = kPlotSize;  // the picture's area
 };
 
 // Nothing when the arguments are not a valid use.

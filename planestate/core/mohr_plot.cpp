@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
+#include "common/core/recording_canvas.h"
 
 namespace planestate {
 namespace {
@@ -31,9 +33,6 @@ constexpr int kFrameLeft = kReach, kFrameRight = kPlotWidth - kReach, kFrameTop 
 bool Inside(long long x, long long y, int left, int right, int top, int bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
 }
-
-// Canvas position of a stress at the given scale.
-long long Px(L scale, double v) { return Round(scale * v); }
 
 bool FitsAtOnePixelPerUnit(const MohrNumbers& n, int ox) {
   const long long r = Round((static_cast<L>(n.sigma1) - n.sigma2) / 2);
@@ -72,19 +71,14 @@ double NumberOr(const std::string& text, double fallback) {
   }
 }
 
-void Label(Canvas& canvas, const char* font, int size, long long x, long long y,
-           const std::string& text) {
-  canvas.SetFont(font, size);
-  canvas.TextOut(x, y, text);
-}
-
 resmat::Point Pt(long long x, long long y) { return {Canvas::Clamp(x), Canvas::Clamp(y)}; }
 
-// Round(K·sin G) and Round(K·cos G).
+// Round(K·sin G) and Round(K·cos G), K in pixels of the layout.
 struct Trig {
   double g;
-  long long S(int k) const { return Round(k * std::sin(static_cast<L>(g))); }
-  long long C(int k) const { return Round(k * std::cos(static_cast<L>(g))); }
+  double zoom = 1;
+  long long S(int k) const { return Round(zoom * k * std::sin(static_cast<L>(g))); }
+  long long C(int k) const { return Round(zoom * k * std::cos(static_cast<L>(g))); }
 };
 
 }  // namespace
@@ -111,31 +105,109 @@ double MohrScale(const MohrNumbers& n, int ox) {
   return scale == 1 ? 1 : scale * 0.999;
 }
 
-void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
-  const int ox = OriginXFor(data.calculator);
+namespace {
 
-  canvas.SetPenColor(colors::Black);
-  canvas.SetPenWidth(1);
-  canvas.SetPenStyle(resmat::PenStyle::Solid);
-  canvas.MoveTo(ox, 200);
-  canvas.LineTo(500, 200);
-  canvas.Polyline({{500, 205}, {500, 195}, {508, 200}, {500, 205}});
-  canvas.MoveTo(50, 200);
-  canvas.LineTo(ox, 200);
-  canvas.LineTo(ox, 50);
-  canvas.Polyline({{ox - 5, 50}, {ox, 42}, {ox + 5, 50}, {ox - 5, 50}});
-  canvas.MoveTo(ox, 200);
-  canvas.LineTo(ox, 350);
-  canvas.SetFont("greekc", 15);
-  canvas.SetBrushColor(colors::Red);
-  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
-  if (ox == 240) {
-    canvas.TextOut(508, 200, "s");
-    canvas.TextOut(220, 35, "t");
-  } else {
-    canvas.TextOut(515, 185, "s");
-    canvas.TextOut(150, 35, "t");
+// Label priorities: the points keep their places first, the axis letters
+// move first.
+constexpr int kPointLabel = 6;
+constexpr int kMarkLabel = 5;
+constexpr int kArrowLabel = 4;
+constexpr int kProjectionLabel = 3;
+constexpr int kAxisLetter = 0;
+
+// One drawing of the figure into an area: the zoom from the opening layout,
+// and the labels, written in one step at the end.
+struct Frame {
+  Canvas& canvas;
+  const resmat::FigureZoom& zoom;
+  resmat::FigureLabels& labels;
+
+  long long X(L layoutPixels) const { return zoom.Px(layoutPixels); }
+  resmat::CanvasState Font(const char* name, int points) const {
+    resmat::CanvasState s = canvas.State();
+    s.fontName = name;
+    s.fontSize = zoom.Points(points);
+    s.fontColor = mohr_colors::kText;
+    s.fontBold = false;
+    return s;
   }
+  // A letter with its index below and to the right, as one label.
+  void Symbol(const char* letter, int letterPoints, resmat::Point letterAt, const char* index,
+              resmat::Point indexAt, resmat::Point anchor, int priority) {
+    labels.AddGroup(
+        {{letter, letterAt, Font("greekc", letterPoints)}, {index, indexAt, Font("arial", 8)}},
+        anchor, priority);
+  }
+  void Mark(const std::vector<resmat::Point>& points) { labels.Obstacle(resmat::BoxOf(points)); }
+};
+
+resmat::Rect LabelArea(const resmat::FigureZoom& zoom, resmat::Size area) {
+  return {0, 0, area.width,
+          static_cast<int>(std::min<long long>(area.height, zoom.Px(kPlotClearHeight)))};
+}
+
+// The pole and the given plane's point lie on the circle; the texts' rounding
+// alone may set them a little off, which shows once a small state is scaled
+// up. The circle's own slack and its centre and radius in units.
+struct UnitCircle {
+  L centre, radius, slack;
+};
+UnitCircle CircleOf(const PlaneStateData& data, double sigma1, double sigma2) {
+  const L s1 = sigma1, s2 = sigma2;
+  return {(s1 + s2) / 2, std::fabs((s1 - s2) / 2),
+          resmat::TextTolerance(data.sigma1) + resmat::TextTolerance(data.sigma2)};
+}
+resmat::UnitPoint OnCircle(const UnitCircle& circle, double x, double y, const std::string& xText,
+                           const std::string& yText) {
+  const L slack = circle.slack + resmat::TextTolerance(xText) + resmat::TextTolerance(yText) +
+                  1e-7L * std::max({std::fabs(circle.centre) + circle.radius,
+                                    std::fabs(static_cast<L>(x)), std::fabs(static_cast<L>(y))});
+  return resmat::OntoCircle({x, y}, circle.centre, circle.radius, slack);
+}
+// The pole: the reference face's point mirrored in the σ axis.
+resmat::UnitPoint PoleOf(const PlaneStateData& data, const MohrNumbers& n) {
+  return OnCircle(CircleOf(data, n.sigma1, n.sigma2), n.sigmaRef, -n.tauRef, data.sigmaRef,
+                  data.tauRef);
+}
+
+// Draws the circle with its marks, P and the pole; its labels go to the frame.
+void BuildCircle(Frame& f, const PlaneStateData& data) {
+  const int layoutOx = OriginXFor(data.calculator);
+  Canvas& canvas = f.canvas;
+  const long long ox = f.X(layoutOx), oy = f.X(kOriginY);
+
+  canvas.SetPenColor(mohr_colors::kAxes);
+  canvas.SetPenWidth(f.zoom.Points(1));
+  canvas.SetPenStyle(resmat::PenStyle::Solid);
+  canvas.SetFontColor(mohr_colors::kText);
+  const std::vector<resmat::Point> sigmaHead = {Pt(f.X(500), f.X(205)), Pt(f.X(500), f.X(195)),
+                                                Pt(f.X(508), oy), Pt(f.X(500), f.X(205))};
+  const std::vector<resmat::Point> tauHead = {Pt(ox - f.X(5), f.X(50)), Pt(ox, f.X(42)),
+                                              Pt(ox + f.X(5), f.X(50)), Pt(ox - f.X(5), f.X(50))};
+  canvas.MoveTo(ox, oy);
+  canvas.LineTo(f.X(500), oy);
+  canvas.Polyline(sigmaHead);
+  canvas.MoveTo(f.X(50), oy);
+  canvas.LineTo(ox, oy);
+  canvas.LineTo(ox, f.X(50));
+  canvas.Polyline(tauHead);
+  canvas.MoveTo(ox, oy);
+  canvas.LineTo(ox, f.X(350));
+  // Labels keep off the arrowheads and do not cross the axes.
+  f.Mark(sigmaHead);
+  f.Mark(tauHead);
+  f.labels.Obstacle(
+      {Canvas::Clamp(f.X(50)), Canvas::Clamp(oy - 1), Canvas::Clamp(f.X(500)), Canvas::Clamp(oy)});
+  f.labels.Obstacle(
+      {Canvas::Clamp(ox), Canvas::Clamp(f.X(50)), Canvas::Clamp(ox + 1), Canvas::Clamp(f.X(350))});
+  canvas.SetFont("greekc", f.zoom.Points(15));
+  canvas.SetBrushColor(resmat::colors::Red);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  const resmat::CanvasState letters = f.Font("greekc", 15);
+  const bool usual = layoutOx == 240;
+  f.labels.Add("s", Pt(f.X(usual ? 508 : 515), f.X(usual ? 200 : 185)), Pt(f.X(508), oy),
+               kAxisLetter, letters);
+  f.labels.Add("t", Pt(f.X(usual ? 220 : 150), f.X(35)), Pt(ox, f.X(42)), kAxisLetter, letters);
 
   MohrNumbers n;
   n.sigma1 = ToNumber(data.sigma1);
@@ -144,100 +216,131 @@ void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data) {
   n.tauRef = ToNumber(data.tauRef);
   n.sigmaPlane = ToNumber(data.sigmaPlane);
   n.tauPlane = ToNumber(data.tauPlane);
-  const L k = MohrScale(n, ox);
+  const L k = f.zoom.Factor() * MohrScale(n, layoutOx);
 
   const long long r = Round(k * ((static_cast<L>(n.sigma1) - n.sigma2) / 2));
   const long long c = Round(k * ((static_cast<L>(n.sigma1) + n.sigma2) / 2)) + ox;
-  const long long pxN = Px(k, n.sigmaPlane), pyN = Px(k, n.tauPlane);
-  const long long pxR = Px(k, n.sigmaRef), pyR = Px(k, n.tauRef);
-  const long long xP = ox + pxN, yP = 200 - pyN;
-  const long long xQ = ox + pxR, yQ = 200 + pyR;
+  const resmat::UnitPoint plane = OnCircle(CircleOf(data, n.sigma1, n.sigma2), n.sigmaPlane,
+                                           n.tauPlane, data.sigmaPlane, data.tauPlane);
+  const resmat::UnitPoint pole = PoleOf(data, n);
+  const long long pxN = Round(k * plane.x), pyN = Round(k * plane.y);
+  const long long pxR = Round(k * pole.x), pyR = -Round(k * pole.y);
+  const long long xP = ox + pxN, yP = oy - pyN;
+  const long long xQ = ox + pxR, yQ = oy + pyR;
 
-  canvas.SetPenColor(colors::Yellow);
-  canvas.Ellipse(c - r, 200 - r, c + r, 200 + r);
+  canvas.SetPenColor(mohr_colors::kCircle);
+  canvas.Ellipse(c - r, oy - r, c + r, oy + r);
 
   const auto principalMark = [&](long long x, const char* index, const std::string& value) {
-    canvas.SetPenColor(colors::Lime);
-    canvas.Ellipse(x - 3, 197, x + 3, 203);
-    Label(canvas, "greekc", 15, x, 200, "s");
-    Label(canvas, "arial", 8, x + 13, 212, index);
-    canvas.TextOut(x + 20, 208, "=");
-    canvas.TextOut(x + 30, 208, value);
+    canvas.SetPenColor(mohr_colors::kPrincipalMarks);
+    const std::vector<resmat::Point> box = {Pt(x - f.X(3), oy - f.X(3)),
+                                            Pt(x + f.X(3), oy + f.X(3))};
+    canvas.Ellipse(box[0].x, box[0].y, box[1].x, box[1].y);
+    f.Mark(box);
+    // Below and right of the mark, clear of it.
+    const long long d = f.X(3);
+    f.labels.AddGroup({{"s", Pt(x + d, oy + d), f.Font("greekc", 15)},
+                       {index, Pt(x + d + f.X(13), f.X(212) + d), f.Font("arial", 8)},
+                       {"=", Pt(x + d + f.X(20), f.X(208) + d), f.Font("arial", 8)},
+                       {value, Pt(x + d + f.X(30), f.X(208) + d), f.Font("arial", 8)}},
+                      Pt(x, oy), kMarkLabel);
   };
   principalMark(c + r, "1", data.sigma1);
   principalMark(c - r, "2", data.sigma2);
 
-  canvas.SetPenColor(colors::Fuchsia);
-  canvas.Ellipse(xP - 3, yP - 3, xP + 3, yP + 3);
-  Label(canvas, "arial", 10, xP, yP - 20, "P");
+  canvas.SetPenColor(mohr_colors::kPlanePoint);
+  const std::vector<resmat::Point> pBox = {Pt(xP - f.X(3), yP - f.X(3)),
+                                           Pt(xP + f.X(3), yP + f.X(3))};
+  canvas.Ellipse(pBox[0].x, pBox[0].y, pBox[1].x, pBox[1].y);
+  f.Mark(pBox);
+  f.labels.Add("P", Pt(xP, yP - f.X(20)), Pt(xP, yP), kPointLabel, f.Font("arial", 10));
 
   canvas.SetPenStyle(resmat::PenStyle::Dot);
-  canvas.SetPenColor(colors::Black);
+  canvas.SetPenColor(mohr_colors::kProjections);
   canvas.MoveTo(xP, yP);
   canvas.LineTo(ox, yP);
-  canvas.SetFontSize(8);
-  canvas.TextOut(ox - 40, yP - 10, data.sigmaPlane);
   canvas.MoveTo(xP, yP);
-  canvas.LineTo(xP, 200);
-  canvas.TextOut(xP - 10, 185, data.tauPlane);
+  canvas.LineTo(xP, oy);
+  // The normal stress's text at the end of the horizontal line, ending before
+  // the τ axis; the shear stress's at the foot of the vertical one.
+  const resmat::CanvasState small = f.Font("arial", 8);
+  const long long sigmaX =
+      std::min(ox - f.X(40), ox - f.labels.TextSize(small, data.sigmaPlane).width);
+  f.labels.Add(data.sigmaPlane, Pt(sigmaX, yP - f.X(10)), Pt(ox, yP), kProjectionLabel, small);
+  f.labels.Add(data.tauPlane, Pt(xP - f.X(10), f.X(185)), Pt(xP, oy), kProjectionLabel, small);
 
   canvas.SetPenStyle(resmat::PenStyle::Solid);
-  canvas.SetPenColor(colors::Red);
+  canvas.SetPenColor(mohr_colors::kPole);
   canvas.MoveTo(xP, yP);
   canvas.LineTo(xQ, yQ);
 
   // The arrows stand at the midpoint of P and the pole, oriented by that line.
-  const Trig t{static_cast<double>(std::atan(resmat::Divide(
-      static_cast<L>(n.sigmaRef) - n.sigmaPlane, static_cast<L>(n.tauPlane) + n.tauRef)))};
+  const Trig t{
+      static_cast<double>(std::atan(resmat::Divide(static_cast<L>(n.sigmaRef) - n.sigmaPlane,
+                                                   static_cast<L>(n.tauPlane) + n.tauRef))),
+      f.zoom.Factor()};
   const long long a = t.C(50), b = t.S(50);
   const long long xM = ox + Round(static_cast<L>(pxN + pxR) / 2);
-  const long long yM = 200 - Round(static_cast<L>(pyN - pyR) / 2);
+  const long long yM = oy - Round(static_cast<L>(pyN - pyR) / 2);
 
   const long long xA = xM + Round(static_cast<L>(a) / 3), yA = yM - Round(static_cast<L>(b) / 3);
   const long long xB = xM + a, yB = yM - b;
-  canvas.SetPenColor(colors::ActiveCaption);
+  canvas.SetPenColor(mohr_colors::kArrows);
   canvas.MoveTo(xA, yA);
   canvas.LineTo(xB, yB);
+  std::vector<resmat::Point> head;
   if (n.sigmaPlane > 0) {
     canvas.MoveTo(xB, yB);
     canvas.LineTo(xB - t.S(5), yB - t.C(5));
-    canvas.Polyline({Pt(xB - t.S(5), yB - t.C(5)), Pt(xB + t.C(8), yB - t.S(8)),
-                     Pt(xB + t.S(5), yB + t.C(5)), Pt(xB, yB)});
+    head = {Pt(xB - t.S(5), yB - t.C(5)), Pt(xB + t.C(8), yB - t.S(8)),
+            Pt(xB + t.S(5), yB + t.C(5)), Pt(xB, yB)};
   } else {
-    canvas.Polyline({Pt(xA - t.S(5), yA - t.C(5)), Pt(xA - t.C(8), yA + t.S(8)),
-                     Pt(xA + t.S(5), yA + t.C(5)), Pt(xA, yA)});
+    head = {Pt(xA - t.S(5), yA - t.C(5)), Pt(xA - t.C(8), yA + t.S(8)),
+            Pt(xA + t.S(5), yA + t.C(5)), Pt(xA, yA)};
   }
-  Label(canvas, "greekc", 12, xB - 10, yB - 30, "s");
-  Label(canvas, "arial", 8, xB, yB - 20, "P");
+  canvas.Polyline(head);
+  f.Mark(head);
+  f.Symbol("s", 12, Pt(xB - f.X(10), yB - f.X(30)), "P", Pt(xB, yB - f.X(20)), Pt(xB, yB),
+           kArrowLabel);
 
   const long long xC = xM + t.S(15) + t.C(10), yC = yM + t.C(15) - t.S(10);
   const long long xD = xC - t.S(30), yD = yC - t.C(30);
   if (n.tauPlane > 0) {
-    canvas.SetPenColor(colors::ActiveCaption);
+    canvas.SetPenColor(mohr_colors::kArrows);
     canvas.MoveTo(xC, yC);
     canvas.LineTo(xD, yD);
     canvas.MoveTo(xC, yC);
     canvas.LineTo(xC - t.C(5), yC + t.S(5));
-    canvas.Polyline({Pt(xC - t.C(5), yC + t.S(5)), Pt(xC + t.S(8), yC + t.C(8)),
-                     Pt(xC + t.C(5), yC - t.S(5)), Pt(xC, yC)});
-    Label(canvas, "greekc", 12, xD + 5, yD - 15, "t");
-    Label(canvas, "arial", 8, xD + 12, yD - 5, "P");
+    head = {Pt(xC - t.C(5), yC + t.S(5)), Pt(xC + t.S(8), yC + t.C(8)),
+            Pt(xC + t.C(5), yC - t.S(5)), Pt(xC, yC)};
+    canvas.Polyline(head);
+    f.Mark(head);
+    f.Symbol("t", 12, Pt(xD + f.X(5), yD - f.X(15)), "P", Pt(xD + f.X(12), yD - f.X(5)), Pt(xD, yD),
+             kArrowLabel);
   } else {
     const long long xT = xD - t.S(8), yT = yD - t.C(8);
-    canvas.Polyline(
-        {Pt(xD - t.C(5), yD + t.S(5)), Pt(xT, yT), Pt(xD + t.C(5), yD - t.S(5)), Pt(xD, yD)});
-    Label(canvas, "greekc", 12, xT - 5, yT + 5, "t");
-    Label(canvas, "arial", 8, xT + 10, yT + 12, "P");
+    head = {Pt(xD - t.C(5), yD + t.S(5)), Pt(xT, yT), Pt(xD + t.C(5), yD - t.S(5)), Pt(xD, yD)};
+    canvas.Polyline(head);
+    f.Mark(head);
+    f.Symbol("t", 12, Pt(xT - f.X(5), yT + f.X(5)), "P", Pt(xT + f.X(10), yT + f.X(12)), Pt(xT, yT),
+             kArrowLabel);
   }
 
   canvas.SetPenStyle(resmat::PenStyle::Solid);
-  canvas.SetPenColor(colors::Red);
-  canvas.Ellipse(xQ - 3, yQ - 3, xQ + 3, yQ + 3);
-  Label(canvas, "arial", 10, xQ + 10, yQ - 5, "Polo");
+  canvas.SetPenColor(mohr_colors::kPole);
+  const std::vector<resmat::Point> qBox = {Pt(xQ - f.X(3), yQ - f.X(3)),
+                                           Pt(xQ + f.X(3), yQ + f.X(3))};
+  canvas.Ellipse(qBox[0].x, qBox[0].y, qBox[1].x, qBox[1].y);
+  f.Mark(qBox);
+  f.labels.Add("Polo", Pt(xQ + f.X(10), yQ - f.X(5)), Pt(xQ, yQ), kMarkLabel, f.Font("arial", 10));
 }
 
-void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
-  const int ox = OriginXFor(data.calculator);
+// Draws the pole construction of the principal stresses; its labels go to
+// the frame.
+void BuildPrincipal(Frame& f, const PlaneStateData& data) {
+  Canvas& canvas = f.canvas;
+  const int layoutOx = OriginXFor(data.calculator);
+  const long long ox = f.X(layoutOx), oy = f.X(kOriginY);
   MohrNumbers n;
   n.sigmaRef = ToNumber(data.sigmaRef);
   n.tauRef = ToNumber(data.tauRef);
@@ -246,88 +349,163 @@ void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data) {
   // The same scale as the figure underneath.
   n.sigmaPlane = NumberOr(data.sigmaPlane, n.sigmaRef);
   n.tauPlane = NumberOr(data.tauPlane, -n.tauRef);
-  const L k = MohrScale(n, ox);
+  const L layoutScale = MohrScale(n, layoutOx);
+  const L k = f.zoom.Factor() * layoutScale;
 
-  const long long k1 = Px(k, n.sigma1), k2 = Px(k, n.sigma2);
-  const long long xQ = ox + Px(k, n.sigmaRef), yQ = 200 + Px(k, n.tauRef);
-  canvas.SetPenColor(colors::Fuchsia);
+  // The arrowheads' forms follow the points' signs at the opening size, so
+  // that every size draws the same figure.
+  const bool sigma1Outward = Round(layoutScale * n.sigma1) > 0;
+  const bool sigma2Outward = Round(layoutScale * n.sigma2) > 0;
+  const resmat::UnitPoint pole = PoleOf(data, n);
+  const L sigmaRef = pole.x, tauRef = -pole.y;
+  const long long k1 = Round(k * n.sigma1), k2 = Round(k * n.sigma2);
+  const long long xQ = ox + Round(k * sigmaRef), yQ = oy + Round(k * tauRef);
+  canvas.SetPenColor(mohr_colors::kPrincipalLines);
   canvas.MoveTo(xQ, yQ);
-  canvas.LineTo(ox + k1, 200);
+  canvas.LineTo(ox + k1, oy);
   canvas.MoveTo(xQ, yQ);
-  canvas.LineTo(ox + k2, 200);
+  canvas.LineTo(ox + k2, oy);
 
-  const long long midY = 200 + Round(k * (static_cast<L>(n.tauRef) / 2));
+  const long long midY = oy + Round(k * (tauRef / 2));
 
   // σ1: the arrow runs perpendicular to the line from the pole to σ1.
   const Trig t1{static_cast<double>(
-      -std::atan(resmat::Divide(static_cast<L>(n.sigma1) - n.sigmaRef, n.tauRef)))};
+                    -std::atan(resmat::Divide(static_cast<L>(n.sigma1) - n.sigmaRef, n.tauRef))),
+                f.zoom.Factor()};
   const long long a1 = t1.C(50), b1 = t1.S(50);
   const long long xA1 =
-      ox + Round(k * ((static_cast<L>(n.sigma1) + n.sigmaRef) / 2)) + Round(static_cast<L>(a1) / 3);
+      ox + Round(k * ((static_cast<L>(n.sigma1) + sigmaRef) / 2)) + Round(static_cast<L>(a1) / 3);
   const long long yA1 = midY - Round(static_cast<L>(b1) / 3);
   const long long xB1 = xA1 + a1, yB1 = yA1 - b1;
-  canvas.SetPenColor(colors::ActiveCaption);
+  canvas.SetPenColor(mohr_colors::kArrows);
   canvas.MoveTo(xA1, yA1);
   canvas.LineTo(xB1, yB1);
-  if (k1 > 0) {
+  std::vector<resmat::Point> head;
+  if (sigma1Outward) {
     canvas.MoveTo(xB1, yB1);
     canvas.LineTo(xB1 - t1.S(5), yB1 - t1.C(5));
-    canvas.Polyline({Pt(xB1 - t1.S(5), yB1 - t1.C(5)), Pt(xB1 + t1.C(8), yB1 - t1.S(8)),
-                     Pt(xB1 + t1.S(5), yB1 + t1.C(5)), Pt(xB1, yB1)});
-    Label(canvas, "greekc", 12, xB1 + t1.C(8) + 5, yB1 - t1.S(8) - 5, "s");
-    Label(canvas, "arial", 8, xB1 + t1.C(8) + 15, yB1 - t1.S(8) + 7, "1");
+    head = {Pt(xB1 - t1.S(5), yB1 - t1.C(5)), Pt(xB1 + t1.C(8), yB1 - t1.S(8)),
+            Pt(xB1 + t1.S(5), yB1 + t1.C(5)), Pt(xB1, yB1)};
+    canvas.Polyline(head);
+    f.Symbol("s", 12, Pt(xB1 + t1.C(8) + f.X(5), yB1 - t1.S(8) - f.X(5)), "1",
+             Pt(xB1 + t1.C(8) + f.X(15), yB1 - t1.S(8) + f.X(7)), head[1], kArrowLabel);
   } else {
-    canvas.Polyline({Pt(xA1 - t1.S(5), yA1 - t1.C(5)), Pt(xA1 - t1.C(8), yA1 + t1.S(8)),
-                     Pt(xA1 + t1.S(5), yA1 + t1.C(5)), Pt(xA1, yA1)});
-    Label(canvas, "greekc", 12, xA1 - t1.C(8) - 5, yA1 + t1.S(8) + 5, "s");
-    Label(canvas, "arial", 8, xA1 - t1.C(8) + 10, yA1 + t1.S(8) + 12, "1");
+    head = {Pt(xA1 - t1.S(5), yA1 - t1.C(5)), Pt(xA1 - t1.C(8), yA1 + t1.S(8)),
+            Pt(xA1 + t1.S(5), yA1 + t1.C(5)), Pt(xA1, yA1)};
+    canvas.Polyline(head);
+    f.Symbol("s", 12, Pt(xA1 - t1.C(8) - f.X(5), yA1 + t1.S(8) + f.X(5)), "1",
+             Pt(xA1 - t1.C(8) + f.X(10), yA1 + t1.S(8) + f.X(12)), head[1], kArrowLabel);
   }
+  f.Mark(head);
 
   // σ2: the same offset from the midpoint, the shaft the other way.
   const Trig t2{static_cast<double>(
-      std::atan(resmat::Divide(static_cast<L>(n.sigma2) - n.sigmaRef, n.tauRef)))};
+                    std::atan(resmat::Divide(static_cast<L>(n.sigma2) - n.sigmaRef, n.tauRef))),
+                f.zoom.Factor()};
   const long long a2 = t2.C(50), b2 = t2.S(50);
   const long long xA2 =
-      ox + Round(k * ((static_cast<L>(n.sigma2) + n.sigmaRef) / 2)) + Round(static_cast<L>(a2) / 3);
+      ox + Round(k * ((static_cast<L>(n.sigma2) + sigmaRef) / 2)) + Round(static_cast<L>(a2) / 3);
   const long long yA2 = midY - Round(static_cast<L>(b2) / 3);
   const long long xB2 = xA2 - a2, yB2 = yA2 - b2;
-  canvas.SetPenColor(colors::ActiveCaption);
+  canvas.SetPenColor(mohr_colors::kArrows);
   canvas.MoveTo(xA2, yA2);
   canvas.LineTo(xB2, yB2);
-  if (k2 > 0) {
+  if (sigma2Outward) {
     canvas.MoveTo(xB2, yB2);
     canvas.LineTo(xB2 - t2.S(5), yB2 + t2.C(5));
-    canvas.Polyline({Pt(xB2 - t2.S(5), yB2 + t2.C(5)), Pt(xB2 - t2.C(8), yB2 - t2.S(8)),
-                     Pt(xB2 + t2.S(5), yB2 - t2.C(5)), Pt(xB2, yB2)});
-    Label(canvas, "greekc", 12, xB2 - 10, yB2, "s");
-    Label(canvas, "arial", 8, xB2, yB2 + 10, "2");
+    head = {Pt(xB2 - t2.S(5), yB2 + t2.C(5)), Pt(xB2 - t2.C(8), yB2 - t2.S(8)),
+            Pt(xB2 + t2.S(5), yB2 - t2.C(5)), Pt(xB2, yB2)};
+    canvas.Polyline(head);
+    f.Symbol("s", 12, Pt(xB2 - f.X(10), yB2), "2", Pt(xB2, yB2 + f.X(10)), Pt(xB2, yB2),
+             kArrowLabel);
   } else {
     canvas.MoveTo(xA2, yA2);
     canvas.LineTo(xA2 - t2.S(5), yA2 + t2.C(5));
-    canvas.Polyline({Pt(xA2 - t2.S(5), yA2 + t2.C(5)), Pt(xA2 + t2.C(8), yA2 + t2.S(8)),
-                     Pt(xA2 + t2.S(5), yA2 - t2.C(5)), Pt(xA2, yA2)});
-    Label(canvas, "greekc", 12, xB2 - 20, yB2, "s");
-    Label(canvas, "arial", 8, xB2 - 10, yB2 + 10, "2");
+    head = {Pt(xA2 - t2.S(5), yA2 + t2.C(5)), Pt(xA2 + t2.C(8), yA2 + t2.S(8)),
+            Pt(xA2 + t2.S(5), yA2 - t2.C(5)), Pt(xA2, yA2)};
+    canvas.Polyline(head);
+    f.Symbol("s", 12, Pt(xB2 - f.X(20), yB2), "2", Pt(xB2 - f.X(10), yB2 + f.X(10)), Pt(xB2, yB2),
+             kArrowLabel);
   }
+  f.Mark(head);
+}
+
+// Runs drawing steps whose labels are placed together, writes them even where
+// a step stopped at a fault (which goes on), and reports the layout.
+template <typename Build>
+void WithLabels(Canvas& canvas, resmat::Size area, resmat::LabelLayout* layout,
+                const std::vector<resmat::Rect>& keepOff, Build build) {
+  const resmat::FigureZoom zoom({kPlotWidth, kPlotHeight}, area);
+  // Moved labels clear the markers, 3 pixels each side of their point.
+  resmat::FigureLabels labels(canvas, LabelArea(zoom, area),
+                              static_cast<int>(std::max<long long>(3, zoom.Px(3))));
+  for (const resmat::Rect& r : keepOff) labels.KeepOff(r);
+  Frame frame{canvas, zoom, labels};
+  try {
+    build(frame);
+  } catch (...) {
+    labels.Draw(canvas, layout);
+    throw;
+  }
+  labels.Draw(canvas, layout);
+}
+
+}  // namespace
+
+void DrawMohrCircle(Canvas& canvas, const PlaneStateData& data, resmat::Size area,
+                    resmat::LabelLayout* layout) {
+  WithLabels(canvas, area, layout, {}, [&data](Frame& f) { BuildCircle(f, data); });
+}
+
+void DrawPrincipalStresses(Canvas& canvas, const PlaneStateData& data, resmat::Size area,
+                           resmat::LabelLayout* layout) {
+  // The figure underneath, laid out again off screen (measured on this
+  // canvas): the construction's labels keep off its labels and marks.
+  resmat::LabelLayout circle;
+  {
+    struct Measure : resmat::RecordingCanvas {
+      explicit Measure(const Canvas& real) : real_(real) {}
+      resmat::Size DoTextSize(const resmat::CanvasState& font,
+                              const std::string& text) const override {
+        return real_.TextSize(font, text);
+      }
+      const Canvas& real_;
+    } scratch(canvas);
+    try {
+      DrawMohrCircle(scratch, data, area, &circle);
+    } catch (const resmat::Fault&) {
+      // What was laid out before the fault is on the figure all the same.
+    }
+  }
+  std::vector<resmat::Rect> taken = circle.obstacles;
+  for (const resmat::PlacedLabel& p : circle.labels) taken.push_back(p.box);
+  WithLabels(canvas, area, layout, taken, [&data](Frame& f) { BuildPrincipal(f, data); });
 }
 
 void DrawMohrFigure(Canvas& canvas, const PlaneStateData& data, bool principal,
                     std::string* principalFault) {
-  const auto drawPrincipal = [&] {
-    if (!principal) return;
+  DrawMohrFigure(canvas, data, principal, kPlotSize, principalFault);
+}
+
+void DrawMohrFigure(Canvas& canvas, const PlaneStateData& data, bool principal, resmat::Size area,
+                    std::string* principalFault, resmat::LabelLayout* layout) {
+  // One placing for the labels of both, so that none sits on the other's marks.
+  WithLabels(canvas, area, layout, {}, [&](Frame& f) {
+    std::exception_ptr circleFault;
     try {
-      DrawPrincipalStresses(canvas, data);
-    } catch (const resmat::Fault& f) {
-      if (principalFault) *principalFault = f.what();
+      BuildCircle(f, data);
+    } catch (const resmat::Fault&) {
+      circleFault = std::current_exception();
     }
-  };
-  try {
-    DrawMohrCircle(canvas, data);
-  } catch (const resmat::Fault&) {
-    drawPrincipal();
-    throw;
-  }
-  drawPrincipal();
+    if (principal) {
+      try {
+        BuildPrincipal(f, data);
+      } catch (const resmat::Fault& fault) {
+        if (principalFault) *principalFault = fault.what();
+      }
+    }
+    if (circleFault) std::rethrow_exception(circleFault);
+  });
 }
 
 }  // namespace planestate

@@ -18,14 +18,15 @@ namespace colors = resmat::colors;
 
 namespace {
 
-void DrawNoCalculationYet(resmat::Canvas& canvas) {
+void DrawNoCalculationYet(resmat::Canvas& canvas, resmat::Size area) {
   constexpr int kPoints = 10;
   const QFontMetrics metrics(resmat::MapFont("arial", kPoints));
   const int width = metrics.horizontalAdvance(QString::fromUtf8(kNoCalculationYet));
   canvas.SetFont("arial", kPoints);
   canvas.SetFontColor(colors::WindowText);
   canvas.SetBrushStyle(resmat::BrushStyle::Clear);
-  canvas.TextOut((kPlotWidth - width) / 2, (kPlotClearHeight - metrics.height()) / 2,
+  const int clearHeight = area.height - (kPlotHeight - kPlotClearHeight);
+  canvas.TextOut((area.width - width) / 2, (clearHeight - metrics.height()) / 2,
                  kNoCalculationYet);
 }
 
@@ -38,7 +39,9 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
   resmat::SetBackground(this, colors::BtnFace);
 
   figure_ = new resmat::FigureBox(this, "figure", colors::BtnFace);
-  figure_->setFixedSize(kPlotWidth, kPlotHeight);
+  // The figure opens at its own size and grows with the window.
+  figure_->setMinimumSize(kPlotWidth, kPlotHeight);
+  figure_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   figure_->SetDrawer([this](resmat::Canvas& canvas) { Paint(canvas); });
 
   // The buttons stand over the bottom strip of the drawing, which the figure
@@ -61,7 +64,6 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(figure_);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   setTabOrder(returnButton_, principalButton_);
 
   connect(principalButton_, &QPushButton::clicked, this, [this] { onPrincipalStresses(); });
@@ -80,12 +82,13 @@ void MohrWindow::Paint(resmat::Canvas& canvas) {
   const bool principal = principalPending_ && state_;
   principalPending_ = false;
   lastPaintDrewPrincipal_ = principal;
+  const resmat::Size area{figure_->width(), figure_->height()};
   if (!state_) {
-    DrawNoCalculationYet(canvas);
+    DrawNoCalculationYet(canvas, area);
     return;
   }
   // The click has reported the construction's own fault already.
-  DrawMohrFigure(canvas, *state_, principal);
+  DrawMohrFigure(canvas, *state_, principal, area);
 }
 
 void MohrWindow::onPrincipalStresses() {

@@ -31,8 +31,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const PlaneStateData& data = *calculation.figure;
     const bool principal = command->principal;
     const bool saved = resmat::SaveFigurePng(
-        command->pngPath, kPlotWidth, kPlotHeight, resmat::colors::BtnFace,
-        [&](resmat::Canvas& canvas) { DrawMohrFigure(canvas, data, principal, &principalFault); },
+        command->pngPath, command->pngSize.width, command->pngSize.height, resmat::colors::BtnFace,
+        [&](resmat::Canvas& canvas) {
+          DrawMohrFigure(canvas, data, principal, command->pngSize, &principalFault);
+        },
         &figureFault);
     if (!saved) {
       err << resmat::CannotWritePicture(command->pngPath) << "\n";

@@ -66,6 +66,9 @@ TEST(DrawGuarded, KeepsWhatWasDrawnAndWritesTheMessage) {
   ASSERT_EQ(canvas.Ops().size(), 2u);
   EXPECT_EQ(canvas.Ops()[0].kind, OpKind::Line);
   EXPECT_EQ(canvas.Ops()[1].text, kDivisionByZero);
+  // Readable on the figures' backgrounds: the window face, aqua, white.
+  for (const Color background : {colors::BtnFace, colors::Aqua, colors::White})
+    EXPECT_GE(ContrastRatio(canvas.Ops()[1].state.fontColor, background), 3);
   EXPECT_EQ(DrawGuarded(canvas, [](Canvas&) {}), "");
 }
 
@@ -87,10 +90,11 @@ TEST_P(FitScaleCases, Scale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plots, FitScaleCases,
-    ::testing::Values(ScaleCase{"fits, large enough: one pixel a unit", {100, 150, 125, 125}, 125, 1},
-                      ScaleCase{"too wide: shrinks", {0, 520, 10, 10}, 260, 0.5},
-                      ScaleCase{"too small a circle: grows to fit", {3, 3, 3, 3}, 3, 50},
-                      ScaleCase{"nothing to draw", {0, 0, 0, 0}, 0, 1}));
+    ::testing::Values(
+        ScaleCase{"fits, large enough: one pixel a unit", {100, 150, 125, 125}, 125, 1},
+        ScaleCase{"too wide: shrinks", {0, 520, 10, 10}, 260, 0.5},
+        ScaleCase{"too small a circle: grows to fit", {3, 3, 3, 3}, 3, 50},
+        ScaleCase{"nothing to draw", {0, 0, 0, 0}, 0, 1}));
 
 TEST(ContrastRatio, MatchesTheKnownPairs) {
   EXPECT_NEAR(ContrastRatio(colors::Black, colors::White), 21.0, 1e-9);

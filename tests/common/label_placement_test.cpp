@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "common/core/recording_canvas.h"
@@ -80,6 +81,81 @@ TEST(LabelPlacer, CoincidentAnchorsStackWithLeadersAndStayInside) {
   placer.Draw(canvas);
   EXPECT_EQ(canvas.OfKind(OpKind::Text).size(), 30u);
   EXPECT_FALSE(canvas.OfKind(OpKind::Line).empty());  // the leaders
+}
+
+TEST(LabelPlacer, AGroupMovesAsOneBoxAndKeepsItsPartsTogether) {
+  RecordingCanvas canvas;
+  LabelPlacer placer(canvas, kArea);
+  // A mark's label made of a letter, its index and a value, in two fonts.
+  const std::vector<LabelPart> parts = {
+      {"s", {300, 200}, Font(15)}, {"1", {313, 212}, Font()}, {"=120.711", {320, 208}, Font()}};
+  placer.AddObstacle(Around({310, 215}, 3));  // something under the index
+  placer.AddGroup(parts, {300, 200}, 1);
+  const auto placed = placer.Place();
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].text, "s1=120.711");
+  const Size letter = canvas.TextSize(Font(15), "s");
+  const Size index = canvas.TextSize(Font(), "1");
+  const Size value = canvas.TextSize(Font(), "=120.711");
+  EXPECT_EQ(placed[0].box.Width(), 20 + value.width);
+  EXPECT_EQ(placed[0].box.Height(), std::max({letter.height, 12 + index.height, 8 + value.height}));
+  EXPECT_FALSE(Overlaps(placed[0].box, Around({310, 215}, 3)));
+
+  placer.Draw(canvas);
+  const Point s = canvas.Texts("s").at(0).points[0];
+  EXPECT_NE(s, (Point{300, 200}));  // moved off the obstacle
+  EXPECT_EQ(s, (Point{placed[0].box.left, placed[0].box.top}));
+  EXPECT_EQ(canvas.Texts("1").at(0).points[0], (Point{s.x + 13, s.y + 12}));
+  EXPECT_EQ(canvas.Texts("=120.711").at(0).points[0], (Point{s.x + 20, s.y + 8}));
+  EXPECT_EQ(canvas.Texts("s").at(0).state.fontSize, 15);
+  EXPECT_EQ(canvas.Texts("1").at(0).state.fontSize, 8);
+}
+
+// A mark's value that would run across an axis line: by default it goes to
+// the free spot nearest where it was wanted, however far from its mark; kept
+// near its anchor, it takes the free spot beside the mark.
+TEST(LabelPlacer, KeptNearItsAnchorALabelTakesTheClosestFreeRing) {
+  RecordingCanvas canvas;
+  const Rect axis{240, 42, 241, 350};
+  const Point mark{219, 200};
+  const std::string text = "s2=-20.711";
+  const auto place = [&](bool nearAnchors) {
+    LabelPlacer placer(canvas, kArea);
+    if (nearAnchors) placer.KeepNearAnchors();
+    placer.AddObstacle(axis);
+    placer.AddObstacle(Rect{mark.x - 3, mark.y - 3, mark.x + 3, mark.y + 3});
+    placer.Add(text, {mark.x + 3, mark.y + 3}, mark, 1, Font(15));
+    return placer.Place().at(0);
+  };
+  const PlacedLabel free = place(false), near = place(true);
+  EXPECT_FALSE(Overlaps(free.box, axis));
+  EXPECT_FALSE(Overlaps(near.box, axis));
+  EXPECT_GE(free.box.left, axis.right);   // across the axis from its mark
+  EXPECT_EQ(near.box.right, mark.x - 3);  // beside the mark, on the left
+  EXPECT_EQ(near.box.top, mark.y + 3);
+}
+
+// Markers drawn larger than the gap: the nearest spots must clear them.
+TEST(LabelPlacer, AGapAsWideAsTheMarkersKeepsMovedLabelsBesideThem) {
+  RecordingCanvas canvas;
+  const Point a{300, 200};
+  const Rect marker = Around(a, 6);
+  for (const int gap : {3, 7}) {
+    LabelPlacer placer(canvas, kArea);
+    placer.KeepNearAnchors();
+    placer.SetGap(gap);
+    placer.AddObstacle(marker);
+    placer.AddObstacle(Rect{0, a.y - 1, 546, a.y});  // a line through the marker
+    placer.Add("P", a, a, 1, Font(10));
+    const PlacedLabel p = placer.Place().at(0);
+    EXPECT_FALSE(Overlaps(p.box, marker)) << gap;
+    // Only a gap that clears the marker finds a spot in the first ring, right
+    // below it; a narrower one pushes the label a ring further out.
+    if (gap == 7)
+      EXPECT_EQ(p.box.top, a.y + 7);
+    else
+      EXPECT_GT(p.box.top, a.y + 7);
+  }
 }
 
 // Random figures: anchors at least a label's height apart, a marker on each.

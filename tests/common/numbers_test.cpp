@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/core/faults.h"
+#include "common/core/headless.h"
 
 namespace resmat {
 namespace {
@@ -210,6 +211,15 @@ TEST(Round, HugeAndNonFiniteValuesStayInRange) {
   EXPECT_LT(Round(-1e300L), -1'000'000'000'000LL);
   EXPECT_GT(Round(std::numeric_limits<long double>::infinity()), 0);
   EXPECT_EQ(Round(std::nanl("")), 0);
+}
+
+TEST(ParsePictureSize, ReadsWidthByHeightInPixels) {
+  EXPECT_EQ(ParsePictureSize("800x600"), (Size{800, 600}));
+  EXPECT_EQ(ParsePictureSize("1x1"), (Size{1, 1}));
+  EXPECT_EQ(ParsePictureSize("8192x8192"), (Size{kMaxPictureSide, kMaxPictureSide}));
+  for (const char* bad : {"", "800", "800x", "x600", "0x600", "800x0", "8193x600", "-800x600",
+                          "800X600", "800x600x2", "80 0x600", "800x600 ", "1e3x600", "99999999x1"})
+    EXPECT_FALSE(ParsePictureSize(bad)) << bad;
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(PlaneStateHeadless, RefusedSetsAndBadUsage) {
         {"--calc", "1", "2", "3", "4", "5", "6", "--png"}}) {
     const Outcome run = Headless(bad);
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("usage"), std::string::npos);
+    EXPECT_NE(run.err.find("uso:"), std::string::npos);
     EXPECT_EQ(run.out, "");
   }
 }

@@ -21,6 +21,16 @@ TEST(ParseCommandLine, ReadsBothCalculatorsAndThePicture) {
   EXPECT_EQ(rosette->inputs.size(), 11u);
   EXPECT_EQ(rosette->pngPath, "f.png");
   EXPECT_TRUE(rosette->principal);
+  EXPECT_EQ(rosette->pngSize, kPlotSize);  // the graphics window's drawing
+  for (const Args& tail : {Args{"--png", "f.png", "--png-size", "1092x806", "--principal"},
+                           Args{"--png", "f.png", "--principal", "--png-size", "1092x806"}}) {
+    Args args{"--calc", "1", "2", "3", "4", "5", "6"};
+    args.insert(args.end(), tail.begin(), tail.end());
+    const auto sized = ParseCommandLine(args);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->pngSize, (resmat::Size{1092, 806}));
+    EXPECT_TRUE(sized->principal);
+  }
 }
 
 struct UsageCase {
@@ -43,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PngWithoutFile", {"--calc", "1", "2", "3", "4", "5", "6", "--png"}},
         UsageCase{"PrincipalWithoutPng", {"--calc", "1", "2", "3", "4", "5", "6", "--principal"}},
         UsageCase{"UnknownAfterPng", {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--x"}},
+        UsageCase{"SizeWithoutPng", {"--calc", "1", "2", "3", "4", "5", "6", "--png-size", "8x6"}},
+        UsageCase{"SizeWithoutValue",
+                  {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size"}},
+        UsageCase{"SizeWithOneSide",
+                  {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size", "8"}},
+        UsageCase{"SizeTwice",
+                  {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--png-size", "8x6",
+                   "--png-size", "8x6"}},
+        UsageCase{
+            "PrincipalTwice",
+            {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--principal", "--principal"}},
         UsageCase{"UnknownCalculator", {"--mohr", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
+#include <utility>
 
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "planestate/core/calculation.h"
+#include "tests/common/mohr_figure_checks.h"
 
 namespace planestate {
 namespace {
@@ -17,6 +21,8 @@ using resmat::OpKind;
 using resmat::Point;
 using resmat::RecordingCanvas;
 namespace colors = resmat::colors;
+namespace palette = mohr_colors;
+namespace checks = resmat::checks;
 
 constexpr Calculator kUsual = Calculator::PlaneState;
 constexpr Calculator kRosette = Calculator::Rosette;
@@ -47,13 +53,13 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   const auto ellipses = canvas.OfKind(OpKind::Ellipse);
   ASSERT_EQ(ellipses.size(), 5u);
   EXPECT_EQ(ellipses[0].points, (std::vector<Point>{{219, 129}, {361, 271}}));  // the circle
-  EXPECT_EQ(ellipses[0].state.penColor, colors::Yellow);
+  EXPECT_EQ(ellipses[0].state.penColor, palette::kCircle);
   EXPECT_EQ(ellipses[1].points, (std::vector<Point>{{358, 197}, {364, 203}}));  // σ1
   EXPECT_EQ(ellipses[2].points, (std::vector<Point>{{216, 197}, {222, 203}}));  // σ2
   EXPECT_EQ(ellipses[3].points, (std::vector<Point>{{269, 129}, {275, 135}}));  // P
-  EXPECT_EQ(ellipses[3].state.penColor, colors::Fuchsia);
+  EXPECT_EQ(ellipses[3].state.penColor, palette::kPlanePoint);
   EXPECT_EQ(ellipses[4].points, (std::vector<Point>{{337, 247}, {343, 253}}));  // pole
-  EXPECT_EQ(ellipses[4].state.penColor, colors::Red);
+  EXPECT_EQ(ellipses[4].state.penColor, palette::kPole);
 
   const auto lines = canvas.OfKind(OpKind::Line);
   // Axes (4 segments), P's two projections, the pole line, the σ arrow's
@@ -63,7 +69,7 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   EXPECT_EQ(lines[4].state.penStyle, resmat::PenStyle::Dot);
   EXPECT_EQ(lines[5].points, (std::vector<Point>{{272, 132}, {272, 200}}));
   EXPECT_EQ(lines[6].points, (std::vector<Point>{{272, 132}, {340, 250}}));
-  EXPECT_EQ(lines[6].state.penColor, colors::Red);
+  EXPECT_EQ(lines[6].state.penColor, palette::kPole);
   EXPECT_EQ(lines[7].points, (std::vector<Point>{{320, 183}, {349, 166}}));
   EXPECT_EQ(lines[7].state.penColor, colors::ActiveCaption);
   EXPECT_EQ(lines[8].points, (std::vector<Point>{{349, 166}, {347, 162}}));
@@ -80,11 +86,21 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   EXPECT_EQ(TextAt(canvas, "t", 1), (Point{312, 158}));
   EXPECT_EQ(TextAt(canvas, "P", 2), (Point{319, 168}));
   EXPECT_EQ(TextAt(canvas, "Polo"), (Point{350, 245}));
-  EXPECT_EQ(TextAt(canvas, "P", 0), (Point{272, 112}));
-  EXPECT_EQ(TextAt(canvas, "120.711"), (Point{391, 208}));
-  EXPECT_EQ(TextAt(canvas, "-20.711"), (Point{249, 208}));
   EXPECT_EQ(TextAt(canvas, "31.699"), (Point{200, 122}));
   EXPECT_EQ(TextAt(canvas, "68.301"), (Point{262, 185}));
+  // Moved labels. "P" at (272, 112) covered the top row of its own marker
+  // (269..275, 129..135) and goes up and right to the nearest free spot.
+  EXPECT_EQ(TextAt(canvas, "P", 0), (Point{275, 111}));
+  // "σ1=120.711" at (361, 200) covered the corner of σ1's mark (358 .. 364,
+  // 197 .. 203): 3 pixels right and down.
+  EXPECT_EQ(TextAt(canvas, "s", 1), (Point{364, 203}));
+  EXPECT_EQ(TextAt(canvas, "120.711"), (Point{394, 211}));
+  // "σ2=-20.711" at (219, 200) ran across the τ axis at x = 240: it goes below
+  // and to the left of its mark.
+  EXPECT_EQ(TextAt(canvas, "s", 2), (Point{139, 203}));
+  EXPECT_EQ(TextAt(canvas, "-20.711"), (Point{169, 211}));
+  // All written once the lines are drawn, over them.
+  EXPECT_EQ(canvas.Ops().back().text, "Polo");
 }
 
 TEST(DrawMohrCircle, AxesFollowTheCalculator) {
@@ -124,8 +140,10 @@ TEST(DrawMohrCircle, ArrowFormsFollowTheSigns) {
   // shear shaft, the open head at D.
   RecordingCanvas canvas;
   DrawMohrCircle(canvas, {kUsual, "60", "-60", "0", "60", "0", "0"});
-  const auto lines = canvas.OfKind(OpKind::Line);
-  EXPECT_EQ(lines.size(), 8u);  // axes 4, projections 2, pole line, σ shaft
+  int arrowLines = 0;
+  for (const DrawOp& line : canvas.OfKind(OpKind::Line))
+    arrowLines += line.state.penColor == palette::kArrows;
+  EXPECT_EQ(arrowLines, 1);  // the σ shaft alone
   EXPECT_EQ(canvas.OfKind(OpKind::Polyline).size(), 4u);
 }
 
@@ -168,7 +186,7 @@ TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
   const auto lines = canvas.OfKind(OpKind::Line);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].points, (std::vector<Point>{{340, 250}, {361, 200}}));
-  EXPECT_EQ(lines[0].state.penColor, colors::Fuchsia);
+  EXPECT_EQ(lines[0].state.penColor, palette::kPrincipalLines);
   EXPECT_EQ(lines[1].points, (std::vector<Point>{{340, 250}, {219, 200}}));
   EXPECT_EQ(lines[2].points, (std::vector<Point>{{365, 231}, {411, 250}}));
   EXPECT_EQ(lines[2].state.penColor, colors::ActiveCaption);
@@ -259,6 +277,160 @@ TEST(MohrScale, SmallAndLargeStressesShowAReadableCircle) {
     EXPECT_GE(v * k, 30) << value;
     EXPECT_LE(v * k, 150) << value;
   }
+}
+
+TEST(DrawMohrFigure, EveryLineAndTextReadsOnTheBackground) {
+  for (const PlaneStateData& data :
+       {WorkedExample(), PlaneStateData{kRosette, "10", "-300", "-50", "-120", "-250", "-80"}}) {
+    RecordingCanvas canvas;
+    DrawMohrFigure(canvas, data, true);
+    EXPECT_EQ(checks::FaintOp(canvas, palette::kBackground), "") << data.sigma1;
+  }
+}
+
+// The construction drawn on its own over a painted figure cannot move the
+// figure's labels: its own keep off them and off the figure's marks.
+TEST(DrawPrincipalStresses, ItsLabelsKeepOffTheFigureUnderneath) {
+  // The construction's σ2 label would stand on the figure's "σ2=-25.620".
+  const PlaneStateData data{kUsual, "105.620", "-25.620", "-25", "9", "100.892", "-24.458"};
+  RecordingCanvas figure, construction;
+  resmat::LabelLayout underneath, own;
+  DrawMohrCircle(figure, data, kPlotSize, &underneath);
+  DrawPrincipalStresses(construction, data, kPlotSize, &own);
+  ASSERT_EQ(own.labels.size(), 2u);
+  for (const resmat::PlacedLabel& mine : own.labels) {
+    for (const resmat::PlacedLabel& theirs : underneath.labels)
+      EXPECT_FALSE(resmat::Overlaps(mine.box, theirs.box)) << mine.text << " on " << theirs.text;
+    for (const resmat::Rect& mark : underneath.obstacles)
+      EXPECT_FALSE(resmat::Overlaps(mine.box, mark)) << mine.text;
+  }
+}
+
+// The operations before the first text: everything but the labels.
+std::vector<DrawOp> GeometryOf(const RecordingCanvas& c) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : c.Ops()) {
+    if (op.kind == OpKind::Text) break;
+    out.push_back(op);
+  }
+  return out;
+}
+
+// The texts written, each with its font size times `times`, in order.
+std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c, int times) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const DrawOp& op : c.OfKind(OpKind::Text))
+    out.push_back({op.text, op.state.fontSize * times});
+  return out;
+}
+
+TEST(DrawMohrFigure, AnotherAreaZoomsByTheSmallerRatio) {
+  RecordingCanvas opening, tall, twice;
+  DrawMohrFigure(opening, WorkedExample(), true);
+  DrawMohrFigure(tall, WorkedExample(), true, {kPlotWidth, 3 * kPlotHeight});  // the width decides
+  DrawMohrFigure(twice, WorkedExample(), true, {2 * kPlotWidth + 31, 2 * kPlotHeight});
+  ASSERT_EQ(tall.Ops().size(), opening.Ops().size());
+  for (std::size_t i = 0; i < opening.Ops().size(); ++i)
+    EXPECT_EQ(tall.Ops()[i].points, opening.Ops()[i].points) << opening.Ops()[i];
+
+  // The drawing before the labels, point by point; then the same texts at
+  // twice the size (placed by the same rules, not necessarily at twice the
+  // place: the text measure is not exactly proportional).
+  const auto a = GeometryOf(opening), b = GeometryOf(twice);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].kind, b[i].kind);
+    ASSERT_EQ(a[i].points.size(), b[i].points.size());
+    // Whole pixels: a point of an arrowhead adds up to four rounded lengths,
+    // each of which may round the other way at twice the size.
+    for (std::size_t j = 0; j < a[i].points.size(); ++j) {
+      EXPECT_NEAR(b[i].points[j].x, 2 * a[i].points[j].x, 4) << a[i];
+      EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 4) << a[i];
+    }
+  }
+  EXPECT_EQ(TextsOf(twice, 1), TextsOf(opening, 2));
+}
+
+// Random plane states through the calculator, as the program draws them:
+// general, hydrostatic, uniaxial, pure shear; magnitudes from 1e-4 to 1e9;
+// either origin; any area.
+TEST(DrawMohrFigureProperty, AnyPlaneStateDrawsAReadableFigure) {
+  resmat::SetDecimalSeparator('.');
+  std::mt19937 rng(404);
+  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 9), angle(-180, 180);
+  std::uniform_int_distribution<int> family(0, 5), coin(0, 1);
+  std::uniform_int_distribution<int> width(300, 1800), height(220, 1400);
+  const auto g = [](double x) {
+    std::ostringstream o;
+    o.precision(17);
+    o << x;
+    return o.str();
+  };
+  int drawn = 0, faulted = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const double m = std::pow(10.0, exponent(rng));
+    double x = m * unit(rng), z = m * unit(rng), t = m * unit(rng);
+    switch (family(rng)) {
+      case 0:
+        z = x, t = 0;
+        break;  // hydrostatic
+      case 1:
+        z = 0, t = 0;
+        break;  // uniaxial
+      case 2:
+        z = -x, t = 0;
+        break;  // pure shear, in the axes
+      case 3:
+        x = z = 0;
+        break;  // pure shear
+      default:
+        break;
+    }
+    const double teta = coin(rng) ? angle(rng) : 0;
+    const Calculation calculation = CalculatePlaneState({g(x), g(z), g(t), g(teta), "2100", "0.3"});
+    if (!calculation.figure) continue;
+    PlaneStateData data = *calculation.figure;
+    if (coin(rng)) data.calculator = kRosette;  // the rosette's origin
+    const resmat::Size area = coin(rng) ? kPlotSize : resmat::Size{width(rng), height(rng)};
+    const bool principal = coin(rng) == 1;
+
+    RecordingCanvas canvas;
+    resmat::LabelLayout layout;
+    std::string fault;
+    try {
+      DrawMohrFigure(canvas, data, principal, area, nullptr, &layout);
+    } catch (const resmat::Fault& f) {
+      fault = f.what();
+    }
+    ++drawn;
+    if (!fault.empty()) ++faulted;
+    std::ostringstream what;
+    what << (data.calculator == kRosette ? "rosette" : "usual") << " " << data.sigma1 << " "
+         << data.sigma2 << " ref " << data.sigmaRef << " " << data.tauRef << " plane "
+         << data.sigmaPlane << " " << data.tauPlane << " in " << area.width << "x" << area.height
+         << (principal ? " principal" : "");
+    ASSERT_EQ(checks::FirstOutside(canvas, area), "") << what.str();
+    const int markerSize = static_cast<int>(6 * resmat::FigureZoom(kPlotSize, area).Factor()) + 2;
+    const auto marks = checks::MarksOf(
+        canvas, {palette::kPrincipalMarks, palette::kPlanePoint, palette::kPole}, markerSize);
+    ASSERT_EQ(checks::LabelFault(canvas, layout, marks), "") << what.str();
+    ASSERT_EQ(checks::FaintOp(canvas, palette::kBackground), "") << what.str();
+
+    // P and the pole on the circle.
+    std::vector<DrawOp> circle, points;
+    for (const DrawOp& op : canvas.OfKind(OpKind::Ellipse)) {
+      if (op.state.penColor == palette::kCircle) circle.push_back(op);
+      if (op.state.penColor == palette::kPlanePoint || op.state.penColor == palette::kPole)
+        points.push_back(op);
+    }
+    ASSERT_EQ(circle.size(), 1u) << what.str();
+    ASSERT_GE(points.size(), 1u) << what.str();
+    const auto c = checks::CircleOf(circle[0]);
+    for (const DrawOp& p : points)
+      ASSERT_NEAR(checks::Distance(checks::CircleOf(p), c), c.r, 1.5) << what.str();
+  }
+  EXPECT_GT(drawn, 3000);
+  EXPECT_GT(faulted, 300);  // hydrostatic states and the like stop at the arrows
 }
 
 }  // namespace

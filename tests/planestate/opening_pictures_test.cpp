@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/recording_canvas.h"
+#include "tests/common/mohr_figure_checks.h"
 
 namespace planestate {
 namespace {
@@ -48,6 +49,14 @@ TEST(OpeningPictures, NameTheirStresses) {
   for (const auto& op : triangle.OfKind(OpKind::Line))
     dashed += op.state.penStyle == resmat::PenStyle::Dash;
   EXPECT_EQ(dashed, 2);
+}
+
+TEST(OpeningPictures, EveryLineAndLetterReadsOnItsGround) {
+  for (const auto draw : {&DrawPlaneElementPicture, &DrawRosettePicture}) {
+    RecordingCanvas canvas;
+    draw(canvas, 199, 175);
+    EXPECT_EQ(resmat::checks::FaintOnWhatIsUnder(canvas, resmat::colors::White), "");
+  }
 }
 
 }  // namespace

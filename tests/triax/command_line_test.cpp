@@ -1,5 +1,7 @@
 // The headless command line: argument parsing, the printed texts and the
 // figure's data taken from them.
+#include "triax/core/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "common/core/numbers.h"
-#include "triax/core/command_line.h"
 
 namespace triax {
 namespace {
@@ -27,8 +28,8 @@ void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseArgs : public ::testing::TestWithParam<ParseCase> {};
 
-const std::vector<std::string> kTwelve = {"120", "55", "-85", "-55", "33", "-75",
-                                          "30",  "80", "62.04", "0", "0", "0"};
+const std::vector<std::string> kTwelve = {"120", "55", "-85",   "-55", "33", "-75",
+                                          "30",  "80", "62.04", "0",   "0",  "0"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -60,8 +61,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"png_without_file", Join(Join({"--calc"}, kTwelve), {"--png"}), Kind::Usage, ""},
         ParseCase{"twice", Join(Join({"--calc"}, kTwelve), Join({"--calc"}, kTwelve)), Kind::Usage,
                   ""},
-        ParseCase{"unknown", {"--frobnicate"}, Kind::Usage, ""}),
+        ParseCase{"unknown", {"--frobnicate"}, Kind::Usage, ""},
+        ParseCase{"size_without_png", Join(Join({"--calc"}, kTwelve), {"--png-size", "800x600"}),
+                  Kind::Usage, ""},
+        ParseCase{"bad_size",
+                  Join(Join({"--calc"}, kTwelve), {"--png", "a.png", "--png-size", "800"}),
+                  Kind::Usage, ""},
+        ParseCase{"size_twice",
+                  Join(Join({"--calc"}, kTwelve),
+                       {"--png", "a.png", "--png-size", "8x6", "--png-size", "8x6"}),
+                  Kind::Usage, ""},
+        ParseCase{"size_last", Join(Join({"--calc"}, kTwelve), {"--png", "a.png", "--png-size"}),
+                  Kind::Usage, ""}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ParseCommandLine, ThePictureTakesTheSizeAskedForOrTheWindowsOwn) {
+  const auto plain = ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--png", "a.png"}));
+  EXPECT_EQ(plain.request.pngSize, (resmat::Size{kMohrWidth, kMohrHeight}));
+  const auto sized =
+      ParseCommandLine(Join({"--png-size", "1092x806", "--png", "a.png", "--calc"}, kTwelve));
+  ASSERT_EQ(sized.kind, Kind::Calc) << sized.problem;
+  EXPECT_EQ(sized.request.pngSize, (resmat::Size{1092, 806}));
+}
 
 TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   resmat::SetDecimalSeparator('.');
@@ -85,6 +106,7 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   EXPECT_EQ(data.principal3, "100.000");
   EXPECT_EQ(data.planeNormal, "");
   EXPECT_EQ(data.planeShear, "");
+  EXPECT_FALSE(data.strain);
 }
 
 TEST(Calculate, BadTextPrintsNothing) {
@@ -100,16 +122,17 @@ TEST(Calculate, BadTextPrintsNothing) {
 TEST(Calculate, StrainDataForTheFigure) {
   resmat::SetDecimalSeparator('.');
   std::string fault;
-  const std::array<std::string, 12> texts = {"-2",     "3",       "4",      "1",
-                                             "2",      "-1",      "0.6666", "-0.6666",
-                                             "0.3333", "0.7071",  "0.7071", "0.0"};
-  const TriaxialStateData data = StateDataFrom(Program::Strain, Calculate(Program::Strain, texts, fault));
+  const std::array<std::string, 12> texts = {
+      "-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
+  const TriaxialStateData data =
+      StateDataFrom(Program::Strain, Calculate(Program::Strain, texts, fault));
   EXPECT_EQ(fault, "");
   EXPECT_EQ(data.principal1, "4.622");
   EXPECT_EQ(data.principal2, "2.487");
   EXPECT_EQ(data.principal3, "-2.109");
   EXPECT_EQ(data.planeNormal, "-0.222");
   EXPECT_EQ(data.planeShear, "-4.478");
+  EXPECT_TRUE(data.strain);  // drawn as ε against γ/2
 }
 
 }  // namespace

@@ -1,24 +1,40 @@
-// The three-circle figure as recorded operations, against the worked example
-// and the scaling that keeps small and large states visible.
+// The three-circle figure as recorded operations: the worked example, strains
+// drawn as strains, and what holds for any state (everything inside the area,
+// labels off each other and off the marks, the plane's point where Mohr puts it).
+#include "triax/core/mohr_three_circles.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <ostream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
-#include "triax/core/mohr_three_circles.h"
+#include "tests/common/mohr_figure_checks.h"
+#include "triax/core/command_line.h"
 
 namespace triax {
 namespace {
 
 using resmat::DrawOp;
+using resmat::LabelLayout;
 using resmat::OpKind;
 using resmat::Point;
 using resmat::RecordingCanvas;
-namespace colors = resmat::colors;
+using resmat::Size;
+namespace checks = resmat::checks;
+namespace palette = mohr_colors;
+
+constexpr Size kOpening{kMohrWidth, kMohrHeight};
 
 struct Expected {
   OpKind kind;
@@ -41,48 +57,58 @@ std::ostream& operator<<(std::ostream& o, const Expected& e) {
   return o << "] '" << e.text << "'";
 }
 
+std::vector<DrawOp> EllipsesIn(const RecordingCanvas& c, resmat::Color color) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : c.OfKind(OpKind::Ellipse))
+    if (op.state.penColor == color) out.push_back(op);
+  return out;
+}
+
 TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
   DrawMohrThreeCircles(c, {"150.000", "50.000", "-100.000", "20.000", "60.000"});
   using K = OpKind;
   const std::vector<Expected> expected = {
-      // Axes and their letters.
+      // Axes.
       {K::Line, {{240, 200}, {500, 200}}},
       {K::Polyline, {{500, 205}, {500, 195}, {508, 200}, {500, 205}}},
       {K::Line, {{50, 200}, {240, 200}}},
       {K::Line, {{240, 200}, {240, 50}}},
       {K::Polyline, {{235, 50}, {240, 42}, {245, 50}, {235, 50}}},
       {K::Line, {{240, 200}, {240, 350}}},
-      {K::Text, {{508, 200}}, "s"},
-      {K::Text, {{220, 35}}, "t"},
-      // Outer circle and the p3 mark.
+      // Outer circle and the p3 mark, the p2-p3 circle and the p2 mark, the
+      // p1-p2 circle and the p1 mark.
       {K::Ellipse, {{140, 75}, {390, 325}}},
       {K::Ellipse, {{138, 198}, {142, 202}}},
-      {K::Text, {{140, 200}}, "s"},
-      {K::Text, {{153, 212}}, "3"},
-      {K::Text, {{160, 208}}, "="},
-      {K::Text, {{170, 208}}, "-100.000"},
-      // p2-p3 circle and the p2 mark (its value placed from the p1-p2 circle).
       {K::Ellipse, {{140, 125}, {290, 275}}},
       {K::Ellipse, {{288, 198}, {292, 202}}},
-      {K::Text, {{290, 200}}, "s"},
-      {K::Text, {{303, 212}}, "2"},
-      {K::Text, {{310, 208}}, "="},
-      {K::Text, {{320, 208}}, "50.000"},
-      // p1-p2 circle and the p1 mark.
       {K::Ellipse, {{290, 150}, {390, 250}}},
       {K::Ellipse, {{388, 198}, {392, 202}}},
-      {K::Text, {{390, 200}}, "s"},
-      {K::Text, {{403, 212}}, "1"},
-      {K::Text, {{410, 208}}, "="},
-      {K::Text, {{420, 208}}, "150.000"},
       // Point P and its projections.
       {K::Ellipse, {{258, 138}, {262, 142}}},
-      {K::Text, {{270, 130}}, "P"},
       {K::Line, {{260, 140}, {240, 140}}},
-      {K::Text, {{200, 130}}, "20.000"},
       {K::Line, {{260, 140}, {260, 200}}},
+      // The labels, written last, over the lines.
+      {K::Text, {{508, 200}}, "s"},
+      {K::Text, {{220, 35}}, "t"},
+      // Each principal label stands 3 pixels right and down of (x, 200): there
+      // its box covered the corner of its own mark's ellipse (x - 2 .. x + 2,
+      // 198 .. 202).
+      {K::Text, {{143, 203}}, "s"},
+      {K::Text, {{156, 215}}, "3"},
+      {K::Text, {{163, 211}}, "="},
+      {K::Text, {{173, 211}}, "-100.000"},
+      {K::Text, {{293, 203}}, "s"},
+      {K::Text, {{306, 215}}, "2"},
+      {K::Text, {{313, 211}}, "="},
+      {K::Text, {{323, 211}}, "50.000"},
+      {K::Text, {{393, 203}}, "s"},
+      {K::Text, {{406, 215}}, "1"},
+      {K::Text, {{413, 211}}, "="},
+      {K::Text, {{423, 211}}, "150.000"},
+      {K::Text, {{270, 130}}, "P"},
+      {K::Text, {{200, 130}}, "20.000"},
       {K::Text, {{250, 210}}, "60.000"},
   };
   EXPECT_EQ(Shape(c.Ops()), expected);
@@ -90,11 +116,11 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
   // Colours, fonts and styles of the key operations.
   const auto ellipses = c.OfKind(OpKind::Ellipse);
   ASSERT_EQ(ellipses.size(), 7u);
-  EXPECT_EQ(ellipses[0].state.penColor, colors::Blue);
-  EXPECT_EQ(ellipses[1].state.penColor, colors::Lime);
-  EXPECT_EQ(ellipses[2].state.penColor, colors::Yellow);
-  EXPECT_EQ(ellipses[4].state.penColor, colors::Yellow);
-  EXPECT_EQ(ellipses[6].state.penColor, colors::Fuchsia);
+  EXPECT_EQ(ellipses[0].state.penColor, palette::kOuterCircle);
+  EXPECT_EQ(ellipses[1].state.penColor, palette::kPrincipalMarks);
+  EXPECT_EQ(ellipses[2].state.penColor, palette::kInnerCircles);
+  EXPECT_EQ(ellipses[4].state.penColor, palette::kInnerCircles);
+  EXPECT_EQ(ellipses[6].state.penColor, palette::kPlanePoint);
   for (const auto& e : ellipses) EXPECT_EQ(e.state.brushStyle, resmat::BrushStyle::Clear);
   EXPECT_EQ(c.Texts("s")[0].state.fontName, "greekc");
   EXPECT_EQ(c.Texts("s")[0].state.fontSize, 15);
@@ -106,6 +132,50 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
   EXPECT_EQ(lines.back().state.penStyle, resmat::PenStyle::Dot);
   EXPECT_EQ(lines.front().state.penStyle, resmat::PenStyle::Solid);
   EXPECT_EQ(c.State().penStyle, resmat::PenStyle::Solid);  // what the next paint finds
+}
+
+// The complaint: the strain figure plotted the engineering γnt against circles
+// of ε, under the letters σ and τ, and P fell outside all three circles.
+TEST(MohrThreeCircles, StrainsAreDrawnAsEpsilonAgainstHalfGamma) {
+  resmat::SetDecimalSeparator('.');
+  std::string fault;
+  const std::array<std::string, 12> defaults = {
+      "-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
+  const TriaxialStateData data =
+      StateDataFrom(Program::Strain, Calculate(Program::Strain, defaults, fault));
+  ASSERT_EQ(fault, "");
+  ASSERT_EQ(data.planeShear, "-4.478");
+  RecordingCanvas c;
+  DrawMohrThreeCircles(c, data);
+
+  const double k = MohrScale(4.622, 2.487, -2.109, -0.222, -4.478 / 2);
+  const auto p = checks::CircleOf(EllipsesIn(c, palette::kPlanePoint).at(0));
+  EXPECT_EQ(p.x, 240 + resmat::Round(k * -0.222));
+  EXPECT_EQ(p.y, 200 - resmat::Round(k * -4.478 / 2));  // half the engineering shear
+  const auto outer = checks::CircleOf(EllipsesIn(c, palette::kOuterCircle).at(0));
+  EXPECT_LE(checks::Distance(p, outer), outer.r);
+
+  // The axes read ε and γ/2, the values are named as the calculator names them.
+  EXPECT_TRUE(c.Texts("s").empty());
+  EXPECT_TRUE(c.Texts("t").empty());
+  EXPECT_EQ(c.Texts("\u03b5").size(), 4u);  // the axis and the three principal strains
+  EXPECT_EQ(c.Texts("\u03b3/2").size(), 1u);
+  EXPECT_EQ(c.Texts("\u03b5n=-0.222").size(), 1u);
+  EXPECT_EQ(c.Texts("\u03b3nt=-4.478").size(), 1u);
+  EXPECT_EQ(c.Texts("4.622").size(), 1u);
+}
+
+TEST(MohrThreeCircles, EveryLineAndTextReadsOnTheBackground) {
+  resmat::SetDecimalSeparator('.');
+  for (const bool strain : {false, true}) {
+    RecordingCanvas c;
+    DrawMohrThreeCircles(c, {"150.000", "50.000", "-100.000", "20.000", "60.000", strain});
+    EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "") << strain;
+  }
+  // The leaders of stacked labels too.
+  RecordingCanvas c;
+  DrawMohrThreeCircles(c, {"0.000", "0.000", "0.000", "0.000", "0.000"});
+  EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");
 }
 
 TEST(MohrThreeCircles, CentresRoundHalvesToEven) {
@@ -121,7 +191,7 @@ TEST(MohrThreeCircles, CentresRoundHalvesToEven) {
 TEST(MohrThreeCircles, StrainDefaultsAreScaledToThreeClearCircles) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
-  DrawMohrThreeCircles(c, {"4.622", "2.487", "-2.109", "-0.222", "-4.478"});
+  DrawMohrThreeCircles(c, {"4.622", "2.487", "-2.109", "-0.222", "-4.478", true});
   const auto e = c.OfKind(OpKind::Ellipse);
   ASSERT_EQ(e.size(), 7u);
   const int outer = (e[0].points[1].x - e[0].points[0].x) / 2;
@@ -130,13 +200,30 @@ TEST(MohrThreeCircles, StrainDefaultsAreScaledToThreeClearCircles) {
   EXPECT_GE(outer, 100);
   EXPECT_GE(inner23, 30);
   EXPECT_GE(inner12, 30);
-  // Everything within the drawing.
-  Point tl, br;
-  ASSERT_TRUE(c.Bounds(tl, br));
-  EXPECT_GE(tl.x, 0);
-  EXPECT_GE(tl.y, 0);
-  EXPECT_LE(br.x, kMohrWidth);
-  EXPECT_LE(br.y, kMohrHeight);
+  EXPECT_EQ(checks::FirstOutside(c, kOpening), "");
+}
+
+// The texts hold three decimals; a small state scaled up would show that
+// rounding as a point beside its circle. Within it the point goes onto the
+// circle; beyond it (values typed over the results) it stays where they put it.
+TEST(MohrThreeCircles, ThePointKeepsToTheCirclesThroughTheTextsRounding) {
+  resmat::SetDecimalSeparator('.');
+  struct Case {
+    TriaxialStateData data;
+    bool moved;
+  };
+  for (const Case& t : {Case{{"0.003", "0.000", "-0.003", "0.000", "0.004"}, true},
+                        Case{{"0.003", "0.000", "-0.003", "0.000", "0.009"}, false},
+                        Case{{"0.003", "0.001", "-0.003", "0.000", "0.0068", true}, true}}) {
+    RecordingCanvas c;
+    DrawMohrThreeCircles(c, t.data);
+    const auto outer = checks::CircleOf(EllipsesIn(c, palette::kOuterCircle).at(0));
+    const auto p = checks::CircleOf(EllipsesIn(c, palette::kPlanePoint).at(0));
+    if (t.moved)
+      EXPECT_NEAR(checks::Distance(p, outer), outer.r, 1.5) << t.data.planeShear;
+    else
+      EXPECT_GT(checks::Distance(p, outer), outer.r * 2) << t.data.planeShear;
+  }
 }
 
 struct ScaleCase {
@@ -177,8 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MohrScaleCases,
     ::testing::Values(ScaleCase{"worked_example", 150, 50, -100, 20, 60, true},
                       ScaleCase{"stress_defaults", 176.8, 24.064, -110.864, 108.955, 119.548, true},
-                      ScaleCase{"strain_defaults", 4.622, 2.487, -2.109, -0.222, -4.478, false},
-                      ScaleCase{"plain_strain_units", 0.001, 0.0002, -0.0008, 0.0003, 0.0004, false},
+                      ScaleCase{"strain_defaults", 4.622, 2.487, -2.109, -0.222, -4.478 / 2, false},
+                      ScaleCase{"plain_strain_units", 0.001, 0.0002, -0.0008, 0.0003, 0.0002,
+                                false},
                       ScaleCase{"thousands", 4000, 1000, -3000, 500, 2000, false},
                       // A plane point far outside the circles is kept in view; the circles shrink.
                       ScaleCase{"far_plane_point", 100, 0, -100, 5000, 0, false, 4}),
@@ -204,6 +292,260 @@ TEST(MohrThreeCircles, EmptyTextsStopAfterTheAxesWithTheMessageInTheFigure) {
   EXPECT_EQ(c.OfKind(OpKind::Polyline).size(), 2u);
   EXPECT_TRUE(c.OfKind(OpKind::Ellipse).empty());
   EXPECT_EQ(c.Texts(message).size(), 1u);
+  EXPECT_EQ(c.Texts("s").size(), 1u);  // the axis letters are written all the same
+  EXPECT_EQ(c.Texts("t").size(), 1u);
+  EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");  // the message too
+}
+
+// The operations before the first text: everything but the labels.
+std::vector<DrawOp> GeometryOf(const RecordingCanvas& c) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : c.Ops()) {
+    if (op.kind == OpKind::Text) break;
+    out.push_back(op);
+  }
+  return out;
+}
+
+// The texts written, each with its font size times `times`, in order.
+std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c, int times) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const DrawOp& op : c.OfKind(OpKind::Text))
+    out.push_back({op.text, op.state.fontSize * times});
+  return out;
+}
+
+// A larger area draws the same figure larger, by the smaller of the two ratios.
+TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
+  resmat::SetDecimalSeparator('.');
+  const TriaxialStateData data{"150.000", "50.000", "-100.000", "20.000", "60.000"};
+  RecordingCanvas opening, wide, twice;
+  DrawMohrThreeCircles(opening, data);
+  DrawMohrThreeCircles(wide, data, {3 * kMohrWidth, kMohrHeight});  // the height decides
+  DrawMohrThreeCircles(twice, data, {2 * kMohrWidth, 2 * kMohrHeight + 50});
+  EXPECT_EQ(Shape(wide.Ops()), Shape(opening.Ops()));
+
+  // The drawing before the labels, point by point; then the same texts at
+  // twice the size (placed by the same rules, not necessarily at twice the
+  // place: the text measure is not exactly proportional).
+  const auto a = GeometryOf(opening), b = GeometryOf(twice);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].kind, b[i].kind);
+    ASSERT_EQ(a[i].points.size(), b[i].points.size());
+    for (std::size_t j = 0; j < a[i].points.size(); ++j) {
+      EXPECT_NEAR(b[i].points[j].x, 2 * a[i].points[j].x, 1) << a[i];
+      EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 1) << a[i];
+    }
+  }
+  EXPECT_EQ(TextsOf(twice, 1), TextsOf(opening, 2));
+  EXPECT_EQ(twice.OfKind(OpKind::Line).front().state.penWidth, 2);
+}
+
+// Random states of every kind the calculators give. Principal values of a
+// family (general, hydrostatic, uniaxial, pure shear, biaxial) at any
+// magnitude from 1e-4 to 1e9, a plane normal n (and, for strains, a tangent t
+// perpendicular to it) in the principal axes; the texts as the calculator
+// writes them.
+struct RandomState {
+  std::mt19937 rng;
+  explicit RandomState(unsigned seed) : rng(seed) {}
+
+  double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+  std::array<double, 3> Direction() {
+    std::normal_distribution<double> g;
+    std::array<double, 3> v{g(rng), g(rng), g(rng)};
+    const double l = std::hypot(v[0], v[1], v[2]);
+    for (double& x : v) x /= l;
+    // Principal planes themselves, now and then.
+    if (Pick(8) == 0) v = {0, 0, 0}, v[static_cast<std::size_t>(Pick(3))] = 1;
+    return v;
+  }
+  std::array<double, 3> Principal() {
+    const double m = std::pow(10.0, Uniform(-4, 9));
+    const double a = m * Uniform(-1, 1), b = m * Uniform(-1, 1), c = m * Uniform(-1, 1);
+    std::array<double, 3> p;
+    switch (Pick(6)) {
+      case 0:
+        p = {a, a, a};
+        break;  // hydrostatic
+      case 1:
+        p = {m, 0, 0};
+        break;  // uniaxial tension
+      case 2:
+        p = {0, 0, -m};
+        break;  // uniaxial compression
+      case 3:
+        p = {m, 0, -m};
+        break;  // pure shear
+      case 4:
+        p = {a, a, b};
+        break;  // two equal
+      default:
+        p = {a, b, c};
+        break;
+    }
+    std::sort(p.begin(), p.end(), std::greater<double>());
+    return p;
+  }
+};
+
+std::string Text(double v) { return resmat::FormatFloat("0.000", v); }
+
+TriaxialStateData RandomData(RandomState& r, bool strain) {
+  const auto p = r.Principal();
+  const auto n = r.Direction();
+  double normal = 0, square = 0;
+  for (int i = 0; i < 3; ++i) {
+    normal += p[i] * n[i] * n[i];
+    square += p[i] * p[i] * n[i] * n[i];
+  }
+  double shear;
+  if (!strain) {
+    shear = std::sqrt(std::max(0.0, square - normal * normal));  // the total shear
+  } else {
+    // A unit tangent perpendicular to n; γnt = 2 t·ε·n.
+    auto t = r.Direction();
+    double dot = t[0] * n[0] + t[1] * n[1] + t[2] * n[2];
+    for (int i = 0; i < 3; ++i) t[i] -= dot * n[i];
+    double l = std::hypot(t[0], t[1], t[2]);
+    if (l < 1e-6) {
+      t = {n[1], -n[0], 0};
+      if (std::hypot(t[0], t[1]) < 1e-6) t = {0, n[2], -n[1]};
+      l = std::hypot(t[0], t[1], t[2]);
+    }
+    shear = 0;
+    for (int i = 0; i < 3; ++i) shear += 2 * p[i] * n[i] * t[i] / l;
+  }
+  return {Text(p[0]), Text(p[1]), Text(p[2]), Text(normal), Text(shear), strain};
+}
+
+Size RandomArea(RandomState& r) {
+  if (r.Pick(2) == 0) return kOpening;
+  return {static_cast<int>(r.Uniform(300, 1800)), static_cast<int>(r.Uniform(220, 1400))};
+}
+
+std::string Describe(const TriaxialStateData& d, Size area) {
+  std::ostringstream o;
+  o << (d.strain ? "strain " : "stress ") << d.principal1 << " " << d.principal2 << " "
+    << d.principal3 << " | " << d.planeNormal << " " << d.planeShear << " in " << area.width << "x"
+    << area.height;
+  return o.str();
+}
+
+// Every figure, whatever the state: inside its area, labels clear, P where
+// Mohr puts it (strains: on or inside the outer circle; stresses: on or
+// between the circles), colours readable.
+void CheckFigure(const TriaxialStateData& data, Size area) {
+  RecordingCanvas c;
+  LabelLayout layout;
+  DrawMohrThreeCircles(c, data, area, &layout);
+  const std::string what = Describe(data, area);
+  ASSERT_EQ(checks::FirstOutside(c, area), "") << what;
+  const int markerSize = static_cast<int>(4 * resmat::FigureZoom(kOpening, area).Factor()) + 2;
+  const auto marks =
+      checks::MarksOf(c, {palette::kPrincipalMarks, palette::kPlanePoint}, markerSize);
+  ASSERT_EQ(checks::LabelFault(c, layout, marks), "") << what;
+  ASSERT_EQ(checks::FaintOp(c, palette::kBackground), "") << what;
+
+  const auto outer = EllipsesIn(c, palette::kOuterCircle);
+  const auto inner = EllipsesIn(c, palette::kInnerCircles);
+  const auto point = EllipsesIn(c, palette::kPlanePoint);
+  ASSERT_EQ(outer.size(), 1u);
+  ASSERT_EQ(inner.size(), 2u);
+  ASSERT_EQ(point.size(), 1u);
+  const auto p = checks::CircleOf(point[0]);
+  const auto o = checks::CircleOf(outer[0]);
+  // Whole pixels: the centres, the radii and the point are each rounded.
+  constexpr double kPixels = 1.5;
+  ASSERT_LE(checks::Distance(p, o), o.r + kPixels) << what;
+  if (!data.strain)
+    for (const auto& e : inner) {
+      const auto i = checks::CircleOf(e);
+      ASSERT_GE(checks::Distance(p, i), i.r - kPixels) << what;
+    }
+}
+
+TEST(MohrThreeCirclesProperty, AnyStressStateDrawsAReadableFigure) {
+  resmat::SetDecimalSeparator('.');
+  RandomState r(101);
+  for (int i = 0; i < 3000; ++i) {
+    const TriaxialStateData data = RandomData(r, false);
+    CheckFigure(data, RandomArea(r));
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(MohrThreeCirclesProperty, AnyStrainStateDrawsAReadableFigure) {
+  resmat::SetDecimalSeparator('.');
+  RandomState r(202);
+  for (int i = 0; i < 3000; ++i) {
+    const TriaxialStateData data = RandomData(r, true);
+    CheckFigure(data, RandomArea(r));
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The same through the calculators, from random tensors in random axes.
+TEST(MohrThreeCirclesProperty, CalculatedStatesDrawAReadableFigure) {
+  resmat::SetDecimalSeparator('.');
+  RandomState r(303);
+  int drawn = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const bool strain = i % 2 == 1;
+    const auto p = r.Principal();
+    // σ = R diag(p) Rᵀ for a rotation R of three orthonormal columns.
+    const auto u = r.Direction();
+    auto v = r.Direction();
+    const double uv = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+    for (int k = 0; k < 3; ++k) v[k] -= uv * u[k];
+    const double lv = std::hypot(v[0], v[1], v[2]);
+    if (lv < 1e-3) continue;
+    for (double& x : v) x /= lv;
+    const std::array<double, 3> w = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                     u[0] * v[1] - u[1] * v[0]};
+    const std::array<std::array<double, 3>, 3> axes = {u, v, w};
+    double s[3][3] = {};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+        for (int k = 0; k < 3; ++k) s[a][b] += axes[k][a] * p[k] * axes[k][b];
+    const auto g = [](double x) {
+      std::ostringstream o;
+      o.precision(17);
+      o << x;
+      return o.str();
+    };
+    const auto n = r.Direction();
+    auto t = r.Direction();
+    const double nt = n[0] * t[0] + n[1] * t[1] + n[2] * t[2];
+    for (int k = 0; k < 3; ++k) t[k] -= nt * n[k];
+    if (std::hypot(t[0], t[1], t[2]) < 1e-3) continue;
+    const double shearFactor = strain ? 2 : 1;  // engineering shear strains
+    std::array<std::string, 12> texts = {g(s[0][0]),
+                                         g(s[1][1]),
+                                         g(s[2][2]),
+                                         g(shearFactor * s[0][1]),
+                                         g(shearFactor * s[1][2]),
+                                         g(shearFactor * s[2][0]),
+                                         "0",
+                                         "0",
+                                         "0",
+                                         g(n[0]),
+                                         g(n[1]),
+                                         g(n[2])};
+    if (strain)
+      texts = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
+               g(n[0]),  g(n[1]),  g(n[2]),  g(t[0]),  g(t[1]),  g(t[2])};
+    const Program program = strain ? Program::Strain : Program::Stress;
+    std::string fault;
+    const TriaxialStateData data = StateDataFrom(program, Calculate(program, texts, fault));
+    if (!fault.empty()) continue;  // drawn up to the fault, as the window would
+    ++drawn;
+    CheckFigure(data, RandomArea(r));
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(drawn, 1000);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace triax {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
-  bool haveCalc = false, havePng = false;
+  bool haveCalc = false, havePng = false, haveSize = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -35,6 +35,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
       parsed.request.pngPath = args[++i];
       havePng = true;
+    } else if (arg == "--png-size") {
+      const auto size = i + 1 < args.size() ? resmat::ParsePictureSize(args[i + 1]) : std::nullopt;
+      if (haveSize || !size) {
+        parsed.problem = "--png-size precisa de um tamanho, LARGURAxALTURA em pixels";
+        return parsed;
+      }
+      parsed.request.pngSize = *size;
+      haveSize = true;
+      ++i;
     } else {
       parsed.problem = "argumento inesperado '" + arg + "'";
       return parsed;
@@ -42,6 +51,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (!haveCalc) {
     parsed.problem = "falta --calc";
+    return parsed;
+  }
+  if (haveSize && !havePng) {
+    parsed.problem = "--png-size precisa de --png";
     return parsed;
   }
   parsed.kind = ParsedCommandLine::Kind::Calc;
@@ -53,11 +66,11 @@ std::string Usage(Program program) {
     return "uso: triaxstress                       (abre as janelas)\n"
            "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
-           "                 [--png ARQUIVO] [--window-png ARQUIVO]\n";
+           "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n";
   return "uso: triaxstrain                       (abre as janelas)\n"
          "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
          "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
-         "                 [--png ARQUIVO] [--window-png ARQUIVO]\n";
+         "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n";
 }
 
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
@@ -84,6 +97,7 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
 TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results) {
   const bool stress = program == Program::Stress;
   TriaxialStateData data;
+  data.strain = !stress;
   struct Field {
     const char* key;
     std::string* text;

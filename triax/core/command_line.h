@@ -1,7 +1,7 @@
 #pragma once
 // The programs run without a window when they get arguments:
-//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE]
-//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE]
+//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE [--png-size WxH]]
+//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE [--png-size WxH]]
 // (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
 #include <ostream>
@@ -18,6 +18,8 @@ struct CalcRequest {
   // The input texts in the order of the arguments.
   std::array<std::string, 12> texts;
   std::string pngPath;  // "" when no figure is asked for
+  // The figure's area: the graphics window's drawing unless asked otherwise.
+  resmat::Size pngSize{kMohrWidth, kMohrHeight};
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,7 @@
 #include "triax/core/mohr_three_circles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
@@ -8,12 +9,28 @@
 namespace triax {
 
 using resmat::Canvas;
+using resmat::Point;
+using resmat::Rect;
 using resmat::Round;
-namespace colors = resmat::colors;
+namespace palette = mohr_colors;
 
 namespace {
 constexpr int kOriginX = 240;
 constexpr int kOriginY = 200;
+// Labels keep above the strip the return button covers.
+constexpr int kLabelBottom = 376;
+
+// Label priorities: the point and the principal values keep their places
+// first, the axis letters move first.
+constexpr int kPointLabel = 6;
+constexpr int kOuterValueLabel = 5;
+constexpr int kMiddleValueLabel = 4;
+constexpr int kProjectionLabel = 3;
+constexpr int kAxisLetter = 0;
+
+int ToInt(long long v) { return Canvas::Clamp(v); }
+Point Pt(long long x, long long y) { return {ToInt(x), ToInt(y)}; }
+
 }  // namespace
 
 double MohrScale(double p1, double p2, double p3, double pn, double pt) {
@@ -34,82 +51,157 @@ double MohrScale(double p1, double p2, double p3, double pn, double pt) {
   return resmat::FitScale(extent, room, r13);
 }
 
-void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data) {
-  c.SetPenColor(colors::Black);
-  c.SetPenWidth(1);
+void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size area,
+                          resmat::LabelLayout* layout) {
+  const resmat::FigureZoom zoom({kMohrWidth, kMohrHeight}, area);
+  const auto X = [&zoom](long double v) { return zoom.Px(v); };
+  const long long ox = X(kOriginX), oy = X(kOriginY);
+  const bool strain = data.strain;
 
-  c.MoveTo(240, 200);
-  c.LineTo(500, 200);
-  c.Polyline({{500, 205}, {500, 195}, {508, 200}, {500, 205}});
-  c.MoveTo(50, 200);
-  c.LineTo(240, 200);
-  c.LineTo(240, 50);
-  c.Polyline({{235, 50}, {240, 42}, {245, 50}, {235, 50}});
-  c.MoveTo(240, 200);
-  c.LineTo(240, 350);
-
-  c.SetFont("greekc", 15);
-  c.SetBrushColor(colors::Red);
-  c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.TextOut(508, 200, "s");
-  c.TextOut(220, 35, "t");
-
-  const double p1 = resmat::StrToFloat(data.principal1);
-  const double p2 = resmat::StrToFloat(data.principal2);
-  const double p3 = resmat::StrToFloat(data.principal3);
-  const double pn = resmat::StrToFloat(data.planeNormal);
-  const double pt = resmat::StrToFloat(data.planeShear);
-
-  const long double k = MohrScale(p1, p2, p3, pn, pt);
-  const long double l1 = p1, l2 = p2, l3 = p3;
-  const long long r12 = Round(k * ((l1 - l2) / 2));
-  const long long r23 = Round(k * ((l2 - l3) / 2));
-  const long long r13 = Round(k * ((l1 - l3) / 2));
-  const long long c12 = Round(k * ((l1 + l2) / 2)) + kOriginX;
-  const long long c23 = Round(k * ((l3 + l2) / 2)) + kOriginX;
-  const long long c13 = Round(k * ((l1 + l3) / 2)) + kOriginX;
-  const long long xP = kOriginX + Round(k * pn);
-  const long long yP = kOriginY - Round(k * pt);
-
-  auto mark = [&c](long long x, const char* index, long long signX, const std::string& value) {
-    c.SetPenColor(colors::Lime);
-    c.Ellipse(x - 2, 198, x + 2, 202);
-    c.SetFont("greekc", 15);
-    c.TextOut(x, 200, "s");
-    c.SetFont("arial", 8);
-    c.TextOut(x + 13, 212, index);
-    c.TextOut(signX + 20, 208, "=");
-    c.TextOut(signX + 30, 208, value);
+  // Moved labels clear the markers, 2 pixels each side of their point.
+  resmat::FigureLabels labels(
+      c,
+      Rect{0, 0, area.width, static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
+      static_cast<int>(std::max<long long>(3, X(3))));
+  const auto fontOf = [&c, &zoom](const char* name, int points) {
+    resmat::CanvasState s = c.State();
+    s.fontName = name;
+    s.fontSize = zoom.Points(points);
+    s.fontColor = palette::kText;
+    s.fontBold = false;
+    return s;
   };
 
-  c.SetPenColor(colors::Blue);
-  c.Ellipse(c13 - r13, 200 - r13, c13 + r13, 200 + r13);
-  mark(c13 - r13, "3", c13 - r13, data.principal3);
+  c.SetPenColor(palette::kAxes);
+  c.SetPenWidth(zoom.Points(1));
+  c.SetPenStyle(resmat::PenStyle::Solid);
 
-  c.SetPenColor(colors::Yellow);
-  c.Ellipse(c23 - r23, 200 - r23, c23 + r23, 200 + r23);
-  // The p2 mark is placed from the p2-p3 circle, its value from the p1-p2 one.
-  mark(c23 + r23, "2", c12 - r12, data.principal2);
+  // The axes. Labels keep off the arrowheads and do not cross the lines.
+  const std::vector<Point> sigmaHead = {Pt(X(500), X(205)), Pt(X(500), X(195)), Pt(X(508), oy),
+                                        Pt(X(500), X(205))};
+  const std::vector<Point> tauHead = {Pt(ox - X(5), X(50)), Pt(ox, X(42)), Pt(ox + X(5), X(50)),
+                                      Pt(ox - X(5), X(50))};
+  c.MoveTo(ox, oy);
+  c.LineTo(X(500), oy);
+  c.Polyline(sigmaHead);
+  c.MoveTo(X(50), oy);
+  c.LineTo(ox, oy);
+  c.LineTo(ox, X(50));
+  c.Polyline(tauHead);
+  c.MoveTo(ox, oy);
+  c.LineTo(ox, X(350));
+  labels.Obstacle(resmat::BoxOf(sigmaHead));
+  labels.Obstacle(resmat::BoxOf(tauHead));
+  labels.Obstacle(Rect{ToInt(X(50)), ToInt(oy - 1), ToInt(X(500)), ToInt(oy)});
+  labels.Obstacle(Rect{ToInt(ox), ToInt(X(50)), ToInt(ox + 1), ToInt(X(350))});
 
-  c.SetPenColor(colors::Yellow);
-  c.Ellipse(c12 - r12, 200 - r12, c12 + r12, 200 + r12);
-  mark(c12 + r12, "1", c12 + r12, data.principal1);
+  c.SetFont("greekc", zoom.Points(15));
+  c.SetFontColor(palette::kText);
+  c.SetBrushColor(resmat::colors::Red);
+  c.SetBrushStyle(resmat::BrushStyle::Clear);
+  // Strains are written in a font with the Greek letters themselves.
+  const char* letterFont = strain ? "arial" : "greekc";
+  const std::string abscissa = strain ? "\u03b5" : "s";
+  const std::string ordinate = strain ? "\u03b3/2" : "t";
+  {
+    const resmat::CanvasState font = fontOf(letterFont, 15);
+    labels.Add(abscissa, Pt(X(508), oy), Pt(X(508), oy), kAxisLetter, font);
+    // Written to the left of the axis, ending where "τ" ends.
+    const int width = c.TextSize(font, ordinate).width;
+    const long long x = std::min(X(220), ox - X(8) - width);
+    labels.Add(ordinate, Pt(x, X(35)), Pt(ox, X(42)), kAxisLetter, font);
+  }
 
-  c.SetPenColor(colors::Fuchsia);
-  c.Ellipse(xP - 2, yP - 2, xP + 2, yP + 2);
-  c.SetFont("arial", 15);
-  c.TextOut(xP + 10, yP - 10, "P");
+  try {
+    const double p1 = resmat::StrToFloat(data.principal1);
+    const double p2 = resmat::StrToFloat(data.principal2);
+    const double p3 = resmat::StrToFloat(data.principal3);
+    const double pn = resmat::StrToFloat(data.planeNormal);
+    const double pt = resmat::StrToFloat(data.planeShear);
+    // The ordinate of the plane's point: τ, or half the engineering shear.
+    const long double py = strain ? static_cast<long double>(pt) / 2 : pt;
 
-  c.SetPenStyle(resmat::PenStyle::Dot);
-  c.SetPenColor(colors::Black);
-  c.MoveTo(xP, yP);
-  c.LineTo(240, yP);
-  c.SetFontSize(8);
-  c.TextOut(200, yP - 10, data.planeNormal);
-  c.MoveTo(xP, yP);
-  c.LineTo(xP, 200);
-  c.TextOut(xP - 10, 210, data.planeShear);
+    const long double k = zoom.Factor() * MohrScale(p1, p2, p3, pn, static_cast<double>(py));
+    const long double l1 = p1, l2 = p2, l3 = p3;
+    const long long r12 = Round(k * ((l1 - l2) / 2));
+    const long long r23 = Round(k * ((l2 - l3) / 2));
+    const long long r13 = Round(k * ((l1 - l3) / 2));
+    const long long c12 = Round(k * ((l1 + l2) / 2)) + ox;
+    const long long c23 = Round(k * ((l3 + l2) / 2)) + ox;
+    const long long c13 = Round(k * ((l1 + l3) / 2)) + ox;
 
+    // The point lies inside the outer circle and, for stresses, outside the
+    // inner ones; the texts' rounding alone may set it a little off, which
+    // shows once a small state is scaled up.
+    using resmat::TextTolerance;
+    const long double slack =
+        TextTolerance(data.principal1) + TextTolerance(data.principal2) +
+        TextTolerance(data.principal3) + TextTolerance(data.planeNormal) +
+        TextTolerance(data.planeShear) +
+        1e-7L * std::max({std::fabs(l1), std::fabs(l2), std::fabs(l3),
+                          std::fabs(static_cast<long double>(pn)), std::fabs(py)});
+    resmat::UnitPoint point{pn, py};
+    point = resmat::IntoCircle(point, (l1 + l3) / 2, std::fabs((l1 - l3) / 2), slack);
+    if (!strain) {
+      point = resmat::OutOfCircle(point, (l2 + l3) / 2, std::fabs((l2 - l3) / 2), slack);
+      point = resmat::OutOfCircle(point, (l1 + l2) / 2, std::fabs((l1 - l2) / 2), slack);
+    }
+    const long long xP = ox + Round(k * point.x);
+    const long long yP = oy - Round(k * point.y);
+
+    const auto circle = [&c](resmat::Color color, long long centre, long long radius, long long y) {
+      c.SetPenColor(color);
+      c.Ellipse(centre - radius, y - radius, centre + radius, y + radius);
+    };
+    // A principal value: its mark on the axis and the label "σ1=150.000"
+    // below and right of it, clear of the mark; the sign and the value stand
+    // from `valueX`.
+    const auto mark = [&](long long x, const char* index, long long valueX,
+                          const std::string& value, int priority) {
+      c.SetPenColor(palette::kPrincipalMarks);
+      c.Ellipse(x - X(2), oy - X(2), x + X(2), oy + X(2));
+      labels.Obstacle(resmat::BoxOf({Pt(x - X(2), oy - X(2)), Pt(x + X(2), oy + X(2))}));
+      const long long d = X(3);
+      labels.AddGroup({{abscissa, Pt(x + d, oy + d), fontOf(letterFont, 15)},
+                       {index, Pt(x + d + X(13), X(212) + d), fontOf("arial", 8)},
+                       {"=", Pt(valueX + d + X(20), X(208) + d), fontOf("arial", 8)},
+                       {value, Pt(valueX + d + X(30), X(208) + d), fontOf("arial", 8)}},
+                      Pt(x, oy), priority);
+    };
+
+    circle(palette::kOuterCircle, c13, r13, oy);
+    mark(c13 - r13, "3", c13 - r13, data.principal3, kOuterValueLabel);
+    circle(palette::kInnerCircles, c23, r23, oy);
+    // The p2 mark is placed from the p2-p3 circle, its value from the p1-p2 one.
+    mark(c23 + r23, "2", c12 - r12, data.principal2, kMiddleValueLabel);
+    circle(palette::kInnerCircles, c12, r12, oy);
+    mark(c12 + r12, "1", c12 + r12, data.principal1, kOuterValueLabel);
+
+    c.SetPenColor(palette::kPlanePoint);
+    c.Ellipse(xP - X(2), yP - X(2), xP + X(2), yP + X(2));
+    labels.Obstacle(resmat::BoxOf({Pt(xP - X(2), yP - X(2)), Pt(xP + X(2), yP + X(2))}));
+    labels.Add("P", Pt(xP + X(10), yP - X(10)), Pt(xP, yP), kPointLabel, fontOf("arial", 15));
+
+    c.SetPenStyle(resmat::PenStyle::Dot);
+    c.SetPenColor(palette::kProjections);
+    c.MoveTo(xP, yP);
+    c.LineTo(ox, yP);
+    c.MoveTo(xP, yP);
+    c.LineTo(xP, oy);
+    // The values of the plane. Stresses: the normal one at the end of the
+    // horizontal line beside the τ axis, the shear one at the foot of the
+    // vertical line. Strains, named: each beside the axis of its own value.
+    const resmat::CanvasState small = fontOf("arial", 8);
+    const std::string besideOrdinate = strain ? "\u03b3nt=" + data.planeShear : data.planeNormal;
+    const std::string belowAbscissa = strain ? "\u03b5n=" + data.planeNormal : data.planeShear;
+    const long long besideX = std::min(X(200), ox - c.TextSize(small, besideOrdinate).width);
+    labels.Add(besideOrdinate, Pt(besideX, yP - X(10)), Pt(ox, yP), kProjectionLabel, small);
+    labels.Add(belowAbscissa, Pt(xP - X(10), X(210)), Pt(xP, oy), kProjectionLabel, small);
+  } catch (...) {
+    labels.Draw(c, layout);
+    throw;
+  }
+  labels.Draw(c, layout);
   c.SetPenStyle(resmat::PenStyle::Solid);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/core/canvas.h"
+#include "common/core/mohr_geometry.h"
 
 namespace triax {
 
@@ -11,18 +12,38 @@ namespace triax {
 struct TriaxialStateData {
   std::string principal1, principal2, principal3;
   std::string planeNormal, planeShear;
+  // Strains: ε on the abscissa, γ/2 on the ordinate, and the plane's shear
+  // text the engineering shear γnt, so the point stands at half of it.
+  bool strain = false;
 };
 
-// The drawing the figure is made for.
+// The drawing the figure is laid out for.
 inline constexpr int kMohrWidth = 546;
 inline constexpr int kMohrHeight = 403;
 
-// Pixels per unit: 1 where the figure fits the drawing and its outer circle has a
-// radius of at least 30 pixels, otherwise the largest scale at which it fits.
+// The figure's colours, every one readable on the background it is drawn on.
+namespace mohr_colors {
+inline constexpr resmat::Color kBackground = resmat::colors::BtnFace;
+inline constexpr resmat::Color kAxes = resmat::colors::Black;
+inline constexpr resmat::Color kOuterCircle = resmat::colors::Blue;
+inline constexpr resmat::Color kInnerCircles{125, 100, 0};  // a dark yellow
+inline constexpr resmat::Color kPrincipalMarks{0, 120, 0};  // a dark lime
+inline constexpr resmat::Color kPlanePoint{170, 0, 170};    // a dark fuchsia
+inline constexpr resmat::Color kProjections = resmat::colors::Black;
+inline constexpr resmat::Color kText = resmat::colors::WindowText;
+}  // namespace mohr_colors
+
+// Pixels per unit at the opening size: 1 where the figure fits the drawing and
+// its outer circle has a radius of at least 30 pixels, otherwise the largest
+// scale at which it fits. `pt` is the ordinate of the plane's point.
 double MohrScale(double p1, double p2, double p3, double pn, double pt);
 
-// Draws the figure; a text that is not a number raises its conversion fault
-// once the axes are drawn.
-void DrawMohrThreeCircles(resmat::Canvas& canvas, const TriaxialStateData& data);
+// Draws the figure into an area of the given size (at the opening size as laid
+// out, otherwise zoomed by the smaller of the width and height ratios); a text
+// that is not a number raises its conversion fault once the axes are drawn.
+// `layout`, when given, receives where the labels went.
+void DrawMohrThreeCircles(resmat::Canvas& canvas, const TriaxialStateData& data,
+                          resmat::Size area = {kMohrWidth, kMohrHeight},
+                          resmat::LabelLayout* layout = nullptr);
 
 }  // namespace triax

@@ -12,6 +12,27 @@ namespace colors = resmat::colors;
 
 namespace {
 
+// The pictures' colours, each readable on what it is drawn over: the ground,
+// the shaded faces.
+namespace palette {
+constexpr Color kLines = colors::Black;
+constexpr Color kLetters = colors::Black;
+// The tetrahedron.
+constexpr Color kObliqueFace{205, 220, 240};
+constexpr Color kObliqueEdges = colors::Navy;
+constexpr Color kHiddenEdges{100, 100, 100};  // a dark grey
+constexpr Color kNormalStresses{192, 0, 0};   // a dark red
+constexpr Color kShearStresses = colors::Blue;
+constexpr Color kObliqueAxes = colors::Green;
+// The cube: the top lightest, the side darkest, so a yellow letter reads on
+// the front and on the side, a dark red one on the top.
+constexpr Color kFrontFace{110, 130, 165};
+constexpr Color kTopFace{200, 215, 235};
+constexpr Color kSideFace{80, 100, 135};
+constexpr Color kStrainOnSides = colors::Yellow;
+constexpr Color kStrainOnTop{176, 0, 0};
+}  // namespace palette
+
 // A line with a head at `to`.
 void Arrow(Canvas& c, Point from, Point to, Color color) {
   c.SetPenColor(color);
@@ -35,7 +56,7 @@ void Arrow(Canvas& c, Point from, Point to, Color color) {
 
 // A Greek letter in the Greek font with its index below and to the right.
 void Symbol(Canvas& c, int x, int y, const std::string& letter, const std::string& index) {
-  c.SetFontColor(colors::Black);
+  c.SetFontColor(palette::kLetters);
   c.SetFont("greekc", 11);
   c.TextOut(x, y, letter);
   c.SetFont("arial", 7);
@@ -43,7 +64,7 @@ void Symbol(Canvas& c, int x, int y, const std::string& letter, const std::strin
 }
 
 void AxisLabel(Canvas& c, int x, int y, const std::string& name) {
-  c.SetFontColor(colors::Black);
+  c.SetFontColor(palette::kLetters);
   c.SetFont("arial", 10);
   c.SetFontBold(true);
   c.TextOut(x, y, name);
@@ -60,21 +81,21 @@ void DrawStressElementPicture(Canvas& c) {
 
   // Coordinate axes beyond the element.
   c.SetPenStyle(resmat::PenStyle::Solid);
-  Arrow(c, a, {52, 223}, colors::Black);
-  Arrow(c, b, {285, 150}, colors::Black);
-  Arrow(c, z, {150, 14}, colors::Black);
+  Arrow(c, a, {52, 223}, palette::kLines);
+  Arrow(c, b, {285, 150}, palette::kLines);
+  Arrow(c, z, {150, 14}, palette::kLines);
   AxisLabel(c, 40, 222, "x");
   AxisLabel(c, 284, 134, "y");
   AxisLabel(c, 158, 8, "z");
 
   // The oblique face, shaded, and the edges; the hidden ones dotted.
-  c.SetPenColor(colors::Navy);
+  c.SetPenColor(palette::kObliqueEdges);
   c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(Color{205, 220, 240});
+  c.SetBrushColor(palette::kObliqueFace);
   c.Polygon({a, b, z});
   c.SetBrushStyle(resmat::BrushStyle::Clear);
   c.SetPenStyle(resmat::PenStyle::Dot);
-  c.SetPenColor(colors::Gray);
+  c.SetPenColor(palette::kHiddenEdges);
   c.MoveTo(o.x, o.y);
   c.LineTo(a.x, a.y);
   c.MoveTo(o.x, o.y);
@@ -84,24 +105,24 @@ void DrawStressElementPicture(Canvas& c) {
   c.SetPenStyle(resmat::PenStyle::Solid);
 
   // Stresses on the coordinate faces, drawn on the negative faces of the element.
-  Arrow(c, {132, 150}, {104, 150}, colors::Red);  // the face normal to y
+  Arrow(c, {132, 150}, {104, 150}, palette::kNormalStresses);  // the face normal to y
   Symbol(c, 84, 130, "s", "y");
-  Arrow(c, {170, 172}, {170, 205}, colors::Red);  // the face normal to z
+  Arrow(c, {170, 172}, {170, 205}, palette::kNormalStresses);  // the face normal to z
   Symbol(c, 176, 200, "s", "z");
-  Arrow(c, {118, 118}, {134, 106}, colors::Red);  // the face normal to x
+  Arrow(c, {118, 118}, {134, 106}, palette::kNormalStresses);  // the face normal to x
   Symbol(c, 100, 86, "s", "x");
-  Arrow(c, {160, 172}, {126, 172}, colors::Blue);
+  Arrow(c, {160, 172}, {126, 172}, palette::kShearStresses);
   Symbol(c, 118, 174, "t", "yz");
-  Arrow(c, {140, 118}, {140, 92}, colors::Blue);
+  Arrow(c, {140, 118}, {140, 92}, palette::kShearStresses);
   Symbol(c, 120, 66, "t", "xz");
-  Arrow(c, {120, 140}, {104, 158}, colors::Blue);
+  Arrow(c, {120, 140}, {104, 158}, palette::kShearStresses);
   Symbol(c, 64, 150, "t", "xy");
 
   // The oblique face's axes r (its normal), s and t, and its stresses.
   const Point g{(a.x + b.x + z.x) / 3, (a.y + b.y + z.y) / 3};
-  Arrow(c, g, {g.x + 62, g.y - 46}, colors::Green);
-  Arrow(c, g, {g.x + 58, g.y + 26}, colors::Green);
-  Arrow(c, g, {g.x - 6, g.y - 58}, colors::Green);
+  Arrow(c, g, {g.x + 62, g.y - 46}, palette::kObliqueAxes);
+  Arrow(c, g, {g.x + 58, g.y + 26}, palette::kObliqueAxes);
+  Arrow(c, g, {g.x - 6, g.y - 58}, palette::kObliqueAxes);
   AxisLabel(c, g.x + 64, g.y - 62, "r");
   AxisLabel(c, g.x + 62, g.y + 22, "s");
   AxisLabel(c, g.x - 16, g.y - 70, "t");
@@ -115,15 +136,15 @@ void DrawStrainCubePicture(Canvas& c) {
   const int x0 = 50, y0 = 80, side = 100, dx = 45, dy = -35;
   const Point f1{x0, y0}, f2{x0 + side, y0}, f3{x0 + side, y0 + side}, f4{x0, y0 + side};
   const Point b1{x0 + dx, y0 + dy}, b2{x0 + side + dx, y0 + dy}, b3{x0 + side + dx, y0 + side + dy};
-  c.SetPenColor(colors::Black);
+  c.SetPenColor(palette::kLines);
   c.SetPenWidth(1);
   c.SetPenStyle(resmat::PenStyle::Solid);
   c.SetBrushStyle(resmat::BrushStyle::Solid);
-  c.SetBrushColor(Color{150, 170, 200});
+  c.SetBrushColor(palette::kFrontFace);
   c.Polygon({f1, f2, f3, f4});
-  c.SetBrushColor(Color{200, 215, 235});
+  c.SetBrushColor(palette::kTopFace);
   c.Polygon({f1, b1, b2, f2});
-  c.SetBrushColor(Color{110, 130, 165});
+  c.SetBrushColor(palette::kSideFace);
   c.Polygon({f2, b2, b3, f3});
   c.SetBrushStyle(resmat::BrushStyle::Clear);
 
@@ -136,9 +157,9 @@ void DrawStrainCubePicture(Canvas& c) {
   c.LineTo(b3.x, b3.y);
   c.MoveTo(origin.x, origin.y);
   c.LineTo(f4.x, f4.y);
-  Arrow(c, f4, {f4.x - 34, f4.y + 26}, colors::Black);
-  Arrow(c, b3, {b3.x + 40, b3.y}, colors::Black);
-  Arrow(c, b1, {b1.x, b1.y - 30}, colors::Black);
+  Arrow(c, f4, {f4.x - 34, f4.y + 26}, palette::kLines);
+  Arrow(c, b3, {b3.x + 40, b3.y}, palette::kLines);
+  Arrow(c, b1, {b1.x, b1.y - 30}, palette::kLines);
   AxisLabel(c, f4.x - 46, f4.y + 18, "x");
   AxisLabel(c, b3.x + 42, b3.y - 16, "y");
   AxisLabel(c, b1.x + 6, b1.y - 36, "z");
@@ -153,9 +174,9 @@ void DrawStrainCubePicture(Canvas& c) {
     c.SetFont("arial", 8);
     c.TextOut(x + 10, y + 13, index);
   };
-  strain(x0 + 40, y0 + 38, "x", colors::Yellow);
-  strain(x0 + side + 14, y0 + 30, "y", colors::Yellow);
-  strain(x0 + 52, y0 - 26, "z", colors::Red);
+  strain(x0 + 40, y0 + 38, "x", palette::kStrainOnSides);
+  strain(x0 + side + 14, y0 + 30, "y", palette::kStrainOnSides);
+  strain(x0 + 52, y0 - 26, "z", palette::kStrainOnTop);
 }
 
 }  // namespace triax

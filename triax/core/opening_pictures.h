@@ -4,6 +4,9 @@
 
 namespace triax {
 
+// The ground the pictures are drawn on.
+inline constexpr resmat::Color kPictureGround = resmat::colors::White;
+
 // The tetrahedron element: axes x, y, z, the stresses on its three coordinate
 // faces and, on the oblique face, the axes r, s, t with their stresses. Drawn
 // for a 299 x 248 picture.

@@ -15,9 +15,10 @@ namespace {
 constexpr int kMessagePoints = 10;
 }  // namespace
 
-void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state) {
+void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state,
+                    resmat::Size area) {
   if (state) {
-    DrawMohrThreeCircles(canvas, *state);
+    DrawMohrThreeCircles(canvas, *state, area);
     return;
   }
   canvas.SetFont("arial", kMessagePoints);
@@ -25,7 +26,7 @@ void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateDat
   canvas.SetBrushStyle(resmat::BrushStyle::Clear);
   const QFontMetrics metrics(resmat::MapFont("arial", kMessagePoints));
   const int width = metrics.horizontalAdvance(resmat::ToQ(kNothingToDraw));
-  canvas.TextOut((kMohrWidth - width) / 2, (kMohrHeight - metrics.height()) / 2, kNothingToDraw);
+  canvas.TextOut((area.width - width) / 2, (area.height - metrics.height()) / 2, kNothingToDraw);
 }
 
 MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -33,8 +34,12 @@ MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QString::fromUtf8("Círculos de Mohr"));
   QFrame* panel = resmat::MakePanel(this, "panel", resmat::colors::BtnFace);
   figure_ = new resmat::FigureBox(panel, "figure", resmat::colors::BtnFace);
-  figure_->setFixedSize(kMohrWidth, kMohrHeight);
-  figure_->SetDrawer([this](resmat::Canvas& canvas) { DrawMohrFigure(canvas, state_); });
+  // The figure opens at its own size and grows with the window.
+  figure_->setMinimumSize(kMohrWidth, kMohrHeight);
+  figure_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  figure_->SetDrawer([this](resmat::Canvas& canvas) {
+    DrawMohrFigure(canvas, state_, {figure_->width(), figure_->height()});
+  });
   returnButton_ = resmat::MakeButton(figure_, "returnButton", "&Retornar",
                                      resmat::ButtonKind::Retry, LookOf(8, true));
   returnButton_->setMinimumSize(75, 25);
@@ -50,7 +55,6 @@ MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   inPanel->addWidget(figure_);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
   outer->addWidget(panel);
 
   connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });

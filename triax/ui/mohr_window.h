@@ -14,8 +14,10 @@ namespace triax {
 // What the figure area says while there is no finished calculation to draw.
 inline constexpr const char* kNothingToDraw = "Nenhum cálculo concluído: clique em \"Calcular\".";
 
-// The circles of `state`, or with none the sentence above, centred.
-void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state);
+// The circles of `state` in an area of the given size, or with none the
+// sentence above, centred.
+void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateData>& state,
+                    resmat::Size area = {kMohrWidth, kMohrHeight});
 
 class MohrWindow : public QWidget {
  public:

@@ -58,9 +58,10 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
     // The figure as the Mohr window would show it after this calculation.
     std::optional<TriaxialStateData> state;
     if (fault.empty()) state = StateDataFrom(program, results);
-    if (!resmat::SaveFigurePng(parsed.request.pngPath, kMohrWidth, kMohrHeight,
+    const resmat::Size size = parsed.request.pngSize;
+    if (!resmat::SaveFigurePng(parsed.request.pngPath, size.width, size.height,
                                resmat::colors::BtnFace,
-                               [&state](resmat::Canvas& c) { DrawMohrFigure(c, state); })) {
+                               [&](resmat::Canvas& c) { DrawMohrFigure(c, state, size); })) {
       err << resmat::CannotWritePicture(parsed.request.pngPath) << "\n";
       status = resmat::kExitFault;
     }
