@@ -279,6 +279,27 @@ TEST(MohrScale, SmallAndLargeStressesShowAReadableCircle) {
   }
 }
 
+// The collisions the figure was reported with: "σ2=-20.711" across the τ axis
+// and the τn value over it (the worked example); a large σ1 running into the
+// axis letter; the construction over the figure's labels.
+TEST(DrawMohrFigure, TheReportedCollisionsAreGone) {
+  CommandLine large;
+  large.inputs = {"1120", "-20", "150", "30", "2100", "0.3"};
+  const HeadlessOutcome outcome = RunCalculation(large);
+  ASSERT_EQ(outcome.figure.sigma1.substr(0, 3), "113");
+  for (const PlaneStateData& data : {WorkedExample(), outcome.figure}) {
+    RecordingCanvas canvas;
+    resmat::LabelLayout layout;
+    DrawMohrFigure(canvas, data, true, kPlotSize, nullptr, &layout);
+    const auto marks = checks::MarksOf(
+        canvas, {palette::kPrincipalMarks, palette::kPlanePoint, palette::kPole}, 8);
+    EXPECT_EQ(checks::LabelFault(canvas, layout, marks), "") << data.sigma1;
+    EXPECT_EQ(checks::FirstOutside(canvas, kPlotSize), "") << data.sigma1;
+    for (const resmat::PlacedLabel& l : layout.labels)
+      EXPECT_FALSE(resmat::Overlaps(l.box, {240, 50, 241, 350})) << l.text << " on the τ axis";
+  }
+}
+
 TEST(DrawMohrFigure, EveryLineAndTextReadsOnTheBackground) {
   for (const PlaneStateData& data :
        {WorkedExample(), PlaneStateData{kRosette, "10", "-300", "-50", "-120", "-250", "-80"}}) {

@@ -165,6 +165,24 @@ TEST(MohrThreeCircles, StrainsAreDrawnAsEpsilonAgainstHalfGamma) {
   EXPECT_EQ(c.Texts("4.622").size(), 1u);
 }
 
+// The collisions the figure was reported with: the strain defaults'
+// "-2.109" under "-4.478"; a hydrostatic state stacking every label on the
+// σ arrowhead; a large σ1 running into the axis letter.
+TEST(MohrThreeCircles, TheReportedCollisionsAreGone) {
+  resmat::SetDecimalSeparator('.');
+  for (const TriaxialStateData& data :
+       {TriaxialStateData{"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
+        TriaxialStateData{"100.000", "100.000", "100.000", "100.000", "0.000"},
+        TriaxialStateData{"1140.530", "24.064", "-110.864", "900.000", "300.000"}}) {
+    RecordingCanvas c;
+    LabelLayout layout;
+    DrawMohrThreeCircles(c, data, kOpening, &layout);
+    const auto marks = checks::MarksOf(c, {palette::kPrincipalMarks, palette::kPlanePoint}, 6);
+    EXPECT_EQ(checks::LabelFault(c, layout, marks), "") << data.principal1;
+    EXPECT_EQ(checks::FirstOutside(c, kOpening), "") << data.principal1;
+  }
+}
+
 TEST(MohrThreeCircles, EveryLineAndTextReadsOnTheBackground) {
   resmat::SetDecimalSeparator('.');
   for (const bool strain : {false, true}) {
