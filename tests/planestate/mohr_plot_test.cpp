@@ -283,11 +283,10 @@ TEST(MohrScale, SmallAndLargeStressesShowAReadableCircle) {
 // and the τn value over it (the worked example); a large σ1 running into the
 // axis letter; the construction over the figure's labels.
 TEST(DrawMohrFigure, TheReportedCollisionsAreGone) {
-  CommandLine large;
-  large.inputs = {"1120", "-20", "150", "30", "2100", "0.3"};
-  const HeadlessOutcome outcome = RunCalculation(large);
-  ASSERT_EQ(outcome.figure.sigma1.substr(0, 3), "113");
-  for (const PlaneStateData& data : {WorkedExample(), outcome.figure}) {
+  const Calculation large = CalculatePlaneState({"1120", "-20", "150", "30", "2100", "0.3"});
+  ASSERT_TRUE(large.figure);
+  ASSERT_EQ(large.figure->sigma1.substr(0, 3), "113");
+  for (const PlaneStateData& data : {WorkedExample(), *large.figure}) {
     RecordingCanvas canvas;
     resmat::LabelLayout layout;
     DrawMohrFigure(canvas, data, true, kPlotSize, nullptr, &layout);
