@@ -156,6 +156,29 @@ TEST_F(ThinwallWindow, StartsWithTheExampleBothPanelsAndNoResults) {
   EXPECT_FALSE(window.HasCalculation());
 }
 
+// The drawing's extent, in pixels, from what the picture drew.
+QSize DrawnExtent(const resmat::RecordingCanvas& picture) {
+  resmat::Point topLeft, bottomRight;
+  if (!picture.Bounds(topLeft, bottomRight)) return {};
+  return {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+TEST_F(ThinwallWindow, ALargerWindowDrawsALargerSection) {
+  Click(&window, "calculateButton");
+  Settle();
+  const QSize opening = DrawnExtent(window.Picture());
+  const QSize openingWindow = window.size();
+  window.resize(openingWindow + QSize(400, 300));
+  Settle();
+  const QSize larger = DrawnExtent(window.Picture());
+  EXPECT_GT(larger.height(), opening.height() + 200);
+  EXPECT_GT(larger.width(), opening.width());
+  // Back at the opening size, the opening drawing.
+  window.resize(openingWindow);
+  Settle();
+  EXPECT_EQ(DrawnExtent(window.Picture()), opening);
+}
+
 TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
   Click(&window, "calculateButton");
   EXPECT_EQ(Text(&window, "areaBox"), "31.416");

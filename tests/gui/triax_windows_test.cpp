@@ -545,3 +545,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace triax
+
+namespace triax {
+namespace {
+
+// Rows of the picture that hold a pixel of the outer circle's blue (drawn
+// smooth, so near blue).
+int BlueRows(const QImage& image) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 120 && c.green() < 120) {
+        ++rows;
+        break;
+      }
+    }
+  return rows;
+}
+
+TEST(TriaxMohrWindow, TheFigureGrowsWithTheWindow) {
+  std::string fault;
+  const auto results = Calculate(
+      Program::Stress,
+      {"120", "55", "-85", "-55", "33", "-75", "30", "80", "62.04", "0.00", "0.00", "0.00"}, fault);
+  ASSERT_EQ(fault, "");
+  MohrWindow mohr(nullptr);
+  mohr.SetState(StateDataFrom(Program::Stress, results));
+  mohr.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mohr));
+  const int opening = BlueRows(mohr.figure()->grab().toImage());
+  EXPECT_GT(opening, 100);
+  mohr.resize(mohr.size() * 2);
+  resmat::testing::Settle();
+  EXPECT_GT(BlueRows(mohr.figure()->grab().toImage()), opening * 3 / 2);
+}
+
+}  // namespace
+}  // namespace triax

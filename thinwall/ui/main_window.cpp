@@ -154,7 +154,9 @@ MainWindow::MainWindow() {
   // The drawing area first, so that the panels lie above it; both cover it
   // at start, and each keeps its place while the other is hidden.
   drawingArea_ = new resmat::FigureBox(this, "drawingArea", colors::Aqua);
-  drawingArea_->setFixedSize(kAreaWidth, kAreaHeight);
+  // The area opens at its own size and grows with the window.
+  drawingArea_->setMinimumSize(kAreaWidth, kAreaHeight);
+  drawingArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   drawingArea_->SetDrawer([this](resmat::Canvas& c) { resmat::Replay(picture_.Ops(), c); });
   forcePicture_ = new ForcePicture(drawingArea_, "forcePicture");
   forcePicture_->hide();
@@ -168,9 +170,11 @@ MainWindow::MainWindow() {
 
   auto* stage = new QGridLayout;
   stage->setSpacing(0);
-  stage->addWidget(drawingArea_, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-  stage->addWidget(inputPanel_, 0, 0);
-  stage->addWidget(resultsPanel_, 0, 1);
+  stage->addWidget(drawingArea_, 0, 0, 1, 2);
+  stage->addWidget(inputPanel_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  stage->addWidget(resultsPanel_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  // Room the window gains goes to the part where the section is drawn.
+  stage->setColumnStretch(0, 1);
   // The still drawing uses the left part of the area: the results panel
   // starts where it ends.
   stage->setColumnMinimumWidth(0, kLeftPartWidth);
@@ -181,8 +185,9 @@ MainWindow::MainWindow() {
   window->setSpacing(12);
   window->addLayout(stage);
   window->addLayout(BuildButtonsRow());
-  // The size follows the contents: a long result widens the window.
-  window->setSizeConstraint(QLayout::SetFixedSize);
+  // The size follows the contents (a long result widens the window), and the
+  // user may make it larger.
+  window->setSizeConstraint(QLayout::SetMinimumSize);
 
   animationTimer_ = new QTimer(this);
   animationTimer_->setObjectName(QStringLiteral("animationTimer"));
@@ -447,8 +452,17 @@ void MainWindow::NewPicture(const std::function<void(resmat::Canvas&)>& draw) {
   drawingArea_->update();
 }
 
+QSize MainWindow::Growth() const { return (size() - minimumSize()).expandedTo(QSize(0, 0)); }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (hasCalculation_ && !animationTimer_->isActive()) DrawStill();
+}
+
 void MainWindow::DrawStill() {
-  NewPicture([this](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_); });
+  const QSize growth = Growth();
+  const resmat::Size area{kStillArea.width + growth.width(), kStillArea.height + growth.height()};
+  NewPicture([this, area](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_, area); });
 }
 
 void MainWindow::ForgetCalculation() {
@@ -503,7 +517,9 @@ bool MainWindow::onAnimate() {
     inputPanel_->hide();
     resultsPanel_->hide();
     forcePicture_->show();
-    animation_.Start(drawnModel_, drawnResults_);
+    const QSize growth = Growth();
+    animation_.Start(drawnModel_, drawnResults_,
+                     {kAreaWidth + growth.width(), kAreaHeight + growth.height()});
     ShowAnimationFrame();
     animationTimer_->start();
   });

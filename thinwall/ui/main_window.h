@@ -53,7 +53,13 @@ class MainWindow : public QWidget {
   std::string StressCell(int column, int row) const;
   int StressRowCount() const;
 
+ protected:
+  // A window made larger than it opens gives the drawing that much more room.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The room the user added to the window beyond its smallest size.
+  QSize Growth() const;
   QWidget* BuildInputPanel();
   QWidget* BuildResultsPanel();
   QLayout* BuildButtonsRow();
