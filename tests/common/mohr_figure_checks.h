@@ -13,6 +13,25 @@
 
 namespace resmat::checks {
 
+// The operations before the first text: everything but the labels.
+inline std::vector<DrawOp> GeometryOf(const RecordingCanvas& c) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : c.Ops()) {
+    if (op.kind == OpKind::Text) break;
+    out.push_back(op);
+  }
+  return out;
+}
+
+// The texts written, each with its font size times `times`, in order.
+inline std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c, int times) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const DrawOp& op : c.OfKind(OpKind::Text))
+    out.push_back({op.text, op.state.fontSize * times});
+  return out;
+}
+
+
 // The box a recorded text takes, by the recording canvas's measure.
 inline Rect TextBox(const RecordingCanvas& measure, const DrawOp& op) {
   const Size s = measure.TextSize(op.state, op.text);

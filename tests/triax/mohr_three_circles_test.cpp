@@ -315,24 +315,6 @@ TEST(MohrThreeCircles, EmptyTextsStopAfterTheAxesWithTheMessageInTheFigure) {
   EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");  // the message too
 }
 
-// The operations before the first text: everything but the labels.
-std::vector<DrawOp> GeometryOf(const RecordingCanvas& c) {
-  std::vector<DrawOp> out;
-  for (const DrawOp& op : c.Ops()) {
-    if (op.kind == OpKind::Text) break;
-    out.push_back(op);
-  }
-  return out;
-}
-
-// The texts written, each with its font size times `times`, in order.
-std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c, int times) {
-  std::vector<std::pair<std::string, int>> out;
-  for (const DrawOp& op : c.OfKind(OpKind::Text))
-    out.push_back({op.text, op.state.fontSize * times});
-  return out;
-}
-
 // A larger area draws the same figure larger, by the smaller of the two ratios.
 TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
   resmat::SetDecimalSeparator('.');
@@ -346,7 +328,7 @@ TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
   // The drawing before the labels, point by point; then the same texts at
   // twice the size (placed by the same rules, not necessarily at twice the
   // place: the text measure is not exactly proportional).
-  const auto a = GeometryOf(opening), b = GeometryOf(twice);
+  const auto a = checks::GeometryOf(opening), b = checks::GeometryOf(twice);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     ASSERT_EQ(a[i].kind, b[i].kind);
@@ -356,7 +338,7 @@ TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
       EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 1) << a[i];
     }
   }
-  EXPECT_EQ(TextsOf(twice, 1), TextsOf(opening, 2));
+  EXPECT_EQ(checks::TextsOf(twice, 1), checks::TextsOf(opening, 2));
   EXPECT_EQ(twice.OfKind(OpKind::Line).front().state.penWidth, 2);
 }
 
