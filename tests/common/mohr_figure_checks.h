@@ -2,6 +2,7 @@
 // Checks of a recorded figure that hold for any input: everything inside the
 // area, labels off each other and off the marks, every colour readable.
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,6 +24,24 @@ inline std::vector<DrawOp> GeometryOf(const RecordingCanvas& c) {
   return out;
 }
 
+// "" when the drawing before the labels of `twice` is that of `opening` at
+// twice the size, point by point within `pixels`; else the first difference.
+inline std::string TwiceTheGeometry(const RecordingCanvas& opening, const RecordingCanvas& twice,
+                                    int pixels) {
+  const std::vector<DrawOp> a = GeometryOf(opening), b = GeometryOf(twice);
+  if (a.size() != b.size())
+    return "operations: " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].kind != b[i].kind || a[i].points.size() != b[i].points.size())
+      return "another operation than " + Describe(a[i]);
+    for (std::size_t j = 0; j < a[i].points.size(); ++j)
+      if (std::abs(b[i].points[j].x - 2 * a[i].points[j].x) > pixels ||
+          std::abs(b[i].points[j].y - 2 * a[i].points[j].y) > pixels)
+        return Describe(a[i]) + " at twice the size: " + Describe(b[i]);
+  }
+  return "";
+}
+
 // The texts written, each with its font size times `times`, in order.
 inline std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c, int times) {
   std::vector<std::pair<std::string, int>> out;
@@ -30,7 +49,6 @@ inline std::vector<std::pair<std::string, int>> TextsOf(const RecordingCanvas& c
     out.push_back({op.text, op.state.fontSize * times});
   return out;
 }
-
 
 // The box a recorded text takes, by the recording canvas's measure.
 inline Rect TextBox(const RecordingCanvas& measure, const DrawOp& op) {

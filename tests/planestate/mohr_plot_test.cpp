@@ -338,18 +338,9 @@ TEST(DrawMohrFigure, AnotherAreaZoomsByTheSmallerRatio) {
   // The drawing before the labels, point by point; then the same texts at
   // twice the size (placed by the same rules, not necessarily at twice the
   // place: the text measure is not exactly proportional).
-  const auto a = checks::GeometryOf(opening), b = checks::GeometryOf(twice);
-  ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    ASSERT_EQ(a[i].kind, b[i].kind);
-    ASSERT_EQ(a[i].points.size(), b[i].points.size());
-    // Whole pixels: a point of an arrowhead adds up to four rounded lengths,
-    // each of which may round the other way at twice the size.
-    for (std::size_t j = 0; j < a[i].points.size(); ++j) {
-      EXPECT_NEAR(b[i].points[j].x, 2 * a[i].points[j].x, 4) << a[i];
-      EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 4) << a[i];
-    }
-  }
+  // Whole pixels: a point of an arrowhead adds up to four rounded lengths,
+  // each of which may round the other way at twice the size.
+  EXPECT_EQ(checks::TwiceTheGeometry(opening, twice, 4), "");
   EXPECT_EQ(checks::TextsOf(twice, 1), checks::TextsOf(opening, 2));
 }
 

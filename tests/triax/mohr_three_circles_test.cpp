@@ -328,16 +328,7 @@ TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
   // The drawing before the labels, point by point; then the same texts at
   // twice the size (placed by the same rules, not necessarily at twice the
   // place: the text measure is not exactly proportional).
-  const auto a = checks::GeometryOf(opening), b = checks::GeometryOf(twice);
-  ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    ASSERT_EQ(a[i].kind, b[i].kind);
-    ASSERT_EQ(a[i].points.size(), b[i].points.size());
-    for (std::size_t j = 0; j < a[i].points.size(); ++j) {
-      EXPECT_NEAR(b[i].points[j].x, 2 * a[i].points[j].x, 1) << a[i];
-      EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 1) << a[i];
-    }
-  }
+  EXPECT_EQ(checks::TwiceTheGeometry(opening, twice, 1), "");
   EXPECT_EQ(checks::TextsOf(twice, 1), checks::TextsOf(opening, 2));
   EXPECT_EQ(twice.OfKind(OpKind::Line).front().state.penWidth, 2);
 }
