@@ -23,7 +23,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << kUsage;
     return resmat::kExitUsage;
   }
-  const Calculation calculation = Calculate(command->calculator, command->inputs);
+  const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
   std::string fault = calculation.fault;
   if (!command->pngPath.empty() && calculation.figure) {
@@ -54,6 +54,7 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
   if (!command) return resmat::kExitUsage;
   OpeningWindow opening;
   CalculatorWindow* calculator = nullptr;
+  if (command->calculator == Calculator::Gauges) return resmat::kExitUsage;
   if (command->calculator == Calculator::PlaneState) {
     opening.onStartPlaneState();
     calculator = opening.PlaneState();

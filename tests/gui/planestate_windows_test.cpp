@@ -46,6 +46,10 @@ const std::vector<const char*> kRosetteInputs = {
     "alfaBox",   "betaBox",   "planeAngleBox", "elasticModulusBox", "poissonRatioBox"};
 
 // The usual calculator with its default inputs (the worked example).
+const Texts kUsualStressResults = {{"sigma1Box", "144.509"},    {"sigma2Box", "-109.509"},
+                                   {"teta1Box", "18.097"},      {"teta2Box", "108.097"},
+                                   {"planeSigmaBox", "92.500"}, {"planeTauBox", "102.500"},
+                                   {"maxShearBox", "127.009"}};
 const Texts kUsualDefaultResults = {
     {"sigma1Box", "144.509"},    {"sigma2Box", "-109.509"},    {"teta1Box", "18.097"},
     {"teta2Box", "108.097"},     {"planeSigmaBox", "92.500"},  {"planeTauBox", "102.500"},
@@ -184,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Planes, GivenPlane,
                                                      "0.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlaneStateWindows, AFaultEmptiesEveryResultOfTheUsualCalculator) {
+TEST_F(PlaneStateWindows, AFaultEmptiesTheResultsOfTheUsualCalculatorItDidNotReach) {
   PlaneStateWindow* window = OpenUsual();
   FaultRecorder recorder;
   Click(window, "calculateButton");
@@ -198,9 +202,10 @@ TEST_F(PlaneStateWindows, AFaultEmptiesEveryResultOfTheUsualCalculator) {
   Type(window, "sigmaXBox", "120");
   Click(window, "calculateButton");
   ExpectResults(window, kUsualDefaultResults);
-  Type(window, "elasticModulusBox", "0");  // ... and go with a fault in the arithmetic
+  // A fault at the strains empties them; the stresses need no E and stay.
+  Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
-  ExpectResults(window, {});
+  ExpectResults(window, kUsualStressResults);
   EXPECT_EQ(recorder.messages, (std::vector<std::string>{"SigmaX: '' não é um número válido.",
                                                          "SigmaX: '' não é um número válido.",
                                                          resmat::kDivisionByZero}));
