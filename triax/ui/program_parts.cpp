@@ -27,6 +27,7 @@ int PictureCalculator(Program program, const std::vector<std::string>& args,
   for (const InputRow& row : InputRows(program))
     calculator->findChild<QLineEdit*>(row.name)->setText(
         resmat::ToQ(parsed.request.texts[row.text]));
+  if (calculator->yieldBox()) calculator->yieldBox()->setText(resmat::ToQ(parsed.request.yield));
   const bool finished = calculator->onCalculate();
   const bool written = shoot(calculator);
   return finished && written ? 0 : resmat::kExitFault;
