@@ -203,7 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "10x600"},
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "800x99999"},
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "8x6", "--png-size",
-                                 "800x600"}),
+                                 "800x600"},
+        // a view needs a picture, and one of the three
+        std::vector<std::string>{"--calc", "a", "--view", "shear"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "Shear"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "stress"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "omega", "--view",
+                                 "section"}),
     [](const auto& info) {
       // The arguments themselves: "calc_a_png" for --calc a --png.
       std::string name = info.param.empty() ? "none" : "";
@@ -244,6 +251,51 @@ TEST_F(HeadlessCalc, SizedPictureGetsItsSize) {
                                  resmat::Size size) { got = size; }));
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(got, (resmat::Size{900, 500}));
+}
+
+TEST_F(HeadlessCalc, ParsesTheView) {
+  EXPECT_EQ(ParseCalcArgs({"--calc", "s", "--png", "p"})->view, SectionView::Section);
+  for (const auto& [text, view] : {std::pair{"section", SectionView::Section},
+                                   {"shear", SectionView::ShearFlow},
+                                   {"omega", SectionView::Sectorial}}) {
+    const auto parsed = ParseCalcArgs({"--view", text, "--calc", "s", "--png", "p"});
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_EQ(parsed->view, view) << text;
+  }
+}
+
+TEST_F(HeadlessCalc, ViewedPictureGetsItsViewAndSize) {
+  std::ostringstream out, err;
+  SectionView got = SectionView::Section;
+  resmat::Size size;
+  const int status = RunCalc(
+      {"--calc", Data("example.txt"), "--png", "p.png", "--view", "omega", "--png-size", "700x400"},
+      out, err,
+      ViewPngWriter([&](const SectionModel&, const SectionResults& r, const std::string&,
+                        resmat::Size s, SectionView view) {
+        got = view;
+        size = s;
+        EXPECT_EQ(r.groupsDone, kGroupWarping);
+      }));
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(got, SectionView::Sectorial);
+  EXPECT_EQ(size, (resmat::Size{700, 400}));
+}
+
+TEST_F(HeadlessCalc, AWriterOfTheSectionAloneRefusesAnotherView) {
+  std::ostringstream out, err;
+  int calls = 0;
+  const SizedPngWriter sectionOnly = [&](const SectionModel&, const SectionResults&,
+                                         const std::string&, resmat::Size) { ++calls; };
+  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "shear"}, out, err,
+                    sectionOnly),
+            resmat::kExitUsage);
+  EXPECT_NE(err.str().find("--view"), std::string::npos);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "section"}, out,
+                    err, sectionOnly),
+            0);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HeadlessCalc, AWriterOfTheOpeningSizeRefusesAnotherSize) {

@@ -160,9 +160,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
     const Segment& s = model.segments[k - 1];
     const double length = geometry[k - 1].length;
     SegmentMaximum m;
-    const ShearFlowField::Peak vy = field.PeakOf(k, loads.Vy, 0);
-    const ShearFlowField::Peak vz = field.PeakOf(k, 0, loads.Vx);
-    const ShearFlowField::Peak both = field.PeakOf(k, loads.Vy, loads.Vx);
+    const auto [vy, vz, both] = field.PeaksOf(k, loads.Vy, loads.Vx);
     m.tauVy = StressOf(vy.flow, s.e);
     m.posVy = vy.f * length;
     m.tauVz = StressOf(vz.flow, s.e);

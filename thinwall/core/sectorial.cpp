@@ -87,12 +87,13 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
   // The mean first, then the integral of the square of what is left of ω:
   // ∫ω² dA − A·mean² would cancel digits.
   long double area = 0, first = 0;
+  std::vector<ArcMoments> moments(model.segments.size());
   for (std::size_t k = 0; k < model.segments.size(); ++k) {
     const Segment& s = model.segments[k];
     const SegmentGeometry& g = geometry[k];
     const long double t = s.e;
     if (s.IsArc()) {
-      const ArcMoments m = MomentsOf(g);
+      const ArcMoments& m = moments[k] = MomentsOf(g);
       const ArcOmega w = ArcOmegaOf(s, g, XG, YG, pole, omega[s.startNode]);
       area += t * g.radius * m.J0;
       first += t * g.radius * (w.c0 * m.J0 + w.c1 * m.J1 + w.p * m.Js + w.q * m.Jc);
@@ -111,7 +112,7 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
     const SegmentGeometry& g = geometry[k];
     const long double t = s.e;
     if (s.IsArc()) {
-      const ArcMoments m = MomentsOf(g);
+      const ArcMoments& m = moments[k];
       const ArcOmega w = ArcOmegaOf(s, g, XG, YG, pole, omega[s.startNode]);
       Cw += t * g.radius *
             (w.c0 * w.c0 * m.J0 + w.c1 * w.c1 * m.J2 + w.p * w.p * m.Jss + w.q * w.q * m.Jcc +
@@ -130,8 +131,7 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
   std::vector<int> nodes(tree.order.begin(), tree.order.end());
   std::sort(nodes.begin(), nodes.end());
   out.omega.reserve(nodes.size());
-  for (const int node : nodes)
-    out.omega.push_back({node, static_cast<double>(omega[node])});
+  for (const int node : nodes) out.omega.push_back({node, static_cast<double>(omega[node])});
   for (const NodeOmega& w : out.omega) resmat::CheckFinite(w.omega);
   return out;
 }

@@ -119,77 +119,84 @@ FirstMoments ShearFlowField::Before(int k, double f) const {
 }
 
 double ShearFlowField::Flow(int k, double f, double Vy, double Vx) const {
-  const FirstMoments q = Before(k, f);
-  const double horizontal = Iy_ * q.Qx - Iyz_ * q.Qy;
-  const double vertical = Iz_ * q.Qy - Iyz_ * q.Qx;
-  return -(Vy * horizontal + Vx * vertical) / delta_;
+  return FlowOf(Before(k, f), Vy, Vx);
 }
 
-double ShearFlowField::ArcFlow(int k, double f, double sn, double cs, double Vy, double Vx) const {
-  // As Flow, from whichever end is nearer.
+FirstMoments ShearFlowField::ArcBefore(int k, double f, double sn, double cs) const {
+  // As Before, from whichever end is nearer.
   const SegmentGeometry& g = geometry_[k - 1];
-  FirstMoments q;
-  if (f <= 0.5) {
-    q = AtStart(k) + ArcPart(k, f * g.span, g.sinA, g.cosA, sn, cs);
-  } else {
-    const FirstMoments after = AtEnd(k) + ArcPart(k, (1 - f) * g.span, sn, cs, g.sinB, g.cosB);
-    q = {-after.Qx, -after.Qy};
-  }
+  if (f <= 0.5) return AtStart(k) + ArcPart(k, f * g.span, g.sinA, g.cosA, sn, cs);
+  const FirstMoments after = AtEnd(k) + ArcPart(k, (1 - f) * g.span, sn, cs, g.sinB, g.cosB);
+  return {-after.Qx, -after.Qy};
+}
+
+double ShearFlowField::FlowOf(FirstMoments q, double Vy, double Vx) const {
   const double horizontal = Iy_ * q.Qx - Iyz_ * q.Qy;
   const double vertical = Iz_ * q.Qy - Iyz_ * q.Qx;
   return -(Vy * horizontal + Vx * vertical) / delta_;
 }
 
-ShearFlowField::Peak ShearFlowField::PeakOf(int k, double Vy, double Vx) const {
+std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, double Vx) const {
   const Segment& s = model_.segments[k - 1];
   const SegmentGeometry& g = geometry_[k - 1];
-  // dq/ds = −t·(a·(x − XG) + b·(y − YG))/Δ.
-  const double a = Vy * Iy_ - Vx * Iyz_, b = Vx * Iz_ - Vy * Iyz_;
-  struct Candidate {
-    double f, flow;
-  };
-  Candidate found[4];
-  int count = 0;
-  found[count++] = {0, Flow(k, 0, Vy, Vx)};
-  if (s.IsArc()) {
-    // a·r·cos θ + b·r·sin θ = −(a·u + b·v): at most two angles, found as
-    // points of the circle without taking an angle first.
-    const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
-    const double n = std::hypot(a, b);
-    const double c = n > 0 && r > 0 ? -(a * u + b * v) / (r * n) : 2;
-    if (std::fabs(c) <= 1) {
-      const double h = std::sqrt(std::max(0.0, 1 - c * c));
-      const double ax = a / n, ay = b / n;
-      Candidate inside[2];
-      int m = 0;
-      for (const double sign : {1.0, -1.0}) {
-        const double cs = c * ax - sign * h * ay, sn = c * ay + sign * h * ax;
-        // The angle from the start radius, counterclockwise.
-        double phi = std::atan2(g.cosA * sn - g.sinA * cs, g.cosA * cs + g.sinA * sn);
-        if (phi < 0) phi += 2 * std::numbers::pi;
-        if (!(phi > 0 && phi < g.span)) continue;
-        const double f = phi / g.span;
-        inside[m++] = {f, ArcFlow(k, f, sn, cs, Vy, Vx)};
+  const FirstMoments atStart = Before(k, 0), atEnd = Before(k, 1);
+  const double loads[3][2] = {{Vy, 0}, {0, Vx}, {Vy, Vx}};
+  std::array<Peak, 3> peaks;
+  for (int i = 0; i < 3; ++i) {
+    const double vy = loads[i][0], vx = loads[i][1];
+    // dq/ds = −t·(a·(x − XG) + b·(y − YG))/Δ.
+    const double a = vy * Iy_ - vx * Iyz_, b = vx * Iz_ - vy * Iyz_;
+    struct Candidate {
+      double f, flow;
+    };
+    Candidate found[4];
+    int count = 0;
+    found[count++] = {0, FlowOf(atStart, vy, vx)};
+    if (s.IsArc()) {
+      // a·r·cos θ + b·r·sin θ = −(a·u + b·v): at most two angles, found as
+      // points of the circle without taking an angle first.
+      const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
+      const double n = std::hypot(a, b);
+      const double c = n > 0 && r > 0 ? -(a * u + b * v) / (r * n) : 2;
+      if (std::fabs(c) <= 1) {
+        const double h = std::sqrt(std::max(0.0, 1 - c * c));
+        const double ax = a / n, ay = b / n;
+        Candidate inside[2];
+        int m = 0;
+        for (const double sign : {1.0, -1.0}) {
+          const double cs = c * ax - sign * h * ay, sn = c * ay + sign * h * ax;
+          // The angle from the start radius, counterclockwise; within a span
+          // of at most a half turn only points on the left of the start
+          // radius can be inside.
+          const double cross = g.cosA * sn - g.sinA * cs;
+          if (g.span <= std::numbers::pi && !(cross > 0)) continue;
+          double phi = std::atan2(cross, g.cosA * cs + g.sinA * sn);
+          if (phi < 0) phi += 2 * std::numbers::pi;
+          if (!(phi > 0 && phi < g.span)) continue;
+          const double f = phi / g.span;
+          inside[m++] = {f, FlowOf(ArcBefore(k, f, sn, cs), vy, vx)};
+        }
+        if (m == 2 && inside[1].f < inside[0].f) std::swap(inside[0], inside[1]);
+        for (int j = 0; j < m; ++j) found[count++] = inside[j];
       }
-      if (m == 2 && inside[1].f < inside[0].f) std::swap(inside[0], inside[1]);
-      for (int i = 0; i < m; ++i) found[count++] = inside[i];
+    } else {
+      const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
+      const double slope = a * dx + b * dy;
+      if (slope != 0) {
+        const double f = -(a * (s.Xi - XG_) + b * (s.Yi - YG_)) / slope;
+        if (f > 0 && f < 1) found[count++] = {f, FlowOf(Before(k, f), vy, vx)};
+      }
     }
-  } else {
-    const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
-    const double slope = a * dx + b * dy;
-    if (slope != 0) {
-      const double f = -(a * (s.Xi - XG_) + b * (s.Yi - YG_)) / slope;
-      if (f > 0 && f < 1) found[count++] = {f, Flow(k, f, Vy, Vx)};
-    }
+    found[count++] = {1, FlowOf(atEnd, vy, vx)};
+    // In order along the segment: a later place must be larger beyond
+    // rounding to take the first one's place.
+    Peak peak{found[0].flow, 0};
+    for (int j = 1; j < count; ++j)
+      if (std::fabs(found[j].flow) > std::fabs(peak.flow) * (1 + 1e-9))
+        peak = {found[j].flow, found[j].f};
+    peaks[static_cast<std::size_t>(i)] = peak;
   }
-  found[count++] = {1, Flow(k, 1, Vy, Vx)};
-  // In order along the segment: a later place must be larger beyond rounding
-  // to take the first one's place.
-  Peak peak{found[0].flow, 0};
-  for (int i = 1; i < count; ++i)
-    if (std::fabs(found[i].flow) > std::fabs(peak.flow) * (1 + 1e-9))
-      peak = {found[i].flow, found[i].f};
-  return peak;
+  return peaks;
 }
 
 }  // namespace thinwall
