@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -237,6 +238,8 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
              {},
              {},
              {}};
+  // A value reads by the point it belongs to, or not at all.
+  out.placer.KeepNearAnchors();
   const auto obstacle = [&out](const Rect& box) {
     out.placer.AddObstacle(box);
     out.obstacles.push_back(box);
@@ -244,8 +247,14 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
   for (const auto& [p, node] : l.nodes) obstacle(resmat::Around(p, kMark));
   for (const Layout::Arrow& a : l.arrows) obstacle(BoundsOf(ArrowHead(a)));
   if (l.hasValues && l.view == SectionView::Sectorial) obstacle(resmat::Around(l.shearCentre, 3));
-  const auto add = [&out](const std::string& text, Point at, Point anchor, int priority,
-                          const CanvasState& font) {
+  std::vector<std::pair<std::string, Point>> written;
+  const auto add = [&out, &written](const std::string& text, Point at, Point anchor, int priority,
+                                    const CanvasState& font) {
+    // The same value at the same place once: where a chain of walls joins,
+    // both ends carry the flow that runs through.
+    for (const auto& [t, p] : written)
+      if (t == text && std::abs(p.x - anchor.x) <= 3 && std::abs(p.y - anchor.y) <= 3) return;
+    written.push_back({text, anchor});
     out.placer.Add(text, at, anchor, priority, font);
     out.fonts.push_back(font);
     out.priorities.push_back(priority);
@@ -310,6 +319,9 @@ std::vector<std::size_t> Readable(const std::vector<PlacedLabel>& placed,
   std::vector<Rect> taken = obstacles;
   for (const std::size_t i : order) {
     const Rect& box = placed[i].box;
+    // Far from its point, a value would need a line back to it, which in a
+    // diagram full of lines reads as one more.
+    if (placed[i].leader && priorities[i] != kTitleLabel) continue;
     if (std::any_of(taken.begin(), taken.end(),
                     [&box](const Rect& t) { return resmat::Overlaps(box, t); }))
       continue;
@@ -344,7 +356,9 @@ void Draw(Canvas& c, const Layout& l, const SectionModel& model, const SectionRe
   for (const std::vector<Sample>& wall : l.walls) {
     std::vector<Sample> run;
     const auto flush = [&] {
-      if (run.size() >= 2) {
+      const bool any =
+          std::any_of(run.begin(), run.end(), [](const Sample& x) { return x.value != 0; });
+      if (run.size() >= 2 && any) {
         double sum = 0;
         for (const Sample& s : run) sum += s.value;
         const bool negative = sum < 0;
@@ -379,6 +393,11 @@ void Draw(Canvas& c, const Layout& l, const SectionModel& model, const SectionRe
         }
       }
       run.push_back(wall[i]);
+      if (wall[i].value == 0 && i > 0 && i + 1 < wall.size()) {
+        // A zero on a sample ends the run there too.
+        flush();
+        run.push_back(wall[i]);
+      }
     }
     flush();
   }
