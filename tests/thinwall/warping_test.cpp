@@ -269,6 +269,7 @@ TEST(PrincipalAxes, HalfTurnRange) {
   for (const double zero : {0.0, -0.0}) {
     EXPECT_EQ(PrincipalAxesOf(1, 3, zero).alpha, 90);
     EXPECT_EQ(PrincipalAxesOf(3, 1, zero).alpha, 0);
+    EXPECT_FALSE(std::signbit(PrincipalAxesOf(3, 1, zero).alpha));
   }
   // Equal to 1e-9 of their sum: no axis is preferred.
   EXPECT_EQ(PrincipalAxesOf(1, 1 + 1e-10, 1e-12).alpha, 0);

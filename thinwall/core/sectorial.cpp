@@ -170,7 +170,7 @@ PrincipalAxes PrincipalAxesOf(double Iy, double Iz, double Iyz) {
   // (Iy + Iz)/2 + (Iy − Iz)/2·cos 2θ − Iyz·sin 2θ: largest at this θ.
   double alpha = std::atan2(-2.0 * Iyz, Iy - Iz) * 90 / std::numbers::pi;
   if (alpha <= -90) alpha += 180;
-  out.alpha = alpha;
+  out.alpha = alpha + 0.0;  // never −0
   return out;
 }
 
