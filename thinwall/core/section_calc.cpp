@@ -30,9 +30,8 @@ struct SectorialProducts {
 // from the origin leaves first moments of a few digits; taken against the
 // mean of ω rather than against its value at the root, they do not count.
 SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                            const SectionTree& tree, const SectionResults& p) {
+                            const SectionResults& p, const std::vector<long double>& omega) {
   const long double XG = p.XG, YG = p.YG;
-  const std::vector<long double> omega = SectorialWalk(model, geometry, tree, XG, YG, {});
 
   SectorialProducts out;
   long double area = 0, Iw = 0, Sx = 0, Sy = 0;  // ∫dA, ∫ω dA, ∫(x − XG) dA, ∫(y − YG) dA
@@ -108,7 +107,9 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
         "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
         "direção e o centro de cisalhamento não é definido.");
   const SectionTree tree = WalkSection(model);
-  const SectorialProducts w = Sectorial(model, geometry, tree, results);
+  const std::vector<long double> omega =
+      SectorialWalk(model, geometry, tree, results.XG, results.YG, {});
+  const SectorialProducts w = Sectorial(model, geometry, results, omega);
   // The offsets from the centroid come straight from the sectorial products:
   // taken as a difference of two positions far from the origin they would
   // lose their digits.
@@ -153,7 +154,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
 
   // Principal axes, warping and where each segment's shear stress peaks.
   const PrincipalAxes axes = PrincipalAxesOf(results.Iy, results.Iz, results.IyzUnzeroed);
-  Warping warping = WarpingOf(model, geometry, tree, results);
+  Warping warping = WarpingOf(model, geometry, tree, results, omega);
   std::vector<SegmentMaximum> maxima;
   maxima.reserve(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) {

@@ -77,12 +77,25 @@ ArcOmega ArcOmegaOf(const Segment& s, const SegmentGeometry& g, long double XG, 
 }  // namespace
 
 Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                  const SectionTree& tree, const SectionResults& results) {
+                  const SectionTree& tree, const SectionResults& results,
+                  const std::vector<long double>& aboutCentroid) {
   const long double XG = results.XG, YG = results.YG;
+  const long double ez = results.ez, ey = results.ey;
   // The shear centre is (XG − ez, YG − ey).
-  const PoleOffset pole{-static_cast<long double>(results.ez),
-                        -static_cast<long double>(results.ey)};
-  std::vector<long double> omega = SectorialWalk(model, geometry, tree, XG, YG, pole);
+  const PoleOffset pole{-ez, -ey};
+  std::vector<long double> omega = aboutCentroid;
+  if (!model.segments.empty()) {
+    // Each node's place, from the segment that reaches it in the walk.
+    const Segment& first = model.segments[0];
+    for (const int node : tree.order) {
+      if (node == tree.root) continue;
+      const Segment& s = model.segments[static_cast<std::size_t>(tree.viaSegment[node])];
+      const bool atEnd = s.endNode == node;
+      const long double dx = static_cast<long double>(atEnd ? s.Xf : s.Xi) - first.Xi;
+      const long double dy = static_cast<long double>(atEnd ? s.Yf : s.Yi) - first.Yi;
+      omega[node] += ez * dy - ey * dx;
+    }
+  }
 
   // The mean first, then the integral of the square of what is left of ω:
   // ∫ω² dA − A·mean² would cancel digits.

@@ -30,13 +30,16 @@ std::vector<long double> SectorialWalk(const SectionModel& model,
 // The sectorial coordinate about the shear centre, normalised so that
 // ∫ω dA = 0, at every node of the section, and Cw = ∫ω² dA, both exact on
 // straight segments and arcs. `results` holds the centroid and the shear
-// centre (ez, ey).
+// centre (ez, ey); `aboutCentroid` is the walk about the centroid
+// (SectorialWalk with no offset), which the one about the shear centre
+// differs from by ez·(y − y₀) − ey·(x − x₀), (x₀, y₀) the root.
 struct Warping {
   std::vector<NodeOmega> omega;  // ascending node number
   double Cw = 0;
 };
 Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                  const SectionTree& tree, const SectionResults& results);
+                  const SectionTree& tree, const SectionResults& results,
+                  const std::vector<long double>& aboutCentroid);
 
 // ω at fraction f of segment k's centre line (1-based), from the normalised
 // values at the nodes in results.omega: linear along a straight segment, its

@@ -146,17 +146,24 @@ std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, do
     const double vy = loads[i][0], vx = loads[i][1];
     // dq/ds = −t·(a·(x − XG) + b·(y − YG))/Δ.
     const double a = vy * Iy_ - vx * Iyz_, b = vx * Iz_ - vy * Iyz_;
+    // Compared by −(a·Qx + b·Qy), the flow times Δ: one division, for the
+    // place that wins.
     struct Candidate {
-      double f, flow;
+      double f, measure;
+      FirstMoments q;
+    };
+    const auto candidate = [a, b](double f, FirstMoments q) {
+      return Candidate{f, std::fabs(a * q.Qx + b * q.Qy), q};
     };
     Candidate found[4];
     int count = 0;
-    found[count++] = {0, FlowOf(atStart, vy, vx)};
+    found[count++] = candidate(0, atStart);
     if (s.IsArc()) {
       // a·r·cos θ + b·r·sin θ = −(a·u + b·v): at most two angles, found as
       // points of the circle without taking an angle first.
       const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
-      const double n = std::hypot(a, b);
+      double n = std::sqrt(a * a + b * b);
+      if (!std::isfinite(n) || (n == 0 && (a != 0 || b != 0))) n = std::hypot(a, b);
       const double c = n > 0 && r > 0 ? -(a * u + b * v) / (r * n) : 2;
       if (std::fabs(c) <= 1) {
         const double h = std::sqrt(std::max(0.0, 1 - c * c));
@@ -165,16 +172,18 @@ std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, do
         int m = 0;
         for (const double sign : {1.0, -1.0}) {
           const double cs = c * ax - sign * h * ay, sn = c * ay + sign * h * ax;
-          // The angle from the start radius, counterclockwise; within a span
-          // of at most a half turn only points on the left of the start
-          // radius can be inside.
-          const double cross = g.cosA * sn - g.sinA * cs;
-          if (g.span <= std::numbers::pi && !(cross > 0)) continue;
-          double phi = std::atan2(cross, g.cosA * cs + g.sinA * sn);
+          // Inside the arc, told by the sides of its end radii, before its
+          // angle from the start radius is taken.
+          const double fromStart = g.cosA * sn - g.sinA * cs;
+          const double toEnd = cs * g.sinB - sn * g.cosB;
+          const bool within =
+              g.span <= std::numbers::pi ? fromStart > 0 && toEnd > 0 : fromStart > 0 || toEnd > 0;
+          if (!within) continue;
+          double phi = std::atan2(fromStart, g.cosA * cs + g.sinA * sn);
           if (phi < 0) phi += 2 * std::numbers::pi;
           if (!(phi > 0 && phi < g.span)) continue;
           const double f = phi / g.span;
-          inside[m++] = {f, FlowOf(ArcBefore(k, f, sn, cs), vy, vx)};
+          inside[m++] = candidate(f, ArcBefore(k, f, sn, cs));
         }
         if (m == 2 && inside[1].f < inside[0].f) std::swap(inside[0], inside[1]);
         for (int j = 0; j < m; ++j) found[count++] = inside[j];
@@ -184,16 +193,16 @@ std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, do
       const double slope = a * dx + b * dy;
       if (slope != 0) {
         const double f = -(a * (s.Xi - XG_) + b * (s.Yi - YG_)) / slope;
-        if (f > 0 && f < 1) found[count++] = {f, FlowOf(Before(k, f), vy, vx)};
+        if (f > 0 && f < 1) found[count++] = candidate(f, Before(k, f));
       }
     }
-    found[count++] = {1, FlowOf(atEnd, vy, vx)};
+    found[count++] = candidate(1, atEnd);
     // In order along the segment: a later place must be larger beyond
     // rounding to take the first one's place.
-    Peak peak{found[0].flow, 0};
+    int best = 0;
     for (int j = 1; j < count; ++j)
-      if (std::fabs(found[j].flow) > std::fabs(peak.flow) * (1 + 1e-9))
-        peak = {found[j].flow, found[j].f};
+      if (found[j].measure > found[best].measure * (1 + 1e-9)) best = j;
+    const Peak peak{FlowOf(found[best].q, vy, vx), found[best].f};
     peaks[static_cast<std::size_t>(i)] = peak;
   }
   return peaks;
