@@ -100,9 +100,10 @@ TEST_F(Diagrams, ChannelWebPeaksAtTheNeutralAxis) {
   EXPECT_NEAR(atY, (web.top + web.bottom - 1) / 2.0, 1);
   // The largest value of the figure has the largest ordinate: the flanges'
   // ordinates are vertical.
-  for (const DrawOp& op : fills)
-    if (&op != webFill && op.state.brushColor == palette::kShearFill)
-      for (const Point& p : op.points) EXPECT_LE(std::abs(p.y - op.points.front().y), farthest);
+  for (const DrawOp& op : fills) {
+    if (&op == webFill || op.state.brushColor != palette::kShearFill) continue;
+    for (const Point& p : op.points) EXPECT_LE(std::abs(p.y - op.points.front().y), farthest);
+  }
   const std::vector<std::string> texts = Texts(c);
   EXPECT_NE(std::find(texts.begin(), texts.end(), resmat::FormatFloat("0.000", r.maxima[1].tau)),
             texts.end());

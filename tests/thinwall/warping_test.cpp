@@ -223,6 +223,9 @@ std::vector<AxesCase> AxesCases() {
       // the channel's axes are its own: I1 = Iy
       {"Channel", Channel(10, 20, 1), 8000.0 / 3, 1250.0 / 3, 0},
       {"ChannelTurned90", Rotated(Channel(10, 20, 1), 90), 8000.0 / 3, 1250.0 / 3, 90},
+      // the Z: tan 2α = −2·Iyz/(Iy − Iz) = −2000/2000
+      {"Z", ZSection(10, 20, 1), 5000.0 / 3 + 1000 * std::sqrt(2.0),
+       5000.0 / 3 - 1000 * std::sqrt(2.0), -22.5},
       // equal legs b from one corner: b³t/3 about the axis at 45°, b³t/12 across
       {"EqualAngle", Polyline({{b, 0}, {0, 0}, {0, b}}), b * b * b / 3, b * b * b / 12, 45},
       {"EqualAngleOtherWay", Polyline({{-b, 0}, {0, 0}, {0, b}}), b * b * b / 3, b * b * b / 12,
