@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "common/core/numbers.h"
 #include "thinwall/core/palette.h"
@@ -172,13 +171,10 @@ Layout LayOut(SectionView view, const SectionModel& model, const SectionResults&
 
   for (int k = 1; k <= n; ++k) {
     const Segment& seg = model.segments[static_cast<std::size_t>(k - 1)];
-    for (const auto& [x, y, node] :
-         {std::tuple{seg.Xi, seg.Yi, seg.startNode}, std::tuple{seg.Xf, seg.Yf, seg.endNode}}) {
-      const Point p = Rounded(l.Px(x, y));
-      const bool known = std::any_of(l.nodes.begin(), l.nodes.end(), [&](const auto& m) {
-        return m.first == p && m.second == node;
-      });
-      if (!known) l.nodes.push_back({p, node});
+    for (const std::pair<Point, int> mark :
+         {std::pair{Rounded(l.Px(seg.Xi, seg.Yi)), seg.startNode},
+          std::pair{Rounded(l.Px(seg.Xf, seg.Yf)), seg.endNode}}) {
+      if (std::find(l.nodes.begin(), l.nodes.end(), mark) == l.nodes.end()) l.nodes.push_back(mark);
     }
   }
   if (showCentre) l.shearCentre = Rounded(l.Px(r.XG - r.ez, r.YG - r.ey));
