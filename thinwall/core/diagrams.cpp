@@ -171,7 +171,7 @@ Layout LayOut(SectionView view, const SectionModel& model, const SectionResults&
 
   for (int k = 1; k <= n; ++k) {
     const Segment& seg = model.segments[static_cast<std::size_t>(k - 1)];
-    for (const std::pair<Point, int> mark :
+    for (const std::pair<Point, int>& mark :
          {std::pair{Rounded(l.Px(seg.Xi, seg.Yi)), seg.startNode},
           std::pair{Rounded(l.Px(seg.Xf, seg.Yf)), seg.endNode}}) {
       if (std::find(l.nodes.begin(), l.nodes.end(), mark) == l.nodes.end()) l.nodes.push_back(mark);
