@@ -1,11 +1,13 @@
 // Any table of up to eight rows (node numbers from a small range so that
 // chains, trees, loops and gaps all occur): the calculation ends in results or
-// a fault message, and a calculated section draws and animates.
+// a fault message, and a calculated section draws, draws its shear flow and ω,
+// and animates.
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
 #include "fuzz/fuzz_input.h"
 #include "thinwall/core/animation.h"
+#include "thinwall/core/diagrams.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_drawing.h"
 
@@ -36,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)thinwall::SectionTexts(results);
   resmat::RecordingCanvas canvas;
   thinwall::DrawSection(canvas, model, results);
+  thinwall::DrawShearFlow(canvas, model, results);
+  thinwall::DrawSectorial(canvas, model, results);
   thinwall::Animation animation;
   animation.Start(model, results);
   for (int tick = 0; tick < 200 && animation.Phase() != thinwall::AnimationPhase::Idle; ++tick) {

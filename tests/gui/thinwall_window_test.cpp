@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QSpinBox>
@@ -24,6 +25,7 @@
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/palette.h"
+#include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_drawing.h"
 #include "thinwall/core/section_file.h"
 #include "thinwall/ui/main_window.h"
@@ -121,8 +123,17 @@ class ThinwallWindow : public ::testing::Test {
   }
   // Every result box and stress row empty: nothing of an earlier section.
   void ExpectNoShearCentreOrStresses() {
-    for (const char* box : {"mtBox", "ezBox", "eyBox"}) EXPECT_EQ(Text(&window, box), "") << box;
+    for (const char* box : {"mtBox", "ezBox", "eyBox", "i1Box", "i2Box", "alphaBox", "cwBox"})
+      EXPECT_EQ(Text(&window, box), "") << box;
     EXPECT_EQ(window.StressRowCount(), 0);
+    EXPECT_EQ(window.OmegaRowCount(), 0);
+    EXPECT_EQ(window.MaximumRowCount(), 0);
+  }
+  int PolygonsFilledWith(resmat::Color colour) const {
+    int n = 0;
+    for (const resmat::DrawOp& op : window.Picture().OfKind(OpKind::Polygon))
+      n += op.state.brushColor == colour;
+    return n;
   }
 
   MainWindow window;
@@ -209,10 +220,17 @@ TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
   EXPECT_FALSE(ShowsNoSection());
 
   // The paint event shows it, and shows it again after a repaint: node 2's
-  // mark, at (252, 168) at the fitted scale, is black both times.
+  // mark, where the section fitted to the part beside the results puts it, is
+  // black both times.
+  SectionModel model;
+  SectionResults results;
+  Calculate(ExampleLoads(), ExampleRows(), 2, model, results);
+  const QWidget* drawing = Find<QWidget>(&window, "drawingArea");
+  const resmat::Size part{Panel("resultsPanel")->x() - drawing->x(), drawing->height()};
+  const resmat::Point node2 = StillFrame(model, results, part).ToPixel(10, 10);
   for (int paint = 0; paint < 2; ++paint) {
     const QImage shown = Shown();
-    EXPECT_EQ(shown.pixelColor(252, 168), QColor(0, 0, 0)) << "paint " << paint;
+    EXPECT_EQ(shown.pixelColor(node2.x, node2.y), QColor(0, 0, 0)) << "paint " << paint;
     EXPECT_EQ(shown.pixelColor(600, 20), QColor(0, 255, 255));
   }
   EXPECT_EQ(Find<resmat::FigureBox>(&window, "drawingArea")->LastFault(), "");
@@ -494,6 +512,70 @@ TEST_F(ThinwallWindow, CalcularEndsARunningAnimationAndDrawsTheSection) {
   EXPECT_TRUE(Panel("resultsPanel")->isVisible());
   EXPECT_FALSE(Panel("inputPanel")->isVisible());
   EXPECT_EQ(window.Picture().Texts("C.G.").size(), 1u);
+}
+
+// The channel: its principal axes are its own, Cw = t·b³·h²(3b + 2h)/(12(6b + h)),
+// ω at its four nodes, and the web's largest τ where it meets the top flange
+// under both loads; every new text shows whole.
+TEST_F(ThinwallWindow, CalcularShowsAxesWarpingAndMaximaAsWholeText) {
+  const TempFile file("axes_channel.txt", kChannelFile);
+  Open(file.Path());
+  Type(&window, "fileNameBox", "canal.txt");  // a name that fits; the file is read already
+  Click(&window, "calculateButton");
+  EXPECT_EQ(Text(&window, "i1Box"), "2666.667");
+  EXPECT_EQ(Text(&window, "i2Box"), "416.667");
+  EXPECT_EQ(Text(&window, "alphaBox"), "0.000");
+  EXPECT_EQ(Text(&window, "cwBox"), "29166.667");
+  ASSERT_EQ(window.OmegaRowCount(), 4);
+  EXPECT_EQ(window.OmegaCell(0, 1), "1");
+  EXPECT_EQ(window.OmegaCell(1, 1), "-62.500");
+  EXPECT_EQ(window.OmegaCell(1, 2), "37.500");
+  EXPECT_EQ(Header("omegaTable", 1), "ω");
+  ASSERT_EQ(window.MaximumRowCount(), 3);
+  EXPECT_EQ(window.MaximumCell(0, 2), "2");
+  EXPECT_EQ(window.MaximumCell(1, 2), "0.098");
+  EXPECT_EQ(window.MaximumCell(2, 2), "0.000");
+  EXPECT_EQ(window.MaximumCell(1, 3), "0.042");
+  EXPECT_EQ(window.MaximumCell(2, 3), "4.063");
+  EXPECT_EQ(Header("maximaTable", 1), "τmax");
+  Settle();
+  const std::vector<std::string> cut = TextsThatDoNotFit(&window);
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+TEST_F(ThinwallWindow, TheSelectorShowsTheSectionTheShearFlowOrOmega) {
+  auto* selector = Find<QComboBox>(&window, "viewSelector");
+  EXPECT_FALSE(selector->isEnabled());  // nothing to show yet
+  ASSERT_EQ(selector->count(), 3);
+  EXPECT_EQ(selector->itemText(0).toStdString(), "Seção");
+  EXPECT_EQ(selector->itemText(1).toStdString(), "Fluxo de cisalhamento");
+  EXPECT_EQ(selector->itemText(2).toStdString(), "Área setorial ω");
+  Click(&window, "calculateButton");
+  EXPECT_TRUE(selector->isEnabled());
+  EXPECT_EQ(window.Picture().Texts("C.G.").size(), 1u);
+
+  selector->setCurrentIndex(1);
+  EXPECT_EQ(window.View(), SectionView::ShearFlow);
+  EXPECT_GT(PolygonsFilledWith(palette::kShearFill), 0);
+  EXPECT_EQ(window.Picture().Texts("C.G.").size(), 0u);
+  EXPECT_EQ(Find<resmat::FigureBox>(&window, "drawingArea")->LastFault(), "");
+
+  window.ShowView(SectionView::Sectorial);
+  EXPECT_EQ(selector->currentIndex(), 2);
+  EXPECT_GT(PolygonsFilledWith(palette::kOmegaPositiveFill), 0);
+  EXPECT_GT(PolygonsFilledWith(palette::kOmegaNegativeFill), 0);
+
+  // The view stays chosen through "&Retornar" and another "Calcular".
+  Click(&window, "returnButton");
+  Click(&window, "calculateButton");
+  EXPECT_GT(PolygonsFilledWith(palette::kOmegaNegativeFill), 0);
+  // A fault leaves nothing to show and nothing to choose.
+  Count()->setValue(1);
+  TypeRow(1, {"1", "1", "2", "0", "0", "10", "0", "s", "0", "0", "r", "1"});
+  FaultRecorder faults;
+  Click(&window, "calculateButton");
+  EXPECT_TRUE(ShowsNoSection());
+  EXPECT_FALSE(selector->isEnabled());
 }
 
 TEST_F(ThinwallWindow, TypedCellsAreShownWhole) {

@@ -56,7 +56,12 @@ TEST_F(HeadlessCalc, ExampleFilePrintsEveryGroup) {
             "area\t31.416\nYG\t10.000\nXG\t6.366\nIy\t1570.796\nIz\t297.557\nIyz\t0.000\n"
             "It\t10.472\nimin\t3.078\nMt\t2.732\nez\t-6.366\ney\t0.000\n"
             "row\t1\t0.000\t0.000\t0.261\nrow\t2\t0.000\t0.064\t0.261\n"
-            "row\t2\t0.000\t0.064\t0.261\n");
+            "row\t2\t0.000\t0.064\t0.261\n"
+            // the semicircle: Cw integrated about 4R/π, ω odd about the middle node
+            "I1\t1570.796\nI2\t297.557\nalfa\t0.000\nCw\t3737.730\n"
+            "omega\t1\t-29.756\nomega\t2\t0.000\nomega\t3\t29.756\n"
+            "max\t1\t0.071\t6.901\t0.064\t15.708\t0.115\t8.630\n"
+            "max\t2\t0.071\t8.807\t0.064\t0.000\t0.064\t0.000\n");
 }
 
 TEST_F(HeadlessCalc, CommaLocaleReadsAndWritesCommas) {
@@ -89,7 +94,12 @@ TEST_F(HeadlessCalc, UnequalAngleKeepsItsProductOfArea) {
             "area\t101.000\nYG\t49.505\nXG\t0.005\nIy\t85808.581\nIz\t0.331\nIyz\t-24.752\n"
             "It\t33.667\nimin\t0.057\nMt\t0.000\nez\t0.005\ney\t49.505\n"
             "row\t1\t0.000\t0.000\t0.000\nrow\t2\t1.485\t0.000\t0.000\n"
-            "row\t2\t1.485\t0.000\t0.000\n");
+            "row\t2\t1.485\t0.000\t0.000\n"
+            // legs through one point: no warping
+            "I1\t85808.588\nI2\t0.324\nalfa\t0.017\nCw\t0.000\n"
+            "omega\t1\t0.000\nomega\t2\t0.000\nomega\t3\t0.000\n"
+            "max\t1\t1.486\t0.981\t0.000\t1.000\t1.486\t0.981\n"
+            "max\t2\t1.485\t0.000\t0.015\t49.875\t1.485\t0.000\n");
 }
 
 // The same section and loads 1e8 away from the origin print the same lines,
@@ -193,7 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "10x600"},
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "800x99999"},
         std::vector<std::string>{"--calc", "a", "--png", "p", "--png-size", "8x6", "--png-size",
-                                 "800x600"}),
+                                 "800x600"},
+        // a view needs a picture, and one of the three
+        std::vector<std::string>{"--calc", "a", "--view", "shear"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "Shear"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "stress"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view"},
+        std::vector<std::string>{"--calc", "a", "--png", "p", "--view", "omega", "--view",
+                                 "section"}),
     [](const auto& info) {
       // The arguments themselves: "calc_a_png" for --calc a --png.
       std::string name = info.param.empty() ? "none" : "";
@@ -236,6 +253,51 @@ TEST_F(HeadlessCalc, SizedPictureGetsItsSize) {
   EXPECT_EQ(got, (resmat::Size{900, 500}));
 }
 
+TEST_F(HeadlessCalc, ParsesTheView) {
+  EXPECT_EQ(ParseCalcArgs({"--calc", "s", "--png", "p"})->view, SectionView::Section);
+  for (const auto& [text, view] : {std::pair{"section", SectionView::Section},
+                                   {"shear", SectionView::ShearFlow},
+                                   {"omega", SectionView::Sectorial}}) {
+    const auto parsed = ParseCalcArgs({"--view", text, "--calc", "s", "--png", "p"});
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_EQ(parsed->view, view) << text;
+  }
+}
+
+TEST_F(HeadlessCalc, ViewedPictureGetsItsViewAndSize) {
+  std::ostringstream out, err;
+  SectionView got = SectionView::Section;
+  resmat::Size size;
+  const int status = RunCalc(
+      {"--calc", Data("example.txt"), "--png", "p.png", "--view", "omega", "--png-size", "700x400"},
+      out, err,
+      ViewPngWriter([&](const SectionModel&, const SectionResults& r, const std::string&,
+                        resmat::Size s, SectionView view) {
+        got = view;
+        size = s;
+        EXPECT_EQ(r.groupsDone, kGroupWarping);
+      }));
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(got, SectionView::Sectorial);
+  EXPECT_EQ(size, (resmat::Size{700, 400}));
+}
+
+TEST_F(HeadlessCalc, AWriterOfTheSectionAloneRefusesAnotherView) {
+  std::ostringstream out, err;
+  int calls = 0;
+  const SizedPngWriter sectionOnly = [&](const SectionModel&, const SectionResults&,
+                                         const std::string&, resmat::Size) { ++calls; };
+  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "shear"}, out, err,
+                    sectionOnly),
+            resmat::kExitUsage);
+  EXPECT_NE(err.str().find("--view"), std::string::npos);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "section"}, out,
+                    err, sectionOnly),
+            0);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(HeadlessCalc, AWriterOfTheOpeningSizeRefusesAnotherSize) {
   int calls = 0;
   const PngWriter fixed = [&](const SectionModel&, const SectionResults&, const std::string&) {
@@ -267,7 +329,7 @@ TEST_F(HeadlessCalc, PictureGetsTheCalculatedSection) {
            [&](const SectionModel& m, const SectionResults& r, const std::string& png) {
              ++calls;
              EXPECT_EQ(m.segmentCount, 2);
-             EXPECT_EQ(r.groupsDone, kGroupStresses);
+             EXPECT_EQ(r.groupsDone, kGroupWarping);
              EXPECT_EQ(png, "p.png");
            });
   EXPECT_EQ(run.status, 0);

@@ -153,7 +153,7 @@ TEST_F(SectionInput, FiftySegmentsAndNodeFiftyOneAreAccepted) {
   SectionResults r;
   ComputeSection(m, LoadCase{1, 0, 1, 0}, r);
   EXPECT_EQ(r.rows.size(), 99u);
-  EXPECT_EQ(r.groupsDone, kGroupStresses);
+  EXPECT_EQ(r.groupsDone, kGroupWarping);
 }
 
 // A row's geometry and nodes go together to the slot of its "Trecho": a
@@ -284,7 +284,7 @@ TEST_F(SectionInput, NodeWithinToleranceIsOnePoint) {
   // 0.05 % of the section's size apart: typing rounding, still one point.
   SectionResults r;
   ComputeSection(Model({Line(1, 2, 0, 0, 10, 0), Line(2, 3, 10, 0.005, 10, 10)}), {1, 0, 1, 0}, r);
-  EXPECT_EQ(r.groupsDone, kGroupStresses);
+  EXPECT_EQ(r.groupsDone, kGroupWarping);
 }
 
 // Faults stop the calculation where they happen; the finished groups stay.

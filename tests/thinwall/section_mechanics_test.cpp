@@ -35,7 +35,7 @@ SectionResults Compute(const SectionModel& m, LoadCase loads = {1, 0, 1, 0}) {
 std::map<std::string, std::string> Keyed(const SectionResults& r) {
   std::map<std::string, std::string> out;
   for (const auto& t : SectionTexts(r))
-    if (t.key != "row") out[t.key] = t.text;
+    if (t.key != "row" && t.key != "omega" && t.key != "max") out[t.key] = t.text;
   return out;
 }
 
@@ -65,7 +65,16 @@ TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
                                         {"ey", "0.000"},
                                         {"row", "1\t0.000\t0.000\t0.261"},
                                         {"row", "2\t0.000\t0.064\t0.261"},
-                                        {"row", "2\t0.000\t0.064\t0.261"}};
+                                        {"row", "2\t0.000\t0.064\t0.261"},
+                                        {"I1", "1570.796"},
+                                        {"I2", "297.557"},
+                                        {"alfa", "0.000"},
+                                        {"Cw", "3737.730"},
+                                        {"omega", "1\t-29.756"},
+                                        {"omega", "2\t0.000"},
+                                        {"omega", "3\t29.756"},
+                                        {"max", "1\t0.071\t6.901\t0.064\t15.708\t0.115\t8.630"},
+                                        {"max", "2\t0.071\t8.807\t0.064\t0.000\t0.064\t0.000"}};
   EXPECT_EQ(SectionTexts(r), expected);
   EXPECT_NEAR(r.xS, 40 / kPi, 1e-9);  // 4R/π from the centre (0, 10)
   EXPECT_NEAR(r.yS, 10, 1e-9);
@@ -75,10 +84,22 @@ TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
 // The channel (10,20)→(0,20)→(0,0)→(10,0): e = 3b²/(h + 6b) = 3.75 beyond the web.
 TEST_F(MechanicsTest, ChannelGivesClosedFormAndRows) {
   const SectionResults r = Compute(Polyline({{10, 20}, {0, 20}, {0, 0}, {10, 0}}));
-  const std::map<std::string, std::string> expected = {
-      {"area", "40.000"}, {"YG", "10.000"}, {"XG", "2.500"},  {"Iy", "2666.667"},
-      {"Iz", "416.667"},  {"Iyz", "0.000"}, {"It", "13.333"}, {"imin", "3.227"},
-      {"Mt", "13.750"},   {"ez", "6.250"},  {"ey", "0.000"}};
+  const std::map<std::string, std::string> expected = {{"area", "40.000"},
+                                                       {"YG", "10.000"},
+                                                       {"XG", "2.500"},
+                                                       {"Iy", "2666.667"},
+                                                       {"Iz", "416.667"},
+                                                       {"Iyz", "0.000"},
+                                                       {"It", "13.333"},
+                                                       {"imin", "3.227"},
+                                                       {"Mt", "13.750"},
+                                                       {"ez", "6.250"},
+                                                       {"ey", "0.000"},
+                                                       // Cw = t·b³·h²(3b + 2h)/(12(6b + h))
+                                                       {"I1", "2666.667"},
+                                                       {"I2", "416.667"},
+                                                       {"alfa", "0.000"},
+                                                       {"Cw", "29166.667"}};
   EXPECT_EQ(Keyed(r), expected);
   EXPECT_EQ(Rows(r), (std::vector<std::string>{"1\t0.000\t0.000\t1.031", "2\t0.060\t0.038\t1.031",
                                                "2\t0.060\t0.038\t1.031", "3\t0.060\t0.038\t1.031",

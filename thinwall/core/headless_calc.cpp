@@ -31,12 +31,13 @@ std::optional<resmat::Size> ParseSize(const std::string& text) {
 
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
   CalcArgs parsed;
-  bool haveCalc = false, havePng = false, haveSize = false;
+  bool haveCalc = false, havePng = false, haveSize = false, haveView = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool* seen = arg == "--calc"       ? &haveCalc
                  : arg == "--png"      ? &havePng
                  : arg == "--png-size" ? &haveSize
+                 : arg == "--view"     ? &haveView
                                        : nullptr;
     if (!seen || *seen || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
     *seen = true;
@@ -45,14 +46,24 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
       parsed.dataFile = value;
     } else if (arg == "--png") {
       parsed.pngFile = value;
+    } else if (arg == "--view") {
+      if (value == "section") {
+        parsed.view = SectionView::Section;
+      } else if (value == "shear") {
+        parsed.view = SectionView::ShearFlow;
+      } else if (value == "omega") {
+        parsed.view = SectionView::Sectorial;
+      } else {
+        return std::nullopt;
+      }
     } else {
       const std::optional<resmat::Size> size = ParseSize(value);
       if (!size) return std::nullopt;
       parsed.pngSize = *size;
     }
   }
-  // A size is for a picture.
-  if (!haveCalc || (haveSize && !havePng)) return std::nullopt;
+  // A size and a view are for a picture.
+  if (!haveCalc || ((haveSize || haveView) && !havePng)) return std::nullopt;
   return parsed;
 }
 
@@ -73,6 +84,21 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const SizedPngWriter& writePng) {
+  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
+  if (parsed && writePng && parsed->view != SectionView::Section) {
+    err << "thinwall: --view ainda não está disponível nesta versão.\n" << kCalcUsage;
+    return resmat::kExitUsage;
+  }
+  ViewPngWriter viewed;
+  if (writePng)
+    viewed = [&writePng](const SectionModel& model, const SectionResults& results,
+                         const std::string& pngFile, resmat::Size size,
+                         SectionView) { writePng(model, results, pngFile, size); };
+  return RunCalc(args, out, err, viewed);
+}
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const ViewPngWriter& writePng) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (!parsed || (!parsed->pngFile.empty() && !writePng)) {
     if (parsed) err << "thinwall: --png ainda não está disponível nesta versão.\n";
@@ -95,7 +121,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   resmat::PrintResults(out, SectionTexts(results));
   if (!parsed->pngFile.empty()) {
     try {
-      writePng(model, results, parsed->pngFile, parsed->pngSize);
+      writePng(model, results, parsed->pngFile, parsed->pngSize, parsed->view);
     } catch (const resmat::Fault& fault) {
       err << fault.what() << '\n';
       return resmat::kExitFault;

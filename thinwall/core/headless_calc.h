@@ -1,6 +1,6 @@
 #pragma once
-// thinwall --calc FILE [--png FILE [--png-size WxH]]: the calculation without
-// a window.
+// thinwall --calc FILE [--png FILE [--png-size WxH] [--view VIEW]]: the
+// calculation without a window.
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -22,6 +22,7 @@ struct CalcArgs {
   std::string dataFile;
   std::string pngFile;  // empty: no picture
   resmat::Size pngSize = kPngSize;
+  SectionView view = SectionView::Section;
 };
 
 // The arguments after the program name; nullopt when they are not a valid
@@ -29,7 +30,8 @@ struct CalcArgs {
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args);
 
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA]]\n"
+    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
+    "[--view section|shear|omega]]\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
     "     thinwall            (abre a janela)\n";
@@ -40,10 +42,16 @@ using PngWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile)>;
 using SizedPngWriter = std::function<void(const SectionModel&, const SectionResults&,
                                           const std::string& pngFile, resmat::Size size)>;
+using ViewPngWriter =
+    std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
+                       resmat::Size size, SectionView view)>;
 
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
 // on bad usage (including --png with no writer) prints usage and returns 2.
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const ViewPngWriter& writePng);
+// A writer of the section alone takes no other --view.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const SizedPngWriter& writePng);
 // A writer that knows only the opening size takes no other --png-size.

@@ -8,6 +8,7 @@
 #include "thinwall/core/section_properties.h"
 #include "thinwall/core/section_tree.h"
 #include "thinwall/core/section_validation.h"
+#include "thinwall/core/sectorial.h"
 #include "thinwall/core/shear_flow.h"
 
 namespace thinwall {
@@ -29,24 +30,8 @@ struct SectorialProducts {
 // from the origin leaves first moments of a few digits; taken against the
 // mean of ω rather than against its value at the root, they do not count.
 SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                            const SectionTree& tree, const SectionResults& p) {
+                            const SectionResults& p, const std::vector<long double>& omega) {
   const long double XG = p.XG, YG = p.YG;
-  std::vector<long double> omega(kMaxNode + 1, 0);
-  auto increment = [&](int k) -> long double {  // from start to end
-    const Segment& s = model.segments[k];
-    if (s.IsArc()) {
-      const SegmentGeometry& g = geometry[k];
-      const long double r = g.radius, u = s.Xo - XG, v = s.Yo - YG;
-      return r * r * g.span + r * u * (g.sinB - g.sinA) - r * v * (g.cosB - g.cosA);
-    }
-    return (s.Xi - XG) * (s.Yf - YG) - (s.Yi - YG) * (s.Xf - XG);
-  };
-  for (const int node : tree.order) {
-    if (node == tree.root) continue;
-    const int k = tree.viaSegment[node], from = tree.parent[node];
-    omega[node] =
-        omega[from] + (model.segments[k].startNode == from ? increment(k) : -increment(k));
-  }
 
   SectorialProducts out;
   long double area = 0, Iw = 0, Sx = 0, Sy = 0;  // ∫dA, ∫ω dA, ∫(x − XG) dA, ∫(y − YG) dA
@@ -122,7 +107,9 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
         "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
         "direção e o centro de cisalhamento não é definido.");
   const SectionTree tree = WalkSection(model);
-  const SectorialProducts w = Sectorial(model, geometry, tree, results);
+  const std::vector<long double> omega =
+      SectorialWalk(model, geometry, tree, results.XG, results.YG, {});
+  const SectorialProducts w = Sectorial(model, geometry, results, omega);
   // The offsets from the centroid come straight from the sectorial products:
   // taken as a difference of two positions far from the origin they would
   // lose their digits.
@@ -133,7 +120,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   const double Mt = static_cast<double>(
       CheckFinite(std::fabs((loads.coordX - xS) * loads.Vx - (loads.coordY - yS) * loads.Vy)));
 
-  const ShearFlowField field(model, results, std::move(geometry), tree);
+  const ShearFlowField field(model, results, geometry, tree);
   const int n = model.segmentCount;
   std::vector<StressRow> rows;
   rows.reserve(static_cast<std::size_t>(2 * n));
@@ -162,7 +149,34 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
     row.tauTorsion = StressOf(Mt * s.e, results.It);
   }
   results.rows = std::move(rows);
+  results.loads = loads;
   results.groupsDone = kGroupStresses;
+
+  // Principal axes, warping and where each segment's shear stress peaks.
+  const PrincipalAxes axes = PrincipalAxesOf(results.Iy, results.Iz, results.IyzUnzeroed);
+  Warping warping = WarpingOf(model, geometry, tree, results, omega);
+  std::vector<SegmentMaximum> maxima;
+  maxima.reserve(static_cast<std::size_t>(n));
+  for (int k = 1; k <= n; ++k) {
+    const Segment& s = model.segments[k - 1];
+    const double length = geometry[k - 1].length;
+    SegmentMaximum m;
+    const auto [vy, vz, both] = field.PeaksOf(k, loads.Vy, loads.Vx);
+    m.tauVy = StressOf(vy.flow, s.e);
+    m.posVy = vy.f * length;
+    m.tauVz = StressOf(vz.flow, s.e);
+    m.posVz = vz.f * length;
+    m.tau = StressOf(both.flow, s.e);
+    m.pos = both.f * length;
+    maxima.push_back(m);
+  }
+  results.I1 = axes.I1;
+  results.I2 = axes.I2;
+  results.alpha = axes.alpha;
+  results.Cw = warping.Cw;
+  results.omega = std::move(warping.omega);
+  results.maxima = std::move(maxima);
+  results.groupsDone = kGroupWarping;
 }
 
 void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, int count,
@@ -175,6 +189,17 @@ void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, 
 std::array<std::string, 4> RowTexts(const StressRow& row) {
   return {resmat::IntToStr(row.node), FormatFloat("0.000", row.tauVy),
           FormatFloat("0.000", row.tauVz), FormatFloat("0.000", row.tauTorsion)};
+}
+
+std::array<std::string, 2> OmegaTexts(const NodeOmega& w) {
+  return {resmat::IntToStr(w.node), FormatFloat("0.000", w.omega)};
+}
+
+std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& m) {
+  return {resmat::IntToStr(segment),     FormatFloat("0.000", m.tauVy),
+          FormatFloat("0.000", m.posVy), FormatFloat("0.000", m.tauVz),
+          FormatFloat("0.000", m.posVz), FormatFloat("0.000", m.tau),
+          FormatFloat("0.000", m.pos)};
 }
 
 resmat::ResultTexts SectionTexts(const SectionResults& r) {
@@ -196,6 +221,20 @@ resmat::ResultTexts SectionTexts(const SectionResults& r) {
   for (const StressRow& row : r.rows) {
     const auto cells = RowTexts(row);
     texts.push_back({"row", cells[0] + '\t' + cells[1] + '\t' + cells[2] + '\t' + cells[3]});
+  }
+  if (r.groupsDone < kGroupWarping) return texts;
+  for (const auto& [key, value] :
+       {std::pair{"I1", r.I1}, {"I2", r.I2}, {"alfa", r.alpha}, {"Cw", r.Cw}})
+    texts.push_back({key, FormatFloat("0.000", value)});
+  for (const NodeOmega& w : r.omega) {
+    const auto cells = OmegaTexts(w);
+    texts.push_back({"omega", cells[0] + '\t' + cells[1]});
+  }
+  for (std::size_t k = 0; k < r.maxima.size(); ++k) {
+    const auto cells = MaximumTexts(static_cast<int>(k) + 1, r.maxima[k]);
+    std::string line = cells[0];
+    for (std::size_t i = 1; i < cells.size(); ++i) line += '\t' + cells[i];
+    texts.push_back({"max", line});
   }
   return texts;
 }

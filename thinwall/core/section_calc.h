@@ -27,10 +27,17 @@ void Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int 
 
 // Texts of the finished groups, in writing order, keyed as the command line
 // prints them: area YG XG Iy Iz Iyz It imin, then Mt ez ey, then one "row" a
-// stress row ("Ponto\tTf(Vy)\tTf(Vz)\tT(tor)").
+// stress row ("Ponto\tTf(Vy)\tTf(Vz)\tT(tor)"), then I1 I2 alfa Cw, one
+// "omega" a node in ascending order ("node\tvalue") and one "max" a segment
+// in table order ("segment\ttau_Vy\tpos\ttau_Vz\tpos\ttau\tpos").
 resmat::ResultTexts SectionTexts(const SectionResults& results);
 
 // One stress row's four cells as the table shows them.
 std::array<std::string, 4> RowTexts(const StressRow& row);
+// A node's ω: its number and value.
+std::array<std::string, 2> OmegaTexts(const NodeOmega& omega);
+// A segment's maxima: its number, then τ and position from Vy, from Vz and
+// from both.
+std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& maximum);
 
 }  // namespace thinwall

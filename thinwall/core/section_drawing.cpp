@@ -1,8 +1,10 @@
 #include "thinwall/core/section_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "common/core/numbers.h"
@@ -158,7 +160,30 @@ struct StillLayout {
   // in the bottom left corner.
   ArrowPair axes;
   int yEnd = 0, zTip = 0;  // the ends of the centroid's "y" and "z" axes
+  // The principal axes through the centroid, 1 and 2, each from end to end,
+  // when they are not the centroid's own.
+  bool principal = false;
+  std::array<std::array<Point, 2>, 2> principalAxes{};
 };
+
+// The line through `from` in the direction (dx, dy) (pixels), out to `reach`
+// pixels each way and cut where it would leave the area.
+std::array<Point, 2> LineThrough(Point from, double dx, double dy, double reach, Size area) {
+  const double lo = kEdge, hiX = area.width - 1 - kEdge, hiY = area.height - 1 - kEdge;
+  std::array<Point, 2> ends{};
+  for (int side = 0; side < 2; ++side) {
+    const double sx = side == 0 ? dx : -dx, sy = side == 0 ? dy : -dy;
+    double t = reach;
+    if (sx > 1e-12) t = std::min(t, (hiX - from.x) / sx);
+    if (sx < -1e-12) t = std::min(t, (lo - from.x) / sx);
+    if (sy > 1e-12) t = std::min(t, (hiY - from.y) / sy);
+    if (sy < -1e-12) t = std::min(t, (lo - from.y) / sy);
+    t = std::max(t, 0.0);
+    ends[static_cast<std::size_t>(side)] = {static_cast<int>(std::floor(from.x + t * sx + 0.5)),
+                                            static_cast<int>(std::floor(from.y + t * sy + 0.5))};
+  }
+  return ends;
+}
 
 std::vector<Point> YAxisHead(Point g, int yEnd) {
   return {{yEnd, g.y - 5}, {yEnd, g.y + 5}, {yEnd - 10, g.y}, {yEnd, g.y - 5}};
@@ -225,6 +250,24 @@ StillLayout LayOut(const SectionModel& model, const SectionResults& results, Siz
   const int sectionLeft = static_cast<int>(resmat::Round(f.atX));
   l.yEnd = std::max(sectionLeft - Scaled(kCentroidAxisBeyond, l.ratio), kEdge + 11);
   l.zTip = std::max(l.g.y + 10, std::min(l.g.y + Scaled(kZAxisLength, l.ratio), h - 11));
+
+  const bool insideArea =
+      l.g.x >= kEdge && l.g.x < w - kEdge && l.g.y >= kEdge && l.g.y < h - kEdge;
+  if (results.groupsDone >= kGroupWarping && results.alpha != 0 && insideArea) {
+    // As far as the section reaches from the centroid, and a little beyond.
+    double reach = 0;
+    for (const std::vector<SectionPoint>& outline : l.outlines)
+      for (const SectionPoint& p : outline) {
+        const Point q = f.ToPixel(p);
+        reach = std::max(reach, std::hypot(q.x - l.g.x, q.y - l.g.y));
+      }
+    reach += Scaled(20, l.ratio);
+    const double a = results.alpha * std::numbers::pi / 180;
+    l.principal = true;
+    // Section y points up, pixels down.
+    l.principalAxes[0] = LineThrough(l.g, std::cos(a), -std::sin(a), reach, area);
+    l.principalAxes[1] = LineThrough(l.g, -std::sin(a), -std::cos(a), reach, area);
+  }
   return l;
 }
 
@@ -273,6 +316,12 @@ LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
              LabelFont(palette::kCentroid));
   placer.Add("z", {l.g.x + 5, l.zTip - 5}, {l.g.x, l.zTip}, kAxisLabel,
              LabelFont(palette::kCentroid));
+  if (l.principal)
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Point end = l.principalAxes[i][0];
+      placer.Add(i == 0 ? "1" : "2", {end.x + 3, end.y - 14}, end, kAxisLabel,
+                 LabelFont(palette::kPrincipalAxes));
+    }
   return placer;
 }
 
@@ -340,6 +389,16 @@ void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults
   DrawArrows(canvas, l.axes);
   DrawWalls(canvas, l);
   DrawNodeMarks(canvas, l);
+  if (l.principal) {
+    canvas.SetPenColor(palette::kPrincipalAxes);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(resmat::PenStyle::Dash);
+    for (const std::array<Point, 2>& axis : l.principalAxes) {
+      canvas.MoveTo(axis[0].x, axis[0].y);
+      canvas.LineTo(axis[1].x, axis[1].y);
+    }
+    canvas.SetPenStyle(resmat::PenStyle::Solid);
+  }
   DrawCentroid(canvas, l);
   DrawDot(canvas, l.cc, palette::kShearCentre);
   canvas.SetBrushStyle(resmat::BrushStyle::Clear);

@@ -22,6 +22,10 @@ inline constexpr resmat::Size kStillArea{kLeftPartWidth, kAreaHeight};
 inline constexpr resmat::Size kAnimationArea{kAreaWidth, kAreaHeight};
 inline constexpr int kArcChords = 10;
 
+// What the drawing area shows: the section, the shear flow of the loads or
+// the sectorial coordinate ω.
+enum class SectionView { Section, ShearFlow, Sectorial };
+
 // How much larger than at its opening size a figure is drawn in `area`: the
 // smaller of the width and height ratios, so that it keeps its proportions.
 double AreaRatio(resmat::Size area, resmat::Size opening);

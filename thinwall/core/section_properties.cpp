@@ -116,6 +116,7 @@ void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeome
   // product is still real (an angle with a short leg), and zeroing it would
   // move the shear centre with the unit of length. A symmetric section then
   // shows and uses exactly 0.
+  results.IyzUnzeroed = Iyz;
   if (std::fabs(Iyz) <= 1e-10 * (Iy + Iz)) Iyz = 0;
 
   results.area = area;

@@ -50,8 +50,26 @@ void CheckCount(int count) {
                      " (recebido: " + IntToStr(count) + ").");
 }
 
-int ReadNode(const std::string& where, const std::string& text, int row) {
-  const int node = ReadInteger(where, text);
+// A cell's value; its place is named only in the message of a text that does
+// not convert, so that a table that reads well builds no place names.
+double CellNumber(const InputPlaces& places, int row, int column, const std::string& text) {
+  try {
+    return resmat::StrToFloat(text);
+  } catch (const resmat::ConversionFault&) {
+    return ReadNumber(places.cell(row, column), text);
+  }
+}
+
+int CellInteger(const InputPlaces& places, int row, int column, const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const resmat::ConversionFault&) {
+    return ReadInteger(places.cell(row, column), text);
+  }
+}
+
+int ReadNode(const InputPlaces& places, int row, int column, const std::string& text) {
+  const int node = CellInteger(places, row, column, text);
   if (node < 1 || node > kMaxNode)
     throw InputFault("Linha " + IntToStr(row) + ": o ponto " + IntToStr(node) +
                      " está fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
@@ -70,10 +88,10 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
   static const SegmentRow kEmptyRow{};
   for (int j = 1; j <= count; ++j) {
     const auto& c = j <= static_cast<int>(rows.size()) ? rows[j - 1].cells : kEmptyRow.cells;
-    const auto number = [&](int column) { return ReadNumber(places.cell(j, column), c[column]); };
-    const int startNode = ReadNode(places.cell(j, 1), c[1], j);
-    const int endNode = ReadNode(places.cell(j, 2), c[2], j);
-    const int k = ReadInteger(places.cell(j, 0), c[0]);
+    const auto number = [&](int column) { return CellNumber(places, j, column, c[column]); };
+    const int startNode = ReadNode(places, j, 1, c[1]);
+    const int endNode = ReadNode(places, j, 2, c[2]);
+    const int k = CellInteger(places, j, 0, c[0]);
     if (k < 1 || k > count)
       throw InputFault("Linha " + IntToStr(j) + ": o número do trecho (" + IntToStr(k) +
                        ") deve estar entre 1 e " + IntToStr(count) + ".");

@@ -1,6 +1,9 @@
 #include "thinwall/core/shear_flow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "thinwall/core/arc.h"
 #include "thinwall/core/section_tree.h"
@@ -86,18 +89,23 @@ FirstMoments ShearFlowField::PartMoments(int k, double f0, double f1) const {
   const Segment& s = model_.segments[k - 1];
   const SegmentGeometry& g = geometry_[k - 1];
   if (s.IsArc()) {
-    const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
     const double s0 = f0 == 0 ? g.sinA : std::sin(g.startAngle + f0 * g.span);
     const double c0 = f0 == 0 ? g.cosA : std::cos(g.startAngle + f0 * g.span);
     const double s1 = f1 == 1 ? g.sinB : std::sin(g.startAngle + f1 * g.span);
     const double c1 = f1 == 1 ? g.cosB : std::cos(g.startAngle + f1 * g.span);
-    const double dPhi = (f1 - f0) * g.span;
-    return {s.e * r * (u * dPhi + r * (s1 - s0)), s.e * r * (v * dPhi - r * (c1 - c0))};
+    return ArcPart(k, (f1 - f0) * g.span, s0, c0, s1, c1);
   }
   const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
   const double fm = (f0 + f1) / 2;
   const double area = s.e * g.length * (f1 - f0);
   return {area * (s.Xi + fm * dx - XG_), area * (s.Yi + fm * dy - YG_)};
+}
+
+FirstMoments ShearFlowField::ArcPart(int k, double dPhi, double s0, double c0, double s1,
+                                     double c1) const {
+  const Segment& s = model_.segments[k - 1];
+  const double r = geometry_[k - 1].radius, u = s.Xo - XG_, v = s.Yo - YG_;
+  return {s.e * r * (u * dPhi + r * (s1 - s0)), s.e * r * (v * dPhi - r * (c1 - c0))};
 }
 
 FirstMoments ShearFlowField::Before(int k, double f) const {
@@ -111,10 +119,93 @@ FirstMoments ShearFlowField::Before(int k, double f) const {
 }
 
 double ShearFlowField::Flow(int k, double f, double Vy, double Vx) const {
-  const FirstMoments q = Before(k, f);
+  return FlowOf(Before(k, f), Vy, Vx);
+}
+
+FirstMoments ShearFlowField::ArcBefore(int k, double f, double sn, double cs) const {
+  // As Before, from whichever end is nearer.
+  const SegmentGeometry& g = geometry_[k - 1];
+  if (f <= 0.5) return AtStart(k) + ArcPart(k, f * g.span, g.sinA, g.cosA, sn, cs);
+  const FirstMoments after = AtEnd(k) + ArcPart(k, (1 - f) * g.span, sn, cs, g.sinB, g.cosB);
+  return {-after.Qx, -after.Qy};
+}
+
+double ShearFlowField::FlowOf(FirstMoments q, double Vy, double Vx) const {
   const double horizontal = Iy_ * q.Qx - Iyz_ * q.Qy;
   const double vertical = Iz_ * q.Qy - Iyz_ * q.Qx;
   return -(Vy * horizontal + Vx * vertical) / delta_;
+}
+
+std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, double Vx) const {
+  const Segment& s = model_.segments[k - 1];
+  const SegmentGeometry& g = geometry_[k - 1];
+  const FirstMoments atStart = Before(k, 0), atEnd = Before(k, 1);
+  const double loads[3][2] = {{Vy, 0}, {0, Vx}, {Vy, Vx}};
+  std::array<Peak, 3> peaks;
+  for (int i = 0; i < 3; ++i) {
+    const double vy = loads[i][0], vx = loads[i][1];
+    // dq/ds = −t·(a·(x − XG) + b·(y − YG))/Δ.
+    const double a = vy * Iy_ - vx * Iyz_, b = vx * Iz_ - vy * Iyz_;
+    // Compared by −(a·Qx + b·Qy), the flow times Δ: one division, for the
+    // place that wins.
+    struct Candidate {
+      double f, measure;
+      FirstMoments q;
+    };
+    const auto candidate = [a, b](double f, FirstMoments q) {
+      return Candidate{f, std::fabs(a * q.Qx + b * q.Qy), q};
+    };
+    Candidate found[4];
+    int count = 0;
+    found[count++] = candidate(0, atStart);
+    if (s.IsArc()) {
+      // a·r·cos θ + b·r·sin θ = −(a·u + b·v): at most two angles, found as
+      // points of the circle without taking an angle first.
+      const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
+      double n = std::sqrt(a * a + b * b);
+      if (!std::isfinite(n) || (n == 0 && (a != 0 || b != 0))) n = std::hypot(a, b);
+      const double c = n > 0 && r > 0 ? -(a * u + b * v) / (r * n) : 2;
+      if (std::fabs(c) <= 1) {
+        const double h = std::sqrt(std::max(0.0, 1 - c * c));
+        const double ax = a / n, ay = b / n;
+        Candidate inside[2];
+        int m = 0;
+        for (const double sign : {1.0, -1.0}) {
+          const double cs = c * ax - sign * h * ay, sn = c * ay + sign * h * ax;
+          // Inside the arc, told by the sides of its end radii, before its
+          // angle from the start radius is taken.
+          const double fromStart = g.cosA * sn - g.sinA * cs;
+          const double toEnd = cs * g.sinB - sn * g.cosB;
+          const bool within =
+              g.span <= std::numbers::pi ? fromStart > 0 && toEnd > 0 : fromStart > 0 || toEnd > 0;
+          if (!within) continue;
+          double phi = std::atan2(fromStart, g.cosA * cs + g.sinA * sn);
+          if (phi < 0) phi += 2 * std::numbers::pi;
+          if (!(phi > 0 && phi < g.span)) continue;
+          const double f = phi / g.span;
+          inside[m++] = candidate(f, ArcBefore(k, f, sn, cs));
+        }
+        if (m == 2 && inside[1].f < inside[0].f) std::swap(inside[0], inside[1]);
+        for (int j = 0; j < m; ++j) found[count++] = inside[j];
+      }
+    } else {
+      const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
+      const double slope = a * dx + b * dy;
+      if (slope != 0) {
+        const double f = -(a * (s.Xi - XG_) + b * (s.Yi - YG_)) / slope;
+        if (f > 0 && f < 1) found[count++] = candidate(f, Before(k, f));
+      }
+    }
+    found[count++] = candidate(1, atEnd);
+    // In order along the segment: a later place must be larger beyond
+    // rounding to take the first one's place.
+    int best = 0;
+    for (int j = 1; j < count; ++j)
+      if (found[j].measure > found[best].measure * (1 + 1e-9)) best = j;
+    const Peak peak{FlowOf(found[best].q, vy, vx), found[best].f};
+    peaks[static_cast<std::size_t>(i)] = peak;
+  }
+  return peaks;
 }
 
 }  // namespace thinwall

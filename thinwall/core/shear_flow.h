@@ -1,6 +1,7 @@
 #pragma once
 // The shear flow of a transverse load in an open thin-walled section, from
 // the first moments of the part cut off at each point.
+#include <array>
 #include <vector>
 
 #include "thinwall/core/section.h"
@@ -47,8 +48,24 @@ class ShearFlowField {
   // segment's start towards its end.
   double Flow(int k, double f, double Vy, double Vx) const;
 
+  // The flow of largest magnitude along segment k, signed, and the fraction
+  // of the centre line where it is first reached, for Vy alone, Vx alone and
+  // both together: the flow is quadratic along a straight segment and a sum
+  // of θ, sin θ and cos θ along an arc, so only the ends and the points where
+  // it is stationary count.
+  struct Peak {
+    double flow = 0, f = 0;
+  };
+  std::array<Peak, 3> PeaksOf(int k, double Vy, double Vx) const;
+
  private:
   FirstMoments PartMoments(int k, double f0, double f1) const;
+  // An arc's part between angles whose sines and cosines are known.
+  FirstMoments ArcPart(int k, double dPhi, double s0, double c0, double s1, double c1) const;
+  // The first moments before fraction f of arc k, where the angle's sine and
+  // cosine are known.
+  FirstMoments ArcBefore(int k, double f, double sn, double cs) const;
+  double FlowOf(FirstMoments q, double Vy, double Vx) const;
 
   SectionModel model_;
   std::vector<SegmentGeometry> geometry_;

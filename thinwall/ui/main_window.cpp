@@ -15,6 +15,7 @@
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "thinwall/core/diagrams.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_drawing.h"
@@ -32,6 +33,12 @@ constexpr resmat::Color kInfoBk{255, 255, 225};
 constexpr resmat::Color kMenuText{0, 0, 0};
 constexpr int kColumns = 12;
 constexpr int kStressColumns = 4;
+constexpr int kOmegaColumns = 2;
+constexpr int kMaximumColumns = 3;
+// The choices of the view selector, in its order.
+constexpr const char* kViewNames[] = {"Seção", "Fluxo de cisalhamento", "Área setorial ω"};
+constexpr SectionView kViews[] = {SectionView::Section, SectionView::ShearFlow,
+                                  SectionView::Sectorial};
 // The narrowest columns of the two tables; a column widens for its texts.
 constexpr int kSegmentColumnWidth = 38;
 constexpr int kStressColumnWidth = 40;
@@ -39,6 +46,7 @@ constexpr int kRowHeight = 18;
 // Heights of the two tables, about six and seven rows under the header.
 constexpr int kSegmentTableHeight = 121;
 constexpr int kStressTableHeight = 135;
+constexpr int kLowerTableHeight = 117;
 // Result boxes are at least this many digits wide and grow with their text.
 constexpr int kResultDigits = 9;
 constexpr int kLoadDigits = 8;
@@ -57,7 +65,9 @@ constexpr ResultField kPropertyFields[] = {
     {"area", "Área", "areaBox", "areaLabel"}, {"Iy", "Iy", "iyBox", "iyLabel"},
     {"Iz", "Iz", "izBox", "izLabel"},         {"Iyz", "Iyz", "iyzBox", "iyzLabel"},
     {"It", "It", "itBox", "itLabel"},         {"imin", "imin", "iminBox", "iminLabel"},
-    {"Mt", "Mt", "mtBox", "mtLabel"}};
+    {"Mt", "Mt", "mtBox", "mtLabel"},         {"I1", "I1", "i1Box", "i1Label"},
+    {"I2", "I2", "i2Box", "i2Label"},         {"alfa", "α", "alphaBox", "alphaLabel"}};
+constexpr ResultField kWarpingField{"Cw", "Cw", "cwBox", "cwLabel"};
 constexpr ResultField kShearCentreFields[] = {{"ey", "ey", "eyBox", "eyLabel"},
                                               {"ez", "ez", "ezBox", "ezLabel"}};
 
@@ -200,6 +210,9 @@ MainWindow::MainWindow() {
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(openButton_, &QPushButton::clicked, this, [this] { onOpenFile(); });
   connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
+  connect(viewSelector_, &QComboBox::currentIndexChanged, this, [this] {
+    if (hasCalculation_ && !animationTimer_->isActive()) DrawStill();
+  });
   connect(segmentTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     FitColumn(segmentTable_, item->column(), kSegmentColumnWidth);
   });
@@ -307,6 +320,13 @@ QWidget* MainWindow::BuildResultsPanel() {
     ++i;
   }
 
+  {
+    const int row = (i + 2) / 3;
+    properties->addWidget(caption(kWarpingField.label, kWarpingField.caption), row, 0,
+                          Qt::AlignRight);
+    properties->addWidget(box(kWarpingField), row, 1, 1, 3);
+  }
+
   auto* centre = new QHBoxLayout;
   centre->addStretch();
   for (const ResultField& field : kShearCentreFields) {
@@ -347,6 +367,34 @@ QWidget* MainWindow::BuildResultsPanel() {
   bottom->addLayout(stresses);
   bottom->addLayout(file);
 
+  // ω at the nodes and where each segment's shear stress peaks.
+  const auto lowerTable = [&](const char* name, int columns, const char* label, const char* text) {
+    QTableWidget* table = MakeTable(panel, name, columns, 0, kStressColumnWidth);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setFixedHeight(kLowerTableHeight);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addWidget(caption(label, text), 0, Qt::AlignHCenter);
+    column->addWidget(table, 0, Qt::AlignHCenter);
+    return std::pair{table, column};
+  };
+  auto [omegaTable, omegaColumn] =
+      lowerTable("omegaTable", kOmegaColumns, "omegaLabel", "ω nos pontos");
+  auto [maximaTable, maximaColumn] =
+      lowerTable("maximaTable", kMaximumColumns, "maximaLabel", "Tensões máximas nos trechos");
+  omegaTable_ = omegaTable;
+  maximaTable_ = maximaTable;
+  for (QTableWidget* table : {omegaTable_, maximaTable_}) {
+    SetHeader(table, std::vector<std::string>(static_cast<std::size_t>(table->columnCount())));
+    ShowEveryColumn(table);
+  }
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(12);
+  lower->addLayout(omegaColumn);
+  lower->addLayout(maximaColumn);
+  lower->addStretch();
+
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(8, 8, 8, 8);
   column->setSpacing(10);
@@ -356,6 +404,7 @@ QWidget* MainWindow::BuildResultsPanel() {
                     Qt::AlignHCenter);
   column->addLayout(centre);
   column->addLayout(bottom);
+  column->addLayout(lower);
   column->addStretch();
   return panel;
 }
@@ -369,6 +418,11 @@ QLayout* MainWindow::BuildButtonsRow() {
                                      resmat::ButtonKind::Retry, Bold());
   closeButton_ = resmat::MakeButton(this, "closeButton", QStringLiteral("&Fechar"),
                                     resmat::ButtonKind::Close, Bold());
+  viewSelector_ = new QComboBox(this);
+  viewSelector_->setObjectName(QStringLiteral("viewSelector"));
+  viewSelector_->setFont(resmat::UiFont(8, true));
+  for (const char* name : kViewNames) viewSelector_->addItem(QString::fromUtf8(name));
+  viewSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   QLabel* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("Projeto ResMat"),
                                      Look{8, true, colors::Blue, colors::Silver});
   auto* row = new QHBoxLayout;
@@ -376,6 +430,8 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->setSpacing(8);
   for (QPushButton* button : {calculateButton_, animateButton_, returnButton_, closeButton_})
     row->addWidget(button);
+  row->addSpacing(8);
+  row->addWidget(viewSelector_);
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
@@ -400,6 +456,30 @@ std::string MainWindow::StressCell(int column, int row) const {
 }
 
 int MainWindow::StressRowCount() const { return stressTable_->rowCount(); }
+
+std::string MainWindow::OmegaCell(int column, int row) const {
+  const QTableWidgetItem* item = omegaTable_->item(row - 1, column);
+  return item ? ToStd(item->text()) : std::string();
+}
+
+int MainWindow::OmegaRowCount() const { return omegaTable_->rowCount(); }
+
+std::string MainWindow::MaximumCell(int column, int row) const {
+  const QTableWidgetItem* item = maximaTable_->item(row - 1, column);
+  return item ? ToStd(item->text()) : std::string();
+}
+
+int MainWindow::MaximumRowCount() const { return maximaTable_->rowCount(); }
+
+void MainWindow::ShowView(SectionView view) {
+  for (int i = 0; i < static_cast<int>(std::size(kViews)); ++i)
+    if (kViews[i] == view) viewSelector_->setCurrentIndex(i);
+}
+
+SectionView MainWindow::View() const {
+  const int i = viewSelector_->currentIndex();
+  return i >= 0 && i < static_cast<int>(std::size(kViews)) ? kViews[i] : SectionView::Section;
+}
 
 LoadTexts MainWindow::ReadLoadTexts() const {
   return {ToStd(loadBoxes_[0]->text()), ToStd(loadBoxes_[1]->text()), ToStd(loadBoxes_[2]->text()),
@@ -444,6 +524,35 @@ void MainWindow::ShowResults(const SectionResults& results) {
   if (rows > 0) SetHeader(stressTable_, kStressCaptions);
   for (int c = 0; c < kStressColumns; ++c) FitColumn(stressTable_, c, kStressColumnWidth);
   ShowEveryColumn(stressTable_);
+
+  // ω and the maxima belong to the last group: emptied when it was not reached.
+  const bool warping = results.groupsDone >= kGroupWarping;
+  const std::size_t nodes = warping ? results.omega.size() : 0;
+  omegaTable_->setRowCount(static_cast<int>(nodes));
+  for (std::size_t r = 0; r < nodes; ++r) {
+    const auto cells = OmegaTexts(results.omega[r]);
+    for (int c = 0; c < kOmegaColumns; ++c)
+      omegaTable_->setItem(static_cast<int>(r), c,
+                           NewCell(omegaTable_, cells[static_cast<std::size_t>(c)]));
+  }
+  const std::size_t segments = warping ? results.maxima.size() : 0;
+  maximaTable_->setRowCount(static_cast<int>(segments));
+  for (std::size_t r = 0; r < segments; ++r) {
+    // τ and its place from both loads together: the table the student checks.
+    const auto cells = MaximumTexts(static_cast<int>(r) + 1, results.maxima[r]);
+    const std::array<std::string, kMaximumColumns> shown = {cells[0], cells[5], cells[6]};
+    for (int c = 0; c < kMaximumColumns; ++c)
+      maximaTable_->setItem(static_cast<int>(r), c,
+                            NewCell(maximaTable_, shown[static_cast<std::size_t>(c)]));
+  }
+  if (warping) {
+    SetHeader(omegaTable_, std::array<std::string, kOmegaColumns>{"Ponto", "ω"});
+    SetHeader(maximaTable_, std::array<std::string, kMaximumColumns>{"Trecho", "τmax", "posição"});
+  }
+  for (int c = 0; c < kOmegaColumns; ++c) FitColumn(omegaTable_, c, kStressColumnWidth);
+  for (int c = 0; c < kMaximumColumns; ++c) FitColumn(maximaTable_, c, kStressColumnWidth);
+  ShowEveryColumn(omegaTable_);
+  ShowEveryColumn(maximaTable_);
 }
 
 void MainWindow::NewPicture(const std::function<void(resmat::Canvas&)>& draw) {
@@ -460,9 +569,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::DrawStill() {
+  // The part of the drawing area beside the results panel, as laid out (the
+  // panel keeps its place while hidden); before the first layout, the
+  // opening part and what the window grew by.
   const QSize growth = Growth();
-  const resmat::Size area{kStillArea.width + growth.width(), kStillArea.height + growth.height()};
-  NewPicture([this, area](resmat::Canvas& c) { DrawSection(c, drawnModel_, drawnResults_, area); });
+  resmat::Size area{kStillArea.width + growth.width(), kStillArea.height + growth.height()};
+  const int left = resultsPanel_->geometry().left() - drawingArea_->geometry().left();
+  if (left >= kLeftPartWidth && drawingArea_->height() >= kAreaHeight)
+    area = {left, drawingArea_->height()};
+  const SectionView view = View();
+  NewPicture([this, area, view](resmat::Canvas& c) {
+    DrawView(c, view, drawnModel_, drawnResults_, area);
+  });
 }
 
 void MainWindow::ForgetCalculation() {
@@ -470,6 +588,7 @@ void MainWindow::ForgetCalculation() {
   drawnModel_ = {};
   drawnResults_ = {};
   animateButton_->setEnabled(false);
+  viewSelector_->setEnabled(false);
   NewPicture(DrawNoSection);
 }
 
@@ -498,6 +617,7 @@ bool MainWindow::onCalculate() {
     drawnModel_ = std::move(model);
     drawnResults_ = results;
     animateButton_->setEnabled(true);
+    viewSelector_->setEnabled(true);
     inputPanel_->hide();
     DrawStill();
   });

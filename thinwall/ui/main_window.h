@@ -2,6 +2,7 @@
 // The main window: the segment table and the loads (input panel, left), the
 // results (results panel, right), the drawing area beneath both panels, and
 // the animation that runs over the drawing.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "common/qt/form.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_drawing.h"
 #include "thinwall/core/section_file.h"
 #include "thinwall/core/section_table.h"
 #include "thinwall/ui/file_name_dialog.h"
@@ -52,6 +54,16 @@ class MainWindow : public QWidget {
   void SetSegmentCell(int column, int row, const std::string& text);
   std::string StressCell(int column, int row) const;
   int StressRowCount() const;
+  // Cells of the table of ω at the nodes and of the segments' maxima.
+  std::string OmegaCell(int column, int row) const;
+  int OmegaRowCount() const;
+  std::string MaximumCell(int column, int row) const;
+  int MaximumRowCount() const;
+
+  // What the drawing area shows after a calculation: "Seção", "Fluxo de
+  // cisalhamento" or "Área setorial ω".
+  void ShowView(SectionView view);
+  SectionView View() const;
 
  protected:
   // A window made larger than it opens gives the drawing that much more room.
@@ -91,6 +103,8 @@ class MainWindow : public QWidget {
   QWidget* resultsPanel_ = nullptr;
   resmat::ResultBoxes resultBoxes_;
   QTableWidget* stressTable_ = nullptr;
+  QTableWidget* omegaTable_ = nullptr;
+  QTableWidget* maximaTable_ = nullptr;
   QLineEdit* fileNameBox_ = nullptr;
   QPushButton* openButton_ = nullptr;
 
@@ -98,6 +112,7 @@ class MainWindow : public QWidget {
   QPushButton* animateButton_ = nullptr;
   QPushButton* returnButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  QComboBox* viewSelector_ = nullptr;
 
   QTimer* animationTimer_ = nullptr;
   FileNameDialog* fileNameDialog_ = nullptr;

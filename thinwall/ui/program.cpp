@@ -7,6 +7,7 @@
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/qt_canvas.h"
+#include "thinwall/core/diagrams.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section_drawing.h"
 #include "thinwall/ui/main_window.h"
@@ -37,7 +38,7 @@ int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowSho
 }  // namespace
 
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
-                     const std::string& pngFile, resmat::Size size) {
+                     const std::string& pngFile, resmat::Size size, SectionView view) {
   // At the drawing area's size the picture is the area as the window shows it,
   // the section in the part beside the results; at a size asked for, the
   // section takes the whole picture.
@@ -45,7 +46,7 @@ void WriteSectionPng(const SectionModel& model, const SectionResults& results,
   std::string fault;
   const bool written = resmat::SaveFigurePng(
       pngFile, size.width, size.height, resmat::colors::Aqua,
-      [&](resmat::Canvas& c) { DrawSection(c, model, results, area); }, &fault);
+      [&](resmat::Canvas& c) { DrawView(c, view, model, results, area); }, &fault);
   if (!written) throw resmat::FileFault(resmat::CannotWritePicture(pngFile));
   if (!fault.empty()) throw resmat::MathFault(fault);
 }

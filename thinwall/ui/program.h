@@ -1,6 +1,6 @@
 #pragma once
 // thinwall as one program: the main window, the command line (--calc FILE
-// [--png FILE]) and the pictures of the window (--window-png FILE).
+// [--png FILE [--view VIEW]]) and the pictures of the window (--window-png FILE).
 #include <string>
 
 #include "common/qt/program.h"
@@ -12,9 +12,11 @@ namespace thinwall {
 resmat::ProgramParts Program();
 
 // The drawing area of a calculated section as a PNG file (--png), at the
-// area's size or at the one --png-size gives. Needs the application object; a
-// file that cannot be written raises a FileFault.
+// area's size or at the one --png-size gives, showing the section, the shear
+// flow or ω (--view). Needs the application object; a file that cannot be
+// written raises a FileFault.
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
-                     const std::string& pngFile, resmat::Size size = kPngSize);
+                     const std::string& pngFile, resmat::Size size = kPngSize,
+                     SectionView view = SectionView::Section);
 
 }  // namespace thinwall
