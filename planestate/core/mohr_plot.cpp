@@ -81,6 +81,32 @@ struct Trig {
   long long C(int k) const { return Round(zoom * k * std::cos(static_cast<L>(g))); }
 };
 
+constexpr L kQuarterTurn = 1.57079632679489661923132169163975144L;
+
+// The angle of a line from the pole, measured from the canvas's downward
+// vertical towards +x, from its run (dx, dy) on the canvas (in units; the
+// scale is the same both ways). A horizontal line takes the limit ±π/2 by the
+// sign of dx. Where the line's two ends meet (the given plane's point on the
+// pole, or the pole on a principal point) it is the limit of the chords
+// through the pole: the tangent there, square to the radius (rx, ry) from the
+// centre to the pole, taken so that a horizontal one sets the normal-stress
+// arrow outside the circle. Where the circle is a point, every plane is a
+// principal plane with the same stress and no line is singled out: the caller
+// names a fixed one in `pointCircle`.
+double PoleLineAngle(L dx, L dy, L rx, L ry, double pointCircle) {
+  if (std::isnan(dx) || std::isnan(dy) || std::isnan(rx) || std::isnan(ry))
+    resmat::ThrowInvalidOperation();
+  if (dx == 0 && dy == 0) {
+    if (rx == 0 && ry == 0) return pointCircle;
+    dx = -ry;
+    dy = rx;
+  }
+  if (dy == 0) return static_cast<double>(dx > 0 ? kQuarterTurn : -kQuarterTurn);
+  const L g = std::atan(dx / dy);  // a ratio beyond the range is the same limit
+  if (std::isnan(g)) resmat::ThrowInvalidOperation();
+  return static_cast<double>(g);
+}
+
 }  // namespace
 
 double MohrScale(const MohrNumbers& n, int ox) {
@@ -274,10 +300,12 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
   canvas.MoveTo(xP, yP);
   canvas.LineTo(xQ, yQ);
 
-  // The arrows stand at the midpoint of P and the pole, oriented by that line.
+  // The arrows stand at the midpoint of P and the pole, oriented by that line;
+  // on a point circle, by the x face's.
+  const L centre = (static_cast<L>(n.sigma1) + n.sigma2) / 2;
   const Trig t{
-      static_cast<double>(std::atan(resmat::Divide(static_cast<L>(n.sigmaRef) - n.sigmaPlane,
-                                                   static_cast<L>(n.tauPlane) + n.tauRef))),
+      PoleLineAngle(static_cast<L>(n.sigmaRef) - n.sigmaPlane,
+                    static_cast<L>(n.tauPlane) + n.tauRef, n.sigmaRef - centre, n.tauRef, 0),
       f.zoom.Factor()};
   const long long a = t.C(50), b = t.S(50);
   const long long xM = ox + Round(static_cast<L>(pxN + pxR) / 2);
@@ -369,8 +397,10 @@ void BuildPrincipal(Frame& f, const PlaneStateData& data) {
   const long long midY = oy + Round(k * (tauRef / 2));
 
   // σ1: the arrow runs perpendicular to the line from the pole to σ1.
-  const Trig t1{static_cast<double>(
-                    -std::atan(resmat::Divide(static_cast<L>(n.sigma1) - n.sigmaRef, n.tauRef))),
+  // On a point circle σ1 takes the x face, σ2 the face square to it.
+  const L centre = (static_cast<L>(n.sigma1) + n.sigma2) / 2;
+  const Trig t1{PoleLineAngle(static_cast<L>(n.sigma1) - n.sigmaRef, -static_cast<L>(n.tauRef),
+                              n.sigmaRef - centre, n.tauRef, 0),
                 f.zoom.Factor()};
   const long long a1 = t1.C(50), b1 = t1.S(50);
   const long long xA1 =
@@ -399,8 +429,9 @@ void BuildPrincipal(Frame& f, const PlaneStateData& data) {
   f.Mark(head);
 
   // σ2: the same offset from the midpoint, the shaft the other way.
-  const Trig t2{static_cast<double>(
-                    std::atan(resmat::Divide(static_cast<L>(n.sigma2) - n.sigmaRef, n.tauRef))),
+  // G2 is the line's angle with its sign turned.
+  const Trig t2{-PoleLineAngle(static_cast<L>(n.sigma2) - n.sigmaRef, -static_cast<L>(n.tauRef),
+                               n.sigmaRef - centre, n.tauRef, static_cast<double>(-kQuarterTurn)),
                 f.zoom.Factor()};
   const long long a2 = t2.C(50), b2 = t2.S(50);
   const long long xA2 =

@@ -51,14 +51,16 @@ double MohrScale(const MohrNumbers& numbers, int originX);
 // `layout`, when given, receives where the labels went.
 inline constexpr resmat::Size kPlotSize{kPlotWidth, kPlotHeight};
 
-// The figure of the paint event. A text that does not convert, or
-// τn + τr = 0, stops it with the fault after what was drawn before.
+// The figure of the paint event. A text that does not convert stops it with
+// the fault after what was drawn before. Where P stands on the pole, or level
+// with it, the arrows follow the limit of the pole line (see PoleLineAngle).
 void DrawMohrCircle(resmat::Canvas& canvas, const PlaneStateData& data,
                     resmat::Size area = kPlotSize, resmat::LabelLayout* layout = nullptr);
 
 // The pole lines and arrows of σ1 and σ2, drawn over the figure with the
 // drawing state the figure left, their labels clear of the figure's, about the
-// origin of the same calculator. τr = 0 stops it after the pole lines.
+// origin of the same calculator. A principal point on the pole (τr = 0) sets
+// its arrow by the tangent there; a point circle puts σ1 on the x face.
 void DrawPrincipalStresses(resmat::Canvas& canvas, const PlaneStateData& data,
                            resmat::Size area = kPlotSize, resmat::LabelLayout* layout = nullptr);
 

@@ -286,13 +286,14 @@ TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
   EXPECT_TRUE(red);
 }
 
-TEST(PlaneStateHeadless, PngOfAFailingConstructionReportsIt) {
+// τxz = 0: the x face is a principal plane and the pole stands on σ1.
+TEST(PlaneStateHeadless, PngOfAConstructionFromAPrincipalFaceDrawsIt) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/figure.png").toStdString();
   const Outcome run =
       Headless({"--calc", "120", "-85", "0", "45", "2100000", "0.3", "--png", path, "--principal"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string(resmat::kInvalidOperation) + "\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
   EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
 }
 

@@ -423,14 +423,14 @@ TEST_F(PlaneStateWindows, PrincipalStressesLastUntilTheNextRepaint) {
   EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
 }
 
-TEST_F(PlaneStateWindows, PrincipalStressesReportTheirFaultInAMessage) {
+TEST_F(PlaneStateWindows, PrincipalStressesOfAPrincipalFaceDrawWithoutAMessage) {
   PlaneStateWindow* window = OpenUsual();
   Type(window, "tauXZBox", "0");
   Click(window, "calculateButton");  // σ1 = σx = 120 and τxz = 0
   MohrWindow* mohr = OpenMohr(window);
   FaultRecorder recorder;
   Click(mohr, "principalStressesButton");
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kInvalidOperation});
+  EXPECT_TRUE(recorder.messages.empty());
   EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
 }
 

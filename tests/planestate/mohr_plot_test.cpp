@@ -169,15 +169,136 @@ TEST_P(MohrFaults, StopWhereTheFaultHappensAndWriteIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MohrFaults,
+    ::testing::Values(FailCase{
+        "EmptyBox", {kUsual, "", "1", "1", "1", "1", "1"}, "'' não é um número válido.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The arrows of a recorded figure, by colour and order: shafts as lines,
+// heads as polylines.
+struct Vec {
+  double x = 0, y = 0;
+};
+Vec Along(Point from, Point to) { return {double(to.x - from.x), double(to.y - from.y)}; }
+// |cos| of the angle between two directions: 0 square, 1 parallel.
+double Cosine(Vec u, Vec v) {
+  return std::fabs(u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+}
+std::vector<DrawOp> ArrowOps(const RecordingCanvas& canvas, OpKind kind) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : canvas.OfKind(kind))
+    if (op.state.penColor == palette::kArrows) out.push_back(op);
+  return out;
+}
+// The normal-stress shaft (A to B) and the shear head (base to tip) of the
+// circle's arrows.
+std::pair<Vec, Vec> PlaneArrows(const RecordingCanvas& circle) {
+  const auto lines = ArrowOps(circle, OpKind::Line);
+  const auto heads = ArrowOps(circle, OpKind::Polyline);
+  if (lines.empty() || heads.size() != 2) {
+    ADD_FAILURE() << "the plane's arrows are missing";
+    return {};
+  }
+  return {Along(lines[0].points[0], lines[0].points[1]),
+          Along(heads[1].points[3], heads[1].points[1])};
+}
+// The σ1 and σ2 shafts of the construction drawn alone.
+std::pair<Vec, Vec> PrincipalShafts(const RecordingCanvas& construction) {
+  const auto lines = ArrowOps(construction, OpKind::Line);
+  if (lines.size() < 3) {
+    ADD_FAILURE() << "the principal arrows are missing";
+    return {};
+  }
+  // σ1's shaft, its head's side line where the head is outward, σ2's shaft.
+  const DrawOp& second = lines.size() == 4 ? lines[2] : lines[1];
+  return {Along(lines[0].points[0], lines[0].points[1]), Along(second.points[0], second.points[1])};
+}
+
+// States where the pole line has no length or no slope: the given plane on
+// the pole, a reference face that is a principal plane, a point circle. The
+// figure and the construction draw every arrow and the pole, each arrow along
+// the face that carries its stress.
+struct LimitCase {
+  const char* name;
+  PlaneStateData data;
+  Vec normal;          // the σP shaft's direction, up to its sense
+  Vec sigma1, sigma2;  // the principal shafts'
+};
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+PlaneStateData Calculated(const char* x, const char* z, const char* t, const char* teta) {
+  resmat::SetDecimalSeparator('.');
+  const Calculation calculation = CalculatePlaneState({x, z, t, teta, "200000", "0.3"});
+  if (!calculation.figure) {
+    ADD_FAILURE() << "no figure";
+    return {};
+  }
+  return *calculation.figure;
+}
+
+class MohrLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MohrLimits, DrawTheArrowsAndThePole) {
+  const LimitCase& c = GetParam();
+  std::string principalFault;
+  RecordingCanvas figure;
+  const std::string fault = resmat::DrawGuarded(
+      figure, [&](resmat::Canvas& cv) { DrawMohrFigure(cv, c.data, true, &principalFault); });
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(principalFault, "");
+  EXPECT_EQ(figure.Texts("Polo").size(), 1u);
+  // Circle, the two principal marks, P and the pole.
+  EXPECT_EQ(figure.OfKind(OpKind::Ellipse).size(), 5u);
+  // Two axis heads, the σP and τP heads, the σ1 and σ2 heads.
+  EXPECT_EQ(figure.OfKind(OpKind::Polyline).size(), 6u);
+
+  RecordingCanvas circle, construction;
+  DrawMohrCircle(circle, c.data);
+  DrawPrincipalStresses(construction, c.data);
+  const auto [normal, shear] = PlaneArrows(circle);
+  EXPECT_GT(Cosine(normal, c.normal), 0.99);
+  EXPECT_LT(Cosine(normal, shear), 0.2);  // τP along the plane
+  const auto [sigma1, sigma2] = PrincipalShafts(construction);
+  EXPECT_GT(Cosine(sigma1, c.sigma1), 0.99);
+  EXPECT_GT(Cosine(sigma2, c.sigma2), 0.99);
+}
+
+constexpr Vec kAlongX{1, 0}, kAlongZ{0, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MohrLimits,
     ::testing::Values(
-        FailCase{
-            "EmptyBox", {kUsual, "", "1", "1", "1", "1", "1"}, "'' não é um número válido.", 0},
-        FailCase{"ShearsCancel",
-                 {kUsual, "100", "-100", "50", "30", "20", "-30"},
-                 resmat::kDivisionByZero,
-                 4},
-        FailCase{
-            "AllZero", {kRosette, "0", "0", "0", "0", "0", "0"}, resmat::kInvalidOperation, 4}),
+        // P on the pole: the tangent there, at 45 degrees, sets the arrows.
+        LimitCase{"PlaneOnThePole",
+                  Calculated("100", "0", "-50", "45"),
+                  {1, -1},
+                  {50, -20.711},
+                  {50, 120.711}},
+        // τxz = 0 with σx = σ1: the x face carries σ1, the z face σ2.
+        LimitCase{"XFaceCarriesSigma1",
+                  Calculated("100", "0", "0", "30"),
+                  {0.866, -0.5},
+                  kAlongX,
+                  kAlongZ},
+        // τxz = 0 with σx = σ2: the other way round.
+        LimitCase{"XFaceCarriesSigma2",
+                  Calculated("0", "100", "0", "10"),
+                  {0.985, -0.174},
+                  kAlongZ,
+                  kAlongX},
+        // A point circle: every face principal; σ1 on the x face.
+        LimitCase{"Hydrostatic", Calculated("100", "100", "0", "0"), kAlongX, kAlongX, kAlongZ},
+        LimitCase{"AllZero", {kRosette, "0", "0", "0", "0", "0", "0"}, kAlongX, kAlongX, kAlongZ},
+        // τn + τr = 0, σn ≠ σr: the pole line is horizontal.
+        LimitCase{"ShearsCancel",
+                  {kUsual, "100", "-100", "50", "30", "20", "-30"},
+                  kAlongZ,
+                  {30, 50},
+                  {30, -150}},
+        LimitCase{"ReferenceFaceOnSigma1",
+                  {kUsual, "100", "50", "100", "0", "75", "25"},
+                  {1, -1},
+                  kAlongX,
+                  kAlongZ}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
@@ -213,16 +334,6 @@ TEST(DrawPrincipalStresses, SignTestIsOnTheRoundedPoint) {
   }
 }
 
-TEST(DrawPrincipalStresses, ZeroReferenceShearStopsAfterThePoleLines) {
-  RecordingCanvas canvas;
-  const std::string message = resmat::DrawGuarded(canvas, [](resmat::Canvas& c) {
-    DrawPrincipalStresses(c, {kUsual, "100", "50", "100", "0", "75", "25"});
-  });
-  EXPECT_EQ(message, resmat::kInvalidOperation);
-  EXPECT_EQ(canvas.OfKind(OpKind::Line).size(), 2u);
-  EXPECT_TRUE(canvas.OfKind(OpKind::Polyline).empty());
-}
-
 // Stresses far too small or too large for one pixel per unit still give a
 // readable figure inside the drawing.
 TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
@@ -244,7 +355,7 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
       DrawMohrCircle(cv, data);
       DrawPrincipalStresses(cv, data);
     });
-    if (!fault.empty()) continue;  // a shear that rounds to zero in the texts
+    ASSERT_EQ(fault, "") << data.sigma1 << " " << data.sigma2 << " " << data.tauRef;
     Point lo, hi;
     ASSERT_TRUE(canvas.Bounds(lo, hi));
     EXPECT_GE(lo.x, 0);
@@ -262,8 +373,10 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
       // Fitted, not shrunk away: the figure reaches near an edge of its frame.
       EXPECT_TRUE(hi.x > 400 || lo.x < 120 || hi.y > 260 || lo.y < 90 || radius >= 30)
           << data.sigma1 << " " << data.sigma2;
-    } else {
+    } else if (data.sigma1 != data.sigma2) {
       EXPECT_GE(radius, 30);
+    } else {
+      EXPECT_EQ(radius, 0);  // a state so small that its texts show a point circle
     }
   }
   EXPECT_GT(scaled, 1000);
@@ -423,7 +536,101 @@ TEST(DrawMohrFigureProperty, AnyPlaneStateDrawsAReadableFigure) {
       ASSERT_NEAR(checks::Distance(checks::CircleOf(p), c), c.r, 1.5) << what.str();
   }
   EXPECT_GT(drawn, 3000);
-  EXPECT_GT(faulted, 300);  // hydrostatic states and the like stop at the arrows
+  EXPECT_EQ(faulted, 0);
+}
+
+// Random circles with the limits made exact: a reference face that is a
+// principal plane (τr = 0), the given plane on the pole or on the reference
+// face, a point circle; stresses from 1e-4 (texts of zeros) to 1e12. No
+// fault; each arrow square to its pole line, or to the tangent at the pole
+// where the line has no length; the principal arrows square to each other.
+TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
+  std::mt19937 rng(2026);
+  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 12), turn(-3.14159, 3.14159);
+  std::uniform_int_distribution<int> pick(0, 3), coin(0, 1);
+  std::uniform_int_distribution<int> width(300, 1800), height(220, 1400);
+  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  const resmat::Size big{4 * kPlotWidth, 4 * kPlotHeight};  // small rounding of the directions
+  int limits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const double m = std::pow(10.0, exponent(rng));
+    const double c = m * unit(rng), radius = pick(rng) == 0 ? 0 : m * std::fabs(unit(rng));
+    const int refKind = pick(rng), planeKind = pick(rng);
+    const double phi = refKind == 0 ? 0 : refKind == 1 ? 3.14159265358979 : turn(rng);
+    const double psi = turn(rng);
+    PlaneStateData data{coin(rng) ? kUsual : kRosette,
+                        f(c + radius),
+                        f(c - radius),
+                        f(c + radius * std::cos(phi)),
+                        refKind < 2 ? "0" : f(radius * std::sin(phi)),
+                        f(c + radius * std::cos(psi)),
+                        f(radius * std::sin(psi))};
+    if (planeKind == 0) {  // on the pole
+      data.sigmaPlane = data.sigmaRef;
+      data.tauPlane = f(-resmat::StrToFloat(data.tauRef));
+    } else if (planeKind == 1) {  // the reference face itself
+      data.sigmaPlane = data.sigmaRef;
+      data.tauPlane = data.tauRef;
+    }
+    std::ostringstream what;
+    what << data.sigma1 << " " << data.sigma2 << " ref " << data.sigmaRef << " " << data.tauRef
+         << " plane " << data.sigmaPlane << " " << data.tauPlane;
+
+    // The figure with the construction in any area: drawn whole and readable.
+    const resmat::Size area = coin(rng) ? kPlotSize : resmat::Size{width(rng), height(rng)};
+    RecordingCanvas figure;
+    resmat::LabelLayout layout;
+    std::string principalFault;
+    ASSERT_NO_THROW(DrawMohrFigure(figure, data, true, area, &principalFault, &layout))
+        << what.str();
+    ASSERT_EQ(principalFault, "") << what.str();
+    ASSERT_EQ(figure.Texts("Polo").size(), 1u) << what.str();
+    ASSERT_EQ(checks::FirstOutside(figure, area), "") << what.str();
+    const int markerSize = static_cast<int>(6 * resmat::FigureZoom(kPlotSize, area).Factor()) + 2;
+    const auto marks = checks::MarksOf(
+        figure, {palette::kPrincipalMarks, palette::kPlanePoint, palette::kPole}, markerSize);
+    ASSERT_EQ(checks::LabelFault(figure, layout, marks), "") << what.str();
+
+    // The directions, drawn large.
+    const double s1 = resmat::StrToFloat(data.sigma1), s2 = resmat::StrToFloat(data.sigma2);
+    const double sr = resmat::StrToFloat(data.sigmaRef), tr = resmat::StrToFloat(data.tauRef);
+    const double sn = resmat::StrToFloat(data.sigmaPlane), tn = resmat::StrToFloat(data.tauPlane);
+    // A line from the pole on the canvas (y down), or its limit.
+    const auto line = [&](double dx, double dy, Vec pointCircle) -> Vec {
+      if (dx != 0 || dy != 0) return {dx, dy};
+      const double rx = sr - (s1 + s2) / 2, ry = tr;
+      if (rx != 0 || ry != 0) return {-ry, rx};
+      return pointCircle;
+    };
+    // A line whose run is lost in the texts' rounding has no direction to
+    // check; one of no run at all has its limit.
+    const double tolerance = 1e-3 + 1e-12 * m;
+    const auto checkable = [&](double dx, double dy) {
+      return (dx == 0 && dy == 0) || std::hypot(dx, dy) > 100 * tolerance;
+    };
+    RecordingCanvas circle, construction;
+    DrawMohrCircle(circle, data, big);
+    DrawPrincipalStresses(construction, data, big);
+    const auto [normal, shear] = PlaneArrows(circle);
+    const auto [sigma1, sigma2] = PrincipalShafts(construction);
+    if (checkable(sr - sn, tn + tr)) {
+      const Vec pole = line(sr - sn, tn + tr, kAlongZ);
+      EXPECT_LT(Cosine(normal, pole), 0.05) << what.str();
+      EXPECT_GT(Cosine(shear, pole), 0.99) << what.str();
+    }
+    if (checkable(s1 - sr, -tr)) {
+      EXPECT_LT(Cosine(sigma1, line(s1 - sr, -tr, kAlongZ)), 0.05) << what.str();
+    }
+    if (checkable(s2 - sr, -tr)) {
+      EXPECT_LT(Cosine(sigma2, line(s2 - sr, -tr, kAlongX)), 0.05) << what.str();
+    }
+    // Thales: the two principal lines from a pole on the circle meet square.
+    if (radius > 1e4 * tolerance || s1 == s2) {
+      EXPECT_LT(Cosine(sigma1, sigma2), 0.05) << what.str();
+    }
+    limits += (sr == sn && tr == -tn) || tr == 0 || s1 == s2;
+  }
+  EXPECT_GT(limits, 1500);
 }
 
 }  // namespace
