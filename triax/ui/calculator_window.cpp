@@ -76,10 +76,9 @@ const char* GroupName(Group group) {
   return "";
 }
 
-QLabel* MakeCaption(QWidget* parent, const std::string& boxName, const char* caption,
+QLabel* MakeCaption(QWidget* parent, const std::string& boxName, const QString& caption,
                     const Look& look) {
-  QLabel* label =
-      resmat::MakeLabel(parent, CaptionName(boxName).c_str(), QString::fromUtf8(caption), look);
+  QLabel* label = resmat::MakeLabel(parent, CaptionName(boxName).c_str(), caption, look);
   label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return label;
 }
@@ -91,10 +90,10 @@ void LetFillColumn(QLineEdit* box, bool input) {
   box->setSizePolicy(input ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const QString& caption,
                                   resmat::ButtonKind kind, resmat::Color text) {
-  QPushButton* button = resmat::MakeButton(parent, name, QString::fromUtf8(caption), kind,
-                                           LookOf(kControl, true, text));
+  QPushButton* button =
+      resmat::MakeButton(parent, name, caption, kind, LookOf(kControl, true, text));
   button->setMinimumSize(75, 25);
   return button;
 }
@@ -104,8 +103,8 @@ QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const char*
 CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     : QWidget(parent, Qt::Window), program_(program) {
   setObjectName("calculatorWindow");
-  setWindowTitle(QString::fromUtf8(program == Program::Stress ? "Estado triplo de tensão"
-                                                              : "Estado triplo de deformação"));
+  setWindowTitle(program == Program::Stress ? tr("Estado triplo de tensão")
+                                            : tr("Estado triplo de deformação"));
   panel_ = resmat::MakePanel(this, "panel", colors::BtnFace);
 
   // Created in tab order: the inputs, the results, then the buttons.
@@ -126,14 +125,14 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     LetFillColumn(box, false);
     resultBoxes_.emplace_back(row.key, box);
   }
-  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", "Calcular",
+  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", tr("Calcular"),
                                           resmat::ButtonKind::Plain, colors::Highlight);
-  graphicsButton_ = MakeCalculatorButton(panel_, "graphicsButton", "Gráficos",
+  graphicsButton_ = MakeCalculatorButton(panel_, "graphicsButton", tr("Gráficos"),
                                          resmat::ButtonKind::Plain, colors::WindowText);
-  returnButton_ = MakeCalculatorButton(panel_, "returnButton", "&Retornar",
+  returnButton_ = MakeCalculatorButton(panel_, "returnButton", tr("&Retornar"),
                                        resmat::ButtonKind::Retry, colors::WindowText);
-  closeButton_ = MakeCalculatorButton(panel_, "closeButton", "&Fechar", resmat::ButtonKind::Close,
-                                      colors::WindowText);
+  closeButton_ = MakeCalculatorButton(panel_, "closeButton", tr("&Fechar"),
+                                      resmat::ButtonKind::Close, colors::WindowText);
   BuildLayout();
 
   mohrWindow_ = new MohrWindow(this);
@@ -163,7 +162,7 @@ void CalculatorWindow::BuildLayout() {
   sides->addLayout(left);
   sides->addLayout(right);
 
-  const char* titles[2] = {"Dados de entrada ", "Resultados"};
+  const QString titles[2] = {tr("Dados de entrada "), tr("Resultados")};
   int nextRow[2] = {0, 0};
   for (int s = 0; s < 2; ++s) {
     QGridLayout* grid = grids[s];
@@ -171,8 +170,8 @@ void CalculatorWindow::BuildLayout() {
     grid->setVerticalSpacing(6);
     for (int gap = 2; gap < Columns(s == 0 ? Side::Left : Side::Right); gap += 3)
       grid->setColumnMinimumWidth(gap, kPairGap);
-    QLabel* title = resmat::MakeLabel(panel_, s == 0 ? "inputsTitle" : "resultsTitle",
-                                      QString::fromUtf8(titles[s]), LookOf(kTitle, true));
+    QLabel* title = resmat::MakeLabel(panel_, s == 0 ? "inputsTitle" : "resultsTitle", titles[s],
+                                      LookOf(kTitle, true));
     grid->addWidget(title, nextRow[s]++, 0, 1, Columns(s == 0 ? Side::Left : Side::Right),
                     Qt::AlignHCenter);
   }
@@ -186,15 +185,16 @@ void CalculatorWindow::BuildLayout() {
   std::vector<Pair> pairs;
   for (const InputRow& row : InputRows(program_)) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
-    pairs.push_back({MakeCaption(panel_, row.name, InputCaption(program_, row), look),
-                     inputBoxes_[row.text], row.place});
+    pairs.push_back(
+        {MakeCaption(panel_, row.name, QString::fromUtf8(InputCaption(program_, row)), look),
+         inputBoxes_[row.text], row.place});
   }
   for (size_t i = 0; i < ResultRows(program_).size(); ++i) {
     const ResultRow& row = ResultRows(program_)[i];
     const GroupRow& group = GroupOf(program_, row.place.group);
     const Look look{group.largeCaptions ? kLargeCaption : kCaption, true, colors::ActiveCaption,
                     colors::Aqua};
-    pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), row.caption, look),
+    pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), tr(row.caption), look),
                      resultBoxes_[i].second, row.place});
   }
 
@@ -204,8 +204,8 @@ void CalculatorWindow::BuildLayout() {
     const int columns = Columns(group.side);
     if (*group.heading) {
       const std::string name = std::string(GroupName(group.group)) + "Heading";
-      QLabel* heading = resmat::MakeLabel(panel_, name.c_str(), QString::fromUtf8(group.heading),
-                                          LookOf(kHeading, true));
+      QLabel* heading =
+          resmat::MakeLabel(panel_, name.c_str(), tr(group.heading), LookOf(kHeading, true));
       grid->setRowMinimumHeight(nextRow[s], heading->sizeHint().height() + 8);
       grid->addWidget(heading, nextRow[s]++, 0, 1, columns, Qt::AlignHCenter | Qt::AlignBottom);
     }
