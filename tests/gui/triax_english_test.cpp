@@ -323,6 +323,20 @@ TEST(TriaxEnglishCommandLine, UsageIsEnglishAndLangOnlyComesFirst) {
   EXPECT_EQ(late.err.rfind("argumento inesperado '--lang'\nuso: triaxstrain", 0), 0u) << late.err;
 }
 
+TEST(TriaxEnglishCommandLine, PictureMessagesAreEnglish) {
+  const ProgramRun missing = RunProgram(Program::Stress, {"--lang", "en", "--window-png"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "--window-png: the picture's file name is missing.\n");
+
+  QTemporaryDir dir;
+  const QString nowhere = dir.filePath("no/such/dir/x.png");
+  const ProgramRun unwritable =
+      RunProgram(Program::Strain,
+                 QStringList{"--lang", "en"} + kStrainDefaults + QStringList{"--png", nowhere});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "Could not write the picture to '" + nowhere.toStdString() + "'.\n");
+}
+
 TEST(TriaxEnglishCommandLine, LangWithoutALanguageIsRefused) {
   for (const QStringList& args :
        {QStringList{"--lang"}, QStringList{"--lang", "fr"}, QStringList{"--lang", "--calc"}}) {
