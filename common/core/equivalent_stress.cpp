@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "common/core/stored.h"
@@ -37,10 +38,10 @@ std::optional<double> SafetyFactor(double yield, double equivalent) {
 std::optional<double> ReadYieldStress(std::string_view text) {
   if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
     return std::nullopt;
-  const double yield = ReadNumber(kYieldCaption, text);
+  const char* caption = Translate(kYieldCaption);
+  const double yield = ReadNumber(caption, text);
   if (!(yield > 0))
-    throw InputFault(std::string(kYieldCaption) + ": '" + std::string(text) +
-                     "' deve ser uma tensão positiva.");
+    throw InputFault(Translate("%1: '%2' deve ser uma tensão positiva.", {caption, text}));
   return yield;
 }
 

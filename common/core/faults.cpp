@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "common/core/catalogue.h"
+
 namespace resmat {
 
 std::string FileNotFound(const std::string& name) {
-  if (name.empty()) return "Nenhum nome de arquivo foi informado.";
-  return "Arquivo não encontrado: " + name;
+  if (name.empty()) return Translate("Nenhum nome de arquivo foi informado.");
+  return Translate("Arquivo não encontrado: %1", {name});
 }
 
-void ThrowDivisionByZero() { throw MathFault(kDivisionByZero); }
-void ThrowInvalidOperation() { throw MathFault(kInvalidOperation); }
-void ThrowOverflow() { throw MathFault(kOverflow); }
+void ThrowDivisionByZero() { throw MathFault(Translate(kDivisionByZero)); }
+void ThrowInvalidOperation() { throw MathFault(Translate(kInvalidOperation)); }
+void ThrowOverflow() { throw MathFault(Translate(kOverflow)); }
 
 long double CheckFinite(long double x) {
   if (std::isnan(x)) ThrowInvalidOperation();

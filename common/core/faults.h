@@ -29,12 +29,14 @@ class FileFault : public Fault {
   using Fault::Fault;
 };
 
-// Input the product itself refuses, with its own (Portuguese) message.
+// Input the product itself refuses, with its own message.
 class InputFault : public Fault {
  public:
   using Fault::Fault;
 };
 
+// The Portuguese texts, as the catalogue knows them; the faults carry them in
+// the user's language.
 inline constexpr const char* kDivisionByZero = "Divisão por zero.";
 inline constexpr const char* kInvalidOperation = "Operação de ponto flutuante inválida.";
 inline constexpr const char* kOverflow = "Estouro de ponto flutuante.";

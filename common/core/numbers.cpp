@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 
 namespace resmat {
@@ -16,10 +17,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void NotAFloat(std::string_view text) {
-  throw ConversionFault("'" + std::string(text) + "' não é um número válido.");
+  throw ConversionFault(Translate("'%1' não é um número válido.", {text}));
 }
 [[noreturn]] void NotAnInteger(std::string_view text) {
-  throw ConversionFault("'" + std::string(text) + "' não é um número inteiro válido.");
+  throw ConversionFault(Translate("'%1' não é um número inteiro válido.", {text}));
 }
 
 // Decimal digits of |value| as d1 d2 ... with value = 0.d1d2... * 10^exponent.

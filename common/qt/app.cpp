@@ -4,10 +4,32 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "common/core/numbers.h"
 
 namespace resmat {
+
+void UseLanguage(Language language) {
+  SetLanguage(language);
+  if (!QCoreApplication::instance()) return;
+  // The English texts of the windows, built into every program (see
+  // translations/resmat_en.ts); Portuguese is the texts as written.
+  static QTranslator* english = nullptr;
+  if (english) {
+    QCoreApplication::removeTranslator(english);
+    delete english;
+    english = nullptr;
+  }
+  if (language != Language::English) return;
+  english = new QTranslator;
+  if (english->load(QStringLiteral(":/i18n/resmat_en.qm"))) {
+    QCoreApplication::installTranslator(english);
+  } else {
+    delete english;
+    english = nullptr;
+  }
+}
 
 void UseSystemDecimalSeparator() {
   const QString point = QLocale::system().decimalPoint();

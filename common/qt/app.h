@@ -1,7 +1,14 @@
 #pragma once
 #include <QWidget>
 
+#include "common/core/language.h"
+
 namespace resmat {
+
+// The language of every text: the catalogue's (see common/core/language.h)
+// and, once the application object exists, the windows' translation. Call it
+// again after creating the application.
+void UseLanguage(Language language);
 
 // The decimal separator of the user's number settings, for input and output.
 void UseSystemDecimalSeparator();

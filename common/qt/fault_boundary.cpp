@@ -40,7 +40,8 @@ bool Guarded(QWidget* parent, const std::function<void()>& handler) {
   } catch (const std::bad_alloc&) {
     ReportFault(parent, QStringLiteral("Out of memory"));
   } catch (const std::exception& error) {
-    ReportFault(parent, QStringLiteral("Erro interno: ") + QString::fromStdString(error.what()));
+    ReportFault(parent, QCoreApplication::translate("resmat::FaultBoundary", "Erro interno: %1")
+                            .arg(QString::fromStdString(error.what())));
   }
   return false;
 }

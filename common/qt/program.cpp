@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "common/core/catalogue.h"
 #include "common/core/headless.h"
+#include "common/core/language.h"
 #include "common/qt/app.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
@@ -23,6 +25,7 @@ bool Has(const std::vector<std::string>& args, const char* flag) {
 
 int RunWindows(int argc, char** argv, const ProgramParts& parts) {
   QApplication app(argc, argv);
+  UseLanguage(CurrentLanguage());
   UseSystemDecimalSeparator();
   const std::unique_ptr<QWidget> windows = parts.openWindows();
   QuitAfterFirstPaintIfAsked(windows.get());
@@ -41,7 +44,7 @@ bool ShootWindow(QWidget* window, const std::string& path) {
 }  // namespace
 
 std::string CannotWritePicture(const std::string& path) {
-  return "Não foi possível gravar a figura em '" + path + "'.";
+  return Translate("Não foi possível gravar a figura em '%1'.", {path});
 }
 
 bool SavePng(const QImage& image, const std::string& path) {
@@ -56,11 +59,28 @@ bool SavePng(const QImage& image, const std::string& path) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // The language first: every message from here on is in it.
+  UseLanguage(LanguageFromEnvironment());
+  const LanguageArgument language =
+      ReadLanguageArgument(std::vector<std::string>(argv + 1, argv + argc), CurrentLanguage());
+  if (!language.problem.empty()) {
+    std::cerr << language.problem << "\n";
+    return kExitUsage;
+  }
+  UseLanguage(language.language);
+  // Qt sees the arguments without `--lang`, as the programs do.
+  std::vector<char*> qtArgv = {argv[0]};
+  const int langArgs = argc - 1 - static_cast<int>(language.arguments.size());
+  qtArgv.insert(qtArgv.end(), argv + 1 + langArgs, argv + argc);
+  qtArgv.push_back(nullptr);
+  argc -= langArgs;
+  argv = qtArgv.data();
+
+  std::vector<std::string> args = language.arguments;
   std::string windowPng;
   if (const auto at = std::find(args.begin(), args.end(), kWindowPng); at != args.end()) {
     if (at + 1 == args.end() || (at + 1)->empty()) {
-      std::cerr << kWindowPng << ": falta o nome do arquivo da figura.\n";
+      std::cerr << Translate("%1: falta o nome do arquivo da figura.", {kWindowPng}) << "\n";
       return kExitUsage;
     }
     windowPng = *(at + 1);
@@ -73,6 +93,7 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   if (!windowPng.empty() || Has(args, "--png")) {
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
+    UseLanguage(CurrentLanguage());
   }
   UseSystemDecimalSeparator();
   int status = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The one entry of every program: without arguments its windows, with arguments
-// the command line, and `--window-png FILE` a picture of a window.
+// the command line, and `--window-png FILE` a picture of a window. `--lang pt|en`
+// as the first argument chooses the language of all of them; without it the
+// user's environment does (see common/core/language.h).
 #include <QWidget>
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "triax/core/triaxial_strain.h"
@@ -21,12 +22,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
     }
     if (arg == "--calc") {
       if (haveCalc) {
-        parsed.problem = "--calc dado duas vezes";
+        parsed.problem = resmat::Translate("--calc dado duas vezes");
         return parsed;
       }
       // The values are taken as they stand: negative numbers start with '-'.
       if (args.size() - i - 1 < 12) {
-        parsed.problem = "--calc precisa de 12 valores";
+        parsed.problem = resmat::Translate("--calc precisa de 12 valores");
         return parsed;
       }
       for (int k = 0; k < 12; ++k) parsed.request.texts[k] = args[i + 1 + k];
@@ -34,14 +35,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
       haveCalc = true;
     } else if (arg == "--yield" && program == Program::Stress) {
       if (haveYield || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = "--yield precisa de uma tensão de escoamento";
+        parsed.problem = resmat::Translate("--yield precisa de uma tensão de escoamento");
         return parsed;
       }
       parsed.request.yield = args[++i];
       haveYield = true;
     } else if (arg == "--png") {
       if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = "--png precisa de um nome de arquivo";
+        parsed.problem = resmat::Translate("--png precisa de um nome de arquivo");
         return parsed;
       }
       parsed.request.pngPath = args[++i];
@@ -49,23 +50,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
     } else if (arg == "--png-size") {
       const auto size = i + 1 < args.size() ? resmat::ParsePictureSize(args[i + 1]) : std::nullopt;
       if (haveSize || !size) {
-        parsed.problem = "--png-size precisa de um tamanho, LARGURAxALTURA em pixels";
+        parsed.problem =
+            resmat::Translate("--png-size precisa de um tamanho, LARGURAxALTURA em pixels");
         return parsed;
       }
       parsed.request.pngSize = *size;
       haveSize = true;
       ++i;
     } else {
-      parsed.problem = "argumento inesperado '" + arg + "'";
+      parsed.problem = resmat::Translate("argumento inesperado '%1'", {arg});
       return parsed;
     }
   }
   if (!haveCalc) {
-    parsed.problem = "falta --calc";
+    parsed.problem = resmat::Translate("falta --calc");
     return parsed;
   }
   if (haveSize && !havePng) {
-    parsed.problem = "--png-size precisa de --png";
+    parsed.problem = resmat::Translate("--png-size precisa de --png");
     return parsed;
   }
   parsed.kind = ParsedCommandLine::Kind::Calc;
@@ -73,16 +75,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
 }
 
 std::string Usage(Program program) {
-  if (program == Program::Stress)
-    return "uso: triaxstress                       (abre as janelas)\n"
-           "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
-           "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
-           "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n"
-           "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n";
-  return "uso: triaxstrain                       (abre as janelas)\n"
-         "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
-         "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
-         "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n";
+  const bool stress = program == Program::Stress;
+  const char* name = stress ? "triaxstress" : "triaxstrain";
+  const char* values = stress ? "SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]"
+                              : "EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ";
+  std::string usage = resmat::Translate(
+      "uso: %1                       (abre as janelas)\n"
+      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
+      "     %1 --calc %2\n"
+      "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n",
+      {name, values});
+  if (stress)
+    usage += resmat::Translate(
+        "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
+  return usage;
 }
 
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,

@@ -1,5 +1,6 @@
 #include "triax/core/triaxial_strain.h"
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "triax/core/input_faults.h"
@@ -14,7 +15,8 @@ TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
   double* fields[12] = {&in.epsX, &in.epsY, &in.epsZ, &in.gamaXY, &in.gamaYZ, &in.gamaXZ,
                         &in.nx,   &in.ny,   &in.nz,   &in.tx,     &in.ty,     &in.tz};
   constexpr int kReadingOrder[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, kTx, kTz, kTy};
-  for (int i : kReadingOrder) *fields[i] = resmat::ReadNumber(kStrainCaptions[i], t[i]);
+  for (int i : kReadingOrder)
+    *fields[i] = resmat::ReadNumber(resmat::Translate(kStrainCaptions[i]), t[i]);
   return in;
 }
 

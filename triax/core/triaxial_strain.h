@@ -20,7 +20,8 @@ struct TriaxialStrainInput {
 // The input texts by role: Epsilon X, Y, Z, Gama XY, YZ, XZ, nx, ny, nz, tx, ty, tz.
 using StrainTexts = std::array<std::string, 12>;
 enum StrainText { kTx = 9, kTy = 10, kTz = 11 };
-// The captions of the input boxes as the user reads them, by role.
+// The captions of the input boxes by role, in Portuguese: the catalogue gives
+// them in the user's language.
 inline constexpr std::array<const char*, 12> kStrainCaptions = {
     "Epsilon X", "Epsilon Y", "Epsilon Z", "Gama XY", "Gama YZ", "Gama XZ",
     "nx",        "ny",        "nz",        "tx",      "ty",      "tz"};

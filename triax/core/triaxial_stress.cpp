@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "triax/core/input_faults.h"
@@ -16,7 +17,8 @@ TriaxialStressInput ReadStressInput(const StressTexts& t) {
   TriaxialStressInput in;
   double* fields[12] = {&in.sigmaX, &in.sigmaY, &in.sigmaZ, &in.tauXY, &in.tauYZ, &in.tauZX,
                         &in.alfa,   &in.beta,   &in.gama,   &in.nx,    &in.ny,    &in.nz};
-  for (int i = 0; i < 12; ++i) *fields[i] = resmat::ReadNumber(kStressCaptions[i], t[i]);
+  for (int i = 0; i < 12; ++i)
+    *fields[i] = resmat::ReadNumber(resmat::Translate(kStressCaptions[i]), t[i]);
   return in;
 }
 

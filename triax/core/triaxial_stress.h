@@ -22,7 +22,8 @@ struct TriaxialStressInput {
 // The input texts in reading order: SigmaX, SigmaY, SigmaZ, TauXY, TauYZ, TauZX,
 // alfa, beta, gama, nx, ny, nz.
 using StressTexts = std::array<std::string, 12>;
-// The captions of the input boxes as the user reads them, in reading order.
+// The captions of the input boxes in reading order, in Portuguese: the
+// catalogue gives them in the user's language.
 inline constexpr std::array<const char*, 12> kStressCaptions = {
     "SigmaX",   "SigmaY",   "SigmaZ",   "TauXY", "TauYZ", "TauZX",
     "alfa (x)", "beta (y)", "gama (z)", "nx",    "ny",    "nz"};

@@ -1,5 +1,8 @@
 #include "triax/ui/calculator_layout.h"
 
+#include <QCoreApplication>
+
+#include "common/core/catalogue.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
 
@@ -31,76 +34,93 @@ constexpr InputRow kStrainInputs[] = {
 constexpr ResultRow kStressResults[] = {
     // The principal values, then the direction cosines of each down its column,
     // in the order the calculation writes them.
-    {"sigma1", "Sigma 1", {Principal, 0, 0}},
-    {"sigma2", "Sigma 2", {Principal, 0, 1}},
-    {"sigma3", "Sigma 3", {Principal, 0, 2}},
-    {"c1x", "cx", {Principal, 1, 0}},
-    {"c1y", "cy", {Principal, 2, 0}},
-    {"c1z", "cz", {Principal, 3, 0}},
-    {"c2x", "cx", {Principal, 1, 1}},
-    {"c2y", "cy", {Principal, 2, 1}},
-    {"c2z", "cz", {Principal, 3, 1}},
-    {"c3x", "cx", {Principal, 1, 2}},
-    {"c3y", "cy", {Principal, 2, 2}},
-    {"c3z", "cz", {Principal, 3, 2}},
-    {"sigma", "Sigma", {Plane, 0, 0}},
-    {"tau", "Tau", {Plane, 0, 1}},
-    {"sigmaoct", "Sigma", {Octahedral, 0, 0}},
-    {"tauoct", "Tau", {Octahedral, 0, 1}},
-    {"I1", "I1", {Invariants, 0, 0}},
-    {"I2", "I2", {Invariants, 0, 1}},
-    {"I3", "I3", {Invariants, 1, kCentred}},
-    {"devx", "Sigmax", {Deviator, 0, 0}},
-    {"devy", "Sigmay", {Deviator, 0, 1}},
-    {"devz", "Sigmaz", {Deviator, 0, 2}},
-    {"J1", "J1", {DeviatorInvariants, 0, 0}},
-    {"J2", "J2", {DeviatorInvariants, 0, 1}},
-    {"J3", "J3", {DeviatorInvariants, 1, kCentred}},
-    {"vonmises", "von Mises", {Equivalent, 0, 0}},
-    {"tresca", "Tresca", {Equivalent, 0, 1}},
-    {"tauabs", "Tensão tangencial máxima absoluta", {Equivalent, 1, kCentred}},
+    {"sigma1", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigma 1"), {Principal, 0, 0}},
+    {"sigma2", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigma 2"), {Principal, 0, 1}},
+    {"sigma3", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigma 3"), {Principal, 0, 2}},
+    {"c1x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 0}},
+    {"c1y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 0}},
+    {"c1z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 0}},
+    {"c2x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 1}},
+    {"c2y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 1}},
+    {"c2z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 1}},
+    {"c3x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 2}},
+    {"c3y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 2}},
+    {"c3z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 2}},
+    {"sigma", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigma"), {Plane, 0, 0}},
+    {"tau", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tau"), {Plane, 0, 1}},
+    {"sigmaoct", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigma"), {Octahedral, 0, 0}},
+    {"tauoct", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tau"), {Octahedral, 0, 1}},
+    {"I1", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "I1"), {Invariants, 0, 0}},
+    {"I2", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "I2"), {Invariants, 0, 1}},
+    {"I3", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "I3"), {Invariants, 1, kCentred}},
+    {"devx", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigmax"), {Deviator, 0, 0}},
+    {"devy", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigmay"), {Deviator, 0, 1}},
+    {"devz", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Sigmaz"), {Deviator, 0, 2}},
+    {"J1", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J1"), {DeviatorInvariants, 0, 0}},
+    {"J2", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J2"), {DeviatorInvariants, 0, 1}},
+    {"J3", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J3"), {DeviatorInvariants, 1, kCentred}},
+    {"vonmises", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "von Mises"), {Equivalent, 0, 0}},
+    {"tresca", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tresca"), {Equivalent, 0, 1}},
+    {"tauabs", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensão tangencial máxima absoluta"), {Equivalent, 1, kCentred}},
     // Row 0 holds the yield stress box.
-    {"nvm", "von Mises", {SafetyFactors, 1, 0}},
-    {"ntresca", "Tresca", {SafetyFactors, 1, 1}},
+    {"nvm", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "von Mises"), {SafetyFactors, 1, 0}},
+    {"ntresca", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tresca"), {SafetyFactors, 1, 1}},
 };
 
 constexpr ResultRow kStrainResults[] = {
     // The principal values, then the direction cosines of each down its column,
     // in the order the calculation writes them.
-    {"eps1", "Epsilon 1", {Principal, 0, 0}},  {"eps2", "Epsilon 2", {Principal, 0, 1}},
-    {"eps3", "Epsilon 3", {Principal, 0, 2}},  {"c1x", "cx", {Principal, 1, 0}},
-    {"c1y", "cy", {Principal, 2, 0}},          {"c1z", "cz", {Principal, 3, 0}},
-    {"c2x", "cx", {Principal, 1, 1}},          {"c2y", "cy", {Principal, 2, 1}},
-    {"c2z", "cz", {Principal, 3, 1}},          {"c3x", "cx", {Principal, 1, 2}},
-    {"c3y", "cy", {Principal, 2, 2}},          {"c3z", "cz", {Principal, 3, 2}},
-    {"epsilon", "Epsilon", {Plane, 0, 0}},     {"gama", "Gama", {Plane, 0, 1}},
-    {"epsoct", "Epsilon", {Octahedral, 0, 0}}, {"gamaoct", "Gama", {Octahedral, 0, 1}},
-    {"J1", "J1", {Invariants, 0, 0}},          {"J2", "J2", {Invariants, 0, 1}},
-    {"J3", "J3", {Invariants, 1, kCentred}},
+    {"eps1", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Epsilon 1"), {Principal, 0, 0}},
+    {"eps2", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Epsilon 2"), {Principal, 0, 1}},
+    {"eps3", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Epsilon 3"), {Principal, 0, 2}},
+    {"c1x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 0}},
+    {"c1y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 0}},
+    {"c1z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 0}},
+    {"c2x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 1}},
+    {"c2y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 1}},
+    {"c2z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 1}},
+    {"c3x", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cx"), {Principal, 1, 2}},
+    {"c3y", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cy"), {Principal, 2, 2}},
+    {"c3z", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "cz"), {Principal, 3, 2}},
+    {"epsilon", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Epsilon"), {Plane, 0, 0}},
+    {"gama", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Gama"), {Plane, 0, 1}},
+    {"epsoct", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Epsilon"), {Octahedral, 0, 0}},
+    {"gamaoct", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Gama"), {Octahedral, 0, 1}},
+    {"J1", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J1"), {Invariants, 0, 0}},
+    {"J2", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J2"), {Invariants, 0, 1}},
+    {"J3", QT_TRANSLATE_NOOP("triax::CalculatorWindow", "J3"), {Invariants, 1, kCentred}},
 };
 
 constexpr GroupRow kStressGroupRows[] = {
     {Components, "", Side::Left},
-    {Angles, "Ângulos do plano dado (graus)", Side::Left},
-    {Normal, "Componentes do vetor normal ao plano dado", Side::Left},
-    {Principal, "Tensões principais e suas direções", Side::Left},
-    {Deviator, "Tensões Desviadoras", Side::Left},
-    {Plane, "Tensões no plano dado", Side::Right},
-    {Octahedral, "Tensões octaédricas", Side::Right},
-    {Invariants, "Invariantes das Tensões", Side::Right, true, true},
-    {DeviatorInvariants, "Invariantes das Tensões Desviadoras", Side::Right},
-    {Equivalent, "Tensões equivalentes", Side::Right},
-    {SafetyFactors, "Fatores de segurança (escoamento)", Side::Right},
+    {Angles, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Ângulos do plano dado (graus)"), Side::Left},
+    {Normal, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Componentes do vetor normal ao plano dado"), Side::Left},
+    {Principal, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensões principais e suas direções"), Side::Left},
+    {Deviator, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensões Desviadoras"), Side::Left},
+    {Plane, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensões no plano dado"), Side::Right},
+    {Octahedral, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensões octaédricas"), Side::Right},
+    {Invariants, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Invariantes das Tensões"), Side::Right, true, true},
+    {DeviatorInvariants, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Invariantes das Tensões Desviadoras"), Side::Right},
+    {Equivalent, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Tensões equivalentes"), Side::Right},
+    {SafetyFactors, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Fatores de segurança (escoamento)"), Side::Right},
 };
 
 constexpr GroupRow kStrainGroupRows[] = {
     {Components, "", Side::Left},
-    {Normal, "Componentes do versor normal ao plano dado", Side::Left},
-    {Tangent, " Componentes do versor tangente ao plano dado", Side::Left},
-    {Principal, "Deformações principais e suas direções", Side::Left},
-    {Plane, "Deformações no plano dado", Side::Right},
-    {Octahedral, "Deformações octaédricas", Side::Right},
-    {Invariants, "Invariantes das Deformações", Side::Right, true},
+    {Normal,
+     QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Componentes do versor normal ao plano dado"),
+     Side::Left},
+    {Tangent,
+     QT_TRANSLATE_NOOP("triax::CalculatorWindow", " Componentes do versor tangente ao plano dado"),
+     Side::Left},
+    {Principal,
+     QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Deformações principais e suas direções"),
+     Side::Left},
+    {Plane, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Deformações no plano dado"), Side::Right},
+    {Octahedral, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Deformações octaédricas"),
+     Side::Right},
+    {Invariants, QT_TRANSLATE_NOOP("triax::CalculatorWindow", "Invariantes das Deformações"),
+     Side::Right, true},
 };
 
 }  // namespace
@@ -121,7 +141,8 @@ std::span<const GroupRow> GroupRows(Program program) {
 }
 
 const char* InputCaption(Program program, const InputRow& row) {
-  return program == Program::Stress ? kStressCaptions[row.text] : kStrainCaptions[row.text];
+  return resmat::Translate(program == Program::Stress ? kStressCaptions[row.text]
+                                                      : kStrainCaptions[row.text]);
 }
 
 std::string ResultBoxName(const std::string& key) { return key + "Box"; }

@@ -40,6 +40,8 @@ struct InputRow {
   Place place;
 };
 
+// Captions and headings are written in Portuguese and shown through
+// CalculatorWindow::tr().
 struct ResultRow {
   const char* key;  // the command line's key of the result
   const char* caption;
@@ -64,7 +66,8 @@ std::span<const ResultRow> ResultRows(Program program);
 // From top to bottom on each side.
 std::span<const GroupRow> GroupRows(Program program);
 
-// The caption of an input box, as the calculation's messages name it.
+// The caption of an input box in the user's language, as the calculation's
+// messages name it.
 const char* InputCaption(Program program, const InputRow& row);
 // Object names of a result box and of the caption beside a box.
 std::string ResultBoxName(const std::string& key);

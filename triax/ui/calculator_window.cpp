@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
@@ -81,10 +82,9 @@ const char* GroupName(Group group) {
   return "";
 }
 
-QLabel* MakeCaption(QWidget* parent, const std::string& boxName, const char* caption,
+QLabel* MakeCaption(QWidget* parent, const std::string& boxName, const QString& caption,
                     const Look& look) {
-  QLabel* label =
-      resmat::MakeLabel(parent, CaptionName(boxName).c_str(), QString::fromUtf8(caption), look);
+  QLabel* label = resmat::MakeLabel(parent, CaptionName(boxName).c_str(), caption, look);
   label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return label;
 }
@@ -96,10 +96,10 @@ void LetFillColumn(QLineEdit* box, bool input) {
   box->setSizePolicy(input ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const QString& caption,
                                   resmat::ButtonKind kind, resmat::Color text) {
-  QPushButton* button = resmat::MakeButton(parent, name, QString::fromUtf8(caption), kind,
-                                           LookOf(kControl, true, text));
+  QPushButton* button =
+      resmat::MakeButton(parent, name, caption, kind, LookOf(kControl, true, text));
   button->setMinimumSize(75, 25);
   return button;
 }
@@ -109,8 +109,8 @@ QPushButton* MakeCalculatorButton(QWidget* parent, const char* name, const char*
 CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     : QWidget(parent, Qt::Window), program_(program) {
   setObjectName("calculatorWindow");
-  setWindowTitle(QString::fromUtf8(program == Program::Stress ? "Estado triplo de tensão"
-                                                              : "Estado triplo de deformação"));
+  setWindowTitle(program == Program::Stress ? tr("Estado triplo de tensão")
+                                            : tr("Estado triplo de deformação"));
   panel_ = resmat::MakePanel(this, "panel", colors::BtnFace);
 
   // Created in tab order: the inputs, the results, then the buttons.
@@ -135,14 +135,14 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     LetFillColumn(box, false);
     resultBoxes_.emplace_back(row.key, box);
   }
-  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", "Calcular",
+  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", tr("Calcular"),
                                           resmat::ButtonKind::Plain, colors::Highlight);
-  graphicsButton_ = MakeCalculatorButton(panel_, "graphicsButton", "Gráficos",
+  graphicsButton_ = MakeCalculatorButton(panel_, "graphicsButton", tr("Gráficos"),
                                          resmat::ButtonKind::Plain, colors::WindowText);
-  returnButton_ = MakeCalculatorButton(panel_, "returnButton", "&Retornar",
+  returnButton_ = MakeCalculatorButton(panel_, "returnButton", tr("&Retornar"),
                                        resmat::ButtonKind::Retry, colors::WindowText);
-  closeButton_ = MakeCalculatorButton(panel_, "closeButton", "&Fechar", resmat::ButtonKind::Close,
-                                      colors::WindowText);
+  closeButton_ = MakeCalculatorButton(panel_, "closeButton", tr("&Fechar"),
+                                      resmat::ButtonKind::Close, colors::WindowText);
   BuildLayout();
 
   mohrWindow_ = new MohrWindow(this);
@@ -172,7 +172,7 @@ void CalculatorWindow::BuildLayout() {
   sides->addLayout(left);
   sides->addLayout(right);
 
-  const char* titles[2] = {"Dados de entrada ", "Resultados"};
+  const QString titles[2] = {tr("Dados de entrada "), tr("Resultados")};
   int nextRow[2] = {0, 0};
   for (int s = 0; s < 2; ++s) {
     QGridLayout* grid = grids[s];
@@ -180,8 +180,8 @@ void CalculatorWindow::BuildLayout() {
     grid->setVerticalSpacing(6);
     for (int gap = 2; gap < Columns(s == 0 ? Side::Left : Side::Right); gap += 3)
       grid->setColumnMinimumWidth(gap, kPairGap);
-    QLabel* title = resmat::MakeLabel(panel_, s == 0 ? "inputsTitle" : "resultsTitle",
-                                      QString::fromUtf8(titles[s]), LookOf(kTitle, true));
+    QLabel* title = resmat::MakeLabel(panel_, s == 0 ? "inputsTitle" : "resultsTitle", titles[s],
+                                      LookOf(kTitle, true));
     grid->addWidget(title, nextRow[s]++, 0, 1, Columns(s == 0 ? Side::Left : Side::Right),
                     Qt::AlignHCenter);
   }
@@ -195,12 +195,14 @@ void CalculatorWindow::BuildLayout() {
   std::vector<Pair> pairs;
   for (const InputRow& row : InputRows(program_)) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
-    pairs.push_back({MakeCaption(panel_, row.name, InputCaption(program_, row), look),
-                     inputBoxes_[row.text], row.place});
+    pairs.push_back(
+        {MakeCaption(panel_, row.name, QString::fromUtf8(InputCaption(program_, row)), look),
+         inputBoxes_[row.text], row.place});
   }
   if (yieldBox_) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
-    pairs.push_back({MakeCaption(panel_, "yieldStressBox", resmat::kYieldCaption, look),
+    pairs.push_back({MakeCaption(panel_, "yieldStressBox",
+                                 QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)), look),
                      yieldBox_,
                      {Group::SafetyFactors, 0, kCentred}});
   }
@@ -209,7 +211,7 @@ void CalculatorWindow::BuildLayout() {
     const GroupRow& group = GroupOf(program_, row.place.group);
     const Look look{group.largeCaptions ? kLargeCaption : kCaption, true, colors::ActiveCaption,
                     colors::Aqua};
-    pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), row.caption, look),
+    pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), tr(row.caption), look),
                      resultBoxes_[i].second, row.place});
   }
 
@@ -219,8 +221,8 @@ void CalculatorWindow::BuildLayout() {
     const int columns = Columns(group.side);
     if (*group.heading) {
       const std::string name = std::string(GroupName(group.group)) + "Heading";
-      QLabel* heading = resmat::MakeLabel(panel_, name.c_str(), QString::fromUtf8(group.heading),
-                                          LookOf(kHeading, true));
+      QLabel* heading =
+          resmat::MakeLabel(panel_, name.c_str(), tr(group.heading), LookOf(kHeading, true));
       grid->setRowMinimumHeight(nextRow[s], heading->sizeHint().height() + 8);
       grid->addWidget(heading, nextRow[s]++, 0, 1, columns, Qt::AlignHCenter | Qt::AlignBottom);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The calculator window of either program: the input boxes, "Calcular", the
 // result boxes, and the way to the Mohr window.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@ namespace triax {
 class MohrWindow;
 
 class CalculatorWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(triax::CalculatorWindow)
+
  public:
   CalculatorWindow(Program program, QWidget* parent);
 

@@ -24,14 +24,16 @@ void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateDat
   canvas.SetFont("arial", kMessagePoints);
   canvas.SetFontColor(resmat::colors::WindowText);
   canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  const QString sentence = MohrWindow::tr(kNothingToDraw);
   const QFontMetrics metrics(resmat::MapFont("arial", kMessagePoints));
-  const int width = metrics.horizontalAdvance(resmat::ToQ(kNothingToDraw));
-  canvas.TextOut((area.width - width) / 2, (area.height - metrics.height()) / 2, kNothingToDraw);
+  const int width = metrics.horizontalAdvance(sentence);
+  canvas.TextOut((area.width - width) / 2, (area.height - metrics.height()) / 2,
+                 resmat::ToStd(sentence));
 }
 
 MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("mohrWindow");
-  setWindowTitle(QString::fromUtf8("Círculos de Mohr"));
+  setWindowTitle(tr("Círculos de Mohr"));
   QFrame* panel = resmat::MakePanel(this, "panel", resmat::colors::BtnFace);
   figure_ = new resmat::FigureBox(panel, "figure", resmat::colors::BtnFace);
   // The figure opens at its own size and grows with the window.
@@ -40,7 +42,7 @@ MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   figure_->SetDrawer([this](resmat::Canvas& canvas) {
     DrawMohrFigure(canvas, state_, {figure_->width(), figure_->height()});
   });
-  returnButton_ = resmat::MakeButton(figure_, "returnButton", "&Retornar",
+  returnButton_ = resmat::MakeButton(figure_, "returnButton", tr("&Retornar"),
                                      resmat::ButtonKind::Retry, LookOf(8, true));
   returnButton_->setMinimumSize(75, 25);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Mohr window both programs share: Mohr's three circles of the state of
 // the calculator's last finished calculation.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
@@ -11,8 +12,10 @@
 
 namespace triax {
 
-// What the figure area says while there is no finished calculation to draw.
-inline constexpr const char* kNothingToDraw = "Nenhum cálculo concluído: clique em \"Calcular\".";
+// What the figure area says while there is no finished calculation to draw
+// (shown through MohrWindow::tr()).
+inline constexpr const char* kNothingToDraw =
+    QT_TRANSLATE_NOOP("triax::MohrWindow", "Nenhum cálculo concluído: clique em \"Calcular\".");
 
 // The circles of `state` in an area of the given size, or with none the
 // sentence above, centred.
@@ -20,6 +23,8 @@ void DrawMohrFigure(resmat::Canvas& canvas, const std::optional<TriaxialStateDat
                     resmat::Size area = {kMohrWidth, kMohrHeight});
 
 class MohrWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(triax::MohrWindow)
+
  public:
   explicit MohrWindow(QWidget* parent);
 

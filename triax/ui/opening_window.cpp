@@ -21,7 +21,7 @@ namespace colors = resmat::colors;
 namespace {
 
 constexpr int kTitlePoints = 25;  // 33 px
-const char* const kCredit = "Equipe ResMat";
+const char* const kCredit = QT_TRANSLATE_NOOP("triax::OpeningWindow", "Equipe ResMat");
 
 // A picture drawn by code into a fixed area; `origin` is where the drawing's
 // own (0, 0) falls, so an area narrower than the drawing shows its middle.
@@ -60,30 +60,33 @@ struct OpeningLook {
   void (*draw)(resmat::Canvas&);
 };
 
-const OpeningLook kStressLook{"Estado Triplo de Tensão",
-                              "Estado triplo de tensão: abertura",
-                              {536, 341},
-                              colors::Silver,
-                              colors::Blue,
-                              colors::Silver,
-                              colors::Silver,
-                              {374, 37},
-                              {277, 249},
-                              {-15, 0},
-                              0,
-                              DrawStressElementPicture};
-const OpeningLook kStrainLook{"Estado Triplo de Deformação",
-                              "Estado triplo de deformação: abertura",
-                              {544, 369},
-                              colors::Background,
-                              colors::Red,
-                              colors::Yellow,
-                              colors::Lime,
-                              {446, 37},
-                              {kStrainPictureWidth, kStrainPictureHeight},
-                              {0, 0},
-                              1,
-                              DrawStrainCubePicture};
+// Titles in Portuguese, shown through OpeningWindow::tr().
+const OpeningLook kStressLook{
+    QT_TRANSLATE_NOOP("triax::OpeningWindow", "Estado Triplo de Tensão"),
+    QT_TRANSLATE_NOOP("triax::OpeningWindow", "Estado triplo de tensão: abertura"),
+    {536, 341},
+    colors::Silver,
+    colors::Blue,
+    colors::Silver,
+    colors::Silver,
+    {374, 37},
+    {277, 249},
+    {-15, 0},
+    0,
+    DrawStressElementPicture};
+const OpeningLook kStrainLook{
+    QT_TRANSLATE_NOOP("triax::OpeningWindow", "Estado Triplo de Deformação"),
+    QT_TRANSLATE_NOOP("triax::OpeningWindow", "Estado triplo de deformação: abertura"),
+    {544, 369},
+    colors::Background,
+    colors::Red,
+    colors::Yellow,
+    colors::Lime,
+    {446, 37},
+    {kStrainPictureWidth, kStrainPictureHeight},
+    {0, 0},
+    1,
+    DrawStrainCubePicture};
 
 }  // namespace
 
@@ -91,24 +94,29 @@ OpeningWindow::OpeningWindow(Program program) : QWidget(nullptr) {
   const bool stress = program == Program::Stress;
   const OpeningLook& look = stress ? kStressLook : kStrainLook;
   setObjectName("openingWindow");
-  setWindowTitle(QString::fromUtf8(look.windowTitle));
+  setWindowTitle(tr(look.windowTitle));
 
   panel_ = resmat::MakePanel(this, "panel", look.background);
   // Today's size at the least; a larger font makes it larger.
   panel_->setMinimumSize(look.windowSize);
-  titleLabel_ = resmat::MakeLabel(panel_, "titleLabel", QString::fromUtf8(look.title),
+  titleLabel_ = resmat::MakeLabel(panel_, "titleLabel", tr(look.title),
                                   LookOf(kTitlePoints, true, look.titleText, look.titleBackground));
   titleLabel_->setAlignment(Qt::AlignCenter);
   titleLabel_->setFixedSize(look.titleSize);
-  // The title fills its band; a wider font than the original's gets a smaller
-  // size so that the whole title shows.
+  // The title fills its band; a wider font than the original's, or a title
+  // that needs no narrower font but its lines are taller than the band (a
+  // shorter translation), gets a smaller size so that the whole title shows.
   QFont titleFont = titleLabel_->font();
-  while (titleFont.pixelSize() > 10 && QFontMetrics(titleFont).horizontalAdvance(
-                                           titleLabel_->text()) > look.titleSize.width() - 4)
+  const auto tooLarge = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(titleLabel_->text()) > look.titleSize.width() - 4 ||
+           metrics.height() > look.titleSize.height();
+  };
+  while (titleFont.pixelSize() > 10 && tooLarge(titleFont))
     titleFont.setPixelSize(titleFont.pixelSize() - 1);
   titleLabel_->setFont(titleFont);
 
-  startButton_ = resmat::MakeButton(panel_, "startButton", "&Iniciar", resmat::ButtonKind::Yes,
+  startButton_ = resmat::MakeButton(panel_, "startButton", tr("&Iniciar"), resmat::ButtonKind::Yes,
                                     LookOf(8, true));
   startButton_->setMinimumSize(75, 25);
   picturePanel_ = resmat::MakePanel(panel_, "picturePanel", colors::White);
@@ -117,7 +125,7 @@ OpeningWindow::OpeningWindow(Program program) : QWidget(nullptr) {
   const int m = look.pictureMargin;
   inPicturePanel->setContentsMargins(m, m, m, m);
   inPicturePanel->addWidget(picture_);
-  creditLabel_ = resmat::MakeLabel(panel_, "creditLabel", QString::fromUtf8(kCredit),
+  creditLabel_ = resmat::MakeLabel(panel_, "creditLabel", tr(kCredit),
                                    LookOf(8, true, look.titleText, look.creditBackground));
 
   // The title across the top, the picture in the middle with "&Iniciar" at

@@ -1,5 +1,6 @@
 #pragma once
 // The opening window: title, picture and "&Iniciar", which shows the calculator.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,8 @@ namespace triax {
 class CalculatorWindow;
 
 class OpeningWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(triax::OpeningWindow)
+
  public:
   explicit OpeningWindow(Program program);
 

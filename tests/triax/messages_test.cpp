@@ -1,0 +1,198 @@
+// Every text the triaxial cores make, in Portuguese and in English: the
+// refused inputs, the boxes named in conversion messages, the command line's
+// problems and its usage.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/faults.h"
+#include "common/core/language.h"
+#include "common/core/numbers.h"
+#include "triax/core/command_line.h"
+#include "triax/core/triaxial_strain.h"
+#include "triax/core/triaxial_stress.h"
+
+namespace triax {
+namespace {
+
+using resmat::Language;
+
+std::string FaultOf(Program program, std::array<std::string, 12> texts) {
+  std::string fault;
+  Calculate(program, texts, fault);
+  return fault;
+}
+
+std::array<std::string, 12> StressWith(int index, const std::string& text) {
+  std::array<std::string, 12> t = StressDefaults();
+  t[index] = text;
+  return t;
+}
+
+std::array<std::string, 12> StrainWith(std::vector<std::pair<int, std::string>> changes) {
+  std::array<std::string, 12> t = StrainDefaults();
+  for (const auto& [index, text] : changes) t[index] = text;
+  return t;
+}
+
+std::string ProblemOf(const std::vector<std::string>& args) {
+  return ParseCommandLine(args).problem;
+}
+
+struct MessageCase {
+  std::string name;
+  std::function<std::string()> make;
+  std::string portuguese, english;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
+class TriaxMessages : public ::testing::TestWithParam<MessageCase> {
+ protected:
+  void SetUp() override { resmat::SetDecimalSeparator('.'); }
+  void TearDown() override { resmat::SetLanguage(Language::Portuguese); }
+};
+
+TEST_P(TriaxMessages, InBothLanguages) {
+  resmat::SetLanguage(Language::Portuguese);
+  EXPECT_EQ(GetParam().make(), GetParam().portuguese);
+  resmat::SetLanguage(Language::English);
+  EXPECT_EQ(GetParam().make(), GetParam().english);
+}
+
+const std::vector<std::string> kTwelve(12, "1");
+
+std::vector<std::string> Calc() {
+  std::vector<std::string> args = {"--calc"};
+  args.insert(args.end(), kTwelve.begin(), kTwelve.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriaxMessages,
+    ::testing::Values(
+        MessageCase{"angles_without_direction",
+                    [] {
+                      return FaultOf(Program::Stress, {"100", "100", "100", "0", "0", "0", "90",
+                                                       "90", "90", "0", "0", "0"});
+                    },
+                    "Os ângulos alfa, beta e gama não definem uma direção.",
+                    "The angles alpha, beta and gamma do not define a direction."},
+        MessageCase{"zero_normal",
+                    [] {
+                      return FaultOf(Program::Strain, StrainWith({{6, "0"}, {7, "0"}, {8, "0"}}));
+                    },
+                    "O versor n é nulo.", "The unit vector n is zero."},
+        MessageCase{
+            "zero_tangent",
+            [] {
+              return FaultOf(Program::Strain, StrainWith({{kTx, "0"}, {kTy, "0"}, {kTz, "0"}}));
+            },
+            "O versor t é nulo.", "The unit vector t is zero."},
+        MessageCase{"overflow", [] { return FaultOf(Program::Stress, StressWith(0, "1e300")); },
+                    "Estouro de ponto flutuante.", "Floating-point overflow."},
+        // The boxes by their captions in each language.
+        MessageCase{"sigma_x", [] { return FaultOf(Program::Stress, StressWith(0, "abc")); },
+                    "SigmaX: 'abc' não é um número válido.",
+                    "SigmaX: 'abc' is not a valid number."},
+        MessageCase{"alfa", [] { return FaultOf(Program::Stress, StressWith(6, "x")); },
+                    "alfa (x): 'x' não é um número válido.",
+                    "alpha (x): 'x' is not a valid number."},
+        MessageCase{"gama", [] { return FaultOf(Program::Stress, StressWith(8, "")); },
+                    "gama (z): '' não é um número válido.", "gamma (z): '' is not a valid number."},
+        MessageCase{"gama_xz",
+                    [] {
+                      return FaultOf(Program::Strain, StrainWith({{5, "1,5"}}));
+                    },
+                    "Gama XZ: '1,5' não é um número válido.",
+                    "Gamma XZ: '1,5' is not a valid number."},
+        MessageCase{"epsilon_y",
+                    [] {
+                      return FaultOf(Program::Strain, StrainWith({{1, "-"}}));
+                    },
+                    "Epsilon Y: '-' não é um número válido.",
+                    "Epsilon Y: '-' is not a valid number."},
+        // The command line's problems.
+        MessageCase{"calc_twice",
+                    [] {
+                      std::vector<std::string> args = Calc();
+                      const std::vector<std::string> again = Calc();
+                      args.insert(args.end(), again.begin(), again.end());
+                      return ProblemOf(args);
+                    },
+                    "--calc dado duas vezes", "--calc given twice"},
+        MessageCase{"calc_short",
+                    [] {
+                      return ProblemOf({"--calc", "1"});
+                    },
+                    "--calc precisa de 12 valores", "--calc needs 12 values"},
+        MessageCase{"png_without_name", [] { return ProblemOf({"--png"}); },
+                    "--png precisa de um nome de arquivo", "--png needs a file name"},
+        MessageCase{"bad_size",
+                    [] {
+                      std::vector<std::string> args = Calc();
+                      args.insert(args.end(), {"--png", "a.png", "--png-size", "big"});
+                      return ProblemOf(args);
+                    },
+                    "--png-size precisa de um tamanho, LARGURAxALTURA em pixels",
+                    "--png-size needs a size, WIDTHxHEIGHT in pixels"},
+        MessageCase{"size_without_png",
+                    [] {
+                      std::vector<std::string> args = Calc();
+                      args.insert(args.end(), {"--png-size", "10x10"});
+                      return ProblemOf(args);
+                    },
+                    "--png-size precisa de --png", "--png-size needs --png"},
+        MessageCase{"unexpected", [] { return ProblemOf({"--lang"}); },
+                    "argumento inesperado '--lang'", "unexpected argument '--lang'"},
+        MessageCase{"no_calc",
+                    [] {
+                      return ProblemOf({"--png", "a.png"});
+                    },
+                    "falta --calc", "--calc is missing"},
+        // The keys stay as they are in both usages.
+        MessageCase{
+            "stress_usage", [] { return Usage(Program::Stress); },
+            "uso: triaxstress                       (abre as janelas)\n"
+            "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
+            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
+            "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
+            "ARQUIVO]\n",
+            "usage: triaxstress                    (opens the windows)\n"
+            "       triaxstress --window-png FILE  (writes the opening window)\n"
+            "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
+            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"},
+        MessageCase{
+            "strain_usage", [] { return Usage(Program::Strain); },
+            "uso: triaxstrain                       (abre as janelas)\n"
+            "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
+            "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
+            "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
+            "ARQUIVO]\n",
+            "usage: triaxstrain                    (opens the windows)\n"
+            "       triaxstrain --window-png FILE  (writes the opening window)\n"
+            "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
+            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TriaxResults, KeysAndNumbersDoNotChangeWithTheLanguage) {
+  resmat::SetDecimalSeparator(',');
+  const std::array<std::string, 12> texts = {"120", "55", "-85", "-55", "33",  "-75",
+                                             "0",   "0",  "0",   "0,6", "0,8", "0"};
+  std::string fault;
+  const resmat::ResultTexts portuguese = Calculate(Program::Stress, texts, fault);
+  resmat::SetLanguage(Language::English);
+  const resmat::ResultTexts english = Calculate(Program::Stress, texts, fault);
+  resmat::SetLanguage(Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(english, portuguese);
+  ASSERT_FALSE(english.empty());
+  EXPECT_EQ(english[0].key, "sigma1");
+  EXPECT_EQ(english[0].text, "176,800");
+}
+
+}  // namespace
+}  // namespace triax
