@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/core/catalogue.h"
+#include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 
@@ -181,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The box's name is the caller's, already in the user's language.
         MessageCase{"named_box", [] { return MessageOf([] { ReadNumber("Vy", "abc"); }); },
                     "Vy: 'abc' não é um número válido.", "Vy: 'abc' is not a valid number."},
+        // The yield stress box names itself in the user's language.
+        MessageCase{"yield_not_a_number",
+                    [] { return MessageOf([] { ReadYieldStress("abc"); }); },
+                    "Tensão de escoamento: 'abc' não é um número válido.",
+                    "Yield stress: 'abc' is not a valid number."},
+        MessageCase{"yield_not_positive", [] { return MessageOf([] { ReadYieldStress("-5"); }); },
+                    "Tensão de escoamento: '-5' deve ser uma tensão positiva.",
+                    "Yield stress: '-5' must be a positive stress."},
         // A typed text that looks like a placeholder is written as typed.
         MessageCase{"typed_placeholder", [] { return MessageOf([] { StrToFloat("%1%2"); }); },
                     "'%1%2' não é um número válido.", "'%1%2' is not a valid number."}),

@@ -85,7 +85,7 @@ struct TriaxWindows {
 // name with their indices, direction cosines, components, invariants.
 bool IsSymbol(const QString& text) {
   static const QRegularExpression symbol(QStringLiteral(
-      "^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta \\(y\\))$"));
+      "^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta \\(y\\)|von Mises|Tresca)$"));
   return symbol.match(text).hasMatch();
 }
 

@@ -157,13 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
             "stress_usage", [] { return Usage(Program::Stress); },
             "uso: triaxstress                       (abre as janelas)\n"
             "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
-            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
+            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
             "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
-            "ARQUIVO]\n",
+            "ARQUIVO]\n"
+            "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
             "usage: triaxstress                    (opens the windows)\n"
             "       triaxstress --window-png FILE  (writes the opening window)\n"
-            "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ\n"
-            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"},
+            "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
+            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
+            "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
         MessageCase{
             "strain_usage", [] { return Usage(Program::Strain); },
             "uso: triaxstrain                       (abre as janelas)\n"
