@@ -14,6 +14,23 @@ constexpr std::size_t kChunk = std::size_t{1} << 16;
 // The longest shortest-round-trip text of a double is 24 characters.
 constexpr std::size_t kNumberRoom = 32;
 
+bool NeedsQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// A quoted text, handed to `put` in pieces: the quotes inside doubled.
+template <typename Put>
+void PutQuoted(std::string_view text, Put&& put) {
+  put(std::string_view("\""));
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    put(text.substr(0, quote + 1));
+    put(std::string_view("\""));
+    text.remove_prefix(quote + 1);
+  }
+  put(text);
+  put(std::string_view("\""));
+}
+
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -56,6 +73,13 @@ std::string LineMessage(std::size_t line, std::string_view what) {
   const auto r = std::to_chars(digits, digits + sizeof digits, line);
   std::string message = "Linha ";
   message.append(digits, r.ptr).append(": ").append(what);
+  return message;
+}
+
+std::string CellMessage(std::size_t line, std::string_view column, std::string_view what) {
+  std::string message = LineMessage(line, "");
+  message.resize(message.size() - 2);  // the ": " comes after the column
+  message.append(", coluna ").append(column).append(": ").append(what);
   return message;
 }
 
@@ -307,18 +331,32 @@ void Writer::Number(double value) {
 
 void Writer::Text(std::string_view text) {
   Separate();
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     Put(text);
     return;
   }
-  Put("\"");
-  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
-    Put(text.substr(0, quote + 1));
-    Put("\"");
-    text.remove_prefix(quote + 1);
+  PutQuoted(text, [this](std::string_view piece) { Put(piece); });
+}
+
+void Writer::Rows(std::string_view rows) {
+  Put(rows);
+  rowStarted_ = false;
+}
+
+void AppendNumber(std::string& out, double value) {
+  const std::size_t at = out.size();
+  out.resize(at + kNumberRoom);
+  char* const begin = out.data() + at;
+  out.resize(
+      at + static_cast<std::size_t>(std::to_chars(begin, begin + kNumberRoom, value).ptr - begin));
+}
+
+void AppendText(std::string& out, std::string_view text) {
+  if (!NeedsQuotes(text)) {
+    out.append(text);
+    return;
   }
-  Put(text);
-  Put("\"");
+  PutQuoted(text, [&out](std::string_view piece) { out.append(piece); });
 }
 
 void Writer::EndRow() {

@@ -22,6 +22,8 @@ std::optional<double> ParseNumber(std::string_view text);
 
 // "Linha 7: <what>": how every batch names a line it skips.
 std::string LineMessage(std::size_t line, std::string_view what);
+// "Linha 7, coluna eb: <what>": a field of a line, named by its column's key.
+std::string CellMessage(std::size_t line, std::string_view column, std::string_view what);
 
 struct ReaderOptions {
   // The first line that is not blank is a header when none of its fields is a
@@ -90,6 +92,12 @@ class Reader {
   std::string fault_;
 };
 
+// The texts the Writer writes, appended to a string: a number in the shortest
+// text that reads back to the same double, a text as given (quoted only when
+// it holds a comma, a quote or a line end).
+void AppendNumber(std::string& out, double value);
+void AppendText(std::string& out, std::string_view text);
+
 // Rows of comma-separated fields, gathered in a buffer and handed to the
 // stream in large blocks. Numbers are written in the shortest text that reads
 // back to the same double; texts as given, quoted only when they hold a comma,
@@ -106,6 +114,9 @@ class Writer {
   void Number(double value);
   void Text(std::string_view text);
   void EndRow();
+  // Whole rows formatted apart with AppendNumber and AppendText (on other
+  // threads, say), each ended by a line end.
+  void Rows(std::string_view rows);
   // Hands everything gathered to the stream and flushes it; false when the
   // stream refused any of it, now or before.
   bool Flush();

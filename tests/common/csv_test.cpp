@@ -230,6 +230,8 @@ TEST(ParseNumber, PointFormatOnly) {
 
 TEST(LineMessage, NamesTheLine) {
   EXPECT_EQ(LineMessage(7, "aspas sem fechamento."), "Linha 7: aspas sem fechamento.");
+  EXPECT_EQ(CellMessage(12, "eb", "'x' não é um número válido."),
+            "Linha 12, coluna eb: 'x' não é um número válido.");
 }
 
 // ---------------------------------------------------------------- Writer
