@@ -1,0 +1,62 @@
+#include "common/core/equivalent_stress.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "common/core/stored.h"
+
+namespace resmat {
+
+EquivalentStress EquivalentFromPrincipal(double s1, double s2, double s3) {
+  using L = long double;
+  // Sorted, so that σ1 − σ3 is the largest difference with no sign to fix.
+  if (s1 < s2) std::swap(s1, s2);
+  if (s2 < s3) std::swap(s2, s3);
+  if (s1 < s2) std::swap(s1, s2);
+  const L d12 = static_cast<L>(s1) - s2, d23 = static_cast<L>(s2) - s3,
+          d13 = static_cast<L>(s1) - s3;
+  EquivalentStress out;
+  // Written from the differences only: a hydrostatic state gives exactly 0.
+  out.vonMises = Stored(SquareRoot((d12 * d12 + d23 * d23 + d13 * d13) / 2));
+  out.tresca = Stored(d13);
+  out.tauAbs = Stored(d13 / 2);
+  return out;
+}
+
+EquivalentStress EquivalentOfPlaneStress(double s1, double s2) {
+  return EquivalentFromPrincipal(s1, s2, 0);
+}
+
+std::optional<double> SafetyFactor(double yield, double equivalent) {
+  if (equivalent == 0) return std::nullopt;
+  return Stored(Divide(yield, equivalent));
+}
+
+std::optional<double> ReadYieldStress(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+    return std::nullopt;
+  const double yield = ReadNumber(kYieldCaption, text);
+  if (!(yield > 0))
+    throw InputFault(std::string(kYieldCaption) + ": '" + std::string(text) +
+                     "' deve ser uma tensão positiva.");
+  return yield;
+}
+
+void PutEquivalentTexts(ResultTexts& out, const EquivalentStress& equivalent,
+                        std::optional<double> yield) {
+  const auto f = [](double v) { return FormatFloat("0.000", v); };
+  out.push_back({"vonmises", f(equivalent.vonMises)});
+  out.push_back({"tresca", f(equivalent.tresca)});
+  out.push_back({"tauabs", f(equivalent.tauAbs)});
+  if (!yield) return;
+  const auto factor = [&](double eq) {
+    const auto n = SafetyFactor(*yield, eq);
+    return n ? f(*n) : std::string();
+  };
+  out.push_back({"nvm", factor(equivalent.vonMises)});
+  out.push_back({"ntresca", factor(equivalent.tresca)});
+}
+
+}  // namespace resmat

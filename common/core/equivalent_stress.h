@@ -1,0 +1,41 @@
+#pragma once
+// "Does it yield?": the equivalent stresses of von Mises and Tresca and the
+// absolute maximum shear stress from the principal stresses, and the safety
+// factors against a yield stress. Shared by the plane and the triaxial
+// calculators.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/core/headless.h"
+
+namespace resmat {
+
+struct EquivalentStress {
+  double vonMises = 0;  // √(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²])
+  double tresca = 0;    // σ1 − σ3
+  double tauAbs = 0;    // (σ1 − σ3)/2, the largest shear on any plane
+};
+
+// The three principal stresses in any order (they are sorted here).
+// Overflow is the usual fault.
+EquivalentStress EquivalentFromPrincipal(double s1, double s2, double s3);
+// Plane stress: the principal stresses in the plane, with 0 as the third.
+EquivalentStress EquivalentOfPlaneStress(double s1, double s2);
+
+// σy/σeq; nothing where σeq is 0 (no stress, no factor).
+std::optional<double> SafetyFactor(double yield, double equivalent);
+
+// The caption of the yield stress box, which names it in messages.
+inline constexpr const char* kYieldCaption = "Tensão de escoamento";
+// The optional yield stress as typed: an empty (or blank) text is none; a text
+// that is not a number is the usual conversion fault, and a stress that is not
+// positive an input fault, both naming the box.
+std::optional<double> ReadYieldStress(std::string_view text);
+
+// The group's texts as the boxes show them ("0.000"): vonmises, tresca,
+// tauabs, and with a yield stress nvm and ntresca ("" where σeq is 0).
+void PutEquivalentTexts(ResultTexts& out, const EquivalentStress& equivalent,
+                        std::optional<double> yield);
+
+}  // namespace resmat

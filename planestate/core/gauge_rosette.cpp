@@ -1,0 +1,144 @@
+#include "planestate/core/gauge_rosette.h"
+
+#include <cmath>
+
+#include "common/core/equivalent_stress.h"
+#include "common/core/faults.h"
+#include "common/core/numbers.h"
+#include "common/core/stored.h"
+#include "planestate/core/plane_state.h"
+
+namespace planestate {
+
+using resmat::Divide;
+using resmat::kPi;
+using resmat::Stored;
+
+const char* const kDependentGauges =
+    "Os ângulos dos extensômetros estão próximos demais: as três leituras não "
+    "determinam o estado plano.";
+
+std::string SameDirectionMessage(char first, char second) {
+  return std::string("Os extensômetros ") + first + " e " + second +
+         " estão na mesma direção (ângulos iguais a menos de 180 graus): as três leituras "
+         "não determinam o estado plano.";
+}
+
+namespace {
+
+// Below this the three equations are taken as dependent. The determinant of
+// the rows (1, cos 2θ, −sin 2θ) is 2.6 for gauges 120° apart and falls with
+// the gap between two of them: about 3e-11 for a billionth of a degree.
+constexpr long double kSmallestDeterminant = 1e-12L;
+
+}  // namespace
+
+GaugeRosette::GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit unit)
+    : unit_(unit) {
+  using L = long double;
+  const double angles[3] = {tetaA, tetaB, tetaC};
+  const char names[3] = {'a', 'b', 'c'};
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      if (std::remainder(static_cast<L>(angles[i]) - angles[j], 180.0L) == 0)
+        throw resmat::InputFault(SameDirectionMessage(names[i], names[j]));
+  // Reading k = εm + εd·cos 2θk − (γxz/2)·sin 2θk.
+  L m[3][3];
+  for (int k = 0; k < 3; ++k) {
+    const L twoTeta = 2.0L * angles[k] * kPi / 180;
+    m[k][0] = 1;
+    m[k][1] = std::cos(twoTeta);
+    m[k][2] = -std::sin(twoTeta);
+  }
+  const L c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
+  const L c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
+  const L c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+  const L det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
+  if (!(std::fabs(det) > kSmallestDeterminant)) throw resmat::InputFault(kDependentGauges);
+  // The inverse is the transposed cofactors over the determinant.
+  const L cof[3][3] = {
+      {c00, c01, c02},
+      {m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
+       m[0][1] * m[2][0] - m[0][0] * m[2][1]},
+      {m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
+       m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) inverse_[r][c] = static_cast<double>(cof[c][r] / det);
+}
+
+void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, GaugeResult& r,
+                         int* groupsDone) const {
+  using L = long double;
+  if (groupsDone) *groupsDone = kGaugeNothing;
+  const auto row = [&](int k) {
+    return static_cast<L>(inverse_[k][0]) * ea + static_cast<L>(inverse_[k][1]) * eb +
+           static_cast<L>(inverse_[k][2]) * ec;
+  };
+  const double epsM = Stored(row(0));
+  const double epsD = Stored(row(1));
+  const double halfGama = Stored(row(2));
+  r.epsx = Stored(static_cast<L>(epsM) + epsD);
+  r.epsz = Stored(static_cast<L>(epsM) - epsD);
+  r.gamaxz = Stored(2.0L * halfGama);
+  const L radius = std::sqrt(static_cast<L>(epsD) * epsD + static_cast<L>(halfGama) * halfGama);
+  r.eps1 = Stored(epsM + radius);
+  r.eps2 = Stored(epsM - radius);
+  r.gamamax = Stored(2 * radius);
+  // The usual calculator's rule with the strains in place of the stresses:
+  // tan 2θp = γxz/(εz − εx), the plane whose strain is the larger.
+  const double tetap = SelectPrincipalAngles(epsM, epsD, r.epsx, r.epsz, halfGama).first;
+  r.tetap = Stored(tetap * 180 / kPi);
+  if (groupsDone) *groupsDone = kGaugeStrains;
+
+  // Hooke's law in plane stress.
+  const L scale = unit_ == StrainUnit::Microstrain ? 1e-6L : 1.0L;
+  const L k = static_cast<L>(e) * scale;
+  const L stiffness = Divide(k, 1 - static_cast<L>(nu) * nu);
+  const L shearModulus = Divide(k, 2 * (1 + static_cast<L>(nu)));
+  r.sigmax = Stored(stiffness * (r.epsx + static_cast<L>(nu) * r.epsz));
+  r.sigmaz = Stored(stiffness * (r.epsz + static_cast<L>(nu) * r.epsx));
+  r.tauxz = Stored(shearModulus * r.gamaxz);
+  const L centre = (static_cast<L>(r.sigmax) + r.sigmaz) / 2;
+  const L half = (static_cast<L>(r.sigmax) - r.sigmaz) / 2;
+  const L stressRadius = std::sqrt(half * half + static_cast<L>(r.tauxz) * r.tauxz);
+  r.sigma1 = Stored(centre + stressRadius);
+  r.sigma2 = Stored(centre - stressRadius);
+  if (groupsDone) *groupsDone = kGaugeStresses;
+
+  const resmat::EquivalentStress equivalent = resmat::EquivalentOfPlaneStress(r.sigma1, r.sigma2);
+  r.vonmises = equivalent.vonMises;
+  r.tresca = equivalent.tresca;
+  r.tauabs = equivalent.tauAbs;
+  if (groupsDone) *groupsDone = kGaugeEquivalent;
+}
+
+GaugeResult GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu) const {
+  GaugeResult r;
+  Solve(ea, eb, ec, e, nu, r);
+  return r;
+}
+
+resmat::ResultTexts Texts(const GaugeResult& r, int groupsDone) {
+  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
+  resmat::ResultTexts out;
+  if (groupsDone >= kGaugeStrains)
+    out = {{"epsx", g(r.epsx)},      {"epsz", g(r.epsz)}, {"gamaxz", g(r.gamaxz)},
+           {"eps1", g(r.eps1)},      {"eps2", g(r.eps2)}, {"tetap", f(r.tetap)},
+           {"gamamax", g(r.gamamax)}};
+  if (groupsDone >= kGaugeStresses) {
+    out.push_back({"sigmax", f(r.sigmax)});
+    out.push_back({"sigmaz", f(r.sigmaz)});
+    out.push_back({"tauxz", f(r.tauxz)});
+    out.push_back({"sigma1", f(r.sigma1)});
+    out.push_back({"sigma2", f(r.sigma2)});
+  }
+  if (groupsDone >= kGaugeEquivalent) {
+    out.push_back({"vonmises", f(r.vonmises)});
+    out.push_back({"tresca", f(r.tresca)});
+    out.push_back({"tauabs", f(r.tauabs)});
+  }
+  return out;
+}
+
+}  // namespace planestate
