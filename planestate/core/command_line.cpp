@@ -10,6 +10,7 @@ const char* const kUsage =
     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ...] --window-png ARQUIVO  (figura da janela)\n"
+    "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10.\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
