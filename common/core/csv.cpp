@@ -339,8 +339,20 @@ void Writer::Text(std::string_view text) {
 }
 
 void Writer::Rows(std::string_view rows) {
-  Put(rows);
   rowStarted_ = false;
+  if (rows.size() < kChunk) {
+    Put(rows);
+    return;
+  }
+  // A large block goes straight to the stream, after what was gathered.
+  Drain();
+  if (failed_) return;
+  if (stream_) {
+    stream_->write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    if (!*stream_) failed_ = true;
+  } else if (std::fwrite(rows.data(), 1, rows.size(), file_) != rows.size()) {
+    failed_ = true;
+  }
 }
 
 void AppendNumber(std::string& out, double value) {

@@ -31,6 +31,13 @@ std::string WrongFieldCount(Layout layout, std::size_t count) {
   return what + ", há " + std::to_string(count) + ".";
 }
 
+std::string NotANumber(std::string_view text) {
+  // Appended, not added: GCC 12 warns (-Wrestrict) falsely on "'" + text at -O3.
+  std::string message(1, '\'');
+  message.append(text).append("' não é um número válido.");
+  return message;
+}
+
 void WriteHeader(resmat::csv::Writer& writer, Layout layout) {
   if (layout == Layout::Timed) writer.Text(kTimeKey);
   for (const char* key : kReadingKeys) writer.Text(key);
@@ -239,8 +246,7 @@ int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istrea
       const std::string_view field = fields[first + i];
       const auto value = resmat::csv::ParseNumber(field);
       if (!value) {
-        skip(resmat::csv::CellMessage(line, kReadingKeys[i],
-                                      "'" + std::string(field) + "' não é um número válido."));
+        skip(resmat::csv::CellMessage(line, kReadingKeys[i], NotANumber(field)));
         numbers = false;
       } else {
         reading.values[i] = *value;

@@ -330,6 +330,50 @@ TEST(Writer, TextsReadBackAsGiven) {
   }
 }
 
+// Rows formatted apart and handed over whole, in blocks small and large,
+// between rows written field by field: the same bytes as all field by field.
+TEST(Writer, RowsFormattedApartMatchTheFieldsWrittenInPlace) {
+  std::mt19937_64 random(11);
+  std::ostringstream inPlace, apart;
+  Writer direct(inPlace), blocks(apart);
+  std::string block;
+  for (int row = 0; row < 40000; ++row) {
+    const int run = (row / 5000) % 3;  // runs of rows of each kind
+    const bool handOver = run != 0;
+    const double a = std::bit_cast<double>(random() >> 2), b = static_cast<double>(row) / 7;
+    const std::string text = row % 5 == 0 ? "t,\"" + std::to_string(row) : std::to_string(row);
+    direct.Text(text);
+    direct.Number(a);
+    direct.Number(b);
+    direct.EndRow();
+    if (handOver) {
+      AppendText(block, text);
+      block += ',';
+      AppendNumber(block, a);
+      block += ',';
+      AppendNumber(block, b);
+      block += '\n';
+      // Blocks of about 100 bytes and of far more than the writer's buffer.
+      if (block.size() > (run == 1 ? 100u : 200000u)) {
+        blocks.Rows(block);
+        block.clear();
+      }
+    } else {
+      blocks.Rows(block);
+      block.clear();
+      blocks.Text(text);
+      blocks.Number(a);
+      blocks.Number(b);
+      blocks.EndRow();
+    }
+  }
+  blocks.Rows(block);
+  ASSERT_TRUE(direct.Flush());
+  ASSERT_TRUE(blocks.Flush());
+  EXPECT_EQ(inPlace.str().size(), apart.str().size());
+  EXPECT_TRUE(inPlace.str() == apart.str());
+}
+
 TEST(Writer, AFullDeviceIsReported) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (!full) GTEST_SKIP() << "no /dev/full";
