@@ -14,8 +14,15 @@ constexpr std::size_t kChunk = std::size_t{1} << 16;
 // The longest shortest-round-trip text of a double is 24 characters.
 constexpr std::size_t kNumberRoom = 32;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Quoted, a text reads back as given: a separator of any kind inside it
+// splits nothing (nor makes the reader choose another separator), blanks at
+// its ends are kept, and a byte order mark at its start is not dropped.
 bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  return text.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
+         (!text.empty() && (text.front() == ' ' || text.back() == ' ')) ||
+         text.starts_with(kByteOrderMark);
 }
 
 // A quoted text, handed to `put` in pieces: the quotes inside doubled.
@@ -154,7 +161,8 @@ bool Reader::NextLine(char*& lineBegin, char*& lineEnd, bool& tooLong) {
       return true;
     }
     scanned_ = end_;
-    if (end_ - begin_ > options_.maxLineLength) {
+    // Past the longest line, with room for a CR before the LF.
+    if (end_ - begin_ > options_.maxLineLength + 1) {
       tooLong = true;
       ++linesRead_;
       begin_ = end_;
@@ -172,7 +180,7 @@ bool Reader::NextLine(char*& lineBegin, char*& lineEnd, bool& tooLong) {
     if (begin_ == 0 && end_ == capacity_) {
       // A line longer than the buffer: it grows, up to the longest line.
       const std::size_t grown =
-          std::min(capacity_ * 2, std::max(kChunk, options_.maxLineLength + 1));
+          std::min(capacity_ * 2, std::max(kChunk, options_.maxLineLength + 2));
       auto bigger = std::make_unique<char[]>(grown);
       std::memcpy(bigger.get(), buffer_.get(), end_);
       buffer_ = std::move(bigger);
@@ -191,14 +199,16 @@ bool Reader::Next() {
     bool tooLong = false;
     if (!NextLine(begin, end, tooLong)) return false;
     line_ = linesRead_;
+    if (!tooLong) {
+      if (end != begin && end[-1] == '\r') --end;
+      if (linesRead_ == 1 && std::string_view(begin, end).starts_with(kByteOrderMark)) begin += 3;
+      tooLong = static_cast<std::size_t>(end - begin) > options_.maxLineLength;
+    }
     if (tooLong) {
       headerChecked_ = true;
       fault_ = "mais de " + std::to_string(options_.maxLineLength) + " caracteres.";
       return true;
     }
-    if (end != begin && end[-1] == '\r') --end;
-    if (linesRead_ == 1 && end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0)
-      begin += 3;
     if (IsBlank(begin, end)) continue;
     if (separator_ == '\0') separator_ = DetectSeparator(begin, end);
     Split(begin, end);

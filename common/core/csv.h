@@ -94,14 +94,15 @@ class Reader {
 
 // The texts the Writer writes, appended to a string: a number in the shortest
 // text that reads back to the same double, a text as given (quoted only when
-// it holds a comma, a quote or a line end).
+// the Reader would not read it back as it is).
 void AppendNumber(std::string& out, double value);
 void AppendText(std::string& out, std::string_view text);
 
 // Rows of comma-separated fields, gathered in a buffer and handed to the
 // stream in large blocks. Numbers are written in the shortest text that reads
-// back to the same double; texts as given, quoted only when they hold a comma,
-// a quote or a line end.
+// back to the same double; texts as given, quoted only when they hold a
+// separator (comma, semicolon, tab), a quote or a line end, or start or end
+// with a blank: what the Reader reads back is the text given.
 class Writer {
  public:
   explicit Writer(std::ostream& out);

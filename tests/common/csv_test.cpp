@@ -150,6 +150,19 @@ TEST(Reader, VeryLongLines) {
                                          {5, {}, "mais de 1000000 caracteres."}}));
 }
 
+// The limit counts the line without its line end, wherever the line falls.
+TEST(Reader, TheLongestLineIsExact) {
+  const std::string ten = "1234567,90", eleven = "1234567,901";
+  const Read read = ReadAll(ten + "\n" + eleven + "\n" + ten + "\r\n" + eleven + "\r\n" + ten,
+                            {.maxLineLength = 10});
+  const std::string fault = "mais de 10 caracteres.";
+  EXPECT_EQ(read.rows, (std::vector<Row>{{1, V{"1234567", "90"}, ""},
+                                         {2, {}, fault},
+                                         {3, V{"1234567", "90"}, ""},
+                                         {4, {}, fault},
+                                         {5, V{"1234567", "90"}, ""}}));
+}
+
 // Many rows of varied lengths cross the chunk boundaries at every offset; the
 // rows come back whole and in order, from a stream and from a FILE alike.
 TEST(Reader, RowsAcrossChunkBoundaries) {
@@ -298,32 +311,28 @@ TEST(Writer, NumbersReadBackToTheSameDouble) {
   EXPECT_EQ(i, values.size());
 }
 
-// Texts with separators and quotes come back from the reader as they went in.
+// Texts with separators of every kind, quotes and blanks at their ends come
+// back from the reader as they went in, the first row's included.
 TEST(Writer, TextsReadBackAsGiven) {
-  const std::string alphabet = "ab,;\"x 1.";
+  const std::string alphabet = "ab,;\t\"x 1.\r";
   std::mt19937 random(3);
   std::vector<std::string> texts;
   for (int i = 0; i < 2000; ++i) {
     std::string t;
     const int n = 1 + static_cast<int>(random() % 8);
     for (int k = 0; k < n; ++k) t += alphabet[random() % alphabet.size()];
-    // Blanks at the ends are dropped by the reader, as typed blanks are.
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    texts.push_back(t.empty() ? "a" : t);
+    texts.push_back(t);
   }
   std::ostringstream out;
   {
     Writer writer(out);
-    writer.Text("h");  // a header fixes the separator as the comma
-    writer.EndRow();
     for (const auto& t : texts) {
       writer.Text(t);
       writer.Text("1");
       writer.EndRow();
     }
   }
-  const Read read = ReadAll(out.str());
+  const Read read = ReadAll(out.str(), {.detectHeader = false});
   ASSERT_EQ(read.rows.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(read.rows[i].fields, (V{texts[i], "1"})) << out.str().substr(0, 200);
