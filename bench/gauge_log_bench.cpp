@@ -44,6 +44,14 @@ const std::string& Log() {
 
 double gProgramSeconds = 0;  // the mean of this run's program timings
 
+// The log and the two outputs take some 700 MB; they go with the run.
+struct RemoveFilesAtExit {
+  ~RemoveFilesAtExit() {
+    for (const char* suffix : {"-1e6.csv", "-planestate.csv", "-numpy.csv"})
+      std::remove((kData + suffix).c_str());
+  }
+} gRemoveFilesAtExit;
+
 // The rows of two outputs agree to rounding: the scripts reduce alike.
 bool SameFirstRows(const std::string& a, const std::string& b) {
   std::ifstream ia(a), ib(b);

@@ -11,8 +11,6 @@ namespace resmat::csv {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 16;
-// The longest shortest-round-trip text of a double is 24 characters.
-constexpr std::size_t kNumberRoom = 32;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -336,7 +334,7 @@ void Writer::Number(double value) {
   Separate();
   if (kChunk - used_ < kNumberRoom) Drain();
   char* const at = buffer_.get() + used_;
-  used_ += static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+  used_ += static_cast<std::size_t>(PutNumber(at, value) - at);
 }
 
 void Writer::Text(std::string_view text) {
@@ -365,12 +363,15 @@ void Writer::Rows(std::string_view rows) {
   }
 }
 
+// The longest shortest-round-trip text of a double is 24 characters.
+static_assert(kNumberRoom >= 24);
+
+char* PutNumber(char* at, double value) { return std::to_chars(at, at + kNumberRoom, value).ptr; }
+
 void AppendNumber(std::string& out, double value) {
   const std::size_t at = out.size();
   out.resize(at + kNumberRoom);
-  char* const begin = out.data() + at;
-  out.resize(
-      at + static_cast<std::size_t>(std::to_chars(begin, begin + kNumberRoom, value).ptr - begin));
+  out.resize(static_cast<std::size_t>(PutNumber(out.data() + at, value) - out.data()));
 }
 
 void AppendText(std::string& out, std::string_view text) {

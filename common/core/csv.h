@@ -96,6 +96,10 @@ class Reader {
 // text that reads back to the same double, a text as given (quoted only when
 // the Reader would not read it back as it is).
 void AppendNumber(std::string& out, double value);
+// The number's text written at `at`, which has room for kNumberRoom
+// characters; returns its end. For rows formatted in a buffer sized ahead.
+inline constexpr std::size_t kNumberRoom = 32;
+char* PutNumber(char* at, double value);
 void AppendText(std::string& out, std::string_view text);
 
 // Rows of comma-separated fields, gathered in a buffer and handed to the

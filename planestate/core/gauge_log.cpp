@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -169,18 +170,22 @@ class Pipeline {
         echoBegin = echoEnd;
         continue;
       }
-      // The inputs as typed, then the results.
-      b.out.append(b.echoes, echoBegin, echoEnd - echoBegin);
-      echoBegin = echoEnd;
-      bool first = true;
-      for (const double v :
-           {r.epsx, r.epsz, r.gamaxz, r.eps1, r.eps2, r.tetap, r.gamamax, r.sigmax, r.sigmaz,
-            r.tauxz, r.sigma1, r.sigma2, r.vonmises, r.tresca, r.tauabs}) {
-        if (!first) b.out += ',';
-        first = false;
-        resmat::csv::AppendNumber(b.out, v);
+      // The inputs as typed, then the results, in room made once a row.
+      const double values[] = {r.epsx,   r.epsz,    r.gamaxz,   r.eps1,   r.eps2,
+                               r.tetap,  r.gamamax, r.sigmax,   r.sigmaz, r.tauxz,
+                               r.sigma1, r.sigma2,  r.vonmises, r.tresca, r.tauabs};
+      const std::size_t at = b.out.size(), echo = echoEnd - echoBegin;
+      b.out.resize(at + echo + std::size(values) * (resmat::csv::kNumberRoom + 1));
+      char* p = b.out.data() + at;
+      std::memcpy(p, b.echoes.data() + echoBegin, echo);
+      p += echo;
+      for (const double v : values) {
+        p = resmat::csv::PutNumber(p, v);
+        *p++ = ',';
       }
-      b.out += '\n';
+      p[-1] = '\n';
+      b.out.resize(static_cast<std::size_t>(p - b.out.data()));
+      echoBegin = echoEnd;
     }
   }
 
