@@ -18,8 +18,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // splits nothing (nor makes the reader choose another separator), blanks at
 // its ends are kept, and a byte order mark at its start is not dropped.
 bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
-         (!text.empty() && (text.front() == ' ' || text.back() == ' ')) ||
+  // A plain loop: find_first_of searches the set once a character, and every
+  // echoed field of a batch passes here.
+  for (const char c : text)
+    if (c == ',' || c == ';' || c == '\t' || c == '"' || c == '\r' || c == '\n') return true;
+  return (!text.empty() && (text.front() == ' ' || text.back() == ' ')) ||
          text.starts_with(kByteOrderMark);
 }
 
