@@ -44,19 +44,34 @@ std::optional<double> ReadYieldStress(std::string_view text) {
   return yield;
 }
 
-void PutEquivalentTexts(ResultTexts& out, const EquivalentStress& equivalent,
-                        std::optional<double> yield) {
-  const auto f = [](double v) { return FormatFloat("0.000", v); };
-  out.push_back({"vonmises", f(equivalent.vonMises)});
-  out.push_back({"tresca", f(equivalent.tresca)});
-  out.push_back({"tauabs", f(equivalent.tauAbs)});
-  if (!yield) return;
-  const auto factor = [&](double eq) {
-    const auto n = SafetyFactor(*yield, eq);
-    return n ? f(*n) : std::string();
-  };
-  out.push_back({"nvm", factor(equivalent.vonMises)});
-  out.push_back({"ntresca", factor(equivalent.tresca)});
+EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress,
+                                       std::optional<double> yield) {
+  EquivalentGroup group;
+  group.stress = stress;
+  if (yield) {
+    group.withYield = true;
+    group.vonMisesFactor = SafetyFactor(*yield, stress.vonMises);
+    group.trescaFactor = SafetyFactor(*yield, stress.tresca);
+  }
+  return group;
+}
+
+namespace {
+std::string Fixed(double v) { return FormatFloat("0.000", v); }
+}  // namespace
+
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group) {
+  out.push_back({"vonmises", Fixed(group.stress.vonMises)});
+  out.push_back({"tresca", Fixed(group.stress.tresca)});
+  out.push_back({"tauabs", Fixed(group.stress.tauAbs)});
+  PutSafetyFactors(out, group);
+}
+
+void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
+  if (!group.withYield) return;
+  const auto text = [](const std::optional<double>& n) { return n ? Fixed(*n) : std::string(); };
+  out.push_back({"nvm", text(group.vonMisesFactor)});
+  out.push_back({"ntresca", text(group.trescaFactor)});
 }
 
 }  // namespace resmat

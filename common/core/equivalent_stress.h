@@ -33,9 +33,20 @@ inline constexpr const char* kYieldCaption = "Tensão de escoamento";
 // positive an input fault, both naming the box.
 std::optional<double> ReadYieldStress(std::string_view text);
 
+// The group a calculator shows: the equivalent stresses and, with a yield
+// stress, the two safety factors (nothing where σeq is 0).
+struct EquivalentGroup {
+  EquivalentStress stress;
+  bool withYield = false;
+  std::optional<double> vonMisesFactor, trescaFactor;
+};
+// Computed whole before it is shown: a fault (overflow) leaves nothing of it.
+EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress, std::optional<double> yield);
+
 // The group's texts as the boxes show them ("0.000"): vonmises, tresca,
-// tauabs, and with a yield stress nvm and ntresca ("" where σeq is 0).
-void PutEquivalentTexts(ResultTexts& out, const EquivalentStress& equivalent,
-                        std::optional<double> yield);
+// tauabs, then PutSafetyFactors.
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group);
+// With a yield stress, nvm and ntresca ("" where σeq is 0); nothing without.
+void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group);
 
 }  // namespace resmat

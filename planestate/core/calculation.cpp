@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "planestate/core/plane_state.h"
@@ -33,6 +34,18 @@ const std::vector<InputBox> kRosetteInputs = {
     {"Coeficiente de Poisson", "0.3"},
 };
 
+// A rectangular rosette on steel, readings in microstrain, E in MPa.
+const std::vector<InputBox> kGaugeInputs = {
+    {"teta a", "0"},
+    {"teta b", "45"},
+    {"teta c", "90"},
+    {"Epsa", "600"},
+    {"Epsb", "-100"},
+    {"Epsc", "200"},
+    {"Módulo de elasticidade", "200000"},
+    {"Coeficiente de Poisson", "0.3"},
+};
+
 // Reads the texts in order, each named by its box.
 class Reader {
  public:
@@ -58,15 +71,42 @@ std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
   return {};
 }
 
+// The equivalent stresses of the plane state σ1, σ2, appended to `out`. A
+// fault here comes right after the principal stresses: it stands in for any
+// later one and the groups after the stresses are dropped.
+bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2,
+                        std::optional<double> yield) {
+  try {
+    const resmat::EquivalentGroup group =
+        resmat::ComputeEquivalentGroup(resmat::EquivalentOfPlaneStress(sigma1, sigma2), yield);
+    resmat::PutEquivalentTexts(out.results, group);
+    return true;
+  } catch (const resmat::Fault& fault) {
+    out.fault = fault.what();
+    return false;
+  }
+}
+
 }  // namespace
 
 const std::vector<InputBox>& Inputs(Calculator calculator) {
-  return calculator == Calculator::PlaneState ? kPlaneStateInputs : kRosetteInputs;
+  switch (calculator) {
+    case Calculator::PlaneState:
+      return kPlaneStateInputs;
+    case Calculator::Rosette:
+      return kRosetteInputs;
+    case Calculator::Gauges:
+      break;
+  }
+  return kGaugeInputs;
 }
 
-Calculation CalculatePlaneState(const std::vector<std::string>& texts) {
+Calculation CalculatePlaneState(const std::vector<std::string>& texts,
+                                const CalculationOptions& options) {
   Calculation out;
   Reader read(Calculator::PlaneState, texts);
+  PlaneStateResult result;
+  std::optional<double> yield;
   try {
     PlaneStateInput input;
     input.sigmaX = read.Next();
@@ -75,11 +115,17 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts) {
     input.teta = read.Next();
     input.e = read.Next();
     input.nu = read.Next();
-    out.results = Texts(ComputePlaneState(input));
+    yield = resmat::ReadYieldStress(options.yield);
+    ComputePlaneState(input, result);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
-    return out;
   }
+  if (result.groupsDone < 1) return out;
+  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield)) result.groupsDone = 1;
+  // Today's keys first, the equivalent group after them.
+  resmat::ResultTexts shown = Texts(result);
+  shown.insert(shown.end(), out.results.begin(), out.results.end());
+  out.results = std::move(shown);
   // The reference face is the x face, as typed.
   out.figure = PlaneStateData{Calculator::PlaneState,
                               Find(out.results, "sigma1"),
@@ -91,10 +137,12 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts) {
   return out;
 }
 
-Calculation CalculateRosette(const std::vector<std::string>& texts) {
+Calculation CalculateRosette(const std::vector<std::string>& texts,
+                             const CalculationOptions& options) {
   Calculation out;
   Reader read(Calculator::Rosette, texts);
   RosetteResult result;
+  std::optional<double> yield;
   try {
     RosetteInput input;
     for (double& stress : input.stresses) stress = read.Next();
@@ -103,12 +151,18 @@ Calculation CalculateRosette(const std::vector<std::string>& texts) {
     input.teta = read.Next();
     input.e = read.Next();
     input.nu = read.Next();
+    yield = resmat::ReadYieldStress(options.yield);
     SolveRosette(input, result);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
-  // The groups finished before a fault stay.
-  out.results = Texts(result);
+  // The groups finished before a fault stay, the equivalent group after
+  // today's keys.
+  if (result.groupsDone >= 1 && !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield))
+    result.groupsDone = 1;
+  resmat::ResultTexts shown = Texts(result);
+  shown.insert(shown.end(), out.results.begin(), out.results.end());
+  out.results = std::move(shown);
   // The figure reads the stresses only, which the first group holds; its
   // reference face is face c.
   if (result.groupsDone >= 1)
@@ -119,9 +173,67 @@ Calculation CalculateRosette(const std::vector<std::string>& texts) {
   return out;
 }
 
-Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts) {
-  return calculator == Calculator::PlaneState ? CalculatePlaneState(texts)
-                                              : CalculateRosette(texts);
+Calculation CalculateGauges(const std::vector<std::string>& texts,
+                            const CalculationOptions& options) {
+  Calculation out;
+  Reader read(Calculator::Gauges, texts);
+  GaugeResult result;
+  int done = kGaugeNothing;
+  std::optional<double> yield;
+  double tetaB = 0;
+  try {
+    const double tetaA = read.Next();
+    tetaB = read.Next();
+    const double tetaC = read.Next();
+    const double ea = read.Next(), eb = read.Next(), ec = read.Next();
+    const double e = read.Next(), nu = read.Next();
+    yield = resmat::ReadYieldStress(options.yield);
+    const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
+    rosette.Solve(ea, eb, ec, e, nu, result, &done);
+  } catch (const resmat::Fault& fault) {
+    out.fault = fault.what();
+  }
+  out.results = Texts(result, done);
+  if (done < kGaugeStresses) return out;
+  if (done >= kGaugeEquivalent) {
+    try {
+      const resmat::EquivalentGroup group =
+          resmat::ComputeEquivalentGroup({result.vonmises, result.tresca, result.tauabs}, yield);
+      resmat::PutSafetyFactors(out.results, group);
+    } catch (const resmat::Fault& fault) {
+      out.fault = fault.what();
+    }
+  }
+  // The Mohr figure's given plane is that of gauge b: a point of its own on
+  // the circle for the usual rosettes, apart from the x face of gauge a.
+  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  try {
+    const PlaneStateResult plane =
+        ComputePlaneState({result.sigmax, result.sigmaz, result.tauxz, tetaB, 1, 0});
+    out.figure = PlaneStateData{Calculator::Gauges,
+                                Find(out.results, "sigma1"),
+                                Find(out.results, "sigma2"),
+                                Find(out.results, "sigmax"),
+                                Find(out.results, "tauxz"),
+                                f(plane.sigmaTheta),
+                                f(plane.tauTheta)};
+  } catch (const resmat::Fault&) {
+    // A state whose plane overflows has no figure; its fault was told.
+  }
+  return out;
+}
+
+Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts,
+                      const CalculationOptions& options) {
+  switch (calculator) {
+    case Calculator::PlaneState:
+      return CalculatePlaneState(texts, options);
+    case Calculator::Rosette:
+      return CalculateRosette(texts, options);
+    case Calculator::Gauges:
+      break;
+  }
+  return CalculateGauges(texts, options);
 }
 
 }  // namespace planestate

@@ -8,6 +8,7 @@
 
 #include "common/core/headless.h"
 #include "planestate/core/calculator.h"
+#include "planestate/core/gauge_rosette.h"
 #include "planestate/core/mohr_plot.h"
 
 namespace planestate {
@@ -23,6 +24,14 @@ struct InputBox {
 // The inputs in their order of reading, which is the command line's order.
 const std::vector<InputBox>& Inputs(Calculator calculator);
 
+// What a calculator takes besides its input boxes.
+struct CalculationOptions {
+  // The optional yield stress box as typed; blank: no safety factors.
+  std::string yield;
+  // The unit of the gauge readings (the strain-gauge rosette only).
+  StrainUnit unit = StrainUnit::Strain;
+};
+
 struct Calculation {
   resmat::ResultTexts results;  // the groups finished, in order of writing
   std::string fault;            // "" when the calculation finished
@@ -30,9 +39,17 @@ struct Calculation {
   std::optional<PlaneStateData> figure;
 };
 
-// `texts` holds one text per input, in the order of Inputs().
-Calculation CalculatePlaneState(const std::vector<std::string>& texts);
-Calculation CalculateRosette(const std::vector<std::string>& texts);
-Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts);
+// `texts` holds one text per input, in the order of Inputs(). Each shows the
+// equivalent stresses as a group right after its principal stresses, so a
+// fault at the strains leaves it standing.
+Calculation CalculatePlaneState(const std::vector<std::string>& texts,
+                                const CalculationOptions& options = {});
+Calculation CalculateRosette(const std::vector<std::string>& texts,
+                             const CalculationOptions& options = {});
+// The strain-gauge rosette; its Mohr figure's plane is that of gauge b.
+Calculation CalculateGauges(const std::vector<std::string>& texts,
+                            const CalculationOptions& options = {});
+Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts,
+                      const CalculationOptions& options = {});
 
 }  // namespace planestate

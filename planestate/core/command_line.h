@@ -1,10 +1,11 @@
 #pragma once
-// The program run without windows: the two calculators from the command line.
+// The program run without windows: the three calculators from the command line.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/core/canvas.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
 
@@ -13,8 +14,9 @@ namespace planestate {
 extern const char* const kUsage;
 
 struct CommandLine {
-  Calculator calculator = Calculator::PlaneState;  // --calc or --rosette
+  Calculator calculator = Calculator::PlaneState;  // --calc, --rosette or --gaugecalc
   std::vector<std::string> inputs;  // the input texts, in the window's order of reading
+  CalculationOptions options;       // --yield S; --micro (gauges only)
   std::string pngPath;              // empty: no picture
   bool principal = false;
   resmat::Size pngSize = kPlotSize;  // the picture's area

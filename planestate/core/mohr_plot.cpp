@@ -19,8 +19,8 @@ namespace colors = resmat::colors;
 
 constexpr int kOriginY = 200;
 
-// The rosette's figure stands 100 pixels to the left of the usual one.
-int OriginXFor(Calculator calculator) { return calculator == Calculator::PlaneState ? 240 : 140; }
+// The stress rosette's figure stands 100 pixels to the left of the others.
+int OriginXFor(Calculator calculator) { return calculator == Calculator::Rosette ? 140 : 240; }
 
 // The stress points stand inside the axes at one pixel per unit; anchors of
 // arrows keep their arrows' reach (up to 90 pixels with labels) inside the

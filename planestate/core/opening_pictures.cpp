@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/core/numbers.h"
 
@@ -58,6 +59,28 @@ class Sketch {
     canvas_.SetFontColor(kLetters);
     canvas_.SetBrushStyle(resmat::BrushStyle::Clear);
     canvas_.TextOut(X(x), Y(y), text);
+  }
+
+  // A strain gauge along the unit direction (ux, uy) from `from` to `to`
+  // pixels off (x0, y0): the grid of a wire folded four times, as on the
+  // foil, across a width of 12.
+  void Gauge(double x0, double y0, double ux, double uy, double from, double to) {
+    const double nx = -uy, ny = ux;
+    const auto at = [&](double along, double across) {
+      return std::pair{x0 + along * ux + across * nx, y0 + along * uy + across * ny};
+    };
+    const double offsets[] = {-4.5, -1.5, 1.5, 4.5};
+    for (int i = 0; i < 4; ++i) {
+      const auto [x1, y1] = at(from, offsets[i]);
+      const auto [x2, y2] = at(to, offsets[i]);
+      Line(x1, y1, x2, y2);
+      if (i == 3) break;
+      // The folds alternate between the two ends.
+      const double end = i % 2 == 0 ? to : from;
+      const auto [fx1, fy1] = at(end, offsets[i]);
+      const auto [fx2, fy2] = at(end, offsets[i + 1]);
+      Line(fx1, fy1, fx2, fy2);
+    }
   }
 
   void Arc(double cx, double cy, double radius) {
@@ -158,6 +181,28 @@ void DrawRosettePicture(Canvas& canvas, int width, int height) {
   s.Text(mx + 10, my + 8, "σ");
   s.Arrow(mx - 2, my + 2, mx - 18, my + 10);
   s.Text(mx - 26, my + 6, "τ");
+}
+
+void DrawGaugeRosettePicture(Canvas& canvas, int width, int height) {
+  Sketch s(canvas, width, height);
+  // The rectangular rosette: gauges a, b and c at 0, 45 and 90 degrees from x,
+  // turning upward as the plane angle of the usual element does (x to the
+  // right, z downward).
+  const double ox = 40, oy = 128;
+  s.Arrow(ox, oy, ox + 140, oy);
+  s.Text(ox + 132, oy + 2, "x");
+  s.Arrow(ox, oy, ox, oy + 34);
+  s.Text(ox + 5, oy + 22, "z");
+  const double c45 = std::sqrt(0.5);
+  s.Gauge(ox, oy, 1, 0, 40, 96);
+  s.Text(ox + 100, oy - 17, "a");
+  s.Gauge(ox, oy, c45, -c45, 40, 96);
+  s.Text(ox + 70, oy - 92, "b");
+  s.Gauge(ox, oy, 0, -1, 40, 96);
+  s.Text(ox + 8, oy - 110, "c");
+  // The angle of gauge b, from x to its axis.
+  s.Line(ox, oy, ox + 108 * c45, oy - 108 * c45, true);
+  s.Text(ox + 24, oy - 20, "θb");
 }
 
 }  // namespace planestate

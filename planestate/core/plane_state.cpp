@@ -29,9 +29,9 @@ std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigma
   return {second, first};
 }
 
-PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
+void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   using L = long double;
-  PlaneStateResult r;
+  r.groupsDone = 0;
   const L sx = in.sigmaX, sz = in.sigmaZ, txz = in.tauXZ;
   r.c = Stored((sx + sz) / 2);
   r.r2 = Stored((sx - sz) * (sx - sz) / 4 + txz * txz);
@@ -45,6 +45,9 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
   r.sigmaTheta = Stored(static_cast<L>(r.d) * c + r.c - txz * s);
   r.tauTheta = Stored(static_cast<L>(r.d) * s + txz * c);
   r.tauMax = Stored((static_cast<L>(r.sigma1) - r.sigma2) / 2);
+  r.teta1 = Stored(teta1 * 180 / kPi);
+  r.teta2 = Stored(teta2 * 180 / kPi);
+  r.groupsDone = 1;
   const L e = in.e, nu = in.nu;
   r.epsX = Stored(Divide(sx - nu * sz, e));
   r.epsZ = Stored(Divide(sz - nu * sx, e));
@@ -55,19 +58,32 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
   r.gamaTheta = Stored(2 * static_cast<L>(epsD) * s + static_cast<L>(r.gamaXZ) * c);
   r.eps1 = Stored(Divide(r.sigma1 - nu * r.sigma2, e));
   r.eps2 = Stored(Divide(r.sigma2 - nu * r.sigma1, e));
-  r.teta1 = Stored(teta1 * 180 / kPi);
-  r.teta2 = Stored(teta2 * 180 / kPi);
+  r.groupsDone = 2;
+}
+
+PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
+  PlaneStateResult r;
+  ComputePlaneState(in, r);
   return r;
 }
 
 resmat::ResultTexts Texts(const PlaneStateResult& r) {
   const auto f = [](double v) { return FormatFloat("0.000", v); };
   const auto g = [](double v) { return FormatFloat("0.000E+00", v); };
-  return {{"sigma1", f(r.sigma1)}, {"sigma2", f(r.sigma2)},    {"teta1", f(r.teta1)},
-          {"teta2", f(r.teta2)},   {"sigma", f(r.sigmaTheta)}, {"tau", f(r.tauTheta)},
-          {"taumax", f(r.tauMax)}, {"epsx", g(r.epsX)},        {"epsz", g(r.epsZ)},
-          {"gamaxz", g(r.gamaXZ)}, {"epsilon", g(r.epsTheta)}, {"gama", g(r.gamaTheta)},
-          {"eps1", g(r.eps1)},     {"eps2", g(r.eps2)}};
+  resmat::ResultTexts out;
+  if (r.groupsDone >= 1)
+    out = {{"sigma1", f(r.sigma1)}, {"sigma2", f(r.sigma2)},    {"teta1", f(r.teta1)},
+           {"teta2", f(r.teta2)},   {"sigma", f(r.sigmaTheta)}, {"tau", f(r.tauTheta)},
+           {"taumax", f(r.tauMax)}};
+  if (r.groupsDone >= 2)
+    out.insert(out.end(), {{"epsx", g(r.epsX)},
+                           {"epsz", g(r.epsZ)},
+                           {"gamaxz", g(r.gamaXZ)},
+                           {"epsilon", g(r.epsTheta)},
+                           {"gama", g(r.gamaTheta)},
+                           {"eps1", g(r.eps1)},
+                           {"eps2", g(r.eps2)}});
+  return out;
 }
 
 }  // namespace planestate

@@ -25,10 +25,14 @@ struct PlaneStateResult {
   double epsX = 0, epsZ = 0, gamaXZ = 0;
   double epsTheta = 0, gamaTheta = 0;
   double eps1 = 0, eps2 = 0;
+  // 0: nothing finished; 1: the stresses (they need no E); 2: the strains too.
+  int groupsDone = 0;
 };
 
-// Everything is computed before anything is shown, so a fault (E = 0,
-// overflow) leaves no partial result: it simply propagates.
+// Fills `result` group by group; a fault (E = 0, overflow) propagates with
+// result.groupsDone telling which groups were finished before it.
+void ComputePlaneState(const PlaneStateInput& input, PlaneStateResult& result);
+// The same, for callers that want every group or the fault.
 PlaneStateResult ComputePlaneState(const PlaneStateInput& input);
 
 // The plane angles (radians) carrying σ1 and σ2, for the state with centre c
@@ -36,7 +40,8 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& input);
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ);
 
-// The fourteen results as the window writes them, in its order of writing.
+// The results of the finished groups (fourteen in all) as the window writes
+// them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);
 
 }  // namespace planestate

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "common/core/equivalent_stress.h"
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
 #include "planestate/core/calculation.h"
 #include "planestate/ui/mohr_window.h"
+#include "planestate/ui/window_parts.h"
 
 namespace planestate {
 
@@ -29,11 +31,33 @@ std::vector<QLineEdit*> CalculatorWindow::MakeInputs(const std::vector<const cha
   return inputBoxes_;
 }
 
+QLineEdit* CalculatorWindow::MakeYieldInput() {
+  yieldBox_ = resmat::MakeEdit(this, "yieldStressBox", kInputDigits);
+  return yieldBox_;
+}
+
+QLabel* CalculatorWindow::MakeYieldCaption() {
+  return resmat::MakeLabel(this, "yieldStressLabel", QString::fromUtf8(resmat::kYieldCaption),
+                           OnInput(8, resmat::colors::ActiveCaption));
+}
+
 void CalculatorWindow::ShowDefaults() {
   const auto& inputs = Inputs(calculator_);
   for (std::size_t i = 0; i < inputs.size(); ++i)
     inputBoxes_[i]->setText(resmat::ToQ(resmat::LocalizeDefault(inputs[i].defaultText)));
+  if (yieldBox_) yieldBox_->clear();
+  ShowOwnDefaults();
   ClearResults();
+}
+
+void CalculatorWindow::TypeOptions(const CalculationOptions& options) {
+  if (yieldBox_) yieldBox_->setText(resmat::ToQ(options.yield));
+}
+
+CalculationOptions CalculatorWindow::Options() const {
+  CalculationOptions options;
+  if (yieldBox_) options.yield = resmat::ToStd(yieldBox_->text());
+  return options;
 }
 
 void CalculatorWindow::TypeInputs(const std::vector<std::string>& texts) {
@@ -49,7 +73,7 @@ void CalculatorWindow::ClearResults() {
 bool CalculatorWindow::onCalculate() {
   std::vector<std::string> texts;
   for (const QLineEdit* box : inputBoxes_) texts.push_back(resmat::ToStd(box->text()));
-  const Calculation calculation = Calculate(calculator_, texts);
+  const Calculation calculation = Calculate(calculator_, texts, Options());
   resmat::WriteResults(calculation.results, resultBoxes_);
   lastCalculation_ = calculation.figure;
   if (calculation.fault.empty()) return true;

@@ -1,8 +1,9 @@
 #pragma once
-// What both calculators do alike: they take their inputs, hand the texts to
+// What the calculators do alike: they take their inputs, hand the texts to
 // their calculation, show the results, and keep the state of the last
 // calculation for the Mohr window.
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/qt/form.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
 
@@ -28,6 +30,9 @@ class CalculatorWindow : public QDialog {
   void ShowDefaults();
   // Replaces the input texts, in the order of reading, as typing would.
   void TypeInputs(const std::vector<std::string>& texts);
+  // Sets what the calculation takes besides the input boxes (the yield
+  // stress; the gauges' unit) as the user would.
+  virtual void TypeOptions(const CalculationOptions& options);
 
   // "Calcular": false after a fault, which is reported. The result groups the
   // calculation did not reach are emptied.
@@ -41,6 +46,14 @@ class CalculatorWindow : public QDialog {
   // Builds the input boxes in the order of reading; `names` are their object
   // names.
   std::vector<QLineEdit*> MakeInputs(const std::vector<const char*>& names);
+  // The optional yield stress box ("yieldStressBox"), empty by default, and
+  // its caption ("yieldStressLabel").
+  QLineEdit* MakeYieldInput();
+  QLabel* MakeYieldCaption();
+  // The options as the window's controls hold them.
+  virtual CalculationOptions Options() const;
+  // Controls of the window's own to put back with the defaults.
+  virtual void ShowOwnDefaults() {}
   void SetResultBoxes(resmat::ResultBoxes boxes) { resultBoxes_ = std::move(boxes); }
   void ClearResults();
   // "Calcular" and "Gráficos" run the calculator's handlers.
@@ -50,6 +63,7 @@ class CalculatorWindow : public QDialog {
   Calculator calculator_;
   MohrWindow* mohr_;
   std::vector<QLineEdit*> inputBoxes_;
+  QLineEdit* yieldBox_ = nullptr;
   resmat::ResultBoxes resultBoxes_;
   std::optional<PlaneStateData> lastCalculation_;
 };

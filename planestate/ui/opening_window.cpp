@@ -5,6 +5,7 @@
 
 #include "common/qt/form.h"
 #include "planestate/core/opening_pictures.h"
+#include "planestate/ui/gauge_window.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/plane_state_window.h"
 #include "planestate/ui/rosette_window.h"
@@ -49,28 +50,39 @@ OpeningWindow::OpeningWindow() {
                    DrawPlaneElementPicture, planeStatePicture_);
   QFrame* rosettePanel = PicturePanel(this, "rosettePanel", "rosettePicture", colors::HighlightText,
                                       DrawRosettePicture, rosettePicture_);
+  QFrame* gaugesPanel = PicturePanel(this, "gaugesPanel", "gaugesPicture", colors::White,
+                                     DrawGaugeRosettePicture, gaugesPicture_);
   auto* planeStateCaption = resmat::MakeLabel(
       this, "planeStateCaption", QStringLiteral("Estado Plano Usual"), Bold(10, colors::Aqua));
   auto* rosetteCaption = resmat::MakeLabel(
       this, "rosetteCaption", QString::fromUtf8("Roseta de Tensões"), Bold(10, colors::Aqua));
-  // Both buttons read "Iniciar"; each takes its own letter.
+  auto* gaugesCaption = resmat::MakeLabel(
+      this, "gaugesCaption", QString::fromUtf8("Roseta de Extensômetros"), Bold(10, colors::Aqua));
+  // The buttons all read "Iniciar"; each takes its own letter.
   startPlaneStateButton_ = resmat::MakeButton(
       this, "startPlaneStateButton", QStringLiteral("&Iniciar"), resmat::ButtonKind::Yes, Bold(8));
   startRosetteButton_ = resmat::MakeButton(this, "startRosetteButton", QStringLiteral("I&niciar"),
                                            resmat::ButtonKind::Yes, Bold(8));
+  startGaugesButton_ = resmat::MakeButton(this, "startGaugesButton", QStringLiteral("Ini&ciar"),
+                                          resmat::ButtonKind::Yes, Bold(8));
   auto* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("ResMat"),
                                    {8, true, colors::Aqua, colors::Background});
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(0);
-  grid->setColumnMinimumWidth(1, 79);
+  grid->setColumnMinimumWidth(1, 40);
+  grid->setColumnMinimumWidth(3, 40);
   grid->addWidget(planeStatePanel, 0, 0);
   grid->addWidget(rosettePanel, 0, 2);
+  grid->addWidget(gaugesPanel, 0, 4);
   grid->addWidget(planeStateCaption, 1, 0, Qt::AlignHCenter);
   grid->addWidget(rosetteCaption, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(gaugesCaption, 1, 4, Qt::AlignHCenter);
   grid->addWidget(startPlaneStateButton_, 2, 0, Qt::AlignHCenter);
-  grid->addWidget(credit, 2, 1, Qt::AlignCenter);
   grid->addWidget(startRosetteButton_, 2, 2, Qt::AlignHCenter);
+  grid->addWidget(startGaugesButton_, 2, 4, Qt::AlignHCenter);
+  grid->setRowMinimumHeight(3, 8);
+  grid->addWidget(credit, 4, 0, 1, 5, Qt::AlignCenter);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 16, 24, 12);
@@ -79,13 +91,16 @@ OpeningWindow::OpeningWindow() {
   layout->addLayout(grid);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   setTabOrder(startPlaneStateButton_, startRosetteButton_);
+  setTabOrder(startRosetteButton_, startGaugesButton_);
 
   mohr_ = new MohrWindow(this);
   planeState_ = new PlaneStateWindow(this, mohr_);
   rosette_ = new RosetteWindow(this, mohr_);
+  gauges_ = new GaugeWindow(this, mohr_);
 
   connect(startPlaneStateButton_, &QPushButton::clicked, this, [this] { onStartPlaneState(); });
   connect(startRosetteButton_, &QPushButton::clicked, this, [this] { onStartRosette(); });
+  connect(startGaugesButton_, &QPushButton::clicked, this, [this] { onStartGauges(); });
 }
 
 void OpeningWindow::onStartPlaneState() {
@@ -96,6 +111,11 @@ void OpeningWindow::onStartPlaneState() {
 void OpeningWindow::onStartRosette() {
   rosette_->ShowDefaults();
   ShowModally(rosette_);
+}
+
+void OpeningWindow::onStartGauges() {
+  gauges_->ShowDefaults();
+  ShowModally(gauges_);
 }
 
 }  // namespace planestate

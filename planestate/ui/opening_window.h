@@ -11,6 +11,7 @@ namespace planestate {
 class MohrWindow;
 class PlaneStateWindow;
 class RosetteWindow;
+class GaugeWindow;
 
 class OpeningWindow : public QWidget {
  public:
@@ -19,21 +20,27 @@ class OpeningWindow : public QWidget {
   // Each shows its calculator with the default inputs and no results.
   void onStartPlaneState();
   void onStartRosette();
+  void onStartGauges();
 
   PlaneStateWindow* PlaneState() const { return planeState_; }
   RosetteWindow* Rosette() const { return rosette_; }
+  GaugeWindow* Gauges() const { return gauges_; }
   MohrWindow* Mohr() const { return mohr_; }
   resmat::FigureBox* PlaneStatePicture() const { return planeStatePicture_; }
   resmat::FigureBox* RosettePicture() const { return rosettePicture_; }
+  resmat::FigureBox* GaugesPicture() const { return gaugesPicture_; }
 
  private:
   resmat::FigureBox* planeStatePicture_;
   resmat::FigureBox* rosettePicture_;
+  resmat::FigureBox* gaugesPicture_;
   QPushButton* startPlaneStateButton_;
   QPushButton* startRosetteButton_;
+  QPushButton* startGaugesButton_;
   MohrWindow* mohr_;
   PlaneStateWindow* planeState_;
   RosetteWindow* rosette_;
+  GaugeWindow* gauges_;
 };
 
 }  // namespace planestate

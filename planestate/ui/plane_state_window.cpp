@@ -44,6 +44,8 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
       {caption("planeAngleLabel", 3, 8, colors::WindowText), in[3]}, 5);
   inputFields.WideCaption(caption("elasticModulusLabel", 4, 8, colors::WindowText), in[4], 3);
   inputFields.WideCaption(caption("poissonRatioLabel", 5, 8, colors::WindowText), in[5], 3);
+  QLineEdit* yield = MakeYieldInput();
+  inputFields.WideCaption(MakeYieldCaption(), yield, 3);
 
   // Buttons.
   const resmat::Look bold = Bold(8);
@@ -62,23 +64,24 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(closeButton_, 1, 1);
 
   // Results: the stresses on the left, the strains on the right.
-  const ResultControls results =
-      MakeResults(this, {
-                            {"sigma1", "sigma1", "Sigma 1", 10, kStressDigits},
-                            {"sigma2", "sigma2", "Sigma 2", 10, kStressDigits},
-                            {"teta1", "teta1", "teta1", 10, kStressDigits},
-                            {"teta2", "teta2", "teta2", 10, kStressDigits},
-                            {"sigma", "planeSigma", "Sigma", 10, kStressDigits},
-                            {"tau", "planeTau", "Tau", 10, kStressDigits},
-                            {"taumax", "maxShear", "Tensão tangencial máxima", 11, kStressDigits},
-                            {"epsx", "epsX", "Epsx", 8, kStrainDigits},
-                            {"epsz", "epsZ", "Epsz", 8, kStrainDigits},
-                            {"gamaxz", "gamaXZ", "Gama", 8, kStrainDigits},
-                            {"epsilon", "planeEps", "Epsilon", 10, kStrainDigits},
-                            {"gama", "planeGama", "Gama", 10, kStrainDigits},
-                            {"eps1", "eps1", "Eps1", 10, kStrainDigits},
-                            {"eps2", "eps2", "Eps2", 10, kStrainDigits},
-                        });
+  std::vector<ResultField> fields = {
+      {"sigma1", "sigma1", "Sigma 1", 10, kStressDigits},
+      {"sigma2", "sigma2", "Sigma 2", 10, kStressDigits},
+      {"teta1", "teta1", "teta1", 10, kStressDigits},
+      {"teta2", "teta2", "teta2", 10, kStressDigits},
+      {"sigma", "planeSigma", "Sigma", 10, kStressDigits},
+      {"tau", "planeTau", "Tau", 10, kStressDigits},
+      {"taumax", "maxShear", "Tensão tangencial máxima", 11, kStressDigits},
+      {"epsx", "epsX", "Epsx", 8, kStrainDigits},
+      {"epsz", "epsZ", "Epsz", 8, kStrainDigits},
+      {"gamaxz", "gamaXZ", "Gama", 8, kStrainDigits},
+      {"epsilon", "planeEps", "Epsilon", 10, kStrainDigits},
+      {"gama", "planeGama", "Gama", 10, kStrainDigits},
+      {"eps1", "eps1", "Eps1", 10, kStrainDigits},
+      {"eps2", "eps2", "Eps2", 10, kStrainDigits},
+  };
+  for (const ResultField& f : EquivalentFields(10, 11)) fields.push_back(f);
+  const ResultControls results = MakeResults(this, fields);
   const auto heading = [this](const char* name, const char* text,
                               resmat::Color color = colors::ActiveCaption) {
     return MakeLabel(this, name, QString::fromUtf8(text), OnResult(11, color));
@@ -96,6 +99,7 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
                            colors::Highlight));
   stresses.Row({field("teta1"), field("teta2")});
   stresses.WideCaption(field("taumax").first, box("taumax"), 3);
+  AddEquivalentGroup(this, stresses, results, 11);
 
   auto* strainGrid = new QGridLayout;
   FieldGrid strains(strainGrid);
@@ -124,11 +128,13 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* order[] = {in[0],         in[1],         in[2],          in[3],         calculateButton_,
-                      returnButton_, closeButton_,  box("sigma1"),  box("sigma2"), box("teta1"),
-                      box("teta2"),  box("taumax"), box("sigma"),   box("tau"),    graphicsButton_,
-                      box("eps1"),   box("eps2"),   in[4],          in[5],         box("epsx"),
-                      box("epsz"),   box("gamaxz"), box("epsilon"), box("gama")};
+  QWidget* order[] = {
+      in[0],           in[1],         in[2],          in[3],         calculateButton_,
+      returnButton_,   closeButton_,  box("sigma1"),  box("sigma2"), box("teta1"),
+      box("teta2"),    box("taumax"), box("sigma"),   box("tau"),    graphicsButton_,
+      box("eps1"),     box("eps2"),   in[4],          in[5],         box("epsx"),
+      box("epsz"),     box("gamaxz"), box("epsilon"), box("gama"),   yield,
+      box("vonmises"), box("tresca"), box("tauabs"),  box("nvm"),    box("ntresca")};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   order[0]->setFocus();
 

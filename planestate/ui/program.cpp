@@ -8,6 +8,7 @@
 #include "planestate/core/command_line.h"
 #include "planestate/core/gauge_log.h"
 #include "planestate/core/mohr_plot.h"
+#include "planestate/ui/gauge_window.h"
 #include "planestate/ui/opening_window.h"
 #include "planestate/ui/plane_state_window.h"
 #include "planestate/ui/rosette_window.h"
@@ -28,7 +29,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << kUsage;
     return resmat::kExitUsage;
   }
-  const Calculation calculation = Calculate(command->calculator, command->inputs);
+  const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
   std::string fault = calculation.fault;
   if (!command->pngPath.empty() && calculation.figure) {
@@ -59,14 +60,22 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
   if (!command) return resmat::kExitUsage;
   OpeningWindow opening;
   CalculatorWindow* calculator = nullptr;
-  if (command->calculator == Calculator::PlaneState) {
-    opening.onStartPlaneState();
-    calculator = opening.PlaneState();
-  } else {
-    opening.onStartRosette();
-    calculator = opening.Rosette();
+  switch (command->calculator) {
+    case Calculator::PlaneState:
+      opening.onStartPlaneState();
+      calculator = opening.PlaneState();
+      break;
+    case Calculator::Rosette:
+      opening.onStartRosette();
+      calculator = opening.Rosette();
+      break;
+    case Calculator::Gauges:
+      opening.onStartGauges();
+      calculator = opening.Gauges();
+      break;
   }
   calculator->TypeInputs(command->inputs);
+  calculator->TypeOptions(command->options);
   const bool calculated = calculator->onCalculate();
   const bool shot = shoot(calculator);
   return calculated && shot ? 0 : resmat::kExitFault;

@@ -18,7 +18,7 @@ std::unique_ptr<QWidget> OpenWindows();
 // A picture needs the application object to exist already.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// `--window-png` beside `--calc` or `--rosette`: the calculator opened from the
+// `--window-png` beside `--calc`, `--rosette` or `--gaugecalc`: the calculator opened from the
 // opening window, its inputs typed from the arguments, after "Calcular".
 int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowShot& shoot);
 

@@ -20,32 +20,33 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
   setWindowTitle(QString::fromUtf8("Roseta de tensões"));
   move(172, 98);
 
-  const ResultControls results =
-      MakeResults(this, {
-                            {"sigma1", "sigma1", "Sigma 1", 8, kStressDigits},
-                            {"sigma2", "sigma2", "Sigma 2", 8, kStressDigits},
-                            {"teta1", "teta1", "teta1", 8, kStressDigits},
-                            {"teta2", "teta2", "teta2", 8, kStressDigits},
-                            {"sigma", "planeSigma", "Sigma", 8, kStressDigits},
-                            {"tau", "planeTau", "Tau", 8, kStressDigits},
-                            {"taumax", "maxShear", "Tensão tangencial máxima", 9, kStressDigits},
-                            {"sigmaA", "faceSigmaA", "SigmaA", 8, kStressDigits},
-                            {"sigmaB", "faceSigmaB", "SigmaB", 8, kStressDigits},
-                            {"sigmaC", "faceSigmaC", "SigmaC", 8, kStressDigits},
-                            {"tauA", "faceTauA", "TauA", 8, kStressDigits},
-                            {"tauB", "faceTauB", "TauB", 8, kStressDigits},
-                            {"tauC", "faceTauC", "TauC", 8, kStressDigits},
-                            {"epsa", "epsA", "Epsa", 8, kStrainDigits},
-                            {"epsb", "epsB", "Epsb", 8, kStrainDigits},
-                            {"epsc", "epsC", "Epsc", 8, kStrainDigits},
-                            {"gamaa", "gamaA", "Gama a", 8, kStrainDigits},
-                            {"gamab", "gamaB", "Gama b", 8, kStrainDigits},
-                            {"gamac", "gamaC", "Gama c", 8, kStrainDigits},
-                            {"eps1", "eps1", "Eps1", 8, kStrainDigits},
-                            {"eps2", "eps2", "Eps2", 8, kStrainDigits},
-                            {"epsilon", "planeEps", "Epsilon", 8, kStrainDigits},
-                            {"gama", "planeGama", "Gama", 8, kStrainDigits},
-                        });
+  std::vector<ResultField> fields = {
+      {"sigma1", "sigma1", "Sigma 1", 8, kStressDigits},
+      {"sigma2", "sigma2", "Sigma 2", 8, kStressDigits},
+      {"teta1", "teta1", "teta1", 8, kStressDigits},
+      {"teta2", "teta2", "teta2", 8, kStressDigits},
+      {"sigma", "planeSigma", "Sigma", 8, kStressDigits},
+      {"tau", "planeTau", "Tau", 8, kStressDigits},
+      {"taumax", "maxShear", "Tensão tangencial máxima", 9, kStressDigits},
+      {"sigmaA", "faceSigmaA", "SigmaA", 8, kStressDigits},
+      {"sigmaB", "faceSigmaB", "SigmaB", 8, kStressDigits},
+      {"sigmaC", "faceSigmaC", "SigmaC", 8, kStressDigits},
+      {"tauA", "faceTauA", "TauA", 8, kStressDigits},
+      {"tauB", "faceTauB", "TauB", 8, kStressDigits},
+      {"tauC", "faceTauC", "TauC", 8, kStressDigits},
+      {"epsa", "epsA", "Epsa", 8, kStrainDigits},
+      {"epsb", "epsB", "Epsb", 8, kStrainDigits},
+      {"epsc", "epsC", "Epsc", 8, kStrainDigits},
+      {"gamaa", "gamaA", "Gama a", 8, kStrainDigits},
+      {"gamab", "gamaB", "Gama b", 8, kStrainDigits},
+      {"gamac", "gamaC", "Gama c", 8, kStrainDigits},
+      {"eps1", "eps1", "Eps1", 8, kStrainDigits},
+      {"eps2", "eps2", "Eps2", 8, kStrainDigits},
+      {"epsilon", "planeEps", "Epsilon", 8, kStrainDigits},
+      {"gama", "planeGama", "Gama", 8, kStrainDigits},
+  };
+  for (const ResultField& f : EquivalentFields(8, 9)) fields.push_back(f);
+  const ResultControls results = MakeResults(this, fields);
   SetResultBoxes(results.boxes);
   const auto field = [&](const char* key) { return results.byKey.at(key); };
   const auto box = [&](const char* key) { return results.Box(key); };
@@ -88,12 +89,16 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
       {caption("planeAngleLabel", 8), in[8]}, 5);
   left.WideCaption(caption("elasticModulusLabel", 9, colors::ActiveCaption), in[9], 3);
   left.WideCaption(caption("poissonRatioLabel", 10, colors::ActiveCaption), in[10], 3);
+  QLineEdit* yield = MakeYieldInput();
+  left.WideCaption(MakeYieldCaption(), yield, 3);
   left.Heading(heading("faceStressHeading", "Tensões nas direções a, b, c", 8));
   left.Row({field("sigmaA"), field("sigmaB"), field("sigmaC")});
   left.Row({field("tauA"), field("tauB"), field("tauC")});
   left.Heading(heading("faceStrainHeading", "Deformações nas direções a, b, c", 8));
   left.Row({field("epsa"), field("epsb"), field("epsc")});
   left.Row({field("gamaa"), field("gamab"), field("gamac")});
+  // The results on the right reach lower; the rows here keep to the top.
+  left.Stretch();
 
   // Right: the plane state, then the buttons.
   const resmat::Look bold = Bold(8);
@@ -126,6 +131,7 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
   right.Heading(heading("planeStrainHeading", "Deformações na direção dada", 8));
   right.Row({field("epsilon"), field("gama")});
   right.WideCaption(field("taumax").first, box("taumax"), 3);
+  AddEquivalentGroup(this, right, results, 9);
   right.Stretch();
   right.Line(buttons);
 
@@ -172,7 +178,13 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
                       box("epsilon"),
                       box("gama"),
                       in[9],
-                      in[10]};
+                      in[10],
+                      yield,
+                      box("vonmises"),
+                      box("tresca"),
+                      box("tauabs"),
+                      box("nvm"),
+                      box("ntresca")};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   order[0]->setFocus();
 

@@ -55,6 +55,30 @@ ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fiel
   return controls;
 }
 
+std::vector<ResultField> EquivalentFields(int points, int widePoints) {
+  return {
+      {"vonmises", "vonMises", "von Mises", points, kStressDigits},
+      {"tresca", "tresca", "Tresca", points, kStressDigits},
+      {"tauabs", "absMaxShear", "Tensão tangencial máxima absoluta", widePoints, kStressDigits},
+      {"nvm", "vonMisesFactor", "von Mises", points, kStressDigits},
+      {"ntresca", "trescaFactor", "Tresca", points, kStressDigits},
+  };
+}
+
+void AddEquivalentGroup(QWidget* parent, FieldGrid& grid, const ResultControls& results,
+                        int headingPoints) {
+  const auto field = [&](const char* key) { return results.byKey.at(key); };
+  grid.Heading(resmat::MakeLabel(parent, "equivalentHeading",
+                                 QString::fromUtf8("Tensões equivalentes"),
+                                 OnResult(headingPoints)));
+  grid.Row({field("vonmises"), field("tresca")});
+  grid.WideCaption(field("tauabs").first, results.Box("tauabs"), 3);
+  grid.Heading(resmat::MakeLabel(parent, "safetyFactorHeading",
+                                 QString::fromUtf8("Fatores de segurança (escoamento)"),
+                                 OnResult(headingPoints, resmat::colors::Highlight)));
+  grid.Row({field("nvm"), field("ntresca")});
+}
+
 void FieldGrid::Line(QLayout* line) { grid_->addLayout(line, row_++, 0, 1, kWholeRow); }
 
 void FieldGrid::Stretch() { grid_->setRowStretch(row_++, 1); }

@@ -79,6 +79,15 @@ struct ResultControls {
 // The boxes and captions of the results, the captions on aqua.
 ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fields);
 
+// The results every calculator shows after its principal stresses: the
+// equivalent stresses (von Mises, Tresca, the absolute maximum shear) and the
+// safety factors against the yield stress.
+// Captions in `points`, the long one in `widePoints`.
+std::vector<ResultField> EquivalentFields(int points, int widePoints);
+// The group under its headings, its captions in `points`.
+void AddEquivalentGroup(QWidget* parent, FieldGrid& grid, const ResultControls& results,
+                        int headingPoints);
+
 // A modal window over the one that opens it.
 void ShowModally(QWidget* window);
 

@@ -83,19 +83,21 @@ TEST(SafetyFactor, IsYieldOverEquivalentAndNothingWithoutStress) {
 
 TEST(EquivalentTexts, FactorsOnlyWithAYieldStressAndEmptyWithoutStress) {
   ResultTexts plain;
-  PutEquivalentTexts(plain, EquivalentOfPlaneStress(200, 100), std::nullopt);
+  PutEquivalentTexts(plain,
+                     ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), std::nullopt));
   const ResultTexts expectedPlain = {
       {"vonmises", "173.205"}, {"tresca", "200.000"}, {"tauabs", "100.000"}};
   EXPECT_EQ(plain, expectedPlain);
 
   ResultTexts withYield;
-  PutEquivalentTexts(withYield, EquivalentOfPlaneStress(200, 100), 250.0);
+  PutEquivalentTexts(withYield, ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), 250.0));
   ASSERT_EQ(withYield.size(), 5u);
   EXPECT_EQ(withYield[3], (ResultText{"nvm", "1.443"}));
   EXPECT_EQ(withYield[4], (ResultText{"ntresca", "1.250"}));
 
   ResultTexts noStress;
-  PutEquivalentTexts(noStress, EquivalentFromPrincipal(-30, -30, -30), 250.0);
+  PutEquivalentTexts(noStress,
+                     ComputeEquivalentGroup(EquivalentFromPrincipal(-30, -30, -30), 250.0));
   ASSERT_EQ(noStress.size(), 5u);
   EXPECT_EQ(noStress[3], (ResultText{"nvm", ""}));
   EXPECT_EQ(noStress[4], (ResultText{"ntresca", ""}));

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/core/faults.h"
+#include "planestate/core/gauge_rosette.h"
 #include "planestate/core/rosette.h"
 #include "planestate/ui/program.h"
 
@@ -48,11 +49,17 @@ const char* const kRosetteStresses =
     "sigma1\t315.470\nsigma2\t84.530\nteta1\t15.000\nteta2\t105.000\nsigma\t257.735\n"
     "tau\t100.000\ntaumax\t115.470\nsigmaA\t100.000\nsigmaB\t200.000\nsigmaC\t300.000\n"
     "tauA\t-57.735\ntauB\t115.470\ntauC\t-57.735\n";
+// σ1 and σ2 of the same sign: Tresca is σ1 (σ3 = 0), the absolute maximum
+// shear σ1/2, larger than the in-plane 115.470.
+const char* const kRosetteEquivalent = "vonmises\t282.843\ntresca\t315.470\ntauabs\t157.735\n";
 const std::string kRosetteDefaults =
     std::string(kRosetteStresses) +
     "epsa\t4.762E-03\nepsb\t6.667E-02\nepsc\t1.286E-01\ngamaa\t-7.148E-02\ngamab\t1.430E-01\n"
     "gamac\t-7.148E-02\neps1\t1.381E-01\neps2\t-4.815E-03\nepsilon\t1.024E-01\n"
-    "gama\t1.238E-01\n";
+    "gama\t1.238E-01\n" +
+    kRosetteEquivalent;
+// E = 0 stops at the strains; the equivalent group needs no E.
+const std::string kRosetteZeroModulus = std::string(kRosetteStresses) + kRosetteEquivalent;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkedExamples,
@@ -63,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
                     "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\nepsx\t6.929E-05\n"
                     "epsz\t-5.762E-05\ngamaxz\t-9.286E-05\nepsilon\t5.226E-05\n"
-                    "gama\t1.269E-04\neps1\t8.446E-05\neps2\t-7.279E-05\n",
+                    "gama\t1.269E-04\neps1\t8.446E-05\neps2\t-7.279E-05\n"
+                    "vonmises\t220.681\ntresca\t254.018\ntauabs\t127.009\n",
                     ""},
         WholeOutput{"UsualEqualNormalsNoShear",
                     {"--calc", "50", "50", "0", "30", "1000", "0.3"},
@@ -71,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "sigma1\t50.000\nsigma2\t50.000\nteta1\t45.000\nteta2\t135.000\n"
                     "sigma\t50.000\ntau\t0.000\ntaumax\t0.000\nepsx\t3.500E-02\n"
                     "epsz\t3.500E-02\ngamaxz\t0.000E+00\nepsilon\t3.500E-02\n"
-                    "gama\t0.000E+00\neps1\t3.500E-02\neps2\t3.500E-02\n",
+                    "gama\t0.000E+00\neps1\t3.500E-02\neps2\t3.500E-02\n"
+                    "vonmises\t50.000\ntresca\t50.000\ntauabs\t25.000\n",
                     ""},
         WholeOutput{"UsualMillions",
                     {"--calc", "1e6", "-1e6", "-1000000", "30", "1", "0.3"},
@@ -80,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "teta2\t112.500\nsigma\t1366025.404\ntau\t366025.404\n"
                     "taumax\t1414213.562\nepsx\t1.300E+06\nepsz\t-1.300E+06\n"
                     "gamaxz\t-2.600E+06\nepsilon\t1.776E+06\ngama\t9.517E+05\n"
-                    "eps1\t1.838E+06\neps2\t-1.838E+06\n",
+                    "eps1\t1.838E+06\neps2\t-1.838E+06\n"
+                    "vonmises\t2449489.743\ntresca\t2828427.125\ntauabs\t1414213.562\n",
                     ""},
         WholeOutput{"RosetteDefaults",
                     {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
@@ -104,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tauC\t-23.310\nepsa\t6.123E-03\nepsb\t6.803E-02\nepsc\t1.299E-01\n"
                     "gamaa\t-6.127E-02\ngamab\t1.327E-01\ngamac\t-2.886E-02\n"
                     "eps1\t1.315E-01\neps2\t-1.361E-03\nepsilon\t1.100E-01\n"
-                    "gama\t9.790E-02\n",
+                    "gama\t9.790E-02\n"
+                    "vonmises\t269.580\ntresca\t302.562\ntauabs\t151.281\n",
                     ""},
         WholeOutput{"RosetteTwoShearsAndTwoNormals",
                     {"--rosette", "50", "10E+10", "80", "-20", "10E+10", "30", "50", "70", "30",
@@ -116,14 +127,75 @@ INSTANTIATE_TEST_SUITE_P(
                     "tauC\t30.000\nepsa\t1.701E-02\nepsb\t3.929E-03\nepsc\t3.222E-02\n"
                     "gamaa\t-2.381E-02\ngamab\t3.667E-02\ngamac\t3.571E-02\n"
                     "eps1\t4.315E-02\neps2\t3.048E-03\nepsilon\t1.219E-02\n"
-                    "gama\t3.365E-02\n",
+                    "gama\t3.365E-02\n"
+                    "vonmises\t87.106\ntresca\t98.364\ntauabs\t49.182\n",
                     ""},
         WholeOutput{"RosetteZeroModulusPrintsTheStresses",
                     {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
                      "45", "0", "0.3"},
                     1,
-                    kRosetteStresses,
+                    kRosetteZeroModulus.c_str(),
                     std::string(resmat::kDivisionByZero) + "\n"},
+        WholeOutput{"UsualYieldStress",
+                    {"--calc", "120", "-85", "-75", "45", "2100000", "0.3", "--yield", "250"},
+                    0,
+                    "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
+                    "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\nepsx\t6.929E-05\n"
+                    "epsz\t-5.762E-05\ngamaxz\t-9.286E-05\nepsilon\t5.226E-05\n"
+                    "gama\t1.269E-04\neps1\t8.446E-05\neps2\t-7.279E-05\n"
+                    "vonmises\t220.681\ntresca\t254.018\ntauabs\t127.009\n"
+                    "nvm\t1.133\nntresca\t0.984\n",
+                    ""},
+        WholeOutput{"UsualZeroModulusPrintsTheStressesAndTheEquivalentGroup",
+                    {"--calc", "120", "-85", "-75", "45", "0", "0.3"},
+                    1,
+                    "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
+                    "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\n"
+                    "vonmises\t220.681\ntresca\t254.018\ntauabs\t127.009\n",
+                    std::string(resmat::kDivisionByZero) + "\n"},
+        WholeOutput{"UsualNoStressLeavesTheFactorsEmpty",
+                    {"--calc", "0", "0", "0", "45", "1000", "0.3", "--yield", "250"},
+                    0,
+                    "sigma1\t0.000\nsigma2\t0.000\nteta1\t45.000\nteta2\t135.000\n"
+                    "sigma\t0.000\ntau\t0.000\ntaumax\t0.000\nepsx\t0.000E+00\n"
+                    "epsz\t0.000E+00\ngamaxz\t0.000E+00\nepsilon\t0.000E+00\n"
+                    "gama\t0.000E+00\neps1\t0.000E+00\neps2\t0.000E+00\n"
+                    "vonmises\t0.000\ntresca\t0.000\ntauabs\t0.000\nnvm\t\nntresca\t\n",
+                    ""},
+        // A rectangular rosette read in microstrain: εx = εa, εz = εc,
+        // γxz = εa + εc − 2εb; the stresses by E·ε·1e-6.
+        WholeOutput{"GaugesRectangularMicrostrain",
+                    {"--gaugecalc", "0", "45", "90", "600", "-100", "200", "200000", "0.3",
+                     "--micro", "--yield", "250"},
+                    0,
+                    "epsx\t6.000E+02\nepsz\t2.000E+02\ngamaxz\t1.000E+03\n"
+                    "eps1\t9.385E+02\neps2\t-1.385E+02\ntetap\t-34.099\n"
+                    "gamamax\t1.077E+03\nsigmax\t145.055\nsigmaz\t83.516\n"
+                    "tauxz\t76.923\nsigma1\t197.134\nsigma2\t31.437\n"
+                    "vonmises\t183.447\ntresca\t197.134\ntauabs\t98.567\n"
+                    "nvm\t1.363\nntresca\t1.268\n",
+                    ""},
+        // The same state read by a delta rosette, in strain.
+        WholeOutput{"GaugesDeltaStrain",
+                    {"--gaugecalc", "0", "60", "120", "6e-4", "-1.3301270189e-4", "7.3301270189e-4",
+                     "200000", "0.3"},
+                    0,
+                    "epsx\t6.000E-04\nepsz\t2.000E-04\ngamaxz\t1.000E-03\n"
+                    "eps1\t9.385E-04\neps2\t-1.385E-04\ntetap\t-34.099\n"
+                    "gamamax\t1.077E-03\nsigmax\t145.055\nsigmaz\t83.516\n"
+                    "tauxz\t76.923\nsigma1\t197.134\nsigma2\t31.437\n"
+                    "vonmises\t183.447\ntresca\t197.134\ntauabs\t98.567\n",
+                    ""},
+        WholeOutput{"GaugesInTheSameDirection",
+                    {"--gaugecalc", "30", "90", "-150", "1", "2", "3", "200000", "0.3"},
+                    1,
+                    "",
+                    SameDirectionMessage('a', 'c') + "\n"},
+        WholeOutput{"GaugesBadTextNamesItsBox",
+                    {"--gaugecalc", "0", "45", "90", "1", "x", "3", "200000", "0.3"},
+                    1,
+                    "",
+                    "Epsb: 'x' não é um número válido.\n"},
         WholeOutput{"UsualBadTextNamesItsBox",
                     {"--calc", "abc", "-85", "-75", "45", "2100000", "0.3"},
                     1,

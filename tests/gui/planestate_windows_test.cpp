@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -19,7 +20,10 @@
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/command_line.h"
+#include "planestate/core/gauge_rosette.h"
 #include "planestate/core/rosette.h"
+#include "planestate/ui/gauge_window.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/opening_window.h"
 #include "planestate/ui/plane_state_window.h"
@@ -41,17 +45,27 @@ using Texts = std::map<std::string, std::string>;
 
 const std::vector<const char*> kUsualInputs = {
     "sigmaXBox", "sigmaZBox", "tauXZBox", "planeAngleBox", "elasticModulusBox", "poissonRatioBox"};
+const std::vector<const char*> kGaugeInputs = {"angleABox",         "angleBBox",      "angleCBox",
+                                               "readingABox",       "readingBBox",    "readingCBox",
+                                               "elasticModulusBox", "poissonRatioBox"};
 const std::vector<const char*> kRosetteInputs = {
     "sigmaABox", "sigmaBBox", "sigmaCBox",     "tauABox",           "tauBBox",        "tauCBox",
     "alfaBox",   "betaBox",   "planeAngleBox", "elasticModulusBox", "poissonRatioBox"};
 
-// The usual calculator with its default inputs (the worked example).
+// The usual calculator with its default inputs (the worked example): the
+// stresses and their equivalent group need no E.
+const Texts kUsualStressResults = {{"sigma1Box", "144.509"},    {"sigma2Box", "-109.509"},
+                                   {"teta1Box", "18.097"},      {"teta2Box", "108.097"},
+                                   {"planeSigmaBox", "92.500"}, {"planeTauBox", "102.500"},
+                                   {"maxShearBox", "127.009"},  {"vonMisesBox", "220.681"},
+                                   {"trescaBox", "254.018"},    {"absMaxShearBox", "127.009"}};
 const Texts kUsualDefaultResults = {
     {"sigma1Box", "144.509"},    {"sigma2Box", "-109.509"},    {"teta1Box", "18.097"},
     {"teta2Box", "108.097"},     {"planeSigmaBox", "92.500"},  {"planeTauBox", "102.500"},
     {"maxShearBox", "127.009"},  {"epsXBox", "6.929E-05"},     {"epsZBox", "-5.762E-05"},
     {"gamaXZBox", "-9.286E-05"}, {"planeEpsBox", "5.226E-05"}, {"planeGamaBox", "1.269E-04"},
-    {"eps1Box", "8.446E-05"},    {"eps2Box", "-7.279E-05"}};
+    {"eps1Box", "8.446E-05"},    {"eps2Box", "-7.279E-05"},    {"vonMisesBox", "220.681"},
+    {"trescaBox", "254.018"},    {"absMaxShearBox", "127.009"}};
 
 // The rosette with its default inputs (the worked example).
 const Texts kRosetteStressResults = {
@@ -59,7 +73,8 @@ const Texts kRosetteStressResults = {
     {"teta2Box", "105.000"},      {"planeSigmaBox", "257.735"}, {"planeTauBox", "100.000"},
     {"maxShearBox", "115.470"},   {"faceSigmaABox", "100.000"}, {"faceSigmaBBox", "200.000"},
     {"faceSigmaCBox", "300.000"}, {"faceTauABox", "-57.735"},   {"faceTauBBox", "115.470"},
-    {"faceTauCBox", "-57.735"}};
+    {"faceTauCBox", "-57.735"},   {"vonMisesBox", "282.843"},   {"trescaBox", "315.470"},
+    {"absMaxShearBox", "157.735"}};
 const Texts kRosetteStrainResults = {{"epsABox", "4.762E-03"},     {"epsBBox", "6.667E-02"},
                                      {"epsCBox", "1.286E-01"},     {"gamaABox", "-7.148E-02"},
                                      {"gamaBBox", "1.430E-01"},    {"gamaCBox", "-7.148E-02"},
@@ -123,9 +138,21 @@ class PlaneStateWindows : public ::testing::Test {
     Settle();
     return opening.Rosette();
   }
+  GaugeWindow* OpenGauges() {
+    Click(&opening, "startGaugesButton");
+    Settle();
+    return opening.Gauges();
+  }
   CalculatorWindow* Open(Calculator calculator) {
-    return calculator == Calculator::PlaneState ? static_cast<CalculatorWindow*>(OpenUsual())
-                                                : OpenRosette();
+    switch (calculator) {
+      case Calculator::PlaneState:
+        return OpenUsual();
+      case Calculator::Rosette:
+        return OpenRosette();
+      case Calculator::Gauges:
+        break;
+    }
+    return OpenGauges();
   }
   // Opens the Mohr window and lets it paint.
   MohrWindow* OpenMohr(QWidget* calculator) {
@@ -184,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Planes, GivenPlane,
                                                      "0.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlaneStateWindows, AFaultEmptiesEveryResultOfTheUsualCalculator) {
+TEST_F(PlaneStateWindows, AFaultEmptiesTheResultsOfTheUsualCalculatorItDidNotReach) {
   PlaneStateWindow* window = OpenUsual();
   FaultRecorder recorder;
   Click(window, "calculateButton");
@@ -198,9 +225,10 @@ TEST_F(PlaneStateWindows, AFaultEmptiesEveryResultOfTheUsualCalculator) {
   Type(window, "sigmaXBox", "120");
   Click(window, "calculateButton");
   ExpectResults(window, kUsualDefaultResults);
-  Type(window, "elasticModulusBox", "0");  // ... and go with a fault in the arithmetic
+  // A fault at the strains empties them; the stresses need no E and stay.
+  Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
-  ExpectResults(window, {});
+  ExpectResults(window, kUsualStressResults);
   EXPECT_EQ(recorder.messages, (std::vector<std::string>{"SigmaX: '' não é um número válido.",
                                                          "SigmaX: '' não é um número válido.",
                                                          resmat::kDivisionByZero}));
@@ -339,22 +367,27 @@ class Reopening : public PlaneStateWindows, public ::testing::WithParamInterface
 // defaults and no results, so nothing on view belongs to another calculation.
 TEST_P(Reopening, ShowsTheDefaultsAndNoResults) {
   const Calculator calculator = GetParam().calculator;
-  const auto& names = calculator == Calculator::PlaneState ? kUsualInputs : kRosetteInputs;
+  const auto& names = calculator == Calculator::PlaneState ? kUsualInputs
+                      : calculator == Calculator::Rosette  ? kRosetteInputs
+                                                           : kGaugeInputs;
   CalculatorWindow* window = Open(calculator);
   Type(window, names[1], "17");
+  Type(window, "yieldStressBox", "250");
   Click(window, "calculateButton");
   Click(window, "closeButton");
   Settle();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Open(calculator), window);
   EXPECT_EQ(Inputs(window, names), Defaults(calculator, names));
+  EXPECT_EQ(Text(window, "yieldStressBox"), "");
   ExpectResults(window, {});
   EXPECT_FALSE(OpenMohr(window)->State());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCalculators, Reopening,
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, Reopening,
                          ::testing::Values(CalculatorCase{"Usual", Calculator::PlaneState},
-                                           CalculatorCase{"Rosette", Calculator::Rosette}),
+                                           CalculatorCase{"Rosette", Calculator::Rosette},
+                                           CalculatorCase{"Gauges", Calculator::Gauges}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
@@ -472,23 +505,27 @@ TEST_F(PlaneStateWindows, DefaultsFollowACommaSeparator) {
 TEST_F(PlaneStateWindows, OpeningPicturesAreDrawn) {
   opening.PlaneStatePicture()->repaint();
   opening.RosettePicture()->repaint();
+  opening.GaugesPicture()->repaint();
   EXPECT_GE(opening.PlaneStatePicture()->PaintCount(), 1);
   EXPECT_GE(opening.RosettePicture()->PaintCount(), 1);
+  EXPECT_GE(opening.GaugesPicture()->PaintCount(), 1);
   EXPECT_EQ(opening.PlaneStatePicture()->LastFault(), "");
   EXPECT_EQ(opening.RosettePicture()->LastFault(), "");
+  EXPECT_EQ(opening.GaugesPicture()->LastFault(), "");
 }
 
 TEST_F(PlaneStateWindows, EveryWindowHasItsTitle) {
   EXPECT_EQ(opening.windowTitle().toStdString(), "Estado plano de tensão e deformação");
   EXPECT_EQ(opening.PlaneState()->windowTitle().toStdString(), "Estado plano de tensões");
   EXPECT_EQ(opening.Rosette()->windowTitle().toStdString(), "Roseta de tensões");
+  EXPECT_EQ(opening.Gauges()->windowTitle().toStdString(), "Roseta de extensômetros");
   EXPECT_EQ(opening.Mohr()->windowTitle().toStdString(), "Círculo de Mohr");
 }
 
 // The letter after '&' of each button; none repeats within a window.
 TEST_F(PlaneStateWindows, NoTwoControlsOfAWindowShareAnAccelerator) {
-  for (QWidget* window :
-       std::vector<QWidget*>{&opening, opening.PlaneState(), opening.Rosette(), opening.Mohr()}) {
+  for (QWidget* window : std::vector<QWidget*>{&opening, opening.PlaneState(), opening.Rosette(),
+                                               opening.Gauges(), opening.Mohr()}) {
     std::set<QChar> letters;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
       if (button->window() != window) continue;
@@ -501,6 +538,7 @@ TEST_F(PlaneStateWindows, NoTwoControlsOfAWindowShareAnAccelerator) {
   }
   EXPECT_EQ(Find<QPushButton>(&opening, "startPlaneStateButton")->text().toStdString(), "&Iniciar");
   EXPECT_EQ(Find<QPushButton>(&opening, "startRosetteButton")->text().toStdString(), "I&niciar");
+  EXPECT_EQ(Find<QPushButton>(&opening, "startGaugesButton")->text().toStdString(), "Ini&ciar");
 }
 
 std::vector<std::string> FocusChain(QWidget* window, const QWidget* first, std::size_t count) {
@@ -517,24 +555,133 @@ std::vector<std::string> FocusChain(QWidget* window, const QWidget* first, std::
 TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
   PlaneStateWindow* usual = opening.PlaneState();
   const std::vector<std::string> usualOrder = {
-      "sigmaXBox",    "sigmaZBox",   "tauXZBox",          "planeAngleBox",   "calculateButton",
-      "returnButton", "closeButton", "sigma1Box",         "sigma2Box",       "teta1Box",
-      "teta2Box",     "maxShearBox", "planeSigmaBox",     "planeTauBox",     "graphicsButton",
-      "eps1Box",      "eps2Box",     "elasticModulusBox", "poissonRatioBox", "epsXBox",
-      "epsZBox",      "gamaXZBox",   "planeEpsBox",       "planeGamaBox",    "sigmaXBox"};
+      "sigmaXBox",    "sigmaZBox",   "tauXZBox",          "planeAngleBox",     "calculateButton",
+      "returnButton", "closeButton", "sigma1Box",         "sigma2Box",         "teta1Box",
+      "teta2Box",     "maxShearBox", "planeSigmaBox",     "planeTauBox",       "graphicsButton",
+      "eps1Box",      "eps2Box",     "elasticModulusBox", "poissonRatioBox",   "epsXBox",
+      "epsZBox",      "gamaXZBox",   "planeEpsBox",       "planeGamaBox",      "yieldStressBox",
+      "vonMisesBox",  "trescaBox",   "absMaxShearBox",    "vonMisesFactorBox", "trescaFactorBox",
+      "sigmaXBox"};
   EXPECT_EQ(FocusChain(usual, Find<QWidget>(usual, "sigmaXBox"), usualOrder.size()), usualOrder);
   RosetteWindow* rosette = opening.Rosette();
   const std::vector<std::string> rosetteOrder = {
-      "calculateButton", "returnButton",      "closeButton",     "sigma1Box",      "sigma2Box",
-      "teta1Box",        "teta2Box",          "maxShearBox",     "planeSigmaBox",  "planeTauBox",
-      "graphicsButton",  "sigmaABox",         "sigmaBBox",       "sigmaCBox",      "tauABox",
-      "tauBBox",         "tauCBox",           "alfaBox",         "betaBox",        "planeAngleBox",
-      "faceTauABox",     "faceTauBBox",       "faceTauCBox",     "faceSigmaABox",  "faceSigmaBBox",
-      "faceSigmaCBox",   "epsABox",           "epsBBox",         "epsCBox",        "gamaABox",
-      "gamaBBox",        "gamaCBox",          "eps1Box",         "eps2Box",        "planeEpsBox",
-      "planeGamaBox",    "elasticModulusBox", "poissonRatioBox", "calculateButton"};
+      "calculateButton",   "returnButton",    "closeButton",       "sigma1Box",
+      "sigma2Box",         "teta1Box",        "teta2Box",          "maxShearBox",
+      "planeSigmaBox",     "planeTauBox",     "graphicsButton",    "sigmaABox",
+      "sigmaBBox",         "sigmaCBox",       "tauABox",           "tauBBox",
+      "tauCBox",           "alfaBox",         "betaBox",           "planeAngleBox",
+      "faceTauABox",       "faceTauBBox",     "faceTauCBox",       "faceSigmaABox",
+      "faceSigmaBBox",     "faceSigmaCBox",   "epsABox",           "epsBBox",
+      "epsCBox",           "gamaABox",        "gamaBBox",          "gamaCBox",
+      "eps1Box",           "eps2Box",         "planeEpsBox",       "planeGamaBox",
+      "elasticModulusBox", "poissonRatioBox", "yieldStressBox",    "vonMisesBox",
+      "trescaBox",         "absMaxShearBox",  "vonMisesFactorBox", "trescaFactorBox",
+      "calculateButton"};
   EXPECT_EQ(FocusChain(rosette, Find<QWidget>(rosette, "calculateButton"), rosetteOrder.size()),
             rosetteOrder);
+}
+
+// The gauge rosette with its defaults: a rectangular rosette read in
+// microstrain.
+const Texts kGaugeResults = {
+    {"epsXBox", "6.000E+02"},    {"epsZBox", "2.000E+02"},  {"gamaXZBox", "1.000E+03"},
+    {"eps1Box", "9.385E+02"},    {"eps2Box", "-1.385E+02"}, {"tetaPBox", "-34.099"},
+    {"gamaMaxBox", "1.077E+03"}, {"sigmaXBox", "145.055"},  {"sigmaZBox", "83.516"},
+    {"tauXZBox", "76.923"},      {"sigma1Box", "197.134"},  {"sigma2Box", "31.437"},
+    {"vonMisesBox", "183.447"},  {"trescaBox", "197.134"},  {"absMaxShearBox", "98.567"}};
+
+TEST_F(PlaneStateWindows, GaugesShowDefaultsAndTheirResults) {
+  GaugeWindow* window = OpenGauges();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->isModal());
+  EXPECT_EQ(Inputs(window, kGaugeInputs), Defaults(Calculator::Gauges, kGaugeInputs));
+  EXPECT_TRUE(Find<QRadioButton>(window, "microstrainUnitButton")->isChecked());
+  ExpectResults(window, {});
+  Click(window, "calculateButton");
+  ExpectResults(window, kGaugeResults);
+  // With a yield stress, both safety factors.
+  Type(window, "yieldStressBox", "250");
+  Click(window, "calculateButton");
+  ExpectResults(
+      window, Merge(kGaugeResults, {{"vonMisesFactorBox", "1.363"}, {"trescaFactorBox", "1.268"}}));
+  // Read in strain, the same numbers are a million times the strain.
+  Find<QRadioButton>(window, "strainUnitButton")->click();
+  Click(window, "calculateButton");
+  EXPECT_EQ(Text(window, "epsXBox"), "6.000E+02");
+  EXPECT_EQ(Text(window, "sigmaXBox"), "145054945.055");
+}
+
+TEST_F(PlaneStateWindows, GaugePresetsFillTheAnglesAndTakeTheResults) {
+  GaugeWindow* window = OpenGauges();
+  Click(window, "calculateButton");
+  Click(window, "deltaPresetButton");
+  EXPECT_EQ(Text(window, "angleABox"), "0");
+  EXPECT_EQ(Text(window, "angleBBox"), "60");
+  EXPECT_EQ(Text(window, "angleCBox"), "120");
+  ExpectResults(window, {});  // they belonged to the other angles
+  EXPECT_FALSE(window->LastCalculation());
+  Click(window, "calculateButton");
+  EXPECT_EQ(Text(window, "epsXBox"), "6.000E+02");
+  EXPECT_EQ(Text(window, "epsZBox"), "-1.333E+02");  // (2(εb + εc) − εa)/3
+  Type(window, "angleBBox", "30");
+  Click(window, "rectangularPresetButton");
+  EXPECT_EQ(Inputs(window, {"angleABox", "angleBBox", "angleCBox"}),
+            (Texts{{"angleABox", "0"}, {"angleBBox", "45"}, {"angleCBox", "90"}}));
+  ExpectResults(window, {});
+  // A change of unit takes the results too: their strains were in the other one.
+  Click(window, "calculateButton");
+  Find<QRadioButton>(window, "strainUnitButton")->click();
+  ExpectResults(window, {});
+}
+
+// Two gauges in one direction: the message, the inputs as typed, no result
+// and no figure.
+TEST_F(PlaneStateWindows, GaugesInOneDirectionAreRefusedLeavingTheInputs) {
+  GaugeWindow* window = OpenGauges();
+  FaultRecorder recorder;
+  Click(window, "calculateButton");
+  Type(window, "angleCBox", "180");
+  Type(window, "yieldStressBox", "250");
+  const Texts typed = Inputs(window, kGaugeInputs);
+  Click(window, "calculateButton");
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{SameDirectionMessage('a', 'c')});
+  EXPECT_EQ(Inputs(window, kGaugeInputs), typed);
+  EXPECT_EQ(Text(window, "yieldStressBox"), "250");
+  ExpectResults(window, {});
+  EXPECT_FALSE(OpenMohr(window)->State());
+}
+
+// ν = 1 leaves no plane-stress stiffness: the strains stay, the stresses and
+// their equivalents go, and so does the figure of the calculation before.
+TEST_F(PlaneStateWindows, AFaultAtTheGaugeStressesKeepsOnlyTheStrains) {
+  GaugeWindow* window = OpenGauges();
+  FaultRecorder recorder;
+  Click(window, "calculateButton");
+  Type(window, "poissonRatioBox", "1");
+  Click(window, "calculateButton");
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kDivisionByZero});
+  Texts strains;
+  for (const char* box :
+       {"epsXBox", "epsZBox", "gamaXZBox", "eps1Box", "eps2Box", "tetaPBox", "gamaMaxBox"})
+    strains[box] = kGaugeResults.at(box);
+  ExpectResults(window, strains);
+  EXPECT_FALSE(OpenMohr(window)->State());
+}
+
+TEST_F(PlaneStateWindows, GaugesDrawTheirStateWithThePlaneOfGaugeB) {
+  GaugeWindow* window = OpenGauges();
+  Click(window, "calculateButton");
+  MohrWindow* mohr = OpenMohr(window);
+  ASSERT_TRUE(mohr->State());
+  EXPECT_EQ(mohr->State()->calculator, Calculator::Gauges);
+  EXPECT_EQ(mohr->State()->sigma1, "197.134");
+  EXPECT_EQ(mohr->State()->sigmaRef, "145.055");
+  EXPECT_EQ(mohr->State()->tauRef, "76.923");
+  EXPECT_EQ(mohr->State()->sigmaPlane, "37.363");
+  EXPECT_EQ(mohr->State()->tauPlane, "30.769");
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
+  Click(mohr, "principalStressesButton");
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
 // Inputs that make the longest texts: stresses of millions, strains in
@@ -543,6 +690,8 @@ struct LongCase {
   const char* name;
   std::vector<std::string> usual;
   std::vector<std::string> rosette;
+  std::vector<std::string> gauges;
+  std::string yield;  // large, for long safety factors
 };
 void PrintTo(const LongCase& c, std::ostream* out) { *out << c.name; }
 
@@ -550,11 +699,13 @@ class WholeText : public PlaneStateWindows, public ::testing::WithParamInterface
 
 TEST_P(WholeText, EveryTextOfEveryWindowIsShownWhole) {
   EXPECT_EQ(TextsThatDoNotFit(&opening), std::vector<std::string>{});
-  for (Calculator calculator : {Calculator::PlaneState, Calculator::Rosette}) {
+  for (Calculator calculator : {Calculator::PlaneState, Calculator::Rosette, Calculator::Gauges}) {
     CalculatorWindow* window = Open(calculator);
     EXPECT_EQ(TextsThatDoNotFit(window), std::vector<std::string>{}) << "before Calcular";
     window->TypeInputs(calculator == Calculator::PlaneState ? GetParam().usual
-                                                            : GetParam().rosette);
+                       : calculator == Calculator::Rosette  ? GetParam().rosette
+                                                            : GetParam().gauges);
+    window->TypeOptions({.yield = GetParam().yield, .unit = StrainUnit::Microstrain});
     Click(window, "calculateButton");
     Settle();
     for (const auto& [name, text] : Results(window)) EXPECT_NE(text, "") << name;
@@ -573,11 +724,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongCase{"Millions",
                                {"-1500000.25", "1250000", "-999999.75", "-33.3", "0.0007", "0.3"},
                                {"-1500000", "1250000", "-999999.5", "10E+10", "10E+10", "10E+10",
-                                "57.5", "61.25", "-33.3", "0.0007", "0.3"}},
+                                "57.5", "61.25", "-33.3", "0.0007", "0.3"},
+                               {"-33.3", "57.5", "161.25", "-1500000.25", "1250000", "-999999.75",
+                                "2100000", "0.3"},
+                               "2500000000000"},
                       LongCase{"BeyondFixedRange",
                                {"-1.5E+20", "1.25E+20", "-9.9E+19", "-33.3", "3E-30", "0.3"},
                                {"-1.5E+20", "1.25E+20", "-9.9E+19", "10E+10", "10E+10", "10E+10",
-                                "57.5", "61.25", "-33.3", "3E-30", "0.3"}}),
+                                "57.5", "61.25", "-33.3", "3E-30", "0.3"},
+                               {"-33.3", "57.5", "161.25", "-1.5E+20", "1.25E+20", "-9.9E+19",
+                                "2E+11", "0.3"},
+                               "1E+300"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // `--window-png` through the program itself: the calculator after "Calcular",
@@ -611,11 +768,25 @@ TEST_P(WindowPicture, IsWrittenWithTheExitStatus) {
   OpeningWindow opening;
   QWidget* window = &opening;
   if (!GetParam().args.empty()) {
-    const bool usual = GetParam().args[0] == "--calc";
-    CalculatorWindow* calculator =
-        usual ? static_cast<CalculatorWindow*>(opening.PlaneState()) : opening.Rosette();
-    usual ? opening.onStartPlaneState() : opening.onStartRosette();
-    calculator->TypeInputs({GetParam().args.begin() + 1, GetParam().args.end()});
+    const auto command = ParseCommandLine(GetParam().args);
+    ASSERT_TRUE(command);
+    CalculatorWindow* calculator = nullptr;
+    switch (command->calculator) {
+      case Calculator::PlaneState:
+        opening.onStartPlaneState();
+        calculator = opening.PlaneState();
+        break;
+      case Calculator::Rosette:
+        opening.onStartRosette();
+        calculator = opening.Rosette();
+        break;
+      case Calculator::Gauges:
+        opening.onStartGauges();
+        calculator = opening.Gauges();
+        break;
+    }
+    calculator->TypeInputs(command->inputs);
+    calculator->TypeOptions(command->options);
     FaultRecorder recorder;
     calculator->onCalculate();
     window = calculator;
@@ -628,23 +799,32 @@ TEST_P(WindowPicture, IsWrittenWithTheExitStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowPicture,
-    ::testing::Values(ShotCase{"OpeningWindow", {}, 0, ""},
-                      ShotCase{
-                          "Usual", {"--calc", "120", "-85", "-75", "45", "2100000", "0.3"}, 0, ""},
-                      ShotCase{"Rosette",
-                               {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
-                                "60", "60", "45", "2100", "0.3"},
-                               0,
-                               ""},
-                      ShotCase{"UsualFault",
-                               {"--calc", "120", "-85", "x", "45", "2100000", "0.3"},
-                               1,
-                               "TauXZ: 'x' não é um número válido.\n"},
-                      ShotCase{"RosetteFaultAtTheStrains",
-                               {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
-                                "60", "60", "45", "0", "0.3"},
-                               1,
-                               std::string(resmat::kDivisionByZero) + "\n"}),
+    ::testing::Values(
+        ShotCase{"OpeningWindow", {}, 0, ""},
+        ShotCase{"Usual", {"--calc", "120", "-85", "-75", "45", "2100000", "0.3"}, 0, ""},
+        ShotCase{"Rosette",
+                 {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45",
+                  "2100", "0.3"},
+                 0,
+                 ""},
+        ShotCase{"UsualFault",
+                 {"--calc", "120", "-85", "x", "45", "2100000", "0.3"},
+                 1,
+                 "TauXZ: 'x' não é um número válido.\n"},
+        ShotCase{"Gauges",
+                 {"--gaugecalc", "0", "45", "90", "600", "-100", "200", "200000", "0.3", "--micro",
+                  "--yield", "250"},
+                 0,
+                 ""},
+        ShotCase{"GaugesInOneDirection",
+                 {"--gaugecalc", "0", "45", "180", "600", "-100", "200", "200000", "0.3"},
+                 1,
+                 SameDirectionMessage('a', 'c') + "\n"},
+        ShotCase{"RosetteFaultAtTheStrains",
+                 {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45",
+                  "0", "0.3"},
+                 1,
+                 std::string(resmat::kDivisionByZero) + "\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The picture's status and window come from the calculation as the window makes it.
@@ -664,6 +844,20 @@ TEST(ShootCalculator, HandsOverTheCalculatorAfterCalcular) {
   const int unwritten = ShootCalculator({"--calc", "120", "-85", "-75", "45", "2100000", "0.3"},
                                         [](QWidget*) { return false; });
   EXPECT_EQ(unwritten, 1);
+  // The gauges take their unit and the yield stress from the options.
+  std::string epsx, factor;
+  const int gauges = ShootCalculator(
+      {"--gaugecalc", "0", "45", "90", "600", "-100", "200", "200000", "0.3", "--yield", "250"},
+      [&](QWidget* window) {
+        shot = window->objectName().toStdString();
+        epsx = Text(window, "epsXBox");
+        factor = Text(window, "vonMisesFactorBox");
+        return true;
+      });
+  EXPECT_EQ(gauges, 0);
+  EXPECT_EQ(shot, "gaugeWindow");
+  EXPECT_EQ(epsx, "6.000E+02");
+  EXPECT_EQ(factor, "0.000");  // read in strain: stresses of about 1.8E+08
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ const char* const kStressDefaultOutput =
     "c3x\t0.287\nc3y\t-0.094\nc3z\t0.953\nsigmaoct\t30.000\ntauoct\t117.513\n"
     "sigma\t108.957\ntau\t119.548\nI1\t90.000\nI2\t-18014.000\nI3\t-471680.000\n"
     "devx\t90.000\ndevy\t25.000\ndevz\t-115.000\nJ1\t0.000\nJ2\t-20714.000\n"
-    "J3\t122740.000\n";
+    "J3\t122740.000\n"
+    "vonmises\t249.283\ntresca\t287.664\ntauabs\t143.832\n";
 const char* const kStrainDefaultOutput =
     "eps1\t4.622\neps2\t2.487\neps3\t-2.109\nc1x\t-0.025\nc1y\t0.519\nc1z\t0.854\n"
     "c2x\t-0.151\nc2y\t-0.847\nc2z\t0.510\nc3x\t0.988\nc3y\t-0.116\nc3z\t0.100\n"
@@ -124,7 +125,23 @@ TEST(TriaxCommandLine, FaultPrintsTheFinishedGroupsThenTheMessage) {
   EXPECT_EQ(r.out,
             "sigma1\t100.000\nsigma2\t100.000\nsigma3\t100.000\n"
             "c1x\t1.000\nc1y\t0.000\nc1z\t0.000\nc2x\t0.000\nc2y\t1.000\nc2z\t0.000\n"
-            "c3x\t0.000\nc3y\t0.000\nc3z\t1.000\nsigmaoct\t100.000\ntauoct\t0.000\n");
+            "c3x\t0.000\nc3y\t0.000\nc3z\t1.000\nsigmaoct\t100.000\ntauoct\t0.000\n"
+            "vonmises\t0.000\ntresca\t0.000\ntauabs\t0.000\n");
+}
+
+// The yield stress adds the safety factors after every other key; triaxstrain
+// has no stresses and takes none.
+TEST(TriaxCommandLine, YieldStressAddsTheSafetyFactors) {
+  std::vector<std::string> args = Calc(kStressDefaults);
+  args.insert(args.end(), {"--yield", "250"});
+  const ProgramRun stress = RunInProcess(Program::Stress, args);
+  EXPECT_EQ(stress.status, 0);
+  EXPECT_EQ(stress.out, std::string(kStressDefaultOutput) + "nvm\t1.003\nntresca\t0.869\n");
+  args = Calc(kStrainDefaults);
+  args.insert(args.end(), {"--yield", "250"});
+  const ProgramRun strain = RunInProcess(Program::Strain, args);
+  EXPECT_EQ(strain.status, 2);
+  EXPECT_EQ(strain.out, "");
 }
 
 TEST(TriaxCommandLine, BadTextPrintsNothingAndNamesItsBox) {

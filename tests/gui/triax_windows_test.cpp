@@ -42,28 +42,50 @@ struct ProgramCase {
   Texts results;   // result key -> text with the defaults
 };
 
-const ProgramCase kStress{
-    "stress",
-    Program::Stress,
-    {{"sigmaXBox", "120"},
-     {"sigmaYBox", "55"},
-     {"sigmaZBox", "-85"},
-     {"tauXYBox", "-55"},
-     {"tauYZBox", "33"},
-     {"tauZXBox", "-75"},
-     {"alfaBox", "30"},
-     {"betaBox", "80"},
-     {"gamaBox", "62.04"},
-     {"nxBox", "0.00"},
-     {"nyBox", "0.00"},
-     {"nzBox", "0.00"}},
-    {{"sigma1", "176.800"},  {"sigma2", "24.064"},  {"sigma3", "-110.864"}, {"c1x", "-0.837"},
-     {"c1y", "0.459"},       {"c1z", "0.298"},      {"c2x", "-0.465"},      {"c2y", "-0.884"},
-     {"c2z", "0.053"},       {"c3x", "0.287"},      {"c3y", "-0.094"},      {"c3z", "0.953"},
-     {"sigmaoct", "30.000"}, {"tauoct", "117.513"}, {"sigma", "108.957"},   {"tau", "119.548"},
-     {"I1", "90.000"},       {"I2", "-18014.000"},  {"I3", "-471680.000"},  {"devx", "90.000"},
-     {"devy", "25.000"},     {"devz", "-115.000"},  {"J1", "0.000"},        {"J2", "-20714.000"},
-     {"J3", "122740.000"}}};
+const ProgramCase kStress{"stress",
+                          Program::Stress,
+                          {{"sigmaXBox", "120"},
+                           {"sigmaYBox", "55"},
+                           {"sigmaZBox", "-85"},
+                           {"tauXYBox", "-55"},
+                           {"tauYZBox", "33"},
+                           {"tauZXBox", "-75"},
+                           {"alfaBox", "30"},
+                           {"betaBox", "80"},
+                           {"gamaBox", "62.04"},
+                           {"nxBox", "0.00"},
+                           {"nyBox", "0.00"},
+                           {"nzBox", "0.00"}},
+                          {{"sigma1", "176.800"},
+                           {"sigma2", "24.064"},
+                           {"sigma3", "-110.864"},
+                           {"c1x", "-0.837"},
+                           {"c1y", "0.459"},
+                           {"c1z", "0.298"},
+                           {"c2x", "-0.465"},
+                           {"c2y", "-0.884"},
+                           {"c2z", "0.053"},
+                           {"c3x", "0.287"},
+                           {"c3y", "-0.094"},
+                           {"c3z", "0.953"},
+                           {"sigmaoct", "30.000"},
+                           {"tauoct", "117.513"},
+                           {"sigma", "108.957"},
+                           {"tau", "119.548"},
+                           {"I1", "90.000"},
+                           {"I2", "-18014.000"},
+                           {"I3", "-471680.000"},
+                           {"devx", "90.000"},
+                           {"devy", "25.000"},
+                           {"devz", "-115.000"},
+                           {"J1", "0.000"},
+                           {"J2", "-20714.000"},
+                           {"J3", "122740.000"},
+                           {"vonmises", "249.283"},
+                           {"tresca", "287.664"},
+                           {"tauabs", "143.832"},
+                           {"nvm", ""},
+                           {"ntresca", ""}}};
 
 const ProgramCase kStrain{"strain",
                           Program::Strain,
@@ -280,6 +302,30 @@ TEST_P(TriaxWindows, BadTextIsNamedByItsCaptionAndEmptiesEveryResult) {
     }
 }
 
+// The yield stress box of triaxstress: the safety factors with it, a message
+// naming it for a text that is no stress, and empty again on reopening.
+TEST(TriaxYieldStress, GivesTheSafetyFactorsAndIsNamedInItsMessages) {
+  resmat::SetDecimalSeparator('.');
+  OpeningWindow opening(Program::Stress);
+  opening.onStart();
+  CalculatorWindow* calc = opening.calculator();
+  Type(calc, "yieldStressBox", "250");
+  Click(calc, "calculateButton");
+  EXPECT_EQ(Text(calc, "nvmBox"), "1.003");      // 250 / 249.283
+  EXPECT_EQ(Text(calc, "ntrescaBox"), "0.869");  // 250 / 287.664
+  Type(calc, "yieldStressBox", "-1");
+  FaultRecorder recorder;
+  Click(calc, "calculateButton");
+  EXPECT_EQ(recorder.messages,
+            std::vector<std::string>{"Tensão de escoamento: '-1' deve ser uma tensão positiva."});
+  EXPECT_EQ(Text(calc, "vonmisesBox"), "");
+  EXPECT_EQ(Text(calc, "sigma1Box"), "");
+  calc->Reset();
+  EXPECT_EQ(Text(calc, "yieldStressBox"), "");
+  OpeningWindow strain(Program::Strain);
+  EXPECT_EQ(strain.calculator()->yieldBox(), nullptr);
+}
+
 TEST_P(TriaxWindows, CommaSeparatorInDefaultsAndResults) {
   resmat::SetDecimalSeparator(',');
   Start();
@@ -317,6 +363,7 @@ TEST_P(TriaxWindows, TabRunsThroughTheInputsThenTheResultsThenTheButtons) {
   Start();
   std::vector<std::string> expected;
   for (const InputRow& row : InputRows(program)) expected.push_back(row.name);
+  if (program == Program::Stress) expected.push_back("yieldStressBox");
   for (const ResultRow& row : ResultRows(program)) expected.push_back(ResultBoxName(row.key));
   for (const char* b : {"calculateButton", "graphicsButton", "returnButton", "closeButton"})
     expected.push_back(b);
@@ -428,12 +475,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Angles whose cosines make no direction are refused at the plane, after
         // the principal values, directions and octahedral values.
-        FaultCase{"stress_plane_after_octahedral",
-                  Program::Stress,
-                  {"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"},
-                  "Os ângulos alfa, beta e gama não definem uma direção.",
-                  PrincipalKeys("sigma", {"sigmaoct", "tauoct"}),
-                  {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}}},
+        FaultCase{
+            "stress_plane_after_octahedral",
+            Program::Stress,
+            {"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"},
+            "Os ângulos alfa, beta e gama não definem uma direção.",
+            // The equivalent stresses need only the principal ones.
+            PrincipalKeys("sigma", {"sigmaoct", "tauoct", "vonmises", "tresca", "tauabs"}),
+            {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}, {"vonmises", "0.000"}}},
         // The strains' invariants leave the double range after the plane's strains.
         FaultCase{"strain_invariants_overflow",
                   Program::Strain,
@@ -504,8 +553,13 @@ TEST_P(TriaxWholeText, EveryWindowShowsEveryTextWhole) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(calc));
   EXPECT_EQ(TextsThatDoNotFit(calc), std::vector<std::string>{}) << "before Calcular";
   TypeInputs(calc, c.texts);
+  // A large yield stress gives long safety factors too.
+  if (calc->yieldBox()) Type(calc, "yieldStressBox", "1E+15");
   Click(calc, "calculateButton");
   Settle();
+  if (calc->yieldBox()) {
+    EXPECT_GE(Text(calc, "nvmBox").size(), 13u);
+  }
   // The case does make long texts.
   size_t longest = 0;
   for (const ResultRow& row : ResultRows(c.program))

@@ -33,6 +33,33 @@ TEST(ParseCommandLine, ReadsBothCalculatorsAndThePicture) {
   }
 }
 
+TEST(ParseCommandLine, ReadsTheGaugeCalculatorAndTheOptions) {
+  const auto gauges = ParseCommandLine(
+      {"--gaugecalc", "0", "45", "90", "500", "200", "-150", "200000", "0.3", "--micro"});
+  ASSERT_TRUE(gauges);
+  EXPECT_EQ(gauges->calculator, Calculator::Gauges);
+  EXPECT_EQ(gauges->inputs, (Args{"0", "45", "90", "500", "200", "-150", "200000", "0.3"}));
+  EXPECT_EQ(gauges->options.unit, StrainUnit::Microstrain);
+  EXPECT_EQ(gauges->options.yield, "");
+
+  // The options in any order, before or after the picture's.
+  for (const Args& tail : {Args{"--yield", "250", "--micro", "--png", "f.png", "--principal"},
+                           Args{"--png", "f.png", "--micro", "--principal", "--yield", "250"}}) {
+    Args args{"--gaugecalc", "0", "60", "120", "1", "2", "3", "200000", "0.3"};
+    args.insert(args.end(), tail.begin(), tail.end());
+    const auto parsed = ParseCommandLine(args);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->options.yield, "250");
+    EXPECT_EQ(parsed->options.unit, StrainUnit::Microstrain);
+    EXPECT_EQ(parsed->pngPath, "f.png");
+    EXPECT_TRUE(parsed->principal);
+  }
+  const auto usual = ParseCommandLine({"--calc", "1", "2", "3", "4", "5", "6", "--yield", "7"});
+  ASSERT_TRUE(usual);
+  EXPECT_EQ(usual->options.yield, "7");
+  EXPECT_EQ(usual->options.unit, StrainUnit::Strain);
+}
+
 struct UsageCase {
   const char* name;
   Args args;
@@ -64,7 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "PrincipalTwice",
             {"--calc", "1", "2", "3", "4", "5", "6", "--png", "f", "--principal", "--principal"}},
-        UsageCase{"UnknownCalculator", {"--mohr", "1"}}),
+        UsageCase{"UnknownCalculator", {"--mohr", "1"}},
+        UsageCase{"GaugesTooFewInputs", {"--gaugecalc", "0", "45", "90", "1", "2", "3", "4"}},
+        UsageCase{"GaugesUnknownOption",
+                  {"--gaugecalc", "0", "45", "90", "1", "2", "3", "4", "5", "--micro", "--x"}},
+        UsageCase{"MicroTwice",
+                  {"--gaugecalc", "0", "45", "90", "1", "2", "3", "4", "5", "--micro", "--micro"}},
+        UsageCase{"MicroOutsideTheGauges", {"--calc", "1", "2", "3", "4", "5", "6", "--micro"}},
+        UsageCase{"YieldWithoutValue", {"--calc", "1", "2", "3", "4", "5", "6", "--yield"}},
+        UsageCase{"YieldEmpty", {"--calc", "1", "2", "3", "4", "5", "6", "--yield", ""}},
+        UsageCase{"YieldTwice",
+                  {"--calc", "1", "2", "3", "4", "5", "6", "--yield", "1", "--yield", "2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

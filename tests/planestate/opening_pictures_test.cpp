@@ -12,10 +12,11 @@ using resmat::OpKind;
 using resmat::Point;
 using resmat::RecordingCanvas;
 
-// Both pictures fill their box with the ground and keep everything inside it,
+// The pictures fill their box with the ground and keep everything inside it,
 // at the size of the opening window and stretched.
 TEST(OpeningPictures, StayInsideTheirBoxAtAnySize) {
-  for (const auto draw : {&DrawPlaneElementPicture, &DrawRosettePicture}) {
+  for (const auto draw :
+       {&DrawPlaneElementPicture, &DrawRosettePicture, &DrawGaugeRosettePicture}) {
     for (const auto& [w, h] : {std::pair{199, 175}, std::pair{398, 350}}) {
       RecordingCanvas canvas;
       draw(canvas, w, h);
@@ -49,10 +50,16 @@ TEST(OpeningPictures, NameTheirStresses) {
   for (const auto& op : triangle.OfKind(OpKind::Line))
     dashed += op.state.penStyle == resmat::PenStyle::Dash;
   EXPECT_EQ(dashed, 2);
+
+  RecordingCanvas gauges;
+  DrawGaugeRosettePicture(gauges, 199, 175);
+  for (const char* text : {"a", "b", "c", "x", "z", "θb"})
+    EXPECT_FALSE(gauges.Texts(text).empty()) << text;
 }
 
 TEST(OpeningPictures, EveryLineAndLetterReadsOnItsGround) {
-  for (const auto draw : {&DrawPlaneElementPicture, &DrawRosettePicture}) {
+  for (const auto draw :
+       {&DrawPlaneElementPicture, &DrawRosettePicture, &DrawGaugeRosettePicture}) {
     RecordingCanvas canvas;
     draw(canvas, 199, 175);
     EXPECT_EQ(resmat::checks::FaintOnWhatIsUnder(canvas, resmat::colors::White), "");

@@ -94,8 +94,13 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
   EXPECT_EQ(fault, "Os ângulos alfa, beta e gama não definem uma direção.");
-  ASSERT_EQ(r.size(), 14u);
-  EXPECT_EQ(r.back().key, "tauoct");
+  // The groups up to the octahedral stresses, then the equivalent group,
+  // which needs only the principal stresses: a hydrostatic state, no shear.
+  ASSERT_EQ(r.size(), 17u);
+  EXPECT_EQ(r[13].key, "tauoct");
+  EXPECT_EQ(r[14], (resmat::ResultText{"vonmises", "0.000"}));
+  EXPECT_EQ(r[15], (resmat::ResultText{"tresca", "0.000"}));
+  EXPECT_EQ(r[16], (resmat::ResultText{"tauabs", "0.000"}));
   std::ostringstream out;
   resmat::PrintResults(out, r);
   EXPECT_EQ(out.str().substr(0, 15), "sigma1\t100.000\n");
@@ -107,6 +112,44 @@ TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
   EXPECT_EQ(data.planeNormal, "");
   EXPECT_EQ(data.planeShear, "");
   EXPECT_FALSE(data.strain);
+}
+
+// After every one of today's keys: vonmises, tresca, tauabs, and with a yield
+// stress the two safety factors.
+TEST(Calculate, TheEquivalentGroupFollowsTodaysKeys) {
+  resmat::SetDecimalSeparator('.');
+  const std::array<std::string, 12> texts = {"300", "100", "-50",   "0", "0", "0",
+                                             "30",  "80",  "62.04", "0", "0", "0"};
+  std::string fault;
+  const resmat::ResultTexts plain = Calculate(Program::Stress, texts, fault);
+  EXPECT_EQ(fault, "");
+  ASSERT_EQ(plain.size(), 28u);
+  EXPECT_EQ(plain[24].key, "J3");
+  // σ = 300, 100, −50: √(½(200² + 150² + 350²)) = 304.138, σ1 − σ3 = 350.
+  EXPECT_EQ(plain[25], (resmat::ResultText{"vonmises", "304.138"}));
+  EXPECT_EQ(plain[26], (resmat::ResultText{"tresca", "350.000"}));
+  EXPECT_EQ(plain[27], (resmat::ResultText{"tauabs", "175.000"}));
+
+  const resmat::ResultTexts withYield = Calculate(Program::Stress, texts, fault, "700");
+  ASSERT_EQ(withYield.size(), 30u);
+  EXPECT_EQ(withYield[28], (resmat::ResultText{"nvm", "2.302"}));
+  EXPECT_EQ(withYield[29], (resmat::ResultText{"ntresca", "2.000"}));
+
+  EXPECT_TRUE(Calculate(Program::Stress, texts, fault, "x").empty());
+  EXPECT_EQ(fault, "Tensão de escoamento: 'x' não é um número válido.");
+}
+
+TEST(ParseCommandLine, TheYieldStressBelongsToTheStressProgram) {
+  const auto stress = ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--yield", "250"}));
+  ASSERT_EQ(stress.kind, Kind::Calc) << stress.problem;
+  EXPECT_EQ(stress.request.yield, "250");
+  EXPECT_EQ(
+      ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--yield", "250"}), Program::Strain).kind,
+      Kind::Usage);
+  EXPECT_EQ(ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--yield"})).kind, Kind::Usage);
+  EXPECT_EQ(
+      ParseCommandLine(Join(Join({"--calc"}, kTwelve), {"--yield", "1", "--yield", "2"})).kind,
+      Kind::Usage);
 }
 
 TEST(Calculate, BadTextPrintsNothing) {

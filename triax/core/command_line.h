@@ -1,6 +1,7 @@
 #pragma once
 // The programs run without a window when they get arguments:
-//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--png FILE [--png-size WxH]]
+//   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]
+//               [--png FILE [--png-size WxH]]
 //   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE [--png-size WxH]]
 // (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
@@ -17,6 +18,8 @@ namespace triax {
 struct CalcRequest {
   // The input texts in the order of the arguments.
   std::array<std::string, 12> texts;
+  // The yield stress box as typed (triaxstress only); "" for none.
+  std::string yield;
   std::string pngPath;  // "" when no figure is asked for
   // The figure's area: the graphics window's drawing unless asked otherwise.
   resmat::Size pngSize{kMohrWidth, kMohrHeight};
@@ -28,14 +31,18 @@ struct ParsedCommandLine {
   std::string problem;  // what was wrong, for Kind::Usage
 };
 
-// `args` without the program name.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// `args` without the program name. `--yield` belongs to triaxstress alone.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
+                                   Program program = Program::Stress);
 std::string Usage(Program program);
 
 // The result texts of the finished groups; `fault` gets the message of the
-// step that failed, or stays "".
+// step that failed, or stays "". triaxstress computes the equivalent stresses
+// (with the safety factors when `yield` is not blank) right after the
+// principal stresses, so a later fault leaves them; their texts follow all
+// the others.
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
-                              std::string& fault);
+                              std::string& fault, const std::string& yield = "");
 
 // The figure's five texts from the result texts ("" where not written).
 TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results);

@@ -56,6 +56,12 @@ constexpr ResultRow kStressResults[] = {
     {"J1", "J1", {DeviatorInvariants, 0, 0}},
     {"J2", "J2", {DeviatorInvariants, 0, 1}},
     {"J3", "J3", {DeviatorInvariants, 1, kCentred}},
+    {"vonmises", "von Mises", {Equivalent, 0, 0}},
+    {"tresca", "Tresca", {Equivalent, 0, 1}},
+    {"tauabs", "Tensão tangencial máxima absoluta", {Equivalent, 1, kCentred}},
+    // Row 0 holds the yield stress box.
+    {"nvm", "von Mises", {SafetyFactors, 1, 0}},
+    {"ntresca", "Tresca", {SafetyFactors, 1, 1}},
 };
 
 constexpr ResultRow kStrainResults[] = {
@@ -83,6 +89,8 @@ constexpr GroupRow kStressGroupRows[] = {
     {Octahedral, "Tensões octaédricas", Side::Right},
     {Invariants, "Invariantes das Tensões", Side::Right, true, true},
     {DeviatorInvariants, "Invariantes das Tensões Desviadoras", Side::Right},
+    {Equivalent, "Tensões equivalentes", Side::Right},
+    {SafetyFactors, "Fatores de segurança (escoamento)", Side::Right},
 };
 
 constexpr GroupRow kStrainGroupRows[] = {

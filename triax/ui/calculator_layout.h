@@ -21,6 +21,8 @@ enum class Group {
   Octahedral,
   Invariants,
   DeviatorInvariants,
+  Equivalent,     // von Mises, Tresca, the absolute maximum shear
+  SafetyFactors,  // the yield stress and the two factors
 };
 
 // Pairs of caption and box run left to right in a group's rows; a pair in

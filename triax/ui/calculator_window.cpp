@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
@@ -72,6 +73,10 @@ const char* GroupName(Group group) {
       return "invariants";
     case Group::DeviatorInvariants:
       return "deviatorInvariants";
+    case Group::Equivalent:
+      return "equivalent";
+    case Group::SafetyFactors:
+      return "safetyFactor";
   }
   return "";
 }
@@ -113,6 +118,10 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     QLineEdit* box = resmat::MakeEdit(panel_, row.name, kInputDigits, LookOf(kControl, false));
     LetFillColumn(box, true);
     inputBoxes_[row.text] = box;
+  }
+  if (program == Program::Stress) {
+    yieldBox_ = resmat::MakeEdit(panel_, "yieldStressBox", kInputDigits, LookOf(kControl, false));
+    LetFillColumn(yieldBox_, true);
   }
   for (const ResultRow& row : ResultRows(program)) {
     const GroupRow& group = GroupOf(program, row.place.group);
@@ -188,6 +197,12 @@ void CalculatorWindow::BuildLayout() {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
     pairs.push_back({MakeCaption(panel_, row.name, InputCaption(program_, row), look),
                      inputBoxes_[row.text], row.place});
+  }
+  if (yieldBox_) {
+    const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
+    pairs.push_back({MakeCaption(panel_, "yieldStressBox", resmat::kYieldCaption, look),
+                     yieldBox_,
+                     {Group::SafetyFactors, 0, kCentred}});
   }
   for (size_t i = 0; i < ResultRows(program_).size(); ++i) {
     const ResultRow& row = ResultRows(program_)[i];
@@ -272,6 +287,7 @@ void CalculatorWindow::Reset() {
       inputBoxes_[i]->setText(resmat::ToQ(resmat::LocalizeDefault(defaults[i])));
       inputBoxes_[i]->setCursorPosition(0);
     }
+    if (yieldBox_) yieldBox_->clear();
     resmat::WriteResults({}, resultBoxes_);
     FitToResults();
     figureState_.reset();
@@ -283,7 +299,8 @@ bool CalculatorWindow::onCalculate() {
     std::array<std::string, 12> texts;
     for (size_t i = 0; i < texts.size(); ++i) texts[i] = resmat::ToStd(inputBoxes_[i]->text());
     std::string fault;
-    const resmat::ResultTexts results = Calculate(program_, texts, fault);
+    const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
+    const resmat::ResultTexts results = Calculate(program_, texts, fault, yield);
     // The groups finished show their values; the others are emptied.
     resmat::WriteResults(results, resultBoxes_);
     for (const auto& [key, box] : resultBoxes_) box->setCursorPosition(0);

@@ -33,6 +33,8 @@ class CalculatorWindow : public QWidget {
   void onClose();     // "&Fechar"
 
   Program program() const { return program_; }
+  // The optional yield stress box of triaxstress, null in triaxstrain.
+  QLineEdit* yieldBox() const { return yieldBox_; }
   MohrWindow* mohrWindow() const { return mohrWindow_; }
   // What the Mohr window draws: the state of the last calculation that
   // finished since the results were last emptied, none otherwise.
@@ -46,6 +48,7 @@ class CalculatorWindow : public QWidget {
   Program program_;
   QFrame* panel_ = nullptr;
   std::array<QLineEdit*, 12> inputBoxes_{};  // by the index of their text
+  QLineEdit* yieldBox_ = nullptr;            // triaxstress only; empty by default
   resmat::ResultBoxes resultBoxes_;
   QPushButton* calculateButton_ = nullptr;
   QPushButton* graphicsButton_ = nullptr;

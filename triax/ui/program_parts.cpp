@@ -19,7 +19,7 @@ namespace {
 // type the values, after "Calcular".
 int PictureCalculator(Program program, const std::vector<std::string>& args,
                       const resmat::WindowShot& shoot) {
-  const ParsedCommandLine parsed = ParseCommandLine(args);
+  const ParsedCommandLine parsed = ParseCommandLine(args, program);
   if (parsed.kind != ParsedCommandLine::Kind::Calc) return 0;  // the help only
   OpeningWindow opening(program);
   opening.onStart();
@@ -27,6 +27,7 @@ int PictureCalculator(Program program, const std::vector<std::string>& args,
   for (const InputRow& row : InputRows(program))
     calculator->findChild<QLineEdit*>(row.name)->setText(
         resmat::ToQ(parsed.request.texts[row.text]));
+  if (calculator->yieldBox()) calculator->yieldBox()->setText(resmat::ToQ(parsed.request.yield));
   const bool finished = calculator->onCalculate();
   const bool written = shoot(calculator);
   return finished && written ? 0 : resmat::kExitFault;
@@ -36,7 +37,7 @@ int PictureCalculator(Program program, const std::vector<std::string>& args,
 
 int RunCommandLine(Program program, const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) {
-  const ParsedCommandLine parsed = ParseCommandLine(args);
+  const ParsedCommandLine parsed = ParseCommandLine(args, program);
   if (parsed.kind == ParsedCommandLine::Kind::Help) {
     out << Usage(program);
     return 0;
@@ -46,7 +47,8 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
     return resmat::kExitUsage;
   }
   std::string fault;
-  const resmat::ResultTexts results = Calculate(program, parsed.request.texts, fault);
+  const resmat::ResultTexts results =
+      Calculate(program, parsed.request.texts, fault, parsed.request.yield);
   resmat::PrintResults(out, results);
   out.flush();
   int status = 0;
