@@ -11,6 +11,7 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "common/core/numbers.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/command_line.h"
 
 namespace planestate {
@@ -290,11 +291,15 @@ int RunGaugeLog(const std::vector<std::string>& args, std::istream& in, std::ost
     return resmat::kExitUsage;
   }
   try {
-    const GaugeRosette rosette(
-        resmat::ReadNumber("THA", args[1]), resmat::ReadNumber("THB", args[2]),
-        resmat::ReadNumber("THC", args[3]), micro ? StrainUnit::Microstrain : StrainUnit::Strain);
-    const double e = resmat::ReadNumber("E", args[4]);
-    const double nu = resmat::ReadNumber("NU", args[5]);
+    // Named by the gauge calculator's boxes, as `--gaugecalc` names them.
+    const std::vector<InputBox>& boxes = Inputs(Calculator::Gauges);
+    const auto read = [&](std::size_t box, const std::string& text) {
+      return resmat::ReadNumber(boxes[box].caption, text);
+    };
+    const GaugeRosette rosette(read(0, args[1]), read(1, args[2]), read(2, args[3]),
+                               micro ? StrainUnit::Microstrain : StrainUnit::Strain);
+    const double e = read(6, args[4]);
+    const double nu = read(7, args[5]);
     // Constants that fail for any readings (ν = ±1) are told once, not once a row.
     GaugeResult probe;
     rosette.Solve(0, 0, 0, e, nu, probe);

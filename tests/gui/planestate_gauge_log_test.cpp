@@ -272,7 +272,7 @@ TEST(GaugeLogProcessFaults, ConstantsAndUsage) {
       {{"--gauges", "0", "45", "90", "200000", "1"},
        1,
        std::string(resmat::kDivisionByZero) + "\n"},
-      {{"--gauges", "0", "45", "x", "200000", "0.3"}, 1, "THC: 'x' não é um número válido.\n"},
+      {{"--gauges", "0", "45", "x", "200000", "0.3"}, 1, "teta c: 'x' não é um número válido.\n"},
       {{"--gauges", "0", "45", "90", "200000"}, 2, "uso: planestate"},
       {{"--gauges", "0", "45", "90", "200000", "0.3", "--mikro"}, 2, "uso: planestate"},
   };
