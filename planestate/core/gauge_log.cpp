@@ -69,20 +69,28 @@ struct Block {
   std::vector<Message> skipped;  // named while reading
   std::vector<Message> refused;  // faults of the solver
   std::string out;
+  std::size_t skippedBytes = 0;  // the texts of `skipped`
   bool done = false;
 
   void Clear() {
     readings.clear();
     echoes.clear();
     skipped.clear();
+    skippedBytes = 0;
     refused.clear();
     out.clear();
     done = false;
   }
   bool Empty() const { return readings.empty() && skipped.empty(); }
-};
+  // Rows of any kind count, and so do the bytes they hold: a log of bad rows,
+  // or of rows with long times, stays as flat as any other.
+  bool Full() const {
+    return readings.size() + skipped.size() == kBlockRows ||
+           echoes.size() + skippedBytes >= kBlockBytes;
+  }
 
-constexpr std::size_t kBlockReadings = 1024;
+  static constexpr std::size_t kBlockRows = 1024, kBlockBytes = std::size_t{1} << 20;
+};
 
 class Pipeline {
  public:
@@ -90,7 +98,7 @@ class Pipeline {
       : rosette_(rosette), e_(e), nu_(nu) {
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     blocks_.resize(2 * threads + 2);
-    for (Block& b : blocks_) b.readings.reserve(kBlockReadings);
+    for (Block& b : blocks_) b.readings.reserve(Block::kBlockRows);
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
   }
 
@@ -220,6 +228,7 @@ int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istrea
   Pipeline pipeline(rosette, e, nu, threads);
   Block* block = &pipeline.Current(writer, err, skipped);
   const auto skip = [&](std::string message) {
+    block->skippedBytes += message.size();
     block->skipped.push_back({reader.Line(), std::move(message)});
   };
   bool more = reader.Next();
@@ -227,8 +236,7 @@ int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istrea
   if (const std::size_t n = reader.Header().size(); n == 3 || n == 4)
     fix(n == 4 ? Layout::Timed : Layout::Readings);
   for (; more; more = reader.Next()) {
-    // Skipped rows count too: a log of nothing but bad rows stays flat as well.
-    if (block->readings.size() + block->skipped.size() == kBlockReadings) {
+    if (block->Full()) {
       pipeline.Submit();
       block = &pipeline.Current(writer, err, skipped);
     }

@@ -329,6 +329,19 @@ TEST(GaugeLogProcessMemory, FlatForAMillionRows) {
   RecordProperty("peak_rss_kb_100_rows", static_cast<int>(small.maxRssKb));
   RecordProperty("peak_rss_kb_1e6_rows", static_cast<int>(large.maxRssKb));
   EXPECT_LT(large.maxRssKb - small.maxRssKb, 4096);
+
+  // Rows with long times, and long bad rows, are held a few at a time too:
+  // 100 MB of them (a block of a thousand would hold that twice over).
+  {
+    std::ofstream log(base + "/long.csv", std::ios::binary);
+    const std::string time(50000, '7'), junk(50000, 'x');
+    for (int i = 0; i < 1000; ++i) log << time << ",1,2,3\n1," << junk << ",2,3\n";
+  }
+  const ProcessRun longRows =
+      RunFiles(args, base + "/long.csv", base + "/long.out", base + "/long.err", "C", false);
+  EXPECT_EQ(longRows.status, 1);
+  std::cout << "peak RSS: 2000 rows of 50 kB " << longRows.maxRssKb << " kB\n";
+  EXPECT_LT(longRows.maxRssKb - small.maxRssKb, 40 * 1024);
 }
 
 }  // namespace
