@@ -65,7 +65,8 @@ class Reader {
   // Empty for a row split into fields; else what is wrong with the line
   // (Portuguese, without the line number).
   const std::string& Fault() const { return fault_; }
-  // The header's fields; empty when the input has none.
+  // The header's fields, known after the first call of Next(); empty when
+  // the input has none.
   const std::vector<std::string>& Header() const { return header_; }
   // The stream failed (not just ended); the rows before the failure were read.
   bool ReadFailed() const { return failed_; }

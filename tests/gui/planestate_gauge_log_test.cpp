@@ -46,10 +46,18 @@ ProcessRun RunFiles(const std::vector<std::string>& args, const std::string& inp
                     const std::string& locale = "C", bool readOut = true) {
   const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/planestate";
   std::vector<std::string> env = {"QT_QPA_PLATFORM=no-such-platform", "LC_ALL=" + locale};
+  // Under the address sanitizer freed memory waits in a quarantine of up to
+  // 256 MB: without it the peak memory measured is the program's own. (The
+  // same reduction in the core tests keeps the quarantine's checks.)
+  std::string asan = "ASAN_OPTIONS=quarantine_size_mb=0";
   for (char** e = environ; *e; ++e) {
     const std::string_view var(*e);
-    if (!var.starts_with("QT_QPA_PLATFORM=") && !var.starts_with("LC_ALL=")) env.emplace_back(*e);
+    if (var.starts_with("ASAN_OPTIONS="))
+      asan += ":" + std::string(var.substr(13));
+    else if (!var.starts_with("QT_QPA_PLATFORM=") && !var.starts_with("LC_ALL="))
+      env.emplace_back(*e);
   }
+  env.push_back(asan);
   std::vector<char*> envp, argv;
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
