@@ -1,5 +1,6 @@
-// Any inputs of the usual calculator and of the rosette: results or a fault
-// message, and the figure with the principal construction draws for either.
+// Any inputs of the three calculators, with or without a yield stress and in
+// either unit of the gauges: results or a fault message, and the figure with
+// the principal construction draws for each.
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
@@ -10,10 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   resmat::SetDecimalSeparator('.');
-  for (auto calculator : {planestate::Calculator::PlaneState, planestate::Calculator::Rosette}) {
+  for (auto calculator : {planestate::Calculator::PlaneState, planestate::Calculator::Rosette,
+                          planestate::Calculator::Gauges}) {
     std::vector<std::string> texts(planestate::Inputs(calculator).size());
     for (auto& t : texts) t = in.NumberText();
-    const planestate::Calculation calculation = planestate::Calculate(calculator, texts);
+    planestate::CalculationOptions options;
+    if (in.Byte() % 2) options.yield = in.NumberText();
+    if (in.Byte() % 2) options.unit = planestate::StrainUnit::Microstrain;
+    const planestate::Calculation calculation = planestate::Calculate(calculator, texts, options);
     if (calculation.figure) {
       resmat::RecordingCanvas canvas;
       resmat::DrawGuarded(canvas, [&](resmat::Canvas& c) {

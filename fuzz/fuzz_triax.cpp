@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::string, 12> texts;
     for (auto& t : texts) t = in.NumberText();
     std::string fault;
-    const resmat::ResultTexts results = triax::Calculate(program, texts, fault);
+    const std::string yield = in.Byte() % 2 ? in.NumberText() : std::string();
+    const resmat::ResultTexts results = triax::Calculate(program, texts, fault, yield);
     if (results.size() >= 3) {
       const double p1 = resmat::StrToFloat(results[0].text);
       const double p2 = resmat::StrToFloat(results[1].text);

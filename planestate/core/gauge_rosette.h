@@ -46,9 +46,10 @@ class GaugeRosette {
   // with an input fault.
   GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit unit = StrainUnit::Strain);
 
-  // Reduces one set of readings. Faults (overflow; ν = ±1 divides by zero)
-  // propagate with nothing allocated on the way; `groupsDone`, when given,
-  // tells which groups of `out` were finished before it.
+  // Reduces one set of readings; it allocates nothing, so a log is reduced
+  // row after row at the cost of the arithmetic. Faults (overflow; ν = ±1
+  // divides by zero) propagate; `groupsDone`, when given, tells which groups
+  // of `out` were finished before one.
   void Solve(double ea, double eb, double ec, double e, double nu, GaugeResult& out,
              int* groupsDone = nullptr) const;
   GaugeResult Solve(double ea, double eb, double ec, double e, double nu) const;
