@@ -4,11 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <sstream>
 
 #include "common/core/csv.h"
 #include "common/core/faults.h"
+
+// Every allocation of this test program is counted, to show that a longer
+// log makes no more of them.
+namespace {
+std::atomic<std::size_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace planestate {
 namespace {
@@ -94,6 +111,35 @@ TEST(GaugeLog, OnlyBadRows) {
   EXPECT_EQ(reduced.status, 1);
   EXPECT_EQ(reduced.err, expectedErr);
   EXPECT_EQ(reduced.out.find('\n'), reduced.out.size() - 1) << "the header alone";
+}
+
+// Discards what it is given, allocating nothing.
+class NullBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+  int overflow(int c) override { return c; }
+};
+
+// Buffers are kept from block to block: ten times the rows, the same
+// allocations, give or take a buffer grown once more.
+TEST(GaugeLog, NoAllocationPerRow) {
+  const auto allocationsFor = [](int rows) {
+    std::string log = "t,ea,eb,ec\n";
+    char text[96];
+    for (int i = 0; i < rows; ++i) {
+      std::snprintf(text, sizeof text, "%d,%d.5,-%d.25,%d\n", i, i % 977, i % 613, i % 89);
+      log += text;
+    }
+    std::istringstream in(log);
+    NullBuffer discard;
+    std::ostream out(&discard), err(&discard);
+    const GaugeRosette rosette(0, 45, 90, StrainUnit::Microstrain);
+    const std::size_t before = gAllocations.load();
+    EXPECT_EQ(ReduceGaugeLog(rosette, 200000, 0.3, in, out, err, 2), 0);
+    return gAllocations.load() - before;
+  };
+  const std::size_t some = allocationsFor(20000), many = allocationsFor(200000);
+  EXPECT_LE(many, some + 16) << some << " allocations for 20000 rows";
 }
 
 TEST(GaugeLog, AFailingInputIsAFaultAfterTheRowsRead) {
