@@ -1,9 +1,12 @@
 #include "planestate/ui/program.h"
 
+#include <iostream>
+
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/command_line.h"
+#include "planestate/core/gauge_log.h"
 #include "planestate/core/mohr_plot.h"
 #include "planestate/ui/gauge_window.h"
 #include "planestate/ui/opening_window.h"
@@ -19,6 +22,8 @@ std::unique_ptr<QWidget> OpenWindows() {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The log of readings comes on the standard input; no window is involved.
+  if (!args.empty() && args[0] == "--gauges") return RunGaugeLog(args, std::cin, out, err);
   const auto command = ParseCommandLine(args);
   if (!command) {
     err << kUsage;
