@@ -13,7 +13,10 @@ using resmat::FormatFloat;
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ) {
   double first, second;
-  if (d == 0) {
+  // Equal normal values make every direction principal when there is no shear
+  // and 45° principal when there is; a d rounded from elsewhere (the gauge
+  // rosette's) may be a few ulps off zero while the two values are equal.
+  if (d == 0 || sigmaZ == sigmaX) {
     first = Stored(kPi / 4);
     second = Stored(3 * kPi / 4);
   } else {

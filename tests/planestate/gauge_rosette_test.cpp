@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -181,6 +182,29 @@ INSTANTIATE_TEST_SUITE_P(Sets, SingularAngles,
                                            SingularCase{"HalfTurnByRounding", 0.1, 60, 180.1, ""},
                                            SingularCase{"NearlyTheSame", 20, 20 + 1e-12, 100, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Equal readings on every gauge: a pure dilatation, the same strain in every
+// direction; the rosette's inverse need not give an exact zero difference.
+TEST(GaugeRosette, EqualReadingsAreAnEqualBiaxialState) {
+  const double e = 200000, nu = 0.3;
+  for (const auto& angles : {std::array{0.0, 45.0, 90.0}, std::array{0.0, 60.0, 120.0},
+                             std::array{10.0, 55.0, 137.0}}) {
+    for (const double reading : {200.0, -1462.543, 1e-9, 0.0}) {
+      SCOPED_TRACE(reading);
+      const GaugeRosette rosette(angles[0], angles[1], angles[2], StrainUnit::Microstrain);
+      GaugeResult r;
+      EXPECT_NO_THROW(r = rosette.Solve(reading, reading, reading, e, nu));
+      const double tol = 1e-12 * std::fabs(reading);
+      EXPECT_NEAR(r.eps1, reading, tol);
+      EXPECT_NEAR(r.eps2, reading, tol);
+      EXPECT_NEAR(r.gamamax, 0, tol);
+      const double sigma = e * reading * 1e-6 / (1 - nu);
+      EXPECT_NEAR(r.sigma1, sigma, 1e-12 * std::fabs(sigma));
+      EXPECT_NEAR(r.sigma2, sigma, 1e-12 * std::fabs(sigma));
+      EXPECT_NEAR(r.vonmises, std::fabs(sigma), 1e-12 * std::fabs(sigma) + 1e-300);
+    }
+  }
+}
 
 TEST(GaugeRosette, CloseButDistinctAnglesAreTaken) {
   // A tenth of a degree apart: ill-conditioned but independent.
