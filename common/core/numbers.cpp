@@ -31,8 +31,8 @@ struct DecimalText {
 
 DecimalText Shortest(double magnitude) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::scientific);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   std::string text(buffer, result.ptr);
   DecimalText out;
   const auto e = text.find('e');
@@ -115,7 +115,8 @@ std::string FormatFixed(double value, int decimals) {
   // Expand to integer and fraction parts.
   std::string integer, fraction;
   const int n = static_cast<int>(d.digits.size());
-  for (int i = 0; i < d.exponent; ++i) integer += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
+  for (int i = 0; i < d.exponent; ++i)
+    integer += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
   if (integer.empty()) integer.assign(1, '0');  // see RoundDigits
   for (int i = 0; i < decimals; ++i) {
     const int idx = d.exponent + i;
@@ -139,8 +140,18 @@ char DecimalSeparator() { return gSeparator; }
 void SetDecimalSeparator(char separator) { gSeparator = separator; }
 
 double StrToFloat(std::string_view text) {
-  std::size_t i = 0;
   const std::size_t n = text.size();
+  // Most texts are already what from_chars reads (no blanks, no '+', a point):
+  // those are read in place. Anything else, and every text from_chars refuses
+  // or takes as infinite, out of range or not a number, goes the long way,
+  // which gives the same value or the same message.
+  if (gSeparator == '.' && n > 0 && text[0] != '+' && !IsBlank(text[0]) && !IsBlank(text[n - 1])) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + n, value);
+    if (result.ec == std::errc() && result.ptr == text.data() + n && std::isfinite(value))
+      return value;
+  }
+  std::size_t i = 0;
   while (i < n && IsBlank(text[i])) ++i;
   std::string plain;  // sign, digits, '.', exponent: what from_chars reads
   bool negative = false;

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/core/faults.h"
 #include "common/core/headless.h"
@@ -39,6 +44,43 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"5.", 5}, FloatCase{"0.00", 0}, FloatCase{"1e-999", 0},
                       FloatCase{"100000000000", 1e11}, FloatCase{"1.7976931348623157e308",
                                                                  1.7976931348623157e308}));
+
+// Plain texts are read in place and padded ones the long way: both must agree
+// on every value, the sign of zero and subnormals included.
+TEST(StrToFloat, PlainAndPaddedTextsReadTheSame) {
+  std::mt19937_64 rng(11);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  const char* formats[] = {"%.17g", "%.3e", "%.6f", "%.0f", "%.25e"};
+  std::vector<std::string> texts = {"-0", "0.0", "-0.000e5", "4.9e-324", "1e-330", "2.5e-308",
+                                    "1.7976931348623157e308", "00012.5000", "-.5", "7."};
+  for (int i = 0; i < 20000; ++i) {
+    double v;
+    const std::uint64_t b = bits(rng);
+    std::memcpy(&v, &b, sizeof v);
+    if (!std::isfinite(v)) continue;
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, formats[i % 5], v);
+    texts.push_back(buffer);
+  }
+  for (const std::string& text : texts) {
+    double plain = 0, padded = 0;
+    bool plainRefused = false, paddedRefused = false;
+    try {
+      plain = StrToFloat(text);
+    } catch (const ConversionFault&) {
+      plainRefused = true;
+    }
+    try {
+      padded = StrToFloat(" " + text + " ");
+    } catch (const ConversionFault&) {
+      paddedRefused = true;
+    }
+    ASSERT_EQ(plainRefused, paddedRefused) << text;
+    if (plainRefused) continue;
+    ASSERT_EQ(std::memcmp(&plain, &padded, sizeof plain), 0) << text;
+    ASSERT_EQ(plain, std::strtod(text.c_str(), nullptr)) << text;
+  }
+}
 
 class StrToFloatRefuses : public Separator, public ::testing::WithParamInterface<const char*> {};
 
