@@ -118,4 +118,19 @@ void OpeningWindow::onStartGauges() {
   ShowModally(gauges_);
 }
 
+CalculatorWindow* OpeningWindow::Start(Calculator calculator) {
+  switch (calculator) {
+    case Calculator::PlaneState:
+      onStartPlaneState();
+      return planeState_;
+    case Calculator::Rosette:
+      onStartRosette();
+      return rosette_;
+    case Calculator::Gauges:
+      onStartGauges();
+      return gauges_;
+  }
+  return nullptr;
+}
+
 }  // namespace planestate

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/qt/figure_box.h"
+#include "planestate/core/calculator.h"
 
 namespace planestate {
 
@@ -12,6 +13,7 @@ class MohrWindow;
 class PlaneStateWindow;
 class RosetteWindow;
 class GaugeWindow;
+class CalculatorWindow;
 
 class OpeningWindow : public QWidget {
  public:
@@ -21,6 +23,8 @@ class OpeningWindow : public QWidget {
   void onStartPlaneState();
   void onStartRosette();
   void onStartGauges();
+  // The same by the calculator's name (the command line's choice); returns it.
+  CalculatorWindow* Start(Calculator calculator);
 
   PlaneStateWindow* PlaneState() const { return planeState_; }
   RosetteWindow* Rosette() const { return rosette_; }

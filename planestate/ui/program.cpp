@@ -59,21 +59,7 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
   const auto command = ParseCommandLine(args);
   if (!command) return resmat::kExitUsage;
   OpeningWindow opening;
-  CalculatorWindow* calculator = nullptr;
-  switch (command->calculator) {
-    case Calculator::PlaneState:
-      opening.onStartPlaneState();
-      calculator = opening.PlaneState();
-      break;
-    case Calculator::Rosette:
-      opening.onStartRosette();
-      calculator = opening.Rosette();
-      break;
-    case Calculator::Gauges:
-      opening.onStartGauges();
-      calculator = opening.Gauges();
-      break;
-  }
+  CalculatorWindow* calculator = opening.Start(command->calculator);
   calculator->TypeInputs(command->inputs);
   calculator->TypeOptions(command->options);
   const bool calculated = calculator->onCalculate();

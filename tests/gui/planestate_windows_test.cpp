@@ -770,21 +770,7 @@ TEST_P(WindowPicture, IsWrittenWithTheExitStatus) {
   if (!GetParam().args.empty()) {
     const auto command = ParseCommandLine(GetParam().args);
     ASSERT_TRUE(command);
-    CalculatorWindow* calculator = nullptr;
-    switch (command->calculator) {
-      case Calculator::PlaneState:
-        opening.onStartPlaneState();
-        calculator = opening.PlaneState();
-        break;
-      case Calculator::Rosette:
-        opening.onStartRosette();
-        calculator = opening.Rosette();
-        break;
-      case Calculator::Gauges:
-        opening.onStartGauges();
-        calculator = opening.Gauges();
-        break;
-    }
+    CalculatorWindow* calculator = opening.Start(command->calculator);
     calculator->TypeInputs(command->inputs);
     calculator->TypeOptions(command->options);
     FaultRecorder recorder;
