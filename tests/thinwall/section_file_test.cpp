@@ -318,6 +318,13 @@ TEST_F(SectionFileTest, SavingReplacesTheOldFileAndKeepsItsPermissions) {
 }
 
 // A link to a section file stays a link; the file it names gets the text.
+TEST_F(SectionFileTest, TheLongestNameIsSaved) {
+  const std::string path = (dir_ / std::string(255, 'n')).string();
+  const SectionFile example{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  WriteSectionFile(path, example);
+  EXPECT_EQ(Slurp(path), FormatSectionFile(example));
+}
+
 TEST_F(SectionFileTest, SavingThroughALinkWritesItsTarget) {
   const std::string target = Write("target.txt", "old text");
   const fs::path link = dir_ / "link.txt";
@@ -376,6 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"MissingFolder",
                 [](const fs::path& dir) { return (dir / "absent" / "section.txt").string(); },
                 kAsIs, CannotWrite("a pasta não existe")},
+        // Refused only when the new file takes the old one's place.
+        BadSave{"NameTooLong",
+                [](const fs::path& dir) { return (dir / std::string(256, 'n')).string(); }, kAsIs,
+                CannotWrite("o nome é longo demais")},
         BadSave{"EmptyName", [](const fs::path&) { return std::string(); }, kAsIs,
                 [](const std::string&) {
                   return std::string("Nenhum nome de arquivo foi informado.");

@@ -188,8 +188,10 @@ std::string WriteProblem(int error) {
     case ENOSPC:
     case EDQUOT:
       return "não há espaço no disco";
+    case ENAMETOOLONG:
+      return "o nome é longo demais";
     default:
-      return std::strerror(error);
+      return "erro do sistema (" + std::string(std::strerror(error)) + ")";
   }
 }
 
@@ -242,7 +244,9 @@ void WriteSectionFile(const std::string& path, const SectionFile& file) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   // A hidden name of its own in the same folder, so that the rename stays on
   // one file system and is atomic; O_EXCL never reuses a file someone else made.
-  const std::string base = "." + target.filename().string() + "." + IntToStr(::getpid()) + ".";
+  // The name does not grow from the file's own, which may be as long as a
+  // name can be.
+  const std::string base = ".thinwall-save." + IntToStr(::getpid()) + ".";
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
