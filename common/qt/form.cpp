@@ -2,12 +2,35 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "common/qt/qt_canvas.h"
 
 namespace resmat {
+
+namespace {
+
+class CompactButton : public QPushButton {
+ public:
+  CompactButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+  }
+  QSize sizeHint() const override {
+    // The style's own size for the caption, before it widens a short one.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize full = style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) +
+                             style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
+    return {std::min(full.width(), caption.width() + margins), full.height()};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+}  // namespace
 
 QFont UiFont(int points, bool bold) { return MapFont("MS Sans Serif", points, bold); }
 
@@ -66,7 +89,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int chars, const Look& lo
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, ButtonKind kind,
                         const Look& look) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = kind == ButtonKind::Compact ? new CompactButton(caption, parent)
+                                             : new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
   StyleText(button, look, QPalette::ButtonText);
   QStyle* style = QApplication::style();
@@ -81,6 +105,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
       button->setIcon(style->standardIcon(QStyle::SP_DialogCloseButton));
       break;
     case ButtonKind::Plain:
+    case ButtonKind::Compact:
       break;
   }
   button->setAutoDefault(false);

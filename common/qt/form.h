@@ -22,7 +22,9 @@ struct Look {
   std::optional<Color> background = std::nullopt;
 };
 
-enum class ButtonKind { Plain, Yes, Retry, Close };
+// Compact: as wide as its caption needs and no wider (a "…" beside a box),
+// where the style would give every captioned button a least width.
+enum class ButtonKind { Plain, Yes, Retry, Close, Compact };
 
 void SetBackground(QWidget* widget, Color color);
 QFont UiFont(int points, bool bold = false);

@@ -430,6 +430,118 @@ TEST_F(ThinwallWindow, AbrirWithoutANameShowsNomeIncorretoAndKeepsTheTable) {
   EXPECT_EQ(Text(&window, "vyBox"), "3");
 }
 
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the table and the boxes show after an edit is what the file holds,
+// and a fresh window opens it as it was.
+TEST_F(ThinwallWindow, SalvarWritesWhatTheTableShowsAfterAnEdit) {
+  const TempFile file("salvar.txt", kChannelFile);
+  Open(file.Path());
+  window.SetSegmentCell(3, 1, "12.5");
+  window.SetSegmentCell(10, 3, "c");
+  Type(&window, "coordYBox", "-4");
+  FaultRecorder faults;
+  Click(&window, "saveButton");
+  ASSERT_TRUE(faults.messages.empty()) << faults.messages[0];
+  const SectionFile saved = ReadSectionFile(file.Path());
+  ASSERT_EQ(saved.rows.size(), 3u);
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 0; column < 12; ++column)
+      EXPECT_EQ(saved.rows[row - 1].cells[column], Cell(column, row)) << row << ", " << column;
+  EXPECT_EQ(saved.rows[0].cells[3], "12.5");
+  EXPECT_EQ(saved.rows[2].cells[10], "c");
+  EXPECT_EQ(saved.loads, (LoadTexts{"1", "-4", "1", "0"}));
+
+  MainWindow again;
+  Type(&again, "fileNameBox", file.Path());
+  Click(&again, "openButton");
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 0; column < 12; ++column)
+      EXPECT_EQ(again.SegmentCell(column, row), Cell(column, row)) << row << ", " << column;
+  EXPECT_EQ(Text(&again, "coordYBox"), "-4");
+  EXPECT_EQ(Find<QSpinBox>(&again, "segmentCountBox")->value(), 3);
+}
+
+// Fifty rows, most of them beyond the rows on view, come back byte for byte,
+// and only the rows the count names are written.
+TEST_F(ThinwallWindow, SalvarAfterAbrirGivesTheSameFile) {
+  const std::string text = FormatSectionFile(LargeSection());
+  const TempFile opened("opened.txt", text);
+  const TempFile saved("saved.txt", "");
+  Open(opened.Path());
+  Type(&window, "fileNameBox", saved.Path());
+  Click(&window, "saveButton");
+  EXPECT_EQ(Slurp(saved.Path()), text);
+  const TempFile channel("channel.txt", kChannelFile);
+  Open(channel.Path());
+  Count()->setValue(2);
+  Type(&window, "fileNameBox", saved.Path());
+  Click(&window, "saveButton");
+  EXPECT_EQ(ReadSectionFile(saved.Path()).rows.size(), 2u);
+}
+
+TEST_F(ThinwallWindow, SalvarWithoutANameShowsNomeIncorreto) {
+  Click(&window, "saveButton");
+  Settle();
+  EXPECT_TRUE(window.FileNameMessage()->isVisible());
+  window.FileNameMessage()->close();
+  Settle();
+  EXPECT_EQ(Cell(3, 2), "10");
+}
+
+// A name whose folder is a file cannot be written: the message names it and
+// the file stays as it was.
+TEST_F(ThinwallWindow, SalvarWhereNothingCanBeWrittenChangesNothing) {
+  const TempFile old("old.txt", kChannelFile);
+  const std::string beneath = old.Path() + "/section.txt";
+  for (const std::string& name : {beneath, std::string(".")}) {
+    FaultRecorder faults;
+    Type(&window, "fileNameBox", name);
+    Click(&window, "saveButton");
+    ASSERT_EQ(faults.messages.size(), 1u) << name;
+    EXPECT_EQ(faults.messages[0], name == "." ? "\".\" é uma pasta, não um arquivo."
+                                              : "Não foi possível gravar o arquivo \"" + beneath +
+                                                    "\": a pasta não existe.");
+  }
+  EXPECT_EQ(Slurp(old.Path()), kChannelFile);
+}
+
+// "…" asks for a file starting from the typed name and opens the chosen one
+// as "Abrir" does; a cancelled choice changes nothing.
+TEST_F(ThinwallWindow, TheChooserOpensTheChosenFile) {
+  const TempFile file("chosen.txt", kChannelFile);
+  std::vector<std::string> asked;
+  std::string answer;
+  window.SetFileChooser([&](QWidget* parent, const std::string& current) {
+    EXPECT_EQ(parent, &window);
+    asked.push_back(current);
+    return answer;
+  });
+  Type(&window, "fileNameBox", "typed.txt");
+  Click(&window, "chooseFileButton");
+  EXPECT_EQ(Text(&window, "fileNameBox"), "typed.txt");
+  EXPECT_EQ(Count()->value(), 2);
+
+  answer = file.Path();
+  Click(&window, "chooseFileButton");
+  EXPECT_EQ(asked, (std::vector<std::string>{"typed.txt", "typed.txt"}));
+  EXPECT_EQ(Text(&window, "fileNameBox"), file.Path());
+  EXPECT_EQ(Count()->value(), 3);
+  EXPECT_EQ(Cell(3, 1), "10");
+  EXPECT_EQ(Cell(10, 3), "r");
+
+  // A file gone by the time it is opened gets the message of "Abrir".
+  answer = "thinwall_no_such_file.txt";
+  FaultRecorder faults;
+  Click(&window, "chooseFileButton");
+  ASSERT_EQ(faults.messages.size(), 1u);
+  EXPECT_EQ(faults.messages[0], "Arquivo não encontrado: thinwall_no_such_file.txt");
+  EXPECT_EQ(Count()->value(), 3);
+}
+
 TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels) {
   Click(&window, "calculateButton");
   Click(&window, "animateButton");

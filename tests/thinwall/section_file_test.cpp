@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -225,6 +227,194 @@ TEST_F(SectionFileTest, SpecialFileIsRefused) {
   const std::string fifo = (dir_ / "pipe").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(MessageOf([&] { ReadSectionFile(fifo); }), "\"" + fifo + "\" não é um arquivo comum.");
+}
+
+// Saving
+
+std::vector<std::string> FolderListing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Shortest(double value) {
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  return std::string(text, end);
+}
+
+// A calculable section of 50 segments as a user would type it: a chain of
+// walls of several lengths and thicknesses, each number in the shortest text
+// that reads back to it.
+SectionFile FiftySegments() {
+  SectionFile file{"50", std::vector<SegmentRow>(50), {"2.5", "-3", "1e3", "0.125"}};
+  const auto x = [](int node) { return 1.5 * node + 0.1 * (node % 3); };
+  const auto y = [](int node) { return node % 2 == 0 ? 0.0 : 2.25 + 0.01 * node; };
+  for (int k = 1; k <= 50; ++k)
+    file.rows[k - 1].cells = {std::to_string(k),
+                              std::to_string(k),
+                              std::to_string(k + 1),
+                              Shortest(x(k)),
+                              Shortest(y(k)),
+                              Shortest(x(k + 1)),
+                              Shortest(y(k + 1)),
+                              k == 1 ? "s" : "n",
+                              "0",
+                              "0",
+                              "r",
+                              Shortest(0.5 + 0.03 * k)};
+  return file;
+}
+
+resmat::ResultTexts ResultsOf(const SectionFile& file) {
+  SectionModel m;
+  SectionResults r;
+  Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
+  return SectionTexts(r);
+}
+
+void ExpectSameTable(const SectionFile& a, const SectionFile& b) {
+  EXPECT_EQ(a.countText, b.countText);
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t r = 0; r < a.rows.size(); ++r) EXPECT_EQ(a.rows[r].cells, b.rows[r].cells) << r;
+  EXPECT_EQ(a.loads, b.loads);
+}
+
+// Open, save, open: the same table and loads, and the same results.
+TEST_F(SectionFileTest, SavedTableOpensAsItWas) {
+  const std::string fifty = (dir_ / "fifty.txt").string();
+  WriteSectionFile(fifty, FiftySegments());
+  for (const std::string& source : {Data("example.txt"), Data("zigzag_25.txt"), fifty}) {
+    const SectionFile opened = ReadSectionFile(source);
+    const std::string saved = (dir_ / "saved.txt").string();
+    WriteSectionFile(saved, opened);
+    const SectionFile again = ReadSectionFile(saved);
+    ExpectSameTable(opened, again);
+    EXPECT_EQ(ResultsOf(opened), ResultsOf(again)) << source;
+    // Files with LF ends and the program's own texts come back byte for byte.
+    EXPECT_EQ(Slurp(saved), Slurp(source)) << source;
+  }
+  ExpectSameTable(ReadSectionFile(fifty), FiftySegments());
+  EXPECT_EQ(ResultsOf(ReadSectionFile(fifty)), ResultsOf(FiftySegments()));
+}
+
+// A file with CR LF ends reads the same table and is saved with LF ends.
+TEST_F(SectionFileTest, CrLfFileIsSavedWithLf) {
+  const std::string saved = (dir_ / "saved.txt").string();
+  WriteSectionFile(saved, ReadSectionFile(Data("example_crlf.txt")));
+  EXPECT_EQ(Slurp(saved), Slurp(Data("example.txt")));
+}
+
+TEST_F(SectionFileTest, SavingReplacesTheOldFileAndKeepsItsPermissions) {
+  const std::string path = Write("section.txt", "old text");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const SectionFile example{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  WriteSectionFile(path, example);
+  EXPECT_EQ(Slurp(path), FormatSectionFile(example));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FolderListing(dir_), std::vector<std::string>{"section.txt"});
+}
+
+// A link to a section file stays a link; the file it names gets the text.
+TEST_F(SectionFileTest, TheLongestNameIsSaved) {
+  const std::string path = (dir_ / std::string(255, 'n')).string();
+  const SectionFile example{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  WriteSectionFile(path, example);
+  EXPECT_EQ(Slurp(path), FormatSectionFile(example));
+}
+
+TEST_F(SectionFileTest, SavingThroughALinkWritesItsTarget) {
+  const std::string target = Write("target.txt", "old text");
+  const fs::path link = dir_ / "link.txt";
+  fs::create_symlink(target, link);
+  const SectionFile example{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  WriteSectionFile(link.string(), example);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(target), FormatSectionFile(example));
+}
+
+struct BadSave {
+  const char* name;
+  std::function<std::string(const fs::path& dir)> place;  // the name given to save
+  std::function<void(SectionFile&)> edit;                 // what the table holds
+  std::function<std::string(const std::string& path)> message;
+};
+
+void PrintTo(const BadSave& c, std::ostream* os) { *os << c.name; }
+
+class BadSaveTest : public SectionFileTest, public ::testing::WithParamInterface<BadSave> {};
+
+// Nothing in the folder changes: the old file keeps its text and no
+// temporary is left behind.
+TEST_P(BadSaveTest, IsRefusedAndChangesNothing) {
+  const std::string old = Write("old.txt", Slurp(Data("zigzag_25.txt")));
+  fs::create_directory(dir_ / "folder");
+  const std::vector<std::string> before = FolderListing(dir_);
+  SectionFile table{ExampleCountText(), ExampleRows(), ExampleLoads()};
+  GetParam().edit(table);
+  const std::string path = GetParam().place(dir_);
+  EXPECT_EQ(MessageOf([&] { WriteSectionFile(path, table); }), GetParam().message(path));
+  EXPECT_EQ(FolderListing(dir_), before);
+  EXPECT_TRUE(FolderListing(dir_ / "folder").empty());
+  EXPECT_EQ(Slurp(old), Slurp(Data("zigzag_25.txt")));
+}
+
+const auto kAsIs = [](SectionFile&) {};
+const auto kOld = [](const fs::path& dir) { return (dir / "old.txt").string(); };
+std::function<std::string(const std::string&)> CannotWrite(const std::string& why) {
+  return [why](const std::string& path) {
+    return "Não foi possível gravar o arquivo \"" + path + "\": " + why + ".";
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BadSaveTest,
+    ::testing::Values(
+        BadSave{"NameIsAFolder", [](const fs::path& dir) { return (dir / "folder").string(); },
+                kAsIs,
+                [](const std::string& path) {
+                  return "\"" + path + "\" é uma pasta, não um arquivo.";
+                }},
+        BadSave{"ParentIsAFile",
+                [](const fs::path& dir) { return (dir / "old.txt" / "section.txt").string(); },
+                kAsIs, CannotWrite("a pasta não existe")},
+        BadSave{"MissingFolder",
+                [](const fs::path& dir) { return (dir / "absent" / "section.txt").string(); },
+                kAsIs, CannotWrite("a pasta não existe")},
+        // Refused only when the new file takes the old one's place.
+        BadSave{"NameTooLong",
+                [](const fs::path& dir) { return (dir / std::string(256, 'n')).string(); }, kAsIs,
+                CannotWrite("o nome é longo demais")},
+        BadSave{"EmptyName", [](const fs::path&) { return std::string(); }, kAsIs,
+                [](const std::string&) {
+                  return std::string("Nenhum nome de arquivo foi informado.");
+                }},
+        BadSave{"LineBreakInACell", kOld, [](SectionFile& t) { t.rows[1].cells[3] = "1\n0"; },
+                CannotWrite("Linha 2, coluna Xi: o texto contém uma quebra de linha ou outro "
+                            "caractere de controle")},
+        BadSave{"CarriageReturnInALoad", kOld, [](SectionFile& t) { t.loads.vx = "1\r"; },
+                CannotWrite("Vx: o texto contém uma quebra de linha ou outro caractere de "
+                            "controle")},
+        BadSave{"TextTooLongToReadBack", kOld,
+                [](SectionFile& t) { t.rows[0].cells[11] = std::string(31, '1'); },
+                CannotWrite("Linha 1, coluna e: o texto tem mais de 30 caracteres")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without the rights to write into the folder (rights a superuser does not need).
+TEST_F(SectionFileTest, ReadOnlyFolderIsRefused) {
+  const std::string old = Write("old.txt", Slurp(Data("example.txt")));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream((dir_ / "probe").string()).is_open()) {
+    fs::remove(dir_ / "probe");
+    GTEST_SKIP() << "running with rights that write into any folder";
+  }
+  EXPECT_EQ(
+      MessageOf([&] { WriteSectionFile(old, ReadSectionFile(Data("zigzag_25.txt"))); }),
+      "Não foi possível gravar o arquivo \"" + old + "\": sem permissão para gravar na pasta.");
+  EXPECT_EQ(Slurp(old), Slurp(Data("example.txt")));
+  EXPECT_EQ(FolderListing(dir_), std::vector<std::string>{"old.txt"});
 }
 
 }  // namespace

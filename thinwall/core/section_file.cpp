@@ -1,5 +1,10 @@
 #include "thinwall/core/section_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +12,7 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "thinwall/core/section_table.h"
 
 namespace thinwall {
 
@@ -48,6 +54,13 @@ class LineReader {
  private:
   std::string_view rest_;
 };
+
+// Characters as a line's cut counts them: a UTF-8 sequence is one.
+std::size_t CharCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  }));
+}
 
 std::string FileLine(long long line) { return "Linha " + IntToStr(line); }
 
@@ -127,6 +140,144 @@ std::string FormatSectionFile(const SectionFile& file) {
        {&file.loads.vy, &file.loads.coordY, &file.loads.vx, &file.loads.coordX})
     text += *load + '\n';
   return text;
+}
+
+namespace {
+
+// Why a text would not come back from the file as the table shows it, or
+// empty when it would.
+std::string TextProblem(std::string_view text) {
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if ((byte < 0x20 && ch != '\t') || byte == 0x7F)
+      return "contém uma quebra de linha ou outro caractere de controle";
+  }
+  if (CharCount(text) > kMaxLineChars)
+    return "tem mais de " + IntToStr(static_cast<long long>(kMaxLineChars)) + " caracteres";
+  return {};
+}
+
+// Every text of the table, each named as the window shows it, checked before
+// any byte is written.
+void CheckTexts(const std::string& path, const SectionFile& file) {
+  const auto refuse = [&path](const std::string& place, const std::string& problem) {
+    throw FileFault("Não foi possível gravar o arquivo \"" + path + "\": " + place + ": o texto " +
+                    problem + ".");
+  };
+  if (std::string p = TextProblem(file.countText); !p.empty()) refuse("Número de trechos", p);
+  const InputPlaces places = TablePlaces();
+  for (std::size_t r = 0; r < file.rows.size(); ++r)
+    for (std::size_t c = 0; c < 12; ++c)
+      if (std::string p = TextProblem(file.rows[r].cells[c]); !p.empty())
+        refuse(places.cell(static_cast<int>(r) + 1, static_cast<int>(c)), p);
+  const std::array<const std::string*, 4> loads = {&file.loads.vy, &file.loads.coordY,
+                                                   &file.loads.vx, &file.loads.coordX};
+  for (std::size_t i = 0; i < loads.size(); ++i)
+    if (std::string p = TextProblem(*loads[i]); !p.empty()) refuse(places.loads[i], p);
+}
+
+std::string WriteProblem(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "a pasta não existe";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "sem permissão para gravar na pasta";
+    case ENOSPC:
+    case EDQUOT:
+      return "não há espaço no disco";
+    case ENAMETOOLONG:
+      return "o nome é longo demais";
+    default:
+      return "erro do sistema (" + std::string(std::strerror(error)) + ")";
+  }
+}
+
+// A file descriptor closed on every path out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closing can report a write that failed late (a full disk over NFS).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+void WriteSectionFile(const std::string& path, const SectionFile& file) {
+  namespace fs = std::filesystem;
+  if (path.empty()) throw FileFault(resmat::FileNotFound(path));
+  CheckTexts(path, file);
+  const std::string text = FormatSectionFile(file);
+  const auto cannot = [&path](const std::string& why) {
+    return FileFault("Não foi possível gravar o arquivo \"" + path + "\": " + why + ".");
+  };
+
+  std::error_code ec;
+  // A link keeps pointing at the file it names: its target gets the new text.
+  fs::path target = path;
+  if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const fs::file_status status = fs::status(target, ec);
+  if (status.type() == fs::file_type::directory)
+    throw FileFault("\"" + path + "\" é uma pasta, não um arquivo.");
+  const bool replacing = status.type() != fs::file_type::not_found && !ec;
+  if (replacing && status.type() != fs::file_type::regular)
+    throw FileFault("\"" + path + "\" não é um arquivo comum.");
+
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  // A hidden name of its own in the same folder, so that the rename stays on
+  // one file system and is atomic; O_EXCL never reuses a file someone else made.
+  // The name does not grow from the file's own, which may be as long as a
+  // name can be.
+  const std::string base = ".thinwall-save." + IntToStr(::getpid()) + ".";
+  fs::path temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = folder / (base + IntToStr(attempt) + ".tmp");
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) throw cannot(WriteProblem(errno));
+  }
+  if (fd < 0) throw cannot(WriteProblem(EEXIST));
+  Descriptor out(fd);
+  const auto fail = [&](int error) {
+    fs::remove(temporary, ec);
+    return cannot(WriteProblem(error));
+  };
+
+  if (replacing) {
+    // The new file reads and writes for the same people as the old one.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(out.Get(), old.st_mode & 07777);
+  }
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(out.Get(), rest.data(), rest.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw fail(errno);
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (::fsync(out.Get()) != 0 && errno != EINVAL) throw fail(errno);
+  if (!out.Close()) throw fail(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) throw fail(errno);
 }
 
 }  // namespace thinwall

@@ -40,4 +40,14 @@ InputPlaces FilePlaces(int count);
 // The file text for a table (LF line ends); reading it gives the table back.
 std::string FormatSectionFile(const SectionFile& file);
 
+// Writes the table as FormatSectionFile gives it. The old file stays whole
+// until the new one is: the text goes to a temporary file in the same folder,
+// which then takes the old one's place (a link is followed, the old file's
+// permissions are kept). Faults, each a FileFault with a Portuguese message
+// naming the file, leave the old file as it was and no temporary behind: an
+// empty name, a folder, a missing or unwritable folder, a failed write, and a
+// text that would not read back as it is (one holding a line break or another
+// control character, or longer than kMaxLineChars characters).
+void WriteSectionFile(const std::string& path, const SectionFile& file);
+
 }  // namespace thinwall

@@ -1,5 +1,7 @@
 #include "thinwall/ui/main_window.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,6 +152,15 @@ void DrawNoSection(resmat::Canvas& c) {
   }
 }
 
+// The file dialog of "…": text files first, any file on request, starting
+// in the folder of the name already typed.
+std::string ChooseFileWithDialog(QWidget* parent, const std::string& current) {
+  const QString start = current.empty() ? QString() : QFileInfo(ToQ(current)).absolutePath();
+  return ToStd(QFileDialog::getOpenFileName(
+      parent, QString::fromUtf8("Abrir arquivo de seção"), start,
+      QString::fromUtf8("Arquivos de texto (*.txt);;Todos os arquivos (*)")));
+}
+
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -209,6 +220,8 @@ MainWindow::MainWindow() {
   connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(openButton_, &QPushButton::clicked, this, [this] { onOpenFile(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { onSaveFile(); });
+  connect(chooseFileButton_, &QPushButton::clicked, this, [this] { onChooseFile(); });
   connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
   connect(viewSelector_, &QComboBox::currentIndexChanged, this, [this] {
     if (hasCalculation_ && !animationTimer_->isActive()) DrawStill();
@@ -350,16 +363,26 @@ QWidget* MainWindow::BuildResultsPanel() {
 
   fileNameBox_ = resmat::MakeEdit(panel, "fileNameBox", 12);
   TakeRoomLeft(fileNameBox_);
+  chooseFileButton_ = resmat::MakeButton(panel, "chooseFileButton", QString::fromUtf8("…"),
+                                         resmat::ButtonKind::Compact);
+  chooseFileButton_->setToolTip(QString::fromUtf8("Escolher o arquivo"));
   openButton_ = resmat::MakeButton(panel, "openButton", QStringLiteral("Abrir"),
                                    resmat::ButtonKind::Plain, Bold());
+  saveButton_ = resmat::MakeButton(panel, "saveButton", QStringLiteral("Salvar"),
+                                   resmat::ButtonKind::Plain, Bold());
+  auto* name = new QHBoxLayout;
+  name->setSpacing(2);
+  name->addWidget(fileNameBox_);
+  name->addWidget(chooseFileButton_);
   auto* file = new QVBoxLayout;
   file->setSpacing(4);
   QLabel* fileLabel = caption("fileNameLabel", "Arquivo");
   fileLabel->setBuddy(fileNameBox_);
   file->addWidget(fileLabel, 0, Qt::AlignHCenter);
-  file->addWidget(fileNameBox_);
+  file->addLayout(name);
   file->addSpacing(4);
   file->addWidget(openButton_, 0, Qt::AlignHCenter);
+  file->addWidget(saveButton_, 0, Qt::AlignHCenter);
   file->addStretch();
 
   auto* bottom = new QHBoxLayout;
@@ -492,6 +515,12 @@ std::vector<SegmentRow> MainWindow::ReadRows() const {
     for (int c = 0; c < kColumns; ++c)
       rows[r].cells[static_cast<std::size_t>(c)] = SegmentCell(c, static_cast<int>(r) + 1);
   return rows;
+}
+
+SectionFile MainWindow::ShownTable() const {
+  std::vector<SegmentRow> rows = ReadRows();
+  rows.resize(static_cast<std::size_t>(segmentCountBox_->value()));
+  return {ToStd(segmentCountBox_->cleanText()), std::move(rows), ReadLoadTexts()};
 }
 
 void MainWindow::WriteTable(const SectionFile& table) {
@@ -671,6 +700,24 @@ bool MainWindow::onOpenFile() {
     // The whole file is read before anything changes.
     WriteTable(ReadSectionFile(ToStd(fileNameBox_->text())));
   });
+}
+
+bool MainWindow::onSaveFile() {
+  return resmat::Guarded(this, [this] {
+    if (fileNameBox_->text().isEmpty()) {
+      fileNameDialog_->ShowCentred();
+      return;
+    }
+    WriteSectionFile(ToStd(fileNameBox_->text()), ShownTable());
+  });
+}
+
+bool MainWindow::onChooseFile() {
+  const std::string chosen = chooseFile_ ? chooseFile_(this, ToStd(fileNameBox_->text()))
+                                         : ChooseFileWithDialog(this, ToStd(fileNameBox_->text()));
+  if (chosen.empty()) return false;
+  fileNameBox_->setText(ToQ(chosen));
+  return onOpenFile();
 }
 
 }  // namespace thinwall

@@ -39,7 +39,11 @@ class MainWindow : public QWidget {
   bool onCalculate();  // "Calcular"
   bool onAnimate();    // "Animação"
   bool onOpenFile();   // "Abrir"
-  void onReturn();     // "&Retornar"
+  bool onSaveFile();   // "Salvar"
+  // "…": the chosen file's name goes into the file-name box and is opened
+  // as "Abrir" opens it. False when nothing was chosen or it did not open.
+  bool onChooseFile();
+  void onReturn();  // "&Retornar"
   void onAnimationTick();
 
   // What the drawing area shows: the section of the last successful
@@ -48,6 +52,12 @@ class MainWindow : public QWidget {
   const Animation& AnimationState() const { return animation_; }
   bool HasCalculation() const { return hasCalculation_; }
   FileNameDialog* FileNameMessage() const { return fileNameDialog_; }
+
+  // Asks the user for an existing file, starting from the name in the box;
+  // an empty name when the user cancels.
+  using FileChooser = std::function<std::string(QWidget* parent, const std::string& current)>;
+  // Replaces the file dialog of "…" (tests choose without one).
+  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
   // Cells of the segment table and of the stress table, rows from 1.
   std::string SegmentCell(int column, int row) const;
@@ -78,6 +88,9 @@ class MainWindow : public QWidget {
 
   LoadTexts ReadLoadTexts() const;
   std::vector<SegmentRow> ReadRows() const;
+  // The count, rows 1..count and the loads as the window shows them: what
+  // "Salvar" writes.
+  SectionFile ShownTable() const;
   // The count, rows 1..count and the loads into their boxes: the example at
   // start, a data file on "Abrir". Rows beyond count keep their cells.
   void WriteTable(const SectionFile& table);
@@ -106,7 +119,10 @@ class MainWindow : public QWidget {
   QTableWidget* omegaTable_ = nullptr;
   QTableWidget* maximaTable_ = nullptr;
   QLineEdit* fileNameBox_ = nullptr;
+  QPushButton* chooseFileButton_ = nullptr;
   QPushButton* openButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  FileChooser chooseFile_;
 
   QPushButton* calculateButton_ = nullptr;
   QPushButton* animateButton_ = nullptr;
