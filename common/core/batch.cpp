@@ -22,11 +22,14 @@ std::string NotANumber(std::string_view text) {
 
 // A text as the window shows it, with a point whatever the number settings.
 void AppendShown(std::string& out, std::string_view text) {
-  const std::size_t at = out.size();
-  csv::AppendText(out, text);
   const char separator = DecimalSeparator();
-  if (separator != '.')
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), separator, '.');
+  if (separator == '.' || text.find(separator) == std::string_view::npos) {
+    csv::AppendText(out, text);
+    return;
+  }
+  std::string pointed(text);
+  std::replace(pointed.begin(), pointed.end(), separator, '.');
+  csv::AppendText(out, pointed);
 }
 
 }  // namespace

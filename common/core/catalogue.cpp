@@ -48,6 +48,8 @@ constexpr Twin kTwins[] = {
     {"--png-size precisa de --png", "--png-size needs --png"},
     {"argumento inesperado '%1'", "unexpected argument '%1'"},
     {"falta --calc", "--calc is missing"},
+    {"--batch não grava figuras (--png, --window-png).",
+     "--batch writes no pictures (--png, --window-png)."},
     {"--yield precisa de uma tensão de escoamento", "--yield needs a yield stress"},
     {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
      "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
