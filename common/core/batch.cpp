@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "common/core/csv.h"
@@ -41,6 +42,70 @@ bool TakeAsShown(std::vector<std::string>& args) {
   return true;
 }
 
+namespace {
+
+// A line waiting for its solver: its fields (each followed by a NUL-free end
+// offset), then its row or the message that skips it. Slots are kept from
+// block to block, so a long input allocates nothing more.
+struct Slot {
+  std::size_t line = 0;
+  std::string fields;
+  std::vector<std::size_t> ends;
+  std::string message;
+  std::string row;
+};
+
+constexpr std::size_t kBlockRows = 2048;
+
+class Formatter {
+ public:
+  Formatter(const Table& table, const Solver& solve) : table_(table), solve_(solve) {}
+
+  // Solves one slot into its row, or its message.
+  void Solve(Slot& slot) {
+    views_.clear();
+    std::size_t begin = 0;
+    for (const std::size_t end : slot.ends) {
+      views_.emplace_back(slot.fields.data() + begin, end - begin);
+      begin = end;
+    }
+    results_.clear();
+    const std::string fault = solve_(views_, results_);
+    if (!fault.empty()) {
+      slot.message = csv::LineMessage(slot.line, fault);
+      return;
+    }
+    std::string& row = slot.row;
+    for (const std::string_view field : views_) {
+      csv::AppendText(row, field);
+      row += ',';
+    }
+    // The results come in the header's order; a cursor finds each in one pass.
+    auto next = results_.begin();
+    for (const std::string& key : table_.resultKeys) {
+      const auto found =
+          std::find_if(next, results_.end(), [&](const ResultText& r) { return r.key == key; });
+      if (found != results_.end()) {
+        if (table_.asShown)
+          AppendShown(row, found->text);
+        else if (!std::isnan(found->value))
+          csv::AppendNumber(row, found->value);
+        next = found + 1;
+      }
+      row += ',';
+    }
+    row.back() = '\n';
+  }
+
+ private:
+  const Table& table_;
+  const Solver& solve_;
+  std::vector<std::string_view> views_;
+  ResultTexts results_;
+};
+
+}  // namespace
+
 int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream& out,
         std::ostream& err) {
   csv::ReaderOptions options;
@@ -51,67 +116,82 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
   for (const std::string& key : table.resultKeys) writer.Text(key);
   writer.EndRow();
 
+  const unsigned threads =
+      table.parallel ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
+  std::vector<Formatter> formatters(threads, Formatter(table, solve));
+  std::vector<Slot> slots(kBlockRows);
   bool bad = false;
   bool first = true;
-  ResultTexts results;
-  std::string row;
   const std::size_t want = table.inputKeys.size();
+
+  // Solves the block's slots, split among the workers, and writes them in order.
+  const auto flush = [&](std::size_t count) {
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < count; ++i)
+      if (slots[i].message.empty()) pending.push_back(i);
+    const std::size_t share = (pending.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    const auto work = [&](unsigned t) {
+      const std::size_t from = std::min(pending.size(), t * share);
+      const std::size_t to = std::min(pending.size(), from + share);
+      for (std::size_t k = from; k < to; ++k) formatters[t].Solve(slots[pending[k]]);
+    };
+    if (threads == 1 || pending.size() < 64) {
+      for (const std::size_t i : pending) formatters[0].Solve(slots[i]);
+    } else {
+      std::vector<std::thread> workers;
+      for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
+      work(0);
+      for (std::thread& w : workers) w.join();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      Slot& slot = slots[i];
+      if (!slot.message.empty()) {
+        err << slot.message << '\n';
+        bad = true;
+      } else {
+        writer.Rows(slot.row);
+      }
+      slot.message.clear();
+      slot.row.clear();
+    }
+  };
+
+  std::size_t filled = 0;
   while (reader.Next()) {
+    if (filled == kBlockRows) {
+      flush(filled);
+      filled = 0;
+    }
     const std::size_t line = reader.Line();
     const auto fields = reader.Fields();
     const bool firstRow = std::exchange(first, false);
-    if (!reader.Fault().empty()) {
-      err << csv::LineMessage(line, reader.Fault()) << '\n';
-      bad = true;
-      continue;
-    }
     // Texts have no header of their own kind: the keys written as the output's.
-    if (!table.numeric && firstRow &&
+    if (!table.numeric && firstRow && reader.Fault().empty() &&
         std::equal(fields.begin(), fields.end(), table.inputKeys.begin(), table.inputKeys.end()))
       continue;
+    Slot& slot = slots[filled++];
+    slot.line = line;
+    slot.fields.clear();
+    slot.ends.clear();
+    if (!reader.Fault().empty()) {
+      slot.message = csv::LineMessage(line, reader.Fault());
+      continue;
+    }
     if (fields.size() != want) {
-      err << csv::LineMessage(line, WrongFieldCount(want, fields.size())) << '\n';
-      bad = true;
+      slot.message = csv::LineMessage(line, WrongFieldCount(want, fields.size()));
       continue;
     }
-    if (table.numeric) {
-      std::size_t i = 0;
-      while (i < want && csv::ParseNumber(fields[i])) ++i;
-      if (i < want) {
-        err << csv::CellMessage(line, table.inputKeys[i], NotANumber(fields[i])) << '\n';
-        bad = true;
-        continue;
+    for (std::size_t i = 0; i < want; ++i) {
+      if (table.numeric && !csv::ParseNumber(fields[i])) {
+        slot.message = csv::CellMessage(line, table.inputKeys[i], NotANumber(fields[i]));
+        break;
       }
+      slot.fields.append(fields[i]);
+      slot.ends.push_back(slot.fields.size());
     }
-    results.clear();
-    const std::string fault = solve(fields, results);
-    if (!fault.empty()) {
-      err << csv::LineMessage(line, fault) << '\n';
-      bad = true;
-      continue;
-    }
-    row.clear();
-    for (const std::string_view field : fields) {
-      csv::AppendText(row, field);
-      row += ',';
-    }
-    // The results come in the header's order; a cursor finds each in one pass.
-    auto next = results.begin();
-    for (const std::string& key : table.resultKeys) {
-      const auto found =
-          std::find_if(next, results.end(), [&](const ResultText& r) { return r.key == key; });
-      if (found != results.end()) {
-        if (table.asShown)
-          AppendShown(row, found->text);
-        else if (!std::isnan(found->value))
-          csv::AppendNumber(row, found->value);
-        next = found + 1;
-      }
-      row += ',';
-    }
-    row.back() = '\n';
-    writer.Rows(row);
   }
+  flush(filled);
+
   int status = bad ? kExitFault : 0;
   if (reader.ReadFailed()) {
     err << "Erro ao ler a entrada: as linhas seguintes não foram lidas.\n";

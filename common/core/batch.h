@@ -28,6 +28,10 @@ struct Table {
   // The results as the windows show them (with a point), not the computed
   // doubles in full.
   bool asShown = false;
+  // The solver may run on several threads at once (it keeps no state of its
+  // own between calls): cases are then solved in blocks on one worker a
+  // processor, still written in order.
+  bool parallel = false;
 };
 
 // Calculates one case from its fields into `results`; returns the fault's

@@ -25,6 +25,7 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err) {
   resmat::batch::Table table;
   table.asShown = resmat::batch::TakeAsShown(args);
+  table.parallel = true;
   const auto usage = [&] {
     err << kUsage;
     return resmat::kExitUsage;
@@ -62,8 +63,9 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
     return resmat::kExitFault;
   }
   for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
-  std::vector<std::string> texts(table.inputKeys.size());
+  // Called on several threads at once: everything it changes is its own.
   const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+    std::vector<std::string> texts(fields.size());
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
     Calculation calculation = Calculate(calculator, texts, command->options);
     results = std::move(calculation.results);

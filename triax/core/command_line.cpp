@@ -137,6 +137,7 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
   const bool stress = program == Program::Stress;
   resmat::batch::Table table;
   table.asShown = resmat::batch::TakeAsShown(args);
+  table.parallel = true;
   std::string yield;
   if (stress && args.size() == 3 && args[1] == "--yield" && !args[2].empty()) {
     yield = args[2];
@@ -159,8 +160,9 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
     return resmat::kExitFault;
   }
   for (const resmat::ResultText& r : whole) table.resultKeys.push_back(r.key);
-  std::array<std::string, 12> texts;
+  // Called on several threads at once: everything it changes is its own.
   const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+    std::array<std::string, 12> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
     std::string caseFault;
     results = Calculate(program, texts, caseFault, yield);
