@@ -55,7 +55,16 @@ struct Slot {
   std::string row;
 };
 
-constexpr std::size_t kBlockRows = 2048;
+// A block ends at so many lines, or at so many bytes of fields and messages:
+// long lines are held a few at a time too.
+constexpr std::size_t kBlockRows = 2048, kBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kKeptCapacity = 4096;
+
+// Drops what a long line left behind, so that the slots stay small.
+void Shrink(std::string& text) {
+  text.clear();
+  if (text.capacity() > kKeptCapacity) std::string().swap(text);
+}
 
 class Formatter {
  public:
@@ -151,16 +160,17 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       } else {
         writer.Rows(slot.row);
       }
-      slot.message.clear();
-      slot.row.clear();
+      Shrink(slot.message);
+      Shrink(slot.row);
+      Shrink(slot.fields);
     }
   };
 
-  std::size_t filled = 0;
+  std::size_t filled = 0, bytes = 0;
   while (reader.Next()) {
-    if (filled == kBlockRows) {
+    if (filled == kBlockRows || bytes >= kBlockBytes) {
       flush(filled);
-      filled = 0;
+      filled = bytes = 0;
     }
     const std::size_t line = reader.Line();
     const auto fields = reader.Fields();
@@ -189,6 +199,7 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       slot.fields.append(fields[i]);
       slot.ends.push_back(slot.fields.size());
     }
+    bytes += slot.fields.size() + slot.message.size();
   }
   flush(filled);
 

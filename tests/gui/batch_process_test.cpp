@@ -4,8 +4,11 @@
 // would abort the run).
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <bit>
 #include <cstdint>
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -300,6 +303,33 @@ TEST(BatchProcess, AsShownIsTheCalcTextWithAPoint) {
     }
     EXPECT_EQ(compared, keys.size() - inputs) << c.program;
   }
+}
+
+// Memory stays flat: a hundred thousand cases, or long bad lines, take about
+// what a hundred do.
+TEST(BatchProcess, MemoryStaysFlat) {
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  const auto write = [&](const std::string& name, int lines, const std::string& bad) {
+    std::ofstream file(base + "/" + name, std::ios::binary);
+    for (int i = 0; i < lines; ++i) file << (i % 2 && !bad.empty() ? bad : kS1) << '\n';
+  };
+  write("small.csv", 100, "");
+  write("large.csv", 100000, "");
+  // 100 MB of lines whose last value is not a number, each named with its text.
+  write("long.csv", 2000, "1,2,3,4,5,6,7,8,9,10,11," + std::string(100000, 'x'));
+  std::vector<long> rss;
+  for (const char* name : {"small", "large", "long"}) {
+    const ProcessRun run =
+        resmat::testing::RunProgramFiles("triaxstress", {"--batch"}, base + "/" + name + ".csv",
+                                         "/dev/null", base + "/" + name + ".err", "C", false);
+    EXPECT_EQ(run.status, std::string(name) == "long" ? 1 : 0) << name;
+    rss.push_back(run.maxRssKb);
+  }
+  std::cout << "peak RSS: 100 cases " << rss[0] << " kB, 1e5 cases " << rss[1]
+            << " kB, 1000 lines of 100 kB named " << rss[2] << " kB\n";
+  EXPECT_LT(rss[1] - rss[0], 8 * 1024);
+  EXPECT_LT(rss[2] - rss[0], 16 * 1024);
 }
 
 }  // namespace
