@@ -48,18 +48,22 @@ constexpr Twin kTwins[] = {
     {"--png-size precisa de --png", "--png-size needs --png"},
     {"argumento inesperado '%1'", "unexpected argument '%1'"},
     {"falta --calc", "--calc is missing"},
+    {"--batch não grava figuras (--png, --window-png).",
+     "--batch writes no pictures (--png, --window-png)."},
     {"--yield precisa de uma tensão de escoamento", "--yield needs a yield stress"},
     {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
      "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
-    // %1 the program, %2 its twelve values
+    // %1 the program, %2 its twelve values, %3 the batch's options
     {"uso: %1                       (abre as janelas)\n"
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
      "     %1 --calc %2\n"
-     "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n",
+     "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n"
+     "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
      "usage: %1                    (opens the windows)\n"
      "       %1 --window-png FILE  (writes the opening window)\n"
      "       %1 --calc %2\n"
-     "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"},
+     "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
+     "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

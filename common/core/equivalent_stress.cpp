@@ -62,17 +62,22 @@ std::string Fixed(double v) { return FormatFloat("0.000", v); }
 }  // namespace
 
 void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group) {
-  out.push_back({"vonmises", Fixed(group.stress.vonMises)});
-  out.push_back({"tresca", Fixed(group.stress.tresca)});
-  out.push_back({"tauabs", Fixed(group.stress.tauAbs)});
+  out.push_back({"vonmises", Fixed(group.stress.vonMises), group.stress.vonMises});
+  out.push_back({"tresca", Fixed(group.stress.tresca), group.stress.tresca});
+  out.push_back({"tauabs", Fixed(group.stress.tauAbs), group.stress.tauAbs});
   PutSafetyFactors(out, group);
 }
 
 void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
   if (!group.withYield) return;
-  const auto text = [](const std::optional<double>& n) { return n ? Fixed(*n) : std::string(); };
-  out.push_back({"nvm", text(group.vonMisesFactor)});
-  out.push_back({"ntresca", text(group.trescaFactor)});
+  const auto put = [&out](const char* key, const std::optional<double>& n) {
+    if (n)
+      out.push_back({key, Fixed(*n), *n});
+    else
+      out.push_back({key, std::string()});
+  };
+  put("nvm", group.vonMisesFactor);
+  put("ntresca", group.trescaFactor);
 }
 
 }  // namespace resmat

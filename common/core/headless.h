@@ -1,5 +1,6 @@
 #pragma once
 // What a program prints when it runs without a window.
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,7 +14,13 @@ namespace resmat {
 struct ResultText {
   std::string key;
   std::string text;
-  friend bool operator==(const ResultText&, const ResultText&) = default;
+  // The number the text shows, as computed (the batch writes it in full);
+  // NaN for a text that shows none.
+  double value = std::numeric_limits<double>::quiet_NaN();
+  // What is shown is what is compared.
+  friend bool operator==(const ResultText& a, const ResultText& b) {
+    return a.key == b.key && a.text == b.text;
+  }
 };
 using ResultTexts = std::vector<ResultText>;
 

@@ -87,6 +87,18 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     args.erase(at, at + 2);
   }
   if (args.empty() && windowPng.empty()) return RunWindows(argc, argv, parts);
+  // A batch reads cases from the standard input and writes CSV: it never
+  // makes a picture, so it never needs a window system.
+  if (!args.empty() && args[0] == "--batch") {
+    if (!windowPng.empty() || Has(args, "--png")) {
+      std::cerr << Translate("--batch não grava figuras (--png, --window-png).") << "\n";
+      return kExitUsage;
+    }
+    UseSystemDecimalSeparator();
+    const int status = parts.commandLine(args, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+  }
 
   // Only a picture needs the (offscreen) window system.
   std::unique_ptr<QApplication> app;

@@ -1,6 +1,8 @@
 #include "planestate/core/command_line.h"
 
+#include "common/core/batch.h"
 #include "common/core/headless.h"
+#include "common/core/numbers.h"
 
 namespace planestate {
 
@@ -13,9 +15,64 @@ const char* const kUsage =
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
     "  (figura da janela)\n"
+    "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
+    "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain.\n";
+
+int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  resmat::batch::Table table;
+  table.asShown = resmat::batch::TakeAsShown(args);
+  table.parallel = true;
+  const auto usage = [&] {
+    err << kUsage;
+    return resmat::kExitUsage;
+  };
+  if (args.size() < 2 || args[0] != "--batch") return usage();
+  // The options after the calculator's name, as --calc takes them after its values.
+  Calculator calculator;
+  if (args[1] == "calc") {
+    calculator = Calculator::PlaneState;
+    table.inputKeys = {"sigmax", "sigmaz", "tauxz", "teta", "E", "nu"};
+  } else if (args[1] == "rosette") {
+    calculator = Calculator::Rosette;
+    table.inputKeys = {"sa", "sb", "sc", "ta", "tb", "tc", "alfa", "beta", "teta", "E", "nu"};
+  } else if (args[1] == "gaugecalc" || args[1] == "gauge") {
+    calculator = Calculator::Gauges;
+    table.inputKeys = {"tha", "thb", "thc", "ea", "eb", "ec", "E", "nu"};
+  } else {
+    return usage();
+  }
+  // Parsed as the matching --calc line with its values left out.
+  std::vector<std::string> calc = {calculator == Calculator::PlaneState ? "--calc"
+                                   : calculator == Calculator::Rosette  ? "--rosette"
+                                                                        : "--gaugecalc"};
+  for (const InputBox& box : Inputs(calculator)) calc.emplace_back(box.defaultText);
+  calc.insert(calc.end(), args.begin() + 2, args.end());
+  const std::optional<CommandLine> command = ParseCommandLine(calc);
+  if (!command || !command->pngPath.empty()) return usage();
+  // The fields were read with a point, and so is every text they are given as.
+  resmat::SetDecimalSeparator('.');
+  // The keys of a whole calculation; a yield stress that fails fails every
+  // case, told once.
+  const Calculation whole = Calculate(calculator, command->inputs, command->options);
+  if (!whole.fault.empty()) {
+    err << whole.fault << '\n';
+    return resmat::kExitFault;
+  }
+  for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
+  // Called on several threads at once: everything it changes is its own.
+  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+    std::vector<std::string> texts(fields.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
+    Calculation calculation = Calculate(calculator, texts, command->options);
+    results = std::move(calculation.results);
+    return calculation.fault;
+  };
+  return resmat::batch::Run(table, solve, in, out, err);
+}
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return std::nullopt;

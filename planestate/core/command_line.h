@@ -1,6 +1,8 @@
 #pragma once
 // The program run without windows: the three calculators from the command line.
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ struct CommandLine {
   bool principal = false;
   resmat::Size pngSize = kPlotSize;  // the picture's area
 };
+
+// `--batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown]`, `args`
+// starting at `--batch`: one case of the calculator's values a line of `in`,
+// a CSV row of its inputs and results a case on `out`.
+int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // Nothing when the arguments are not a valid use.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args);

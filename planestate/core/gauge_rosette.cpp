@@ -123,20 +123,21 @@ resmat::ResultTexts Texts(const GaugeResult& r, int groupsDone) {
   const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
   resmat::ResultTexts out;
   if (groupsDone >= kGaugeStrains)
-    out = {{"epsx", g(r.epsx)},      {"epsz", g(r.epsz)}, {"gamaxz", g(r.gamaxz)},
-           {"eps1", g(r.eps1)},      {"eps2", g(r.eps2)}, {"tetap", f(r.tetap)},
-           {"gamamax", g(r.gamamax)}};
+    out = {{"epsx", g(r.epsx), r.epsx},         {"epsz", g(r.epsz), r.epsz},
+           {"gamaxz", g(r.gamaxz), r.gamaxz},   {"eps1", g(r.eps1), r.eps1},
+           {"eps2", g(r.eps2), r.eps2},         {"tetap", f(r.tetap), r.tetap},
+           {"gamamax", g(r.gamamax), r.gamamax}};
   if (groupsDone >= kGaugeStresses) {
-    out.push_back({"sigmax", f(r.sigmax)});
-    out.push_back({"sigmaz", f(r.sigmaz)});
-    out.push_back({"tauxz", f(r.tauxz)});
-    out.push_back({"sigma1", f(r.sigma1)});
-    out.push_back({"sigma2", f(r.sigma2)});
+    out.push_back({"sigmax", f(r.sigmax), r.sigmax});
+    out.push_back({"sigmaz", f(r.sigmaz), r.sigmaz});
+    out.push_back({"tauxz", f(r.tauxz), r.tauxz});
+    out.push_back({"sigma1", f(r.sigma1), r.sigma1});
+    out.push_back({"sigma2", f(r.sigma2), r.sigma2});
   }
   if (groupsDone >= kGaugeEquivalent) {
-    out.push_back({"vonmises", f(r.vonmises)});
-    out.push_back({"tresca", f(r.tresca)});
-    out.push_back({"tauabs", f(r.tauabs)});
+    out.push_back({"vonmises", f(r.vonmises), r.vonmises});
+    out.push_back({"tresca", f(r.tresca), r.tresca});
+    out.push_back({"tauabs", f(r.tauabs), r.tauabs});
   }
   return out;
 }

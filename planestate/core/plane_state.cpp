@@ -75,17 +75,18 @@ resmat::ResultTexts Texts(const PlaneStateResult& r) {
   const auto g = [](double v) { return FormatFloat("0.000E+00", v); };
   resmat::ResultTexts out;
   if (r.groupsDone >= 1)
-    out = {{"sigma1", f(r.sigma1)}, {"sigma2", f(r.sigma2)},    {"teta1", f(r.teta1)},
-           {"teta2", f(r.teta2)},   {"sigma", f(r.sigmaTheta)}, {"tau", f(r.tauTheta)},
-           {"taumax", f(r.tauMax)}};
+    out = {{"sigma1", f(r.sigma1), r.sigma1},        {"sigma2", f(r.sigma2), r.sigma2},
+           {"teta1", f(r.teta1), r.teta1},           {"teta2", f(r.teta2), r.teta2},
+           {"sigma", f(r.sigmaTheta), r.sigmaTheta}, {"tau", f(r.tauTheta), r.tauTheta},
+           {"taumax", f(r.tauMax), r.tauMax}};
   if (r.groupsDone >= 2)
-    out.insert(out.end(), {{"epsx", g(r.epsX)},
-                           {"epsz", g(r.epsZ)},
-                           {"gamaxz", g(r.gamaXZ)},
-                           {"epsilon", g(r.epsTheta)},
-                           {"gama", g(r.gamaTheta)},
-                           {"eps1", g(r.eps1)},
-                           {"eps2", g(r.eps2)}});
+    out.insert(out.end(), {{"epsx", g(r.epsX), r.epsX},
+                           {"epsz", g(r.epsZ), r.epsZ},
+                           {"gamaxz", g(r.gamaXZ), r.gamaXZ},
+                           {"epsilon", g(r.epsTheta), r.epsTheta},
+                           {"gama", g(r.gamaTheta), r.gamaTheta},
+                           {"eps1", g(r.eps1), r.eps1},
+                           {"eps2", g(r.eps2), r.eps2}});
   return out;
 }
 

@@ -339,8 +339,8 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   // The state in the frame of face c.
   const L sc = f[SC], tc = f[TC], sb = f[SB];
   const L a2 = t.doubled[k2Alfa];
-  const double sigmaZ =
-      Stored(Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
+  const double sigmaZ = Stored(
+      Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
   const L sx = f[SC], sz = sigmaZ;
   const double c = Stored((sx + sz) / 2);
   const double r2 = Stored((sx - sz) * (sx - sz) / 4 + tc * tc);
@@ -415,26 +415,31 @@ resmat::ResultTexts Texts(const RosetteResult& r) {
   const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
   resmat::ResultTexts out;
   if (r.groupsDone >= 1) {
-    out = {{"sigma1", f(r.sigma1)},
-           {"sigma2", f(r.sigma2)},
-           {"teta1", f(r.teta1)},
-           {"teta2", f(r.teta2)},
-           {"sigma", f(r.sigmaTheta)},
-           {"tau", f(r.tauTheta)},
-           {"taumax", f(r.tauMax)},
-           {"sigmaA", f(r.stresses[kSigmaA])},
-           {"sigmaB", f(r.stresses[kSigmaB])},
-           {"sigmaC", f(r.stresses[kSigmaC])},
-           {"tauA", f(r.stresses[kTauA])},
-           {"tauB", f(r.stresses[kTauB])},
-           {"tauC", f(r.stresses[kTauC])}};
+    out = {{"sigma1", f(r.sigma1), r.sigma1},
+           {"sigma2", f(r.sigma2), r.sigma2},
+           {"teta1", f(r.teta1), r.teta1},
+           {"teta2", f(r.teta2), r.teta2},
+           {"sigma", f(r.sigmaTheta), r.sigmaTheta},
+           {"tau", f(r.tauTheta), r.tauTheta},
+           {"taumax", f(r.tauMax), r.tauMax},
+           {"sigmaA", f(r.stresses[kSigmaA]), r.stresses[kSigmaA]},
+           {"sigmaB", f(r.stresses[kSigmaB]), r.stresses[kSigmaB]},
+           {"sigmaC", f(r.stresses[kSigmaC]), r.stresses[kSigmaC]},
+           {"tauA", f(r.stresses[kTauA]), r.stresses[kTauA]},
+           {"tauB", f(r.stresses[kTauB]), r.stresses[kTauB]},
+           {"tauC", f(r.stresses[kTauC]), r.stresses[kTauC]}};
   }
   if (r.groupsDone >= 2) {
-    const resmat::ResultTexts strains = {{"epsa", g(r.epsA)},        {"epsb", g(r.epsB)},
-                                         {"epsc", g(r.epsC)},        {"gamaa", g(r.gamaA)},
-                                         {"gamab", g(r.gamaB)},      {"gamac", g(r.gamaC)},
-                                         {"eps1", g(r.eps1)},        {"eps2", g(r.eps2)},
-                                         {"epsilon", g(r.epsTheta)}, {"gama", g(r.gamaTheta)}};
+    const resmat::ResultTexts strains = {{"epsa", g(r.epsA), r.epsA},
+                                         {"epsb", g(r.epsB), r.epsB},
+                                         {"epsc", g(r.epsC), r.epsC},
+                                         {"gamaa", g(r.gamaA), r.gamaA},
+                                         {"gamab", g(r.gamaB), r.gamaB},
+                                         {"gamac", g(r.gamaC), r.gamaC},
+                                         {"eps1", g(r.eps1), r.eps1},
+                                         {"eps2", g(r.eps2), r.eps2},
+                                         {"epsilon", g(r.epsTheta), r.epsTheta},
+                                         {"gama", g(r.gamaTheta), r.gamaTheta}};
     out.insert(out.end(), strains.begin(), strains.end());
   }
   return out;

@@ -24,6 +24,7 @@ std::unique_ptr<QWidget> OpenWindows() {
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // The log of readings comes on the standard input; no window is involved.
   if (!args.empty() && args[0] == "--gauges") return RunGaugeLog(args, std::cin, out, err);
+  if (!args.empty() && args[0] == "--batch") return RunBatch(args, std::cin, out, err);
   const auto command = ParseCommandLine(args);
   if (!command) {
     err << kUsage;

@@ -160,11 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
             "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
             "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
             "ARQUIVO]\n"
+            "     triaxstress --batch [--yield S] [--as-shown] < CASOS  (12 valores por linha; CSV "
+            "na saída)\n"
             "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
             "usage: triaxstress                    (opens the windows)\n"
             "       triaxstress --window-png FILE  (writes the opening window)\n"
             "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
             "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
+            "       triaxstress --batch [--yield S] [--as-shown] < CASES  (12 values a line; CSV "
+            "out)\n"
             "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
         MessageCase{
             "strain_usage", [] { return Usage(Program::Strain); },
@@ -172,11 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
             "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
             "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
             "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
-            "ARQUIVO]\n",
+            "ARQUIVO]\n"
+            "     triaxstrain --batch [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
             "usage: triaxstrain                    (opens the windows)\n"
             "       triaxstrain --window-png FILE  (writes the opening window)\n"
             "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
-            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"}),
+            "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
+            "       triaxstrain --batch [--as-shown] < CASES  (12 values a line; CSV out)\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TriaxResults, KeysAndNumbersDoNotChangeWithTheLanguage) {

@@ -1,5 +1,6 @@
 #include "thinwall/core/headless_calc.h"
 
+#include "common/core/batch.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
@@ -128,6 +129,33 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
   return 0;
+}
+
+int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  resmat::batch::Table table;
+  table.asShown = resmat::batch::TakeAsShown(args);
+  if (args.size() != 1 || args[0] != "--batch") {
+    err << kCalcUsage;
+    return resmat::kExitUsage;
+  }
+  table.numeric = false;
+  table.inputKeys = {"file"};
+  table.resultKeys.assign(std::begin(kBatchKeys), std::end(kBatchKeys));
+  SectionModel model;
+  SectionResults results;
+  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& texts) {
+    try {
+      const SectionFile file = ReadSectionFile(std::string(fields[0]));
+      const int count = CountValue(file.countText);
+      Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
+    } catch (const resmat::Fault& fault) {
+      return std::string(fault.what());
+    }
+    texts = SectionTexts(results);
+    return std::string();
+  };
+  return resmat::batch::Run(table, solve, in, out, err);
 }
 
 }  // namespace thinwall

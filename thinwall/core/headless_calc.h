@@ -2,6 +2,7 @@
 // thinwall --calc FILE [--png FILE [--png-size WxH] [--view VIEW]]: the
 // calculation without a window.
 #include <functional>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,7 +35,19 @@ inline constexpr const char* kCalcUsage =
     "[--view section|shear|omega]]\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
+    "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
+    "saída)\n"
     "     thinwall            (abre a janela)\n";
+
+// The keys `--batch` writes for each file, after its name: the scalar
+// results, in the order `--calc` prints them.
+inline constexpr const char* kBatchKeys[] = {"area", "YG", "XG", "Iy", "Iz", "Iyz",  "It", "imin",
+                                             "Mt",   "ez", "ey", "I1", "I2", "alfa", "Cw"};
+
+// `--batch [--as-shown]`: one data-file name a line of `in`, a CSV row of the
+// name and its scalar results a file on `out`; a file that cannot be read or
+// calculated is named on `err` and skipped.
+int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // Writes the drawing area's picture of a calculated section to a file, at
 // the area's opening size or at `size`.

@@ -213,10 +213,10 @@ resmat::ResultTexts SectionTexts(const SectionResults& r) {
                                    {"Iyz", r.Iyz},
                                    {"It", r.It},
                                    {"imin", r.imin}})
-    texts.push_back({key, FormatFloat("0.000", value)});
+    texts.push_back({key, FormatFloat("0.000", value), value});
   if (r.groupsDone < kGroupShearCentre) return texts;
   for (const auto& [key, value] : {std::pair{"Mt", r.Mt}, {"ez", r.ez}, {"ey", r.ey}})
-    texts.push_back({key, FormatFloat("0.000", value)});
+    texts.push_back({key, FormatFloat("0.000", value), value});
   if (r.groupsDone < kGroupStresses) return texts;
   for (const StressRow& row : r.rows) {
     const auto cells = RowTexts(row);
@@ -225,7 +225,7 @@ resmat::ResultTexts SectionTexts(const SectionResults& r) {
   if (r.groupsDone < kGroupWarping) return texts;
   for (const auto& [key, value] :
        {std::pair{"I1", r.I1}, {"I2", r.I2}, {"alfa", r.alpha}, {"Cw", r.Cw}})
-    texts.push_back({key, FormatFloat("0.000", value)});
+    texts.push_back({key, FormatFloat("0.000", value), value});
   for (const NodeOmega& w : r.omega) {
     const auto cells = OmegaTexts(w);
     texts.push_back({"omega", cells[0] + '\t' + cells[1]});

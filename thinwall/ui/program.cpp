@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <iostream>
 
 #include "common/core/faults.h"
 #include "common/core/headless.h"
@@ -54,7 +55,11 @@ void WriteSectionPng(const SectionModel& model, const SectionResults& results,
 resmat::ProgramParts Program() {
   resmat::ProgramParts parts;
   parts.commandLine = [](const std::vector<std::string>& args, std::ostream& out,
-                         std::ostream& err) { return RunCalc(args, out, err, WriteSectionPng); };
+                         std::ostream& err) {
+    // The file names come on the standard input; no window is involved.
+    if (!args.empty() && args[0] == "--batch") return RunBatch(args, std::cin, out, err);
+    return RunCalc(args, out, err, WriteSectionPng);
+  };
   parts.openWindows = [] {
     auto window = std::make_unique<MainWindow>();
     window->show();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/core/batch.h"
 #include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
+#include "common/core/numbers.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
 
@@ -83,8 +85,9 @@ std::string Usage(Program program) {
       "uso: %1                       (abre as janelas)\n"
       "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
       "     %1 --calc %2\n"
-      "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n",
-      {name, values});
+      "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n"
+      "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
+      {name, values, stress ? " [--yield S]" : ""});
   if (stress)
     usage += resmat::Translate(
         "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
@@ -127,6 +130,45 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
     fault = f.what();
   }
   return StrainResultTexts(result);
+}
+
+int RunBatch(Program program, std::vector<std::string> args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  const bool stress = program == Program::Stress;
+  resmat::batch::Table table;
+  table.asShown = resmat::batch::TakeAsShown(args);
+  table.parallel = true;
+  std::string yield;
+  if (stress && args.size() == 3 && args[1] == "--yield" && !args[2].empty()) {
+    yield = args[2];
+  } else if (args.size() != 1 || args[0] != "--batch") {
+    err << Usage(program);
+    return resmat::kExitUsage;
+  }
+  // The fields were read with a point, and so is every text they are given as.
+  resmat::SetDecimalSeparator('.');
+  table.inputKeys = stress ? std::vector<std::string>{"sx",   "sy",   "sz",   "txy", "tyz", "tzx",
+                                                      "alfa", "beta", "gama", "nx",  "ny",  "nz"}
+                           : std::vector<std::string>{"ex", "ey", "ez", "gxy", "gyz", "gxz",
+                                                      "nx", "ny", "nz", "tx",  "ty",  "tz"};
+  // The keys of a whole calculation; a yield stress that fails fails every case, told once.
+  std::string fault;
+  const resmat::ResultTexts whole =
+      Calculate(program, stress ? StressDefaults() : StrainDefaults(), fault, yield);
+  if (!fault.empty()) {
+    err << fault << "\n";
+    return resmat::kExitFault;
+  }
+  for (const resmat::ResultText& r : whole) table.resultKeys.push_back(r.key);
+  // Called on several threads at once: everything it changes is its own.
+  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+    std::array<std::string, 12> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
+    std::string caseFault;
+    results = Calculate(program, texts, caseFault, yield);
+    return caseFault;
+  };
+  return resmat::batch::Run(table, solve, in, out, err);
 }
 
 TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results) {

@@ -5,6 +5,7 @@
 //   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE [--png-size WxH]]
 // (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ std::string Usage(Program program);
 // the others.
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
                               std::string& fault, const std::string& yield = "");
+
+// `--batch [--yield S] [--as-shown]`, `args` starting at `--batch`: one case of
+// the 12 values a line of `in`, a CSV row of its inputs and results a case on
+// `out`.
+int RunBatch(Program program, std::vector<std::string> args, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 // The figure's five texts from the result texts ("" where not written).
 TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results);

@@ -5,7 +5,7 @@
 namespace triax {
 
 void PutResultText(resmat::ResultTexts& out, const char* key, double value) {
-  out.push_back({key, resmat::FormatFloat("0.000", value)});
+  out.push_back({key, resmat::FormatFloat("0.000", value), value});
 }
 
 void PutPrincipalTexts(resmat::ResultTexts& out, int groupsDone,

@@ -1,5 +1,6 @@
 #include "triax/ui/program_parts.h"
 
+#include <iostream>
 #include <optional>
 
 #include "common/core/headless.h"
@@ -37,6 +38,8 @@ int PictureCalculator(Program program, const std::vector<std::string>& args,
 
 int RunCommandLine(Program program, const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) {
+  // The cases come on the standard input; no window is involved.
+  if (!args.empty() && args[0] == "--batch") return RunBatch(program, args, std::cin, out, err);
   const ParsedCommandLine parsed = ParseCommandLine(args, program);
   if (parsed.kind == ParsedCommandLine::Kind::Help) {
     out << Usage(program);

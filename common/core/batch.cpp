@@ -1,0 +1,218 @@
+#include "common/core/batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "common/core/csv.h"
+#include "common/core/numbers.h"
+
+namespace resmat::batch {
+namespace {
+
+std::string WrongFieldCount(std::size_t want, std::size_t count) {
+  return "esperados " + std::to_string(want) + " campos, há " + std::to_string(count) + ".";
+}
+
+std::string NotANumber(std::string_view text) {
+  std::string message(1, '\'');
+  message.append(text).append("' não é um número válido.");
+  return message;
+}
+
+// A text as the window shows it, with a point whatever the number settings.
+void AppendShown(std::string& out, std::string_view text) {
+  const char separator = DecimalSeparator();
+  if (separator == '.' || text.find(separator) == std::string_view::npos) {
+    csv::AppendText(out, text);
+    return;
+  }
+  std::string pointed(text);
+  std::replace(pointed.begin(), pointed.end(), separator, '.');
+  csv::AppendText(out, pointed);
+}
+
+}  // namespace
+
+bool TakeAsShown(std::vector<std::string>& args) {
+  const auto at = std::find(args.begin() + (args.empty() ? 0 : 1), args.end(), "--as-shown");
+  if (at == args.end()) return false;
+  args.erase(at);
+  return true;
+}
+
+namespace {
+
+// A line waiting for its solver: its fields (each followed by a NUL-free end
+// offset), then its row or the message that skips it. Slots are kept from
+// block to block, so a long input allocates nothing more.
+struct Slot {
+  std::size_t line = 0;
+  std::string fields;
+  std::vector<std::size_t> ends;
+  std::string message;
+  std::string row;
+};
+
+// A block ends at so many lines, or at so many bytes of fields and messages:
+// long lines are held a few at a time too.
+constexpr std::size_t kBlockRows = 2048, kBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kKeptCapacity = 4096;
+
+// Drops what a long line left behind, so that the slots stay small.
+void Shrink(std::string& text) {
+  text.clear();
+  if (text.capacity() > kKeptCapacity) std::string().swap(text);
+}
+
+class Formatter {
+ public:
+  Formatter(const Table& table, const Solver& solve) : table_(table), solve_(solve) {}
+
+  // Solves one slot into its row, or its message.
+  void Solve(Slot& slot) {
+    views_.clear();
+    std::size_t begin = 0;
+    for (const std::size_t end : slot.ends) {
+      views_.emplace_back(slot.fields.data() + begin, end - begin);
+      begin = end;
+    }
+    results_.clear();
+    const std::string fault = solve_(views_, results_);
+    if (!fault.empty()) {
+      slot.message = csv::LineMessage(slot.line, fault);
+      return;
+    }
+    std::string& row = slot.row;
+    for (const std::string_view field : views_) {
+      csv::AppendText(row, field);
+      row += ',';
+    }
+    // The results come in the header's order; a cursor finds each in one pass.
+    auto next = results_.begin();
+    for (const std::string& key : table_.resultKeys) {
+      const auto found =
+          std::find_if(next, results_.end(), [&](const ResultText& r) { return r.key == key; });
+      if (found != results_.end()) {
+        if (table_.asShown)
+          AppendShown(row, found->text);
+        else if (!std::isnan(found->value))
+          csv::AppendNumber(row, found->value);
+        next = found + 1;
+      }
+      row += ',';
+    }
+    row.back() = '\n';
+  }
+
+ private:
+  const Table& table_;
+  const Solver& solve_;
+  std::vector<std::string_view> views_;
+  ResultTexts results_;
+};
+
+}  // namespace
+
+int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  csv::ReaderOptions options;
+  options.detectHeader = table.numeric;
+  csv::Reader reader(in, options);
+  csv::Writer writer(out);
+  for (const std::string& key : table.inputKeys) writer.Text(key);
+  for (const std::string& key : table.resultKeys) writer.Text(key);
+  writer.EndRow();
+
+  const unsigned threads =
+      table.parallel ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
+  std::vector<Formatter> formatters(threads, Formatter(table, solve));
+  std::vector<Slot> slots(kBlockRows);
+  bool bad = false;
+  bool first = true;
+  const std::size_t want = table.inputKeys.size();
+
+  // Solves the block's slots, split among the workers, and writes them in order.
+  const auto flush = [&](std::size_t count) {
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < count; ++i)
+      if (slots[i].message.empty()) pending.push_back(i);
+    const std::size_t share = (pending.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    const auto work = [&](unsigned t) {
+      const std::size_t from = std::min(pending.size(), t * share);
+      const std::size_t to = std::min(pending.size(), from + share);
+      for (std::size_t k = from; k < to; ++k) formatters[t].Solve(slots[pending[k]]);
+    };
+    if (threads == 1 || pending.size() < 64) {
+      for (const std::size_t i : pending) formatters[0].Solve(slots[i]);
+    } else {
+      std::vector<std::thread> workers;
+      for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
+      work(0);
+      for (std::thread& w : workers) w.join();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      Slot& slot = slots[i];
+      if (!slot.message.empty()) {
+        err << slot.message << '\n';
+        bad = true;
+      } else {
+        writer.Rows(slot.row);
+      }
+      Shrink(slot.message);
+      Shrink(slot.row);
+      Shrink(slot.fields);
+    }
+  };
+
+  std::size_t filled = 0, bytes = 0;
+  while (reader.Next()) {
+    if (filled == kBlockRows || bytes >= kBlockBytes) {
+      flush(filled);
+      filled = bytes = 0;
+    }
+    const std::size_t line = reader.Line();
+    const auto fields = reader.Fields();
+    const bool firstRow = std::exchange(first, false);
+    // Texts have no header of their own kind: the keys written as the output's.
+    if (!table.numeric && firstRow && reader.Fault().empty() &&
+        std::equal(fields.begin(), fields.end(), table.inputKeys.begin(), table.inputKeys.end()))
+      continue;
+    Slot& slot = slots[filled++];
+    slot.line = line;
+    slot.fields.clear();
+    slot.ends.clear();
+    if (!reader.Fault().empty()) {
+      slot.message = csv::LineMessage(line, reader.Fault());
+      continue;
+    }
+    if (fields.size() != want) {
+      slot.message = csv::LineMessage(line, WrongFieldCount(want, fields.size()));
+      continue;
+    }
+    for (std::size_t i = 0; i < want; ++i) {
+      if (table.numeric && !csv::ParseNumber(fields[i])) {
+        slot.message = csv::CellMessage(line, table.inputKeys[i], NotANumber(fields[i]));
+        break;
+      }
+      slot.fields.append(fields[i]);
+      slot.ends.push_back(slot.fields.size());
+    }
+    bytes += slot.fields.size() + slot.message.size();
+  }
+  flush(filled);
+
+  int status = bad ? kExitFault : 0;
+  if (reader.ReadFailed()) {
+    err << "Erro ao ler a entrada: as linhas seguintes não foram lidas.\n";
+    status = kExitFault;
+  }
+  if (!writer.Flush()) {
+    err << "Não foi possível escrever a saída.\n";
+    status = kExitFault;
+  }
+  return status;
+}
+
+}  // namespace resmat::batch
