@@ -1,6 +1,7 @@
 #pragma once
 // Checks of a recorded figure that hold for any input: everything inside the
 // area, labels off each other and off the marks, every colour readable.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -55,6 +56,20 @@ inline Rect TextBox(const RecordingCanvas& measure, const DrawOp& op) {
   const Size s = measure.TextSize(op.state, op.text);
   const Point at = op.points.front();
   return {at.x, at.y, at.x + s.width, at.y + s.height};
+}
+
+// The pixels an operation covers at most: its points, a text with its box.
+inline Rect Extent(const RecordingCanvas& measure, const DrawOp& op) {
+  if (op.kind == OpKind::Text) return TextBox(measure, op);
+  Rect r{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1};
+  for (const Point& p : op.points)
+    r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x + 1),
+         std::max(r.bottom, p.y + 1)};
+  if (op.kind == OpKind::FillRect || op.kind == OpKind::Ellipse) {
+    r.right -= 1;  // right and bottom edges excluded
+    r.bottom -= 1;
+  }
+  return r;
 }
 
 inline std::string Show(const Rect& r) {

@@ -16,6 +16,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "tests/common/mohr_figure_checks.h"
 #include "tests/thinwall/random_section.h"
 #include "tests/thinwall/section_builders.h"
 #include "thinwall/core/palette.h"
@@ -31,6 +32,8 @@ using resmat::RecordingCanvas;
 using resmat::Rect;
 using resmat::Size;
 using namespace thinwall::testing;
+using resmat::checks::Extent;
+using resmat::checks::TextBox;
 
 class Diagrams : public ::testing::Test {
  protected:
@@ -40,25 +43,6 @@ class Diagrams : public ::testing::Test {
 SectionResults Compute(const SectionModel& m, LoadCase loads = {1, 0, 1, 0}) {
   SectionResults r;
   ComputeSection(m, loads, r);
-  return r;
-}
-
-Rect TextBox(const RecordingCanvas& c, const DrawOp& text) {
-  const Size size = c.TextSize(text.state, text.text);
-  return {text.points[0].x, text.points[0].y, text.points[0].x + size.width,
-          text.points[0].y + size.height};
-}
-
-Rect Extent(const RecordingCanvas& c, const DrawOp& op) {
-  if (op.kind == OpKind::Text) return TextBox(c, op);
-  Rect r{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1};
-  for (const Point& p : op.points)
-    r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x + 1),
-         std::max(r.bottom, p.y + 1)};
-  if (op.kind == OpKind::FillRect || op.kind == OpKind::Ellipse) {
-    r.right -= 1;
-    r.bottom -= 1;
-  }
   return r;
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "tests/common/mohr_figure_checks.h"
 #include "tests/thinwall/random_section.h"
 #include "tests/thinwall/section_builders.h"
 #include "thinwall/core/palette.h"
@@ -28,6 +29,8 @@ using resmat::Point;
 using resmat::RecordingCanvas;
 using resmat::Rect;
 using resmat::Size;
+using resmat::checks::Extent;
+using resmat::checks::TextBox;
 
 using testing::ByEnds;
 using testing::Centres;
@@ -48,26 +51,6 @@ bool HasLine(const RecordingCanvas& c, Point a, Point b, resmat::Color colour) {
   for (const DrawOp& op : c.OfKind(OpKind::Line))
     if (op.points[0] == a && op.points[1] == b && op.state.penColor == colour) return true;
   return false;
-}
-
-Rect TextBox(const RecordingCanvas& c, const DrawOp& text) {
-  const Size size = c.TextSize(text.state, text.text);
-  return {text.points[0].x, text.points[0].y, text.points[0].x + size.width,
-          text.points[0].y + size.height};
-}
-
-// The pixels an operation covers at most: its points, a text with its box.
-Rect Extent(const RecordingCanvas& c, const DrawOp& op) {
-  if (op.kind == OpKind::Text) return TextBox(c, op);
-  Rect r{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1};
-  for (const Point& p : op.points)
-    r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x + 1),
-         std::max(r.bottom, p.y + 1)};
-  if (op.kind == OpKind::FillRect || op.kind == OpKind::Ellipse) {
-    r.right -= 1;  // right and bottom edges excluded
-    r.bottom -= 1;
-  }
-  return r;
 }
 
 TEST(SectionDrawing, ExampleCoordinateForCoordinate) {
