@@ -9,6 +9,192 @@
     </message>
 </context>
 <context>
+    <name>thinwall::FileNameDialog</name>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nome Incorreto</source>
+        <translation>Wrong Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>thinwall::MainWindow</name>
+    <message>
+        <source>Seção</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Fluxo de cisalhamento</source>
+        <translation>Shear flow</translation>
+    </message>
+    <message>
+        <source>Área setorial ω</source>
+        <translation>Sectorial area ω</translation>
+    </message>
+    <message>
+        <source>YG</source>
+        <translation>YG</translation>
+    </message>
+    <message>
+        <source>XG</source>
+        <translation>XG</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Iy</source>
+        <translation>Iy</translation>
+    </message>
+    <message>
+        <source>Iz</source>
+        <translation>Iz</translation>
+    </message>
+    <message>
+        <source>Iyz</source>
+        <translation>Iyz</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <translation>It</translation>
+    </message>
+    <message>
+        <source>imin</source>
+        <translation>imin</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>I1</source>
+        <translation>I1</translation>
+    </message>
+    <message>
+        <source>I2</source>
+        <translation>I2</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Cw</source>
+        <translation>Cw</translation>
+    </message>
+    <message>
+        <source>ey</source>
+        <translation>ey</translation>
+    </message>
+    <message>
+        <source>ez</source>
+        <translation>ez</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de seção</source>
+        <translation>Open section file</translation>
+    </message>
+    <message>
+        <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Seções de paredes delgadas</source>
+        <translation>Thin-walled sections</translation>
+    </message>
+    <message>
+        <source>Número de trechos </source>
+        <translation>Number of segments </translation>
+    </message>
+    <message>
+        <source>Geometria da seção</source>
+        <translation>Section geometry</translation>
+    </message>
+    <message>
+        <source>Tensões nos pontos</source>
+        <translation>Stresses at the points</translation>
+    </message>
+    <message>
+        <source>Escolher o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ω nos pontos</source>
+        <translation>ω at the points</translation>
+    </message>
+    <message>
+        <source>Tensões máximas nos trechos</source>
+        <translation>Maximum stresses in the segments</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Coord. C.C.  relativas ao C.G.</source>
+        <translation>S.C. coords. relative to the C.G.</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Animação</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Projeto ResMat</source>
+        <translation>ResMat Project</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Trecho</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>posição</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Nenhuma seção calculada.</source>
+        <translation>No section calculated.</translation>
+    </message>
+    <message>
+        <source>Preencha a tabela e pressione &quot;Calcular&quot;.</source>
+        <translation>Fill in the table and press &quot;Calculate&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>triax::CalculatorWindow</name>
     <message>
         <source>Sigma 1</source>

@@ -64,6 +64,109 @@ constexpr Twin kTwins[] = {
      "       %1 --calc %2\n"
      "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
      "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
+
+    // thinwall/core: the table's and the file's places, as messages name them
+    {"Linha %1, coluna %2", "Row %1, column %2"},
+    {"Linha %1", "Line %1"},
+    {"Trecho", "Segment"},
+    {"início", "start"},
+    {"fim", "end"},
+    {"tipo", "type"},
+    {"Ponto", "Point"},
+    {"Número de trechos", "Number of segments"},
+    // thinwall/core: the table refused
+    {"O número de trechos deve estar entre 0 e %1 (recebido: %2).",
+     "The number of segments must be between 0 and %1 (given: %2)."},
+    {"Linha %1: o ponto %2 está fora do intervalo de 1 a %3.",
+     "Row %1: point %2 is outside the range 1 to %3."},
+    {"Linha %1: o número do trecho (%2) deve estar entre 1 e %3.",
+     "Row %1: the segment number (%2) must be between 1 and %3."},
+    {"O trecho %1 aparece nas linhas %2 e %3.", "Segment %1 appears in rows %2 and %3."},
+    // thinwall/core: the section refused
+    {"Não há trechos para calcular: o número de trechos é 0.",
+     "There are no segments to calculate: the number of segments is 0."},
+    {"O trecho %1 tem o ponto %2, fora do intervalo de 1 a %3.",
+     "Segment %1 has point %2, outside the range 1 to %3."},
+    {"O trecho %1 tem espessura nula: a espessura deve ser um número positivo.",
+     "Segment %1 has zero thickness: the thickness must be a positive number."},
+    {"O trecho %1 tem espessura negativa: a espessura deve ser um número positivo.",
+     "Segment %1 has a negative thickness: the thickness must be a positive number."},
+    {"O trecho %1 tem espessura inválida: a espessura deve ser um número positivo.",
+     "Segment %1 has an invalid thickness: the thickness must be a positive number."},
+    {"As coordenadas da seção são grandes demais para o cálculo.",
+     "The section's coordinates are too large for the calculation."},
+    {"O trecho %1 é um arco de raio nulo: o início coincide com o centro.",
+     "Segment %1 is an arc of zero radius: its start coincides with the centre."},
+    {"O trecho %1 é um arco cujo ponto final não está sobre o círculo: a distância do fim ao "
+     "centro difere do raio.",
+     "Segment %1 is an arc whose end point is not on the circle: the distance from the end to "
+     "the centre differs from the radius."},
+    {"O trecho %1 é um arco de comprimento nulo: início e fim na mesma direção a partir do "
+     "centro.",
+     "Segment %1 is an arc of zero length: start and end lie in the same direction from the "
+     "centre."},
+    {"O trecho %1 tem comprimento nulo: início e fim coincidem.",
+     "Segment %1 has zero length: start and end coincide."},
+    {"O ponto %1 tem coordenadas diferentes nos trechos %2 e %3.",
+     "Point %1 has different coordinates in segments %2 and %3."},
+    {"O trecho %1 fecha um contorno: só seções abertas (sem células fechadas) são calculadas.",
+     "Segment %1 closes a loop: only open sections (without closed cells) are calculated."},
+    {"Os trechos não formam uma peça única: a seção tem %1 partes sem ponto em comum (os "
+     "trechos se ligam pelos números dos pontos).",
+     "The segments do not form a single piece: the section has %1 parts without a point in "
+     "common (segments join by their point numbers)."},
+    {"Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma direção "
+     "e o centro de cisalhamento não é definido.",
+     "All the segments lie on one straight line: the section does not resist bending in one "
+     "direction and the shear centre is not defined."},
+    // thinwall/core: reading and writing data files (section_file.cpp)
+    {"O arquivo não é um arquivo de texto de seção (contém caracteres de controle).",
+     "The file is not a section text file (it contains control characters)."},
+    {"O número de trechos do arquivo (%1) deve estar entre 0 e %2.",
+     "The file's number of segments (%1) must be between 0 and %2."},
+    {"\"%1\" é uma pasta, não um arquivo.", "\"%1\" is a folder, not a file."},
+    {"\"%1\" não é um arquivo comum.", "\"%1\" is not a regular file."},
+    {"Não foi possível ler o arquivo \"%1\".", "Could not read the file \"%1\"."},
+    {"Não foi possível abrir o arquivo \"%1\".", "Could not open the file \"%1\"."},
+    {"Sem permissão para ler o arquivo \"%1\".", "No permission to read the file \"%1\"."},
+    {"O arquivo \"%1\" é grande demais para uma seção (mais de %2 KiB).",
+     "The file \"%1\" is too large for a section (more than %2 KiB)."},
+    {"Não foi possível gravar o arquivo \"%1\": %2.", "Could not write the file \"%1\": %2."},
+    {"Não foi possível gravar o arquivo \"%1\": %2: o texto %3.",
+     "Could not write the file \"%1\": %2: the text %3."},
+    {"contém uma quebra de linha ou outro caractere de controle",
+     "contains a line break or another control character"},
+    {"tem mais de %1 caracteres", "has more than %1 characters"},
+    {"a pasta não existe", "the folder does not exist"},
+    {"sem permissão para gravar na pasta", "no permission to write in the folder"},
+    {"não há espaço no disco", "no space left on the disk"},
+    {"o nome é longo demais", "the name is too long"},
+    {"erro do sistema (%1)", "system error (%1)"},
+    // thinwall/core: words drawn in the figures and the diagrams
+    {"C.C.", "S.C."},
+    {"τ das cargas Vy e Vz", "τ of the loads Vy and Vz"},
+    {"ω em relação ao C.C.", "ω about the S.C."},
+    {"Seções", "Open"},
+    {"delgadas", "thin-walled"},
+    {"abertas", "sections"},
+    {"Centro de", "Shear"},
+    {"Cisalhamento", "Centre"},
+    // thinwall/core: the command line
+    {"thinwall: %1 ainda não está disponível nesta versão.",
+     "thinwall: %1 is not available in this version yet."},
+    {"uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
+     "[--view section|shear|omega]]\n"
+     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "
+     "de \"Calcular\")\n"
+     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
+     "saída)\n"
+     "     thinwall            (abre a janela)\n",
+     "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
+     "[--view section|shear|omega]]\n"
+     "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
+     "after \"Calculate\")\n"
+     "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
+     "       thinwall            (opens the window)\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

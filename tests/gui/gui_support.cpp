@@ -1,10 +1,17 @@
 #include "tests/gui/gui_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -131,6 +138,81 @@ std::vector<std::string> TextsThatDoNotFit(QWidget* root) {
     }
   }
   return cut;
+}
+
+WidgetTexts VisibleTexts(QWidget* window) {
+  const auto name = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                     : w->objectName().toStdString();
+  };
+  WidgetTexts texts{{name(window) + " (title)", window->windowTitle()}};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
+    if (!text.isEmpty()) texts[name(w)] = text;
+    if (!w->toolTip().isEmpty()) texts[name(w) + " (tooltip)"] = w->toolTip();
+    if (auto* box = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < box->count(); ++i)
+        texts[name(w) + " choice " + std::to_string(i + 1)] = box->itemText(i);
+    if (auto* table = qobject_cast<QTableWidget*>(w);
+        table && !table->horizontalHeader()->isHidden())
+      for (int c = 0; c < table->columnCount(); ++c)
+        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(c);
+            heading && !heading->text().isEmpty())
+          texts[name(w) + " heading " + std::to_string(c + 1)] = heading->text();
+  }
+  return texts;
+}
+
+bool HasPortugueseLetters(const QString& text) {
+  static const QRegularExpression letters(QStringLiteral("[ãõçáéíóúâêôàÁÉÍÓÚÂÊÔÃÕÇ]"));
+  return letters.match(text).hasMatch();
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  int different = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column)
+      different += x.pixel(column, row) != y.pixel(column, row);
+  return different;
+}
+
+ProgramRun RunBuiltProgram(const QString& program, const QStringList& args,
+                           const std::map<QString, QString>& environment, const QByteArray& input) {
+  const QString path = QCoreApplication::applicationDirPath() + "/" + program;
+  if (!QFileInfo::exists(path)) {
+    ADD_FAILURE() << path.toStdString() << " is not built";
+    return {-1, "", ""};
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_LOGGING_RULES", "default.warning=false");
+  env.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+  for (const auto& [variable, value] : environment) {
+    if (value.isEmpty())
+      env.remove(variable);
+    else
+      env.insert(variable, value);
+  }
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(path, args);
+  process.write(input);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    ADD_FAILURE() << "no end of " << path.toStdString();
+    return {-1, "", ""};
+  }
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+std::map<QString, QString> UserLanguage(const QString& lang) {
+  return {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", lang}};
 }
 
 }  // namespace resmat::testing

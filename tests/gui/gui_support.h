@@ -1,10 +1,13 @@
 #pragma once
 // Driving real windows from tests: type, click, read, and collect the messages
 // the fault boundary would have shown.
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,5 +41,35 @@ void Settle();
 // widget's present size: labels, buttons, check boxes, group titles, line
 // edits, table cells and headers. Each entry names the widget and the text.
 std::vector<std::string> TextsThatDoNotFit(QWidget* root);
+
+// Every text a window shows, by the role name of the widget that shows it:
+// labels, buttons, group titles, table headings ("<table> heading <n>"), the
+// choices of a combo box ("<box> choice <n>") and tooltips ("<widget>
+// (tooltip)"); the window's title under "<window> (title)". Only the widgets
+// the window shows (or would, once shown).
+using WidgetTexts = std::map<std::string, QString>;
+WidgetTexts VisibleTexts(QWidget* window);
+
+// Letters that only the Portuguese words of the programs have.
+bool HasPortugueseLetters(const QString& text);
+
+// Pixels that differ between two pictures of the same size.
+int DifferentPixels(const QImage& a, const QImage& b);
+
+// A built program, beside the test, run as a whole process with `input` on
+// its standard input and the environment changed as given (a name without a
+// value is removed). Unlike RunProgramInput (process_run.h) it may open
+// windows on the tests' platform.
+struct ProgramRun {
+  int status;
+  std::string out, err;
+};
+ProgramRun RunBuiltProgram(const QString& program, const QStringList& args,
+                           const std::map<QString, QString>& environment = {},
+                           const QByteArray& input = {});
+
+// The user's language by the environment alone: LANG set, every variable
+// that could say otherwise removed.
+std::map<QString, QString> UserLanguage(const QString& lang);
 
 }  // namespace resmat::testing

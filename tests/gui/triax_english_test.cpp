@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,27 +31,17 @@ namespace {
 
 using resmat::Language;
 using resmat::testing::Click;
+using resmat::testing::DifferentPixels;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
+using resmat::testing::HasPortugueseLetters;
+using resmat::testing::ProgramRun;
 using resmat::testing::Settle;
 using resmat::testing::TextsThatDoNotFit;
 using resmat::testing::Type;
-
-// Texts by the widget that shows them, window titles under "(title)".
-using Texts = std::map<std::string, QString>;
-
-Texts VisibleTexts(QWidget* window) {
-  Texts texts{{window->objectName().toStdString() + " (title)", window->windowTitle()}};
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window || !w->isVisibleTo(window)) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
-    if (!text.isEmpty()) texts[w->objectName().toStdString()] = text;
-  }
-  return texts;
-}
+using resmat::testing::UserLanguage;
+using resmat::testing::VisibleTexts;
+using Texts = resmat::testing::WidgetTexts;
 
 // The opening window, the calculator after "Calcular" with the defaults, and
 // the Mohr window over it, in the language in use.
@@ -84,15 +70,10 @@ struct TriaxWindows {
 // Names of quantities that read the same in both languages: σ, τ and ε by
 // name with their indices, direction cosines, components, invariants.
 bool IsSymbol(const QString& text) {
-  static const QRegularExpression symbol(QStringLiteral(
-      "^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta \\(y\\)|von Mises|Tresca)$"));
+  static const QRegularExpression symbol(
+      QStringLiteral("^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta "
+                     "\\(y\\)|von Mises|Tresca)$"));
   return symbol.match(text).hasMatch();
-}
-
-// Letters that only Portuguese words have here.
-bool HasPortugueseLetters(const QString& text) {
-  static const QRegularExpression letters(QStringLiteral("[ãõçáéíóúâêôàÁÉÍÓÚÂÊÔÃÕÇ]"));
-  return letters.match(text).hasMatch();
 }
 
 class TriaxEnglish : public ::testing::TestWithParam<Program> {
@@ -233,51 +214,17 @@ INSTANTIATE_TEST_SUITE_P(Programs, TriaxEnglishWholeText,
                          ::testing::Values(Program::Stress, Program::Strain),
                          [](const auto& info) { return NameOf(info.param); });
 
-// The built programs themselves, next to this test, with the environment
-// changed as given (a name without value is removed).
-struct ProgramRun {
-  int status;
-  std::string out, err;
-};
-
+// The built programs themselves, next to this test.
 ProgramRun RunProgram(Program program, const QStringList& args,
                       const std::map<QString, QString>& environment = {}) {
-  const QString path = QCoreApplication::applicationDirPath() +
-                       (program == Program::Stress ? "/triaxstress" : "/triaxstrain");
-  if (!QFileInfo::exists(path)) {
-    ADD_FAILURE() << path.toStdString() << " is not built";
-    return {-1, "", ""};
-  }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_LOGGING_RULES", "default.warning=false");
-  env.insert("XDG_RUNTIME_DIR", QDir::tempPath());
-  for (const auto& [name, value] : environment) {
-    if (value.isEmpty())
-      env.remove(name);
-    else
-      env.insert(name, value);
-  }
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(path, args);
-  if (!process.waitForFinished(60000)) {
-    ADD_FAILURE() << "no end of " << path.toStdString();
-    return {-1, "", ""};
-  }
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  return resmat::testing::RunBuiltProgram(
+      program == Program::Stress ? "triaxstress" : "triaxstrain", args, environment);
 }
 
 const QStringList kStressBadZ = {"--calc", "1", "2", "abc", "4", "5", "6",
                                  "7",      "8", "9", "1",   "0", "0"};
 const QStringList kStrainDefaults = {"--calc", "-2",      "3",      "4",      "1",      "2",  "-1",
                                      "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
-
-// The user's language by the environment alone: every variable that could
-// say otherwise removed.
-std::map<QString, QString> UserLanguage(const QString& lang) {
-  return {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", lang}};
-}
 
 TEST(TriaxEnglishCommandLine, LangEnPrintsTheEnglishMessage) {
   const ProgramRun r = RunProgram(Program::Stress, QStringList{"--lang", "en"} + kStressBadZ);
@@ -349,17 +296,6 @@ TEST(TriaxEnglishCommandLine, LangWithoutALanguageIsRefused) {
       RunProgram(Program::Stress, {"--lang", "de"}, UserLanguage("en_GB.UTF-8"));
   EXPECT_EQ(english.status, 2);
   EXPECT_EQ(english.err, "--lang needs a language: pt (Portuguese) or en (English).\n");
-}
-
-// Pixels that differ between two pictures of the same size.
-int DifferentPixels(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  int different = 0;
-  for (int row = 0; row < x.height(); ++row)
-    for (int column = 0; column < x.width(); ++column)
-      different += x.pixel(column, row) != y.pixel(column, row);
-  return different;
 }
 
 QImage OpeningPicture(Program program, Language language) {

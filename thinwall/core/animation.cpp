@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/palette.h"
 
@@ -188,7 +189,7 @@ resmat::LabelPlacer Animation::LabelsOf(const Canvas& measure) const {
   resmat::CanvasState font;
   font.brushStyle = resmat::BrushStyle::Clear;
   font.fontColor = palette::kShearCentre;
-  placer.Add("C.C.", {p.x - 20, p.y + 5}, p, 0, font);
+  placer.Add(resmat::Translate("C.C."), {p.x - 20, p.y + 5}, p, 0, font);
   return placer;
 }
 

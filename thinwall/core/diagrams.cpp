@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/palette.h"
 #include "thinwall/core/sectorial.h"
@@ -259,7 +260,8 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
   const bool shear = l.view == SectionView::ShearFlow;
   const CanvasState titleFont =
       LabelFont(shear ? palette::kShearOutline : palette::kOmegaTitle, true);
-  const std::string title = shear ? "τ das cargas Vy e Vz" : "ω em relação ao C.C.";
+  const std::string title =
+      resmat::Translate(shear ? "τ das cargas Vy e Vz" : "ω em relação ao C.C.");
   add(title, {kEdge + 4, kEdge + 2}, {kEdge + 4, kEdge + 2}, kTitleLabel, titleFont);
   if (!l.hasValues) return out;
 
@@ -286,8 +288,8 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
       }
     }
   } else {
-    add("C.C.", {l.shearCentre.x + 5, l.shearCentre.y + 3}, l.shearCentre, kMaximumLabel,
-        LabelFont(palette::kShearCentre));
+    add(resmat::Translate("C.C."), {l.shearCentre.x + 5, l.shearCentre.y + 3}, l.shearCentre,
+        kMaximumLabel, LabelFont(palette::kShearCentre));
     for (const NodeOmega& w : r.omega) {
       const auto it = std::find_if(l.nodes.begin(), l.nodes.end(),
                                    [&w](const auto& m) { return m.second == w.node; });

@@ -1,6 +1,7 @@
 #include "thinwall/core/headless_calc.h"
 
 #include "common/core/batch.h"
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
@@ -26,6 +27,11 @@ std::optional<resmat::Size> ParseSize(const std::string& text) {
   const auto w = side(text.substr(0, x)), h = side(text.substr(x + 1));
   if (!w || !h) return std::nullopt;
   return resmat::Size{*w, *h};
+}
+
+// An option this build's picture writer does not take, as its line on stderr.
+std::string NotYet(const char* option) {
+  return resmat::Translate("thinwall: %1 ainda não está disponível nesta versão.", {option}) + '\n';
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const PngWriter& writePng) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (parsed && writePng && parsed->pngSize != kPngSize) {
-    err << "thinwall: --png-size ainda não está disponível nesta versão.\n" << kCalcUsage;
+    err << NotYet("--png-size") << resmat::Translate(kCalcUsage);
     return resmat::kExitUsage;
   }
   SizedPngWriter sized;
@@ -87,7 +93,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const SizedPngWriter& writePng) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (parsed && writePng && parsed->view != SectionView::Section) {
-    err << "thinwall: --view ainda não está disponível nesta versão.\n" << kCalcUsage;
+    err << NotYet("--view") << resmat::Translate(kCalcUsage);
     return resmat::kExitUsage;
   }
   ViewPngWriter viewed;
@@ -102,8 +108,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const ViewPngWriter& writePng) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (!parsed || (!parsed->pngFile.empty() && !writePng)) {
-    if (parsed) err << "thinwall: --png ainda não está disponível nesta versão.\n";
-    err << kCalcUsage;
+    if (parsed) err << NotYet("--png");
+    err << resmat::Translate(kCalcUsage);
     return resmat::kExitUsage;
   }
   SectionModel model;
@@ -136,7 +142,7 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   resmat::batch::Table table;
   table.asShown = resmat::batch::TakeAsShown(args);
   if (args.size() != 1 || args[0] != "--batch") {
-    err << kCalcUsage;
+    err << resmat::Translate(kCalcUsage);
     return resmat::kExitUsage;
   }
   table.numeric = false;

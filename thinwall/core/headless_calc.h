@@ -30,6 +30,7 @@ struct CalcArgs {
 // calculation request.
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args);
 
+// The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
     "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
     "[--view section|shear|omega]]\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/palette.h"
 
@@ -67,13 +68,13 @@ void DrawTitlePicture(Canvas& c, int width, int height) {
   c.SetFont("arial", s.Size(8));
   c.SetFontBold(true);
   c.SetFontColor(colors::Aqua);
-  c.TextOut(s.X(84), s.Y(24), "Seções");
-  c.TextOut(s.X(84), s.Y(38), "delgadas");
-  c.TextOut(s.X(84), s.Y(52), "abertas");
+  c.TextOut(s.X(84), s.Y(24), resmat::Translate("Seções"));
+  c.TextOut(s.X(84), s.Y(38), resmat::Translate("delgadas"));
+  c.TextOut(s.X(84), s.Y(52), resmat::Translate("abertas"));
   c.SetFontColor(colors::White);
   c.SetFont("arial", s.Size(11));
-  c.TextOut(s.X(10), s.Y(90), "Centro de");
-  c.TextOut(s.X(10), s.Y(106), "Cisalhamento");
+  c.TextOut(s.X(10), s.Y(90), resmat::Translate("Centro de"));
+  c.TextOut(s.X(10), s.Y(106), resmat::Translate("Cisalhamento"));
 }
 
 void DrawExampleFigure(Canvas& c, int width, int height) {
@@ -145,7 +146,7 @@ void DrawExampleFigure(Canvas& c, int width, int height) {
   c.SetFontColor(colors::Blue);
   c.TextOut(g.x - s.X(8), g.y - s.Y(16), "C.G.");
   c.SetFontColor(colors::Red);
-  c.TextOut(cc.x - s.X(18), cc.y + s.Y(4), "C.C.");
+  c.TextOut(cc.x - s.X(18), cc.y + s.Y(4), resmat::Translate("C.C."));
 }
 
 }  // namespace thinwall

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/section_geometry.h"
@@ -103,9 +104,9 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   const double Iy = results.Iy, Iz = results.Iz, Iyz = results.Iyz;
   const long double delta = static_cast<long double>(Iy) * Iz - static_cast<long double>(Iyz) * Iyz;
   if (!(delta > 1e-12L * Iy * Iz))
-    throw resmat::InputFault(
-        "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
-        "direção e o centro de cisalhamento não é definido.");
+    throw resmat::InputFault(resmat::Translate(
+        "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma direção "
+        "e o centro de cisalhamento não é definido."));
   const SectionTree tree = WalkSection(model);
   const std::vector<long double> omega =
       SectorialWalk(model, geometry, tree, results.XG, results.YG, {});

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/arc.h"
 #include "thinwall/core/palette.h"
@@ -302,7 +303,7 @@ LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
   placer.AddObstacle(BoundsOf(ZAxisHead(l.g, l.zTip)));
 
   placer.Add("C.G.", {l.g.x - 10, l.g.y - 20}, l.g, kCentreLabel, LabelFont(palette::kCentroid));
-  placer.Add("C.C.", {l.cc.x - 20, l.cc.y + 5}, l.cc, kCentreLabel,
+  placer.Add(resmat::Translate("C.C."), {l.cc.x - 20, l.cc.y + 5}, l.cc, kCentreLabel,
              LabelFont(palette::kShearCentre));
   for (const NodeMark& n : l.nodes)
     placer.Add(resmat::IntToStr(n.node), {n.p.x + 5, n.p.y - 15}, n.p, kNodeLabel,

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/section_table.h"
@@ -62,7 +63,7 @@ std::size_t CharCount(std::string_view text) {
   }));
 }
 
-std::string FileLine(long long line) { return "Linha " + IntToStr(line); }
+std::string FileLine(long long line) { return resmat::Translate("Linha %1", {IntToStr(line)}); }
 
 bool LooksBinary(std::string_view content) {
   for (char ch : content) {
@@ -76,15 +77,16 @@ bool LooksBinary(std::string_view content) {
 
 SectionFile ParseSectionFile(std::string_view content) {
   if (LooksBinary(content))
-    throw FileFault(
-        "O arquivo não é um arquivo de texto de seção (contém caracteres de controle).");
+    throw FileFault(resmat::Translate(
+        "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."));
   LineReader lines(content);
   SectionFile file;
   file.countText = lines.Next();
   const int count = resmat::ReadInteger(FileLine(1), file.countText);
   if (count < 0 || count > kMaxSegments)
-    throw resmat::InputFault("O número de trechos do arquivo (" + IntToStr(count) +
-                             ") deve estar entre 0 e " + IntToStr(kMaxSegments) + ".");
+    throw resmat::InputFault(
+        resmat::Translate("O número de trechos do arquivo (%1) deve estar entre 0 e %2.",
+                          {IntToStr(count), IntToStr(kMaxSegments)}));
   file.rows.assign(static_cast<std::size_t>(count), SegmentRow{});
   for (std::size_t column = 0; column < 12; ++column)
     for (SegmentRow& row : file.rows) row.cells[column] = lines.Next();
@@ -102,25 +104,28 @@ SectionFile ReadSectionFile(const std::string& path) {
   if (path.empty() || status.type() == fs::file_type::not_found)
     throw FileFault(resmat::FileNotFound(path));
   if (status.type() == fs::file_type::directory)
-    throw FileFault("\"" + path + "\" é uma pasta, não um arquivo.");
-  if (ec) throw FileFault("Não foi possível ler o arquivo \"" + path + "\".");
+    throw FileFault(resmat::Translate("\"%1\" é uma pasta, não um arquivo.", {path}));
+  if (ec) throw FileFault(resmat::Translate("Não foi possível ler o arquivo \"%1\".", {path}));
   if (status.type() != fs::file_type::regular)
-    throw FileFault("\"" + path + "\" não é um arquivo comum.");
+    throw FileFault(resmat::Translate("\"%1\" não é um arquivo comum.", {path}));
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (errno == EACCES) throw FileFault("Sem permissão para ler o arquivo \"" + path + "\".");
-    throw FileFault("Não foi possível abrir o arquivo \"" + path + "\".");
+    if (errno == EACCES)
+      throw FileFault(resmat::Translate("Sem permissão para ler o arquivo \"%1\".", {path}));
+    throw FileFault(resmat::Translate("Não foi possível abrir o arquivo \"%1\".", {path}));
   }
   // Read one byte beyond the limit to tell a file of exactly the limit from a
   // larger one, without trusting a size that may change while we read.
   std::string content(kMaxFileBytes + 1, '\0');
   in.read(content.data(), static_cast<std::streamsize>(content.size()));
-  if (in.bad()) throw FileFault("Não foi possível ler o arquivo \"" + path + "\".");
+  if (in.bad())
+    throw FileFault(resmat::Translate("Não foi possível ler o arquivo \"%1\".", {path}));
   content.resize(static_cast<std::size_t>(in.gcount()));
   if (content.size() > kMaxFileBytes)
-    throw FileFault("O arquivo \"" + path + "\" é grande demais para uma seção (mais de " +
-                    IntToStr(kMaxFileBytes / 1024) + " KiB).");
+    throw FileFault(
+        resmat::Translate("O arquivo \"%1\" é grande demais para uma seção (mais de %2 KiB).",
+                          {path, IntToStr(kMaxFileBytes / 1024)}));
   return ParseSectionFile(content);
 }
 
@@ -150,10 +155,11 @@ std::string TextProblem(std::string_view text) {
   for (char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
     if ((byte < 0x20 && ch != '\t') || byte == 0x7F)
-      return "contém uma quebra de linha ou outro caractere de controle";
+      return resmat::Translate("contém uma quebra de linha ou outro caractere de controle");
   }
   if (CharCount(text) > kMaxLineChars)
-    return "tem mais de " + IntToStr(static_cast<long long>(kMaxLineChars)) + " caracteres";
+    return resmat::Translate("tem mais de %1 caracteres",
+                             {IntToStr(static_cast<long long>(kMaxLineChars))});
   return {};
 }
 
@@ -161,10 +167,11 @@ std::string TextProblem(std::string_view text) {
 // any byte is written.
 void CheckTexts(const std::string& path, const SectionFile& file) {
   const auto refuse = [&path](const std::string& place, const std::string& problem) {
-    throw FileFault("Não foi possível gravar o arquivo \"" + path + "\": " + place + ": o texto " +
-                    problem + ".");
+    throw FileFault(resmat::Translate("Não foi possível gravar o arquivo \"%1\": %2: o texto %3.",
+                                      {path, place, problem}));
   };
-  if (std::string p = TextProblem(file.countText); !p.empty()) refuse("Número de trechos", p);
+  if (std::string p = TextProblem(file.countText); !p.empty())
+    refuse(resmat::Translate("Número de trechos"), p);
   const InputPlaces places = TablePlaces();
   for (std::size_t r = 0; r < file.rows.size(); ++r)
     for (std::size_t c = 0; c < 12; ++c)
@@ -180,18 +187,18 @@ std::string WriteProblem(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return "a pasta não existe";
+      return resmat::Translate("a pasta não existe");
     case EACCES:
     case EPERM:
     case EROFS:
-      return "sem permissão para gravar na pasta";
+      return resmat::Translate("sem permissão para gravar na pasta");
     case ENOSPC:
     case EDQUOT:
-      return "não há espaço no disco";
+      return resmat::Translate("não há espaço no disco");
     case ENAMETOOLONG:
-      return "o nome é longo demais";
+      return resmat::Translate("o nome é longo demais");
     default:
-      return "erro do sistema (" + std::string(std::strerror(error)) + ")";
+      return resmat::Translate("erro do sistema (%1)", {std::strerror(error)});
   }
 }
 
@@ -224,7 +231,8 @@ void WriteSectionFile(const std::string& path, const SectionFile& file) {
   CheckTexts(path, file);
   const std::string text = FormatSectionFile(file);
   const auto cannot = [&path](const std::string& why) {
-    return FileFault("Não foi possível gravar o arquivo \"" + path + "\": " + why + ".");
+    return FileFault(
+        resmat::Translate("Não foi possível gravar o arquivo \"%1\": %2.", {path, why}));
   };
 
   std::error_code ec;
@@ -236,10 +244,10 @@ void WriteSectionFile(const std::string& path, const SectionFile& file) {
   }
   const fs::file_status status = fs::status(target, ec);
   if (status.type() == fs::file_type::directory)
-    throw FileFault("\"" + path + "\" é uma pasta, não um arquivo.");
+    throw FileFault(resmat::Translate("\"%1\" é uma pasta, não um arquivo.", {path}));
   const bool replacing = status.type() != fs::file_type::not_found && !ec;
   if (replacing && status.type() != fs::file_type::regular)
-    throw FileFault("\"" + path + "\" não é um arquivo comum.");
+    throw FileFault(resmat::Translate("\"%1\" não é um arquivo comum.", {path}));
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   // A hidden name of its own in the same folder, so that the rename stays on

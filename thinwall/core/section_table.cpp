@@ -1,5 +1,6 @@
 #include "thinwall/core/section_table.h"
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 
@@ -13,8 +14,10 @@ using resmat::StrToInt;
 
 InputPlaces TablePlaces() {
   return {[](int row, int column) {
-            return "Linha " + IntToStr(row) + ", coluna " +
-                   kSegmentCaptions[static_cast<std::size_t>(column)];
+            return resmat::Translate(
+                "Linha %1, coluna %2",
+                {IntToStr(row),
+                 resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str())});
           },
           // The captions without the blank that spaces "Coord.  Y" out in the window.
           {"Vy", "Coord. Y", "Vx", "Coord. X"}};
@@ -46,8 +49,9 @@ namespace {
 
 void CheckCount(int count) {
   if (count < 0 || count > kMaxSegments)
-    throw InputFault("O número de trechos deve estar entre 0 e " + IntToStr(kMaxSegments) +
-                     " (recebido: " + IntToStr(count) + ").");
+    throw InputFault(
+        resmat::Translate("O número de trechos deve estar entre 0 e %1 (recebido: %2).",
+                          {IntToStr(kMaxSegments), IntToStr(count)}));
 }
 
 // A cell's value; its place is named only in the message of a text that does
@@ -71,8 +75,8 @@ int CellInteger(const InputPlaces& places, int row, int column, const std::strin
 int ReadNode(const InputPlaces& places, int row, int column, const std::string& text) {
   const int node = CellInteger(places, row, column, text);
   if (node < 1 || node > kMaxNode)
-    throw InputFault("Linha " + IntToStr(row) + ": o ponto " + IntToStr(node) +
-                     " está fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
+    throw InputFault(resmat::Translate("Linha %1: o ponto %2 está fora do intervalo de 1 a %3.",
+                                       {IntToStr(row), IntToStr(node), IntToStr(kMaxNode)}));
   return node;
 }
 
@@ -93,11 +97,12 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
     const int endNode = ReadNode(places, j, 2, c[2]);
     const int k = CellInteger(places, j, 0, c[0]);
     if (k < 1 || k > count)
-      throw InputFault("Linha " + IntToStr(j) + ": o número do trecho (" + IntToStr(k) +
-                       ") deve estar entre 1 e " + IntToStr(count) + ".");
+      throw InputFault(
+          resmat::Translate("Linha %1: o número do trecho (%2) deve estar entre 1 e %3.",
+                            {IntToStr(j), IntToStr(k), IntToStr(count)}));
     if (rowOfSlot[k - 1] != 0)
-      throw InputFault("O trecho " + IntToStr(k) + " aparece nas linhas " +
-                       IntToStr(rowOfSlot[k - 1]) + " e " + IntToStr(j) + ".");
+      throw InputFault(resmat::Translate("O trecho %1 aparece nas linhas %2 e %3.",
+                                         {IntToStr(k), IntToStr(rowOfSlot[k - 1]), IntToStr(j)}));
     rowOfSlot[k - 1] = j;
     Segment& s = model.segments[k - 1];
     s.startNode = startNode;

@@ -9,7 +9,8 @@
 
 namespace thinwall {
 
-// Header captions of the segment table, column by column.
+// Header captions of the segment table, column by column, in Portuguese: the
+// catalogue gives those that differ in English.
 inline const std::array<std::string, 12> kSegmentCaptions = {
     "Trecho", "início", "fim", "Xi", "Yi", "Xf", "Yf", "pos.", "Xo", "Yo", "tipo", "e"};
 // Header captions of the stress table.
@@ -41,14 +42,15 @@ struct InputPlaces {
   std::array<std::string, 4> loads;
 };
 
-// The window's table and boxes: "Linha 3, coluna Xi", "Vy", "Coord. Y".
+// The window's table and boxes: "Linha 3, coluna Xi" ("Row 3, column Xi" in English), "Vy",
+// "Coord. Y".
 InputPlaces TablePlaces();
 
 // Rows 1..count in reading order (início, fim, Trecho, Xi, Yi, Xf, Yf, pos.,
 // Xo, Yo, tipo, e): the first cell that does not convert raises its
 // ConversionFault, its message starting with the cell's place. A count outside 0..50, a "Trecho"
 // outside 1..count or repeated, and node numbers outside 1..51 raise an InputFault with a
-// Portuguese message. A row's geometry and its nodes go to the slot named by
+// message in the user's language. A row's geometry and its nodes go to the slot named by
 // its "Trecho". rows.size() must be at least count (missing rows read as
 // empty cells).
 SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 
@@ -12,6 +13,7 @@ namespace thinwall {
 
 using resmat::InputFault;
 using resmat::IntToStr;
+using resmat::Translate;
 
 namespace {
 
@@ -32,19 +34,17 @@ double SectionSize(const SectionModel& model, const std::vector<SegmentGeometry>
   return std::max(std::hypot(xMax - xMin, yMax - yMin), diameter);
 }
 
-std::string Name(int k) { return "O trecho " + IntToStr(k); }
-
 // A wall's thickness multiplies its area and its moments: zero or a negative
 // value would give a section without stiffness or with negative area.
 void CheckThicknesses(const SectionModel& model) {
   for (std::size_t i = 0; i < model.segments.size(); ++i) {
     const double e = model.segments[i].e;
     if (std::isfinite(e) && e > 0) continue;
-    const char* what = e == 0  ? " tem espessura nula"
-                       : e < 0 ? " tem espessura negativa"
-                               : " tem espessura inválida";
-    throw InputFault(Name(static_cast<int>(i) + 1) + what +
-                     ": a espessura deve ser um número positivo.");
+    const char* what =
+        e == 0  ? "O trecho %1 tem espessura nula: a espessura deve ser um número positivo."
+        : e < 0 ? "O trecho %1 tem espessura negativa: a espessura deve ser um número positivo."
+                : "O trecho %1 tem espessura inválida: a espessura deve ser um número positivo.";
+    throw InputFault(Translate(what, {IntToStr(static_cast<long long>(i) + 1)}));
   }
 }
 
@@ -56,19 +56,23 @@ void CheckSegmentShapes(const SectionModel& model, const std::vector<SegmentGeom
     if (s.IsArc()) {
       const SegmentGeometry& arc = geometry[i];
       if (!(arc.radius > 1e-12 * size))
-        throw InputFault(Name(k) + " é um arco de raio nulo: o início coincide com o centro.");
+        throw InputFault(Translate(
+            "O trecho %1 é um arco de raio nulo: o início coincide com o centro.", {IntToStr(k)}));
       const double endRadius = std::hypot(s.Xf - s.Xo, s.Yf - s.Yo);
       if (!(std::fabs(endRadius - arc.radius) <= kRelativeTolerance * arc.radius))
-        throw InputFault(Name(k) +
-                         " é um arco cujo ponto final não está sobre o círculo: "
-                         "a distância do fim ao centro difere do raio.");
+        throw InputFault(Translate(
+            "O trecho %1 é um arco cujo ponto final não está sobre o círculo: a distância do fim "
+            "ao centro difere do raio.",
+            {IntToStr(k)}));
       if (!(arc.radius * arc.span > 1e-12 * size))
-        throw InputFault(Name(k) +
-                         " é um arco de comprimento nulo: início e fim na mesma "
-                         "direção a partir do centro.");
+        throw InputFault(Translate(
+            "O trecho %1 é um arco de comprimento nulo: início e fim na mesma direção a partir "
+            "do centro.",
+            {IntToStr(k)}));
     } else {
       if (!(geometry[i].length > 1e-12 * size))
-        throw InputFault(Name(k) + " tem comprimento nulo: início e fim coincidem.");
+        throw InputFault(
+            Translate("O trecho %1 tem comprimento nulo: início e fim coincidem.", {IntToStr(k)}));
     }
   }
 }
@@ -85,8 +89,8 @@ void CheckNodePoints(const SectionModel& model, double size) {
     if (seen.segment == 0) {
       seen = Seen{k, x, y};
     } else if (std::hypot(x - seen.x, y - seen.y) > kRelativeTolerance * size) {
-      throw InputFault("O ponto " + IntToStr(node) + " tem coordenadas diferentes nos trechos " +
-                       IntToStr(seen.segment) + " e " + IntToStr(k) + ".");
+      throw InputFault(Translate("O ponto %1 tem coordenadas diferentes nos trechos %2 e %3.",
+                                 {IntToStr(node), IntToStr(seen.segment), IntToStr(k)}));
     }
   };
   for (std::size_t i = 0; i < model.segments.size(); ++i) {
@@ -111,33 +115,36 @@ void CheckOneOpenPiece(const SectionModel& model) {
     used[s.startNode] = used[s.endNode] = true;
     const int a = find(s.startNode), b = find(s.endNode);
     if (a == b)
-      throw InputFault(Name(static_cast<int>(i) + 1) +
-                       " fecha um contorno: só seções abertas (sem células fechadas) são "
-                       "calculadas.");
+      throw InputFault(Translate(
+          "O trecho %1 fecha um contorno: só seções abertas (sem células fechadas) são calculadas.",
+          {IntToStr(static_cast<long long>(i) + 1)}));
     root[a] = b;
   }
   int pieces = 0;
   for (int node = 1; node <= kMaxNode; ++node)
     if (used[node] && find(node) == node) ++pieces;
   if (pieces > 1)
-    throw InputFault("Os trechos não formam uma peça única: a seção tem " + IntToStr(pieces) +
-                     " partes sem ponto em comum (os trechos se ligam pelos números dos pontos).");
+    throw InputFault(Translate(
+        "Os trechos não formam uma peça única: a seção tem %1 partes sem ponto em comum (os "
+        "trechos se ligam pelos números dos pontos).",
+        {IntToStr(pieces)}));
 }
 
 }  // namespace
 
 void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometry>& geometry) {
   if (model.segments.empty())
-    throw InputFault("Não há trechos para calcular: o número de trechos é 0.");
+    throw InputFault(Translate("Não há trechos para calcular: o número de trechos é 0."));
   for (std::size_t i = 0; i < model.segments.size(); ++i)
     for (int node : {model.segments[i].startNode, model.segments[i].endNode})
       if (node < 1 || node > kMaxNode)
-        throw InputFault(Name(static_cast<int>(i) + 1) + " tem o ponto " + IntToStr(node) +
-                         ", fora do intervalo de 1 a " + IntToStr(kMaxNode) + ".");
+        throw InputFault(Translate(
+            "O trecho %1 tem o ponto %2, fora do intervalo de 1 a %3.",
+            {IntToStr(static_cast<long long>(i) + 1), IntToStr(node), IntToStr(kMaxNode)}));
   CheckThicknesses(model);
   const double size = SectionSize(model, geometry);
   if (!std::isfinite(size))
-    throw InputFault("As coordenadas da seção são grandes demais para o cálculo.");
+    throw InputFault(Translate("As coordenadas da seção são grandes demais para o cálculo."));
   CheckSegmentShapes(model, geometry, size);
   CheckNodePoints(model, size);
   CheckOneOpenPiece(model);

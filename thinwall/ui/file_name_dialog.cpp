@@ -12,13 +12,13 @@ namespace thinwall {
 
 FileNameDialog::FileNameDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fileNameDialog"));
-  setWindowTitle(QStringLiteral("Arquivo"));
+  setWindowTitle(tr("Arquivo"));
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, resmat::colors::BtnFace);
   setMinimumSize(189, 114);
 
-  QLabel* message = resmat::MakeLabel(this, "messageLabel", QStringLiteral("Nome Incorreto"));
-  QPushButton* ok = resmat::MakeButton(this, "okButton", QStringLiteral("OK"));
+  QLabel* message = resmat::MakeLabel(this, "messageLabel", tr("Nome Incorreto"));
+  QPushButton* ok = resmat::MakeButton(this, "okButton", tr("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,10 +1,13 @@
 #pragma once
 // "Arquivo": the message that "Abrir" was pressed without a file name.
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace thinwall {
 
 class FileNameDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(thinwall::FileNameDialog)
+
  public:
   explicit FileNameDialog(QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <span>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
@@ -38,7 +39,10 @@ constexpr int kStressColumns = 4;
 constexpr int kOmegaColumns = 2;
 constexpr int kMaximumColumns = 3;
 // The choices of the view selector, in its order.
-constexpr const char* kViewNames[] = {"Seção", "Fluxo de cisalhamento", "Área setorial ω"};
+constexpr const char* kViewNames[] = {
+    QT_TRANSLATE_NOOP("thinwall::MainWindow", "Seção"),
+    QT_TRANSLATE_NOOP("thinwall::MainWindow", "Fluxo de cisalhamento"),
+    QT_TRANSLATE_NOOP("thinwall::MainWindow", "Área setorial ω")};
 constexpr SectionView kViews[] = {SectionView::Section, SectionView::ShearFlow,
                                   SectionView::Sectorial};
 // The narrowest columns of the two tables; a column widens for its texts.
@@ -63,15 +67,23 @@ struct ResultField {
 
 // Three a row, as the panel shows them.
 constexpr ResultField kPropertyFields[] = {
-    {"YG", "YG", "ygBox", "ygLabel"},         {"XG", "XG", "xgBox", "xgLabel"},
-    {"area", "Área", "areaBox", "areaLabel"}, {"Iy", "Iy", "iyBox", "iyLabel"},
-    {"Iz", "Iz", "izBox", "izLabel"},         {"Iyz", "Iyz", "iyzBox", "iyzLabel"},
-    {"It", "It", "itBox", "itLabel"},         {"imin", "imin", "iminBox", "iminLabel"},
-    {"Mt", "Mt", "mtBox", "mtLabel"},         {"I1", "I1", "i1Box", "i1Label"},
-    {"I2", "I2", "i2Box", "i2Label"},         {"alfa", "α", "alphaBox", "alphaLabel"}};
-constexpr ResultField kWarpingField{"Cw", "Cw", "cwBox", "cwLabel"};
-constexpr ResultField kShearCentreFields[] = {{"ey", "ey", "eyBox", "eyLabel"},
-                                              {"ez", "ez", "ezBox", "ezLabel"}};
+    {"YG", QT_TRANSLATE_NOOP("thinwall::MainWindow", "YG"), "ygBox", "ygLabel"},
+    {"XG", QT_TRANSLATE_NOOP("thinwall::MainWindow", "XG"), "xgBox", "xgLabel"},
+    {"area", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Área"), "areaBox", "areaLabel"},
+    {"Iy", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Iy"), "iyBox", "iyLabel"},
+    {"Iz", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Iz"), "izBox", "izLabel"},
+    {"Iyz", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Iyz"), "iyzBox", "iyzLabel"},
+    {"It", QT_TRANSLATE_NOOP("thinwall::MainWindow", "It"), "itBox", "itLabel"},
+    {"imin", QT_TRANSLATE_NOOP("thinwall::MainWindow", "imin"), "iminBox", "iminLabel"},
+    {"Mt", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Mt"), "mtBox", "mtLabel"},
+    {"I1", QT_TRANSLATE_NOOP("thinwall::MainWindow", "I1"), "i1Box", "i1Label"},
+    {"I2", QT_TRANSLATE_NOOP("thinwall::MainWindow", "I2"), "i2Box", "i2Label"},
+    {"alfa", QT_TRANSLATE_NOOP("thinwall::MainWindow", "α"), "alphaBox", "alphaLabel"}};
+constexpr ResultField kWarpingField{"Cw", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Cw"), "cwBox",
+                                    "cwLabel"};
+constexpr ResultField kShearCentreFields[] = {
+    {"ey", QT_TRANSLATE_NOOP("thinwall::MainWindow", "ey"), "eyBox", "eyLabel"},
+    {"ez", QT_TRANSLATE_NOOP("thinwall::MainWindow", "ez"), "ezBox", "ezLabel"}};
 
 constexpr const char* kLoadBoxNames[] = {"vyBox", "coordYBox", "vxBox", "coordXBox"};
 constexpr const char* kLoadLabelNames[] = {"vyLabel", "coordYLabel", "vxLabel", "coordXLabel"};
@@ -115,6 +127,14 @@ void SetHeader(QTableWidget* table, std::span<const std::string> captions) {
   table->setHorizontalHeaderLabels(list);
 }
 
+// Captions of the core's tables, in the user's language.
+template <std::size_t N>
+void SetCaptionHeader(QTableWidget* table, const std::array<std::string, N>& captions) {
+  std::array<std::string, N> shown;
+  for (std::size_t i = 0; i < N; ++i) shown[i] = resmat::Translate(captions[i].c_str());
+  SetHeader(table, shown);
+}
+
 // The layout gives the widget its minimum width and then what room is left,
 // never more because of its own preference (a table would ask for all its
 // columns, a line edit for some 17 characters).
@@ -136,13 +156,12 @@ void ShowEveryColumn(QTableWidget* table) {
   table->setFixedWidth(width);
 }
 
-// The drawing area before any successful calculation, or after a fault.
-void DrawNoSection(resmat::Canvas& c) {
+// The drawing area before any successful calculation, or after a fault:
+// `lines` centred one under the other.
+void DrawNoSection(resmat::Canvas& c, const std::array<std::string, 2>& lines) {
   c.SetState({});
   c.SetFontColor(colors::Navy);
   const QFontMetrics metrics(resmat::MapFont(c.State().fontName, c.State().fontSize));
-  const std::string lines[] = {"Nenhuma seção calculada.",
-                               "Preencha a tabela e pressione \"Calcular\"."};
   const int lineHeight = metrics.height() + 4;
   int y = kAreaHeight / 2 - lineHeight;
   for (const std::string& line : lines) {
@@ -157,15 +176,16 @@ void DrawNoSection(resmat::Canvas& c) {
 std::string ChooseFileWithDialog(QWidget* parent, const std::string& current) {
   const QString start = current.empty() ? QString() : QFileInfo(ToQ(current)).absolutePath();
   return ToStd(QFileDialog::getOpenFileName(
-      parent, QString::fromUtf8("Abrir arquivo de seção"), start,
-      QString::fromUtf8("Arquivos de texto (*.txt);;Todos os arquivos (*)")));
+      parent, QCoreApplication::translate("thinwall::MainWindow", "Abrir arquivo de seção"), start,
+      QCoreApplication::translate("thinwall::MainWindow",
+                                  "Arquivos de texto (*.txt);;Todos os arquivos (*)")));
 }
 
 }  // namespace
 
 MainWindow::MainWindow() {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QString::fromUtf8("Seções de paredes delgadas"));
+  setWindowTitle(tr("Seções de paredes delgadas"));
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, colors::BtnFace);
   QPalette palette = this->palette();
@@ -230,7 +250,7 @@ MainWindow::MainWindow() {
     FitColumn(segmentTable_, item->column(), kSegmentColumnWidth);
   });
 
-  SetHeader(segmentTable_, kSegmentCaptions);
+  SetCaptionHeader(segmentTable_, kSegmentCaptions);
   WriteTable({ExampleCountText(), ExampleRows(), ExampleLoads()});
   ForgetCalculation();
 }
@@ -251,8 +271,7 @@ QWidget* MainWindow::BuildInputPanel() {
   auto* countGroup = new QGroupBox(panel);
   countGroup->setObjectName(QStringLiteral("segmentCountGroup"));
   resmat::SetBackground(countGroup, colors::Aqua);
-  QLabel* countLabel =
-      resmat::MakeLabel(countGroup, "segmentCountLabel", QString::fromUtf8("Número de trechos "));
+  QLabel* countLabel = resmat::MakeLabel(countGroup, "segmentCountLabel", tr("Número de trechos "));
   segmentCountBox_ = new QSpinBox(countGroup);
   segmentCountBox_->setObjectName(QStringLiteral("segmentCountBox"));
   segmentCountBox_->setFont(resmat::UiFont(8));
@@ -264,9 +283,8 @@ QWidget* MainWindow::BuildInputPanel() {
   countRow->addStretch();
   countRow->addWidget(segmentCountBox_);
 
-  QLabel* geometry =
-      resmat::MakeLabel(panel, "geometryLabel", QString::fromUtf8("Geometria da seção"),
-                        Look{8, true, colors::Blue, colors::Silver});
+  QLabel* geometry = resmat::MakeLabel(panel, "geometryLabel", tr("Geometria da seção"),
+                                       Look{8, true, colors::Blue, colors::Silver});
   segmentTable_ = MakeTable(panel, "segmentTable", kColumns, kMaxSegments, kSegmentColumnWidth);
   segmentTable_->setFixedHeight(kSegmentTableHeight);
   segmentTable_->setMinimumWidth(6 * kSegmentColumnWidth);
@@ -314,7 +332,7 @@ QWidget* MainWindow::BuildInputPanel() {
 QWidget* MainWindow::BuildResultsPanel() {
   QFrame* panel = resmat::MakePanel(this, "resultsPanel", colors::BtnFace);
   const auto caption = [panel](const char* name, const char* text) {
-    return resmat::MakeLabel(panel, name, QString::fromUtf8(text), kResultLook);
+    return resmat::MakeLabel(panel, name, tr(text), kResultLook);
   };
   const auto box = [this, panel](const ResultField& field) {
     auto* result = new resmat::ResultBox(panel, field.box, kResultDigits);
@@ -358,25 +376,28 @@ QWidget* MainWindow::BuildResultsPanel() {
   ShowEveryColumn(stressTable_);
   auto* stresses = new QVBoxLayout;
   stresses->setSpacing(4);
-  stresses->addWidget(caption("stressLabel", "Tensões nos pontos"), 0, Qt::AlignHCenter);
+  stresses->addWidget(
+      caption("stressLabel", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Tensões nos pontos")), 0,
+      Qt::AlignHCenter);
   stresses->addWidget(stressTable_);
 
   fileNameBox_ = resmat::MakeEdit(panel, "fileNameBox", 12);
   TakeRoomLeft(fileNameBox_);
   chooseFileButton_ = resmat::MakeButton(panel, "chooseFileButton", QString::fromUtf8("…"),
                                          resmat::ButtonKind::Compact);
-  chooseFileButton_->setToolTip(QString::fromUtf8("Escolher o arquivo"));
-  openButton_ = resmat::MakeButton(panel, "openButton", QStringLiteral("Abrir"),
-                                   resmat::ButtonKind::Plain, Bold());
-  saveButton_ = resmat::MakeButton(panel, "saveButton", QStringLiteral("Salvar"),
-                                   resmat::ButtonKind::Plain, Bold());
+  chooseFileButton_->setToolTip(tr("Escolher o arquivo"));
+  openButton_ =
+      resmat::MakeButton(panel, "openButton", tr("Abrir"), resmat::ButtonKind::Plain, Bold());
+  saveButton_ =
+      resmat::MakeButton(panel, "saveButton", tr("Salvar"), resmat::ButtonKind::Plain, Bold());
   auto* name = new QHBoxLayout;
   name->setSpacing(2);
   name->addWidget(fileNameBox_);
   name->addWidget(chooseFileButton_);
   auto* file = new QVBoxLayout;
   file->setSpacing(4);
-  QLabel* fileLabel = caption("fileNameLabel", "Arquivo");
+  QLabel* fileLabel =
+      caption("fileNameLabel", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Arquivo"));
   fileLabel->setBuddy(fileNameBox_);
   file->addWidget(fileLabel, 0, Qt::AlignHCenter);
   file->addLayout(name);
@@ -403,9 +424,11 @@ QWidget* MainWindow::BuildResultsPanel() {
     return std::pair{table, column};
   };
   auto [omegaTable, omegaColumn] =
-      lowerTable("omegaTable", kOmegaColumns, "omegaLabel", "ω nos pontos");
+      lowerTable("omegaTable", kOmegaColumns, "omegaLabel",
+                 QT_TRANSLATE_NOOP("thinwall::MainWindow", "ω nos pontos"));
   auto [maximaTable, maximaColumn] =
-      lowerTable("maximaTable", kMaximumColumns, "maximaLabel", "Tensões máximas nos trechos");
+      lowerTable("maximaTable", kMaximumColumns, "maximaLabel",
+                 QT_TRANSLATE_NOOP("thinwall::MainWindow", "Tensões máximas nos trechos"));
   omegaTable_ = omegaTable;
   maximaTable_ = maximaTable;
   for (QTableWidget* table : {omegaTable_, maximaTable_}) {
@@ -421,10 +444,14 @@ QWidget* MainWindow::BuildResultsPanel() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(8, 8, 8, 8);
   column->setSpacing(10);
-  column->addWidget(caption("resultsLabel", "Resultados"), 0, Qt::AlignHCenter);
+  column->addWidget(
+      caption("resultsLabel", QT_TRANSLATE_NOOP("thinwall::MainWindow", "Resultados")), 0,
+      Qt::AlignHCenter);
   column->addLayout(properties);
-  column->addWidget(caption("shearCentreLabel", "Coord. C.C.  relativas ao C.G."), 0,
-                    Qt::AlignHCenter);
+  column->addWidget(
+      caption("shearCentreLabel",
+              QT_TRANSLATE_NOOP("thinwall::MainWindow", "Coord. C.C.  relativas ao C.G.")),
+      0, Qt::AlignHCenter);
   column->addLayout(centre);
   column->addLayout(bottom);
   column->addLayout(lower);
@@ -433,20 +460,20 @@ QWidget* MainWindow::BuildResultsPanel() {
 }
 
 QLayout* MainWindow::BuildButtonsRow() {
-  calculateButton_ = resmat::MakeButton(this, "calculateButton", QStringLiteral("Calcular"),
+  calculateButton_ = resmat::MakeButton(this, "calculateButton", tr("Calcular"),
                                         resmat::ButtonKind::Plain, Bold());
-  animateButton_ = resmat::MakeButton(this, "animateButton", QString::fromUtf8("Animação"),
+  animateButton_ = resmat::MakeButton(this, "animateButton", tr("Animação"),
                                       resmat::ButtonKind::Plain, Bold(kMenuText));
-  returnButton_ = resmat::MakeButton(this, "returnButton", QStringLiteral("&Retornar"),
-                                     resmat::ButtonKind::Retry, Bold());
-  closeButton_ = resmat::MakeButton(this, "closeButton", QStringLiteral("&Fechar"),
-                                    resmat::ButtonKind::Close, Bold());
+  returnButton_ =
+      resmat::MakeButton(this, "returnButton", tr("&Retornar"), resmat::ButtonKind::Retry, Bold());
+  closeButton_ =
+      resmat::MakeButton(this, "closeButton", tr("&Fechar"), resmat::ButtonKind::Close, Bold());
   viewSelector_ = new QComboBox(this);
   viewSelector_->setObjectName(QStringLiteral("viewSelector"));
   viewSelector_->setFont(resmat::UiFont(8, true));
-  for (const char* name : kViewNames) viewSelector_->addItem(QString::fromUtf8(name));
+  for (const char* name : kViewNames) viewSelector_->addItem(tr(name));
   viewSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  QLabel* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("Projeto ResMat"),
+  QLabel* credit = resmat::MakeLabel(this, "creditLabel", tr("Projeto ResMat"),
                                      Look{8, true, colors::Blue, colors::Silver});
   auto* row = new QHBoxLayout;
   row->setContentsMargins(5, 0, 0, 0);
@@ -550,7 +577,7 @@ void MainWindow::ShowResults(const SectionResults& results) {
       stressTable_->setItem(static_cast<int>(r), c,
                             NewCell(stressTable_, cells[static_cast<std::size_t>(c)]));
   }
-  if (rows > 0) SetHeader(stressTable_, kStressCaptions);
+  if (rows > 0) SetCaptionHeader(stressTable_, kStressCaptions);
   for (int c = 0; c < kStressColumns; ++c) FitColumn(stressTable_, c, kStressColumnWidth);
   ShowEveryColumn(stressTable_);
 
@@ -575,8 +602,9 @@ void MainWindow::ShowResults(const SectionResults& results) {
                             NewCell(maximaTable_, shown[static_cast<std::size_t>(c)]));
   }
   if (warping) {
-    SetHeader(omegaTable_, std::array<std::string, kOmegaColumns>{"Ponto", "ω"});
-    SetHeader(maximaTable_, std::array<std::string, kMaximumColumns>{"Trecho", "τmax", "posição"});
+    SetHeader(omegaTable_, std::array<std::string, kOmegaColumns>{ToStd(tr("Ponto")), "ω"});
+    SetHeader(maximaTable_, std::array<std::string, kMaximumColumns>{ToStd(tr("Trecho")), "τmax",
+                                                                     ToStd(tr("posição"))});
   }
   for (int c = 0; c < kOmegaColumns; ++c) FitColumn(omegaTable_, c, kStressColumnWidth);
   for (int c = 0; c < kMaximumColumns; ++c) FitColumn(maximaTable_, c, kStressColumnWidth);
@@ -618,7 +646,10 @@ void MainWindow::ForgetCalculation() {
   drawnResults_ = {};
   animateButton_->setEnabled(false);
   viewSelector_->setEnabled(false);
-  NewPicture(DrawNoSection);
+  const std::array<std::string, 2> lines = {
+      ToStd(tr("Nenhuma seção calculada.")),
+      ToStd(tr("Preencha a tabela e pressione \"Calcular\"."))};
+  NewPicture([lines](resmat::Canvas& c) { DrawNoSection(c, lines); });
 }
 
 void MainWindow::StopAnimation() {

@@ -3,6 +3,7 @@
 // results (results panel, right), the drawing area beneath both panels, and
 // the animation that runs over the drawing.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@
 namespace thinwall {
 
 class MainWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(thinwall::MainWindow)
+
  public:
   // Opens with the example section in the table and no results.
   MainWindow();
