@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -131,6 +132,32 @@ std::vector<std::string> TextsThatDoNotFit(QWidget* root) {
     }
   }
   return cut;
+}
+
+Texts VisibleTexts(QWidget* window) {
+  const std::string prefix = window->objectName().toStdString();
+  Texts texts{{prefix + " (title)", window->windowTitle()}};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
+    if (!text.isEmpty()) texts[prefix + "/" + w->objectName().toStdString()] = text;
+  }
+  return texts;
+}
+
+bool IsSymbol(const QString& text) {
+  static const QRegularExpression symbol(QStringLiteral(
+      "^((Sigma|Tau|Epsilon|Eps)( ?([xyzXYZ]{1,2}|[1-3]|[A-Ca-c]))?|[a-zA-Z][xyz1-3]|"
+      "beta \\(y\\)|von Mises|Tresca|[0-9]+(/[0-9]+)+|ResMat)$"));
+  return symbol.match(text).hasMatch();
+}
+
+bool HasPortugueseLetters(const QString& text) {
+  static const QRegularExpression letters(QStringLiteral("[ãõçáéíóúâêôàÁÉÍÓÚÂÊÔÃÕÇ]"));
+  return letters.match(text).hasMatch();
 }
 
 }  // namespace resmat::testing

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,20 @@ void Settle();
 // widget's present size: labels, buttons, check boxes, group titles, line
 // edits, table cells and headers. Each entry names the widget and the text.
 std::vector<std::string> TextsThatDoNotFit(QWidget* root);
+
+// The texts a window shows, for comparing its languages: labels, buttons and
+// group titles that are visible, each by "<window>/<widget>", and the title
+// by "<window> (title)". Only the window's own widgets, not those of windows
+// it owns.
+using Texts = std::map<std::string, QString>;
+Texts VisibleTexts(QWidget* window);
+
+// Names of quantities that read the same in both languages: σ, τ and ε by
+// name with their indices, direction cosines, components, invariants, the
+// criteria's names, angle sets such as "0/45/90", the suite's name.
+bool IsSymbol(const QString& text);
+
+// Letters that only Portuguese words have here.
+bool HasPortugueseLetters(const QString& text);
 
 }  // namespace resmat::testing

@@ -7,11 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -37,25 +35,13 @@ using resmat::Language;
 using resmat::testing::Click;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
+using resmat::testing::HasPortugueseLetters;
+using resmat::testing::IsSymbol;
 using resmat::testing::Settle;
+using resmat::testing::Texts;
 using resmat::testing::TextsThatDoNotFit;
 using resmat::testing::Type;
-
-// Texts by the widget that shows them, window titles under "(title)".
-using Texts = std::map<std::string, QString>;
-
-Texts VisibleTexts(QWidget* window) {
-  Texts texts{{window->objectName().toStdString() + " (title)", window->windowTitle()}};
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window || !w->isVisibleTo(window)) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
-    if (!text.isEmpty()) texts[w->objectName().toStdString()] = text;
-  }
-  return texts;
-}
+using resmat::testing::VisibleTexts;
 
 // The opening window, the calculator after "Calcular" with the defaults, and
 // the Mohr window over it, in the language in use.
@@ -80,20 +66,6 @@ struct TriaxWindows {
   CalculatorWindow* calc = nullptr;
   MohrWindow* mohr = nullptr;
 };
-
-// Names of quantities that read the same in both languages: σ, τ and ε by
-// name with their indices, direction cosines, components, invariants.
-bool IsSymbol(const QString& text) {
-  static const QRegularExpression symbol(QStringLiteral(
-      "^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta \\(y\\)|von Mises|Tresca)$"));
-  return symbol.match(text).hasMatch();
-}
-
-// Letters that only Portuguese words have here.
-bool HasPortugueseLetters(const QString& text) {
-  static const QRegularExpression letters(QStringLiteral("[ãõçáéíóúâêôàÁÉÍÓÚÂÊÔÃÕÇ]"));
-  return letters.match(text).hasMatch();
-}
 
 class TriaxEnglish : public ::testing::TestWithParam<Program> {
  protected:
