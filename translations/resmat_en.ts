@@ -2,6 +2,400 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>planestate::CalculatorWindow</name>
+    <message>
+        <source>Epsx</source>
+        <translation>Epsx</translation>
+    </message>
+    <message>
+        <source>Epsz</source>
+        <translation>Epsz</translation>
+    </message>
+    <message>
+        <source>Gama</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Eps1</source>
+        <translation>Eps1</translation>
+    </message>
+    <message>
+        <source>Eps2</source>
+        <translation>Eps2</translation>
+    </message>
+    <message>
+        <source>teta p</source>
+        <translation>theta p</translation>
+    </message>
+    <message>
+        <source>Gama máx</source>
+        <translation>Gamma max</translation>
+    </message>
+    <message>
+        <source>SigmaX</source>
+        <translation>SigmaX</translation>
+    </message>
+    <message>
+        <source>SigmaZ</source>
+        <translation>SigmaZ</translation>
+    </message>
+    <message>
+        <source>TauXZ</source>
+        <translation>TauXZ</translation>
+    </message>
+    <message>
+        <source>Sigma 1</source>
+        <translation>Sigma 1</translation>
+    </message>
+    <message>
+        <source>Sigma 2</source>
+        <translation>Sigma 2</translation>
+    </message>
+    <message>
+        <source>teta1</source>
+        <translation>theta1</translation>
+    </message>
+    <message>
+        <source>teta2</source>
+        <translation>theta2</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>Tau</source>
+        <translation>Tau</translation>
+    </message>
+    <message>
+        <source>Tensão tangencial máxima</source>
+        <translation>Maximum shear stress</translation>
+    </message>
+    <message>
+        <source>Epsilon</source>
+        <translation>Epsilon</translation>
+    </message>
+    <message>
+        <source>SigmaA</source>
+        <translation>SigmaA</translation>
+    </message>
+    <message>
+        <source>SigmaB</source>
+        <translation>SigmaB</translation>
+    </message>
+    <message>
+        <source>SigmaC</source>
+        <translation>SigmaC</translation>
+    </message>
+    <message>
+        <source>TauA</source>
+        <translation>TauA</translation>
+    </message>
+    <message>
+        <source>TauB</source>
+        <translation>TauB</translation>
+    </message>
+    <message>
+        <source>TauC</source>
+        <translation>TauC</translation>
+    </message>
+    <message>
+        <source>Epsa</source>
+        <translation>Epsa</translation>
+    </message>
+    <message>
+        <source>Epsb</source>
+        <translation>Epsb</translation>
+    </message>
+    <message>
+        <source>Epsc</source>
+        <translation>Epsc</translation>
+    </message>
+    <message>
+        <source>Gama a</source>
+        <translation>Gamma a</translation>
+    </message>
+    <message>
+        <source>Gama b</source>
+        <translation>Gamma b</translation>
+    </message>
+    <message>
+        <source>Gama c</source>
+        <translation>Gamma c</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>Tresca</source>
+        <translation>Tresca</translation>
+    </message>
+    <message>
+        <source>Tensão tangencial máxima absoluta</source>
+        <translation>Absolute maximum shear stress</translation>
+    </message>
+    <message>
+        <source>Tensões equivalentes</source>
+        <translation>Equivalent stresses</translation>
+    </message>
+    <message>
+        <source>Fatores de segurança (escoamento)</source>
+        <translation>Safety factors (yield)</translation>
+    </message>
+</context>
+<context>
+    <name>planestate::GaugeWindow</name>
+    <message>
+        <source>Roseta de extensômetros</source>
+        <translation>Strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>deformação</source>
+        <translation>strain</translation>
+    </message>
+    <message>
+        <source>microdeformação (×10⁻⁶)</source>
+        <translation>microstrain (×10⁻⁶)</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Ângulos dos extensômetros (graus)</source>
+        <translation>Gauge angles (degrees)</translation>
+    </message>
+    <message>
+        <source>Leituras dos extensômetros</source>
+        <translation>Gauge readings</translation>
+    </message>
+    <message>
+        <source>Leituras em</source>
+        <translation>Readings in</translation>
+    </message>
+    <message>
+        <source>Deformações nas direções x e z</source>
+        <translation>Strains in the x and z directions</translation>
+    </message>
+    <message>
+        <source>Deformações principais</source>
+        <translation>Principal strains</translation>
+    </message>
+    <message>
+        <source>Direção principal (graus) e distorção máxima no plano</source>
+        <translation>Principal direction (degrees) and maximum in-plane shear strain</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Tensões nas direções x e z</source>
+        <translation>Stresses in the x and z directions</translation>
+    </message>
+    <message>
+        <source>Tensões principais</source>
+        <translation>Principal stresses</translation>
+    </message>
+</context>
+<context>
+    <name>planestate::MohrWindow</name>
+    <message>
+        <source>Círculo de Mohr</source>
+        <translation>Mohr&apos;s circle</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>Tensões Principais</source>
+        <translation>Principal Stresses</translation>
+    </message>
+    <message>
+        <source>Ainda não há cálculo: pressione &quot;Calcular&quot; antes de &quot;Gráficos&quot;.</source>
+        <translation>No calculation yet: press &quot;Calculate&quot; before &quot;Graphs&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>planestate::OpeningWindow</name>
+    <message>
+        <source>Estado plano de tensão e deformação</source>
+        <translation>Plane state of stress and strain</translation>
+    </message>
+    <message>
+        <source>Estado Plano de Tensão e Deformação</source>
+        <translation>Plane State of Stress and Strain</translation>
+    </message>
+    <message>
+        <source>Estado Plano Usual</source>
+        <translation>Usual Plane State</translation>
+    </message>
+    <message>
+        <source>Roseta de Tensões</source>
+        <translation>Stress Rosette</translation>
+    </message>
+    <message>
+        <source>Roseta de Extensômetros</source>
+        <translation>Strain-Gauge Rosette</translation>
+    </message>
+    <message>
+        <source>&amp;Iniciar</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>I&amp;niciar</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>Ini&amp;ciar</source>
+        <translation>St&amp;art</translation>
+    </message>
+</context>
+<context>
+    <name>planestate::PlaneStateWindow</name>
+    <message>
+        <source>Estado plano de tensões</source>
+        <translation>Plane state of stress</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Estado plano</source>
+        <translation>Plane state</translation>
+    </message>
+    <message>
+        <source>Ângulo do plano (graus)</source>
+        <translation>Plane angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tensões no plano dado</source>
+        <translation>Stresses on the given plane</translation>
+    </message>
+    <message>
+        <source>Tensões principais e suas direções</source>
+        <translation>Principal stresses and their directions</translation>
+    </message>
+    <message>
+        <source>Ângulos (graus) das tensões principais</source>
+        <translation>Angles (degrees) of the principal stresses</translation>
+    </message>
+    <message>
+        <source>Deformações nas direções x e z</source>
+        <translation>Strains in the x and z directions</translation>
+    </message>
+    <message>
+        <source>Deformações principais</source>
+        <translation>Principal strains</translation>
+    </message>
+    <message>
+        <source>Deformações na direção dada</source>
+        <translation>Strains in the given direction</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>planestate::RosetteWindow</name>
+    <message>
+        <source>Roseta de tensões</source>
+        <translation>Stress rosette</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Ângulo do plano dado (graus)</source>
+        <translation>Angle of the given plane (degrees)</translation>
+    </message>
+    <message>
+        <source>Tensões nas direções a, b, c</source>
+        <translation>Stresses in the directions a, b, c</translation>
+    </message>
+    <message>
+        <source>Deformações nas direções a, b, c</source>
+        <translation>Strains in the directions a, b, c</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Tensões no plano dado</source>
+        <translation>Stresses on the given plane</translation>
+    </message>
+    <message>
+        <source>Tensões principais e suas direções</source>
+        <translation>Principal stresses and their directions</translation>
+    </message>
+    <message>
+        <source>Ângulos das direções principais (graus)</source>
+        <translation>Angles of the principal directions (degrees)</translation>
+    </message>
+    <message>
+        <source>Deformações principais</source>
+        <translation>Principal strains</translation>
+    </message>
+    <message>
+        <source>Deformações na direção dada</source>
+        <translation>Strains in the given direction</translation>
+    </message>
+</context>
+<context>
     <name>resmat::FaultBoundary</name>
     <message>
         <source>Erro interno: %1</source>

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/core/catalogue.h"
 #include "common/core/csv.h"
 #include "common/core/numbers.h"
 
@@ -12,13 +13,11 @@ namespace resmat::batch {
 namespace {
 
 std::string WrongFieldCount(std::size_t want, std::size_t count) {
-  return "esperados " + std::to_string(want) + " campos, há " + std::to_string(count) + ".";
+  return Translate("esperados %1 campos, há %2.", {std::to_string(want), std::to_string(count)});
 }
 
 std::string NotANumber(std::string_view text) {
-  std::string message(1, '\'');
-  message.append(text).append("' não é um número válido.");
-  return message;
+  return Translate("'%1' não é um número válido.", {text});
 }
 
 // A text as the window shows it, with a point whatever the number settings.
@@ -205,11 +204,11 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
 
   int status = bad ? kExitFault : 0;
   if (reader.ReadFailed()) {
-    err << "Erro ao ler a entrada: as linhas seguintes não foram lidas.\n";
+    err << Translate("Erro ao ler a entrada: as linhas seguintes não foram lidas.") << '\n';
     status = kExitFault;
   }
   if (!writer.Flush()) {
-    err << "Não foi possível escrever a saída.\n";
+    err << Translate("Não foi possível escrever a saída.") << '\n';
     status = kExitFault;
   }
   return status;

@@ -28,6 +28,17 @@ constexpr Twin kTwins[] = {
     // common/core: the yield stress box of the equivalent stresses (equivalent_stress.cpp)
     {"Tensão de escoamento", "Yield stress"},
     {"%1: '%2' deve ser uma tensão positiva.", "%1: '%2' must be a positive stress."},
+    // common/core: the lines that a batch or a log skips (csv.cpp, batch.cpp)
+    {"Linha %1: %2", "Line %1: %2"},
+    {"Linha %1, coluna %2: %3", "Line %1, column %2: %3"},
+    {"mais de %1 caracteres.", "more than %1 characters."},
+    {"mais de %1 campos.", "more than %1 fields."},
+    {"texto depois de um campo entre aspas.", "text after a quoted field."},
+    {"aspas sem fechamento.", "a quote that is not closed."},
+    {"esperados %1 campos, há %2.", "expected %1 fields, found %2."},
+    {"Erro ao ler a entrada: as linhas seguintes não foram lidas.",
+     "Error reading the input: the lines after it were not read."},
+    {"Não foi possível escrever a saída.", "Could not write the output."},
 
     // triax/core: the boxes' captions as messages name them
     {"alfa (x)", "alpha (x)"},
@@ -167,6 +178,72 @@ constexpr Twin kTwins[] = {
      "after \"Calculate\")\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
      "       thinwall            (opens the window)\n"},
+
+    // planestate/core: the input boxes' captions as windows and messages name them
+    {"teta (z)", "theta (z)"},
+    {"Módulo de elasticidade", "Modulus of elasticity"},
+    {"Coeficiente de Poisson", "Poisson's ratio"},
+    {"alfa (graus)", "alpha (degrees)"},
+    {"beta (graus)", "beta (degrees)"},
+    {"teta", "theta"},
+    {"teta a", "theta a"},
+    {"teta b", "theta b"},
+    {"teta c", "theta c"},
+    // planestate/core: inputs refused (rosette.h, gauge_rosette.cpp)
+    {"As tensões dadas não determinam o estado plano: informe pelo menos três tensões, "
+     "e não apenas as três tangenciais.",
+     "The given stresses do not determine the plane state: give at least three stresses, "
+     "and not only the three shear stresses."},
+    {"As tensões dadas não determinam o estado plano com estes ângulos: "
+     "informe outra combinação de tensões.",
+     "The given stresses do not determine the plane state at these angles: "
+     "give another combination of stresses."},
+    {"Os ângulos alfa e beta não formam um triângulo: devem ser positivos "
+     "e somar menos de 180 graus.",
+     "The angles alpha and beta do not make a triangle: they must be positive "
+     "and add up to less than 180 degrees."},
+    {"Os ângulos dos extensômetros estão próximos demais: as três leituras não "
+     "determinam o estado plano.",
+     "The gauges' angles are too close together: the three readings do not "
+     "determine the plane state."},
+    {"Os extensômetros %1 e %2 estão na mesma direção (ângulos iguais a menos de 180 graus): "
+     "as três leituras não determinam o estado plano.",
+     "The gauges %1 and %2 lie in the same direction (angles equal but for 180 degrees): "
+     "the three readings do not determine the plane state."},
+    // planestate/core: the Mohr figure's words
+    {"Polo", "Pole"},
+    // planestate/core: the log of gauge readings (gauge_log.cpp)
+    {"esperados 4 campos (t, ea, eb, ec), há %1.", "expected 4 fields (t, ea, eb, ec), found %1."},
+    {"esperados 3 campos (ea, eb, ec), há %1.", "expected 3 fields (ea, eb, ec), found %1."},
+    {"esperados 3 campos (ea, eb, ec) ou 4 (t, ea, eb, ec), há %1.",
+     "expected 3 fields (ea, eb, ec) or 4 (t, ea, eb, ec), found %1."},
+    // planestate/core: the command line's usage (command_line.cpp)
+    {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] "
+     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] "
+     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
+     "  (figura da janela)\n"
+     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
+     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
+     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
+     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
+     "(fatores de segurança); --micro lê as deformações em microstrain.\n",
+     "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] "
+     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] "
+     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
+     "  (picture of the window)\n"
+     "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
+     "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
+     "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
+     "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
+     "(safety factors); --micro reads the strains in microstrain.\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

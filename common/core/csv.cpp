@@ -7,6 +7,8 @@
 #include <istream>
 #include <ostream>
 
+#include "common/core/catalogue.h"
+
 namespace resmat::csv {
 namespace {
 
@@ -79,16 +81,13 @@ std::optional<double> ParseNumber(std::string_view text) {
 std::string LineMessage(std::size_t line, std::string_view what) {
   char digits[24];
   const auto r = std::to_chars(digits, digits + sizeof digits, line);
-  std::string message = "Linha ";
-  message.append(digits, r.ptr).append(": ").append(what);
-  return message;
+  return Translate("Linha %1: %2", {std::string_view(digits, r.ptr), what});
 }
 
 std::string CellMessage(std::size_t line, std::string_view column, std::string_view what) {
-  std::string message = LineMessage(line, "");
-  message.resize(message.size() - 2);  // the ": " comes after the column
-  message.append(", coluna ").append(column).append(": ").append(what);
-  return message;
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, line);
+  return Translate("Linha %1, coluna %2: %3", {std::string_view(digits, r.ptr), column, what});
 }
 
 // ---------------------------------------------------------------- Reader
@@ -207,7 +206,7 @@ bool Reader::Next() {
     }
     if (tooLong) {
       headerChecked_ = true;
-      fault_ = "mais de " + std::to_string(options_.maxLineLength) + " caracteres.";
+      fault_ = Translate("mais de %1 caracteres.", {std::to_string(options_.maxLineLength)});
       return true;
     }
     if (IsBlank(begin, end)) continue;
@@ -239,7 +238,7 @@ void Reader::Split(char* p, char* const end) {
   for (;;) {
     if (fields_.size() == options_.maxFields) {
       fields_.clear();
-      fault_ = "mais de " + std::to_string(options_.maxFields) + " campos.";
+      fault_ = Translate("mais de %1 campos.", {std::to_string(options_.maxFields)});
       return;
     }
     p = skipBlanks(p);
@@ -263,7 +262,8 @@ void Reader::Split(char* p, char* const end) {
       q = skipBlanks(q);
       if (!closed || (q != end && *q != sep)) {
         fields_.clear();
-        fault_ = closed ? "texto depois de um campo entre aspas." : "aspas sem fechamento.";
+        fault_ =
+            Translate(closed ? "texto depois de um campo entre aspas." : "aspas sem fechamento.");
         return;
       }
       fields_.emplace_back(p, static_cast<std::size_t>(out - p));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
@@ -56,7 +57,7 @@ class Reader {
   }
   double Next() {
     const std::size_t i = next_++;
-    return resmat::ReadNumber(boxes_[i].caption, texts_[i]);
+    return resmat::ReadNumber(resmat::Translate(boxes_[i].caption), texts_[i]);
   }
 
  private:

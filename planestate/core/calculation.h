@@ -15,7 +15,8 @@ namespace planestate {
 
 // An input box: its caption as the window shows it, which names the box in
 // messages ("SigmaX: 'abc' não é um número válido."), and its default text,
-// written with a point.
+// written with a point. The caption is Portuguese; windows and messages show
+// it through resmat::Translate.
 struct InputBox {
   const char* caption;
   const char* defaultText;

@@ -1,6 +1,7 @@
 #include "planestate/core/command_line.h"
 
 #include "common/core/batch.h"
+#include "common/core/catalogue.h"
 #include "common/core/headless.h"
 #include "common/core/numbers.h"
 
@@ -27,7 +28,7 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   table.asShown = resmat::batch::TakeAsShown(args);
   table.parallel = true;
   const auto usage = [&] {
-    err << kUsage;
+    err << resmat::Translate(kUsage);
     return resmat::kExitUsage;
   };
   if (args.size() < 2 || args[0] != "--batch") return usage();

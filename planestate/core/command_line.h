@@ -13,6 +13,7 @@
 
 namespace planestate {
 
+// In Portuguese; printed in the user's language.
 extern const char* const kUsage;
 
 struct CommandLine {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/core/catalogue.h"
 #include "common/core/csv.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
@@ -26,18 +27,15 @@ enum class Layout { Unknown, Readings, Timed };
 std::size_t FieldsOf(Layout layout) { return layout == Layout::Timed ? 4 : 3; }
 
 std::string WrongFieldCount(Layout layout, std::size_t count) {
-  const std::string what = layout == Layout::Timed      ? "esperados 4 campos (t, ea, eb, ec)"
-                           : layout == Layout::Readings ? "esperados 3 campos (ea, eb, ec)"
-                                                        : "esperados 3 campos (ea, eb, ec) ou 4 "
-                                                          "(t, ea, eb, ec)";
-  return what + ", há " + std::to_string(count) + ".";
+  const char* what = layout == Layout::Timed      ? "esperados 4 campos (t, ea, eb, ec), há %1."
+                     : layout == Layout::Readings ? "esperados 3 campos (ea, eb, ec), há %1."
+                                                  : "esperados 3 campos (ea, eb, ec) ou 4 "
+                                                    "(t, ea, eb, ec), há %1.";
+  return resmat::Translate(what, {std::to_string(count)});
 }
 
 std::string NotANumber(std::string_view text) {
-  // Appended, not added: GCC 12 warns (-Wrestrict) falsely on "'" + text at -O3.
-  std::string message(1, '\'');
-  message.append(text).append("' não é um número válido.");
-  return message;
+  return resmat::Translate("'%1' não é um número válido.", {text});
 }
 
 void WriteHeader(resmat::csv::Writer& writer, Layout layout) {
@@ -281,11 +279,11 @@ int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istrea
 
   int status = skipped ? resmat::kExitFault : 0;
   if (reader.ReadFailed()) {
-    err << "Erro ao ler a entrada: as linhas seguintes não foram lidas.\n";
+    err << resmat::Translate("Erro ao ler a entrada: as linhas seguintes não foram lidas.") << '\n';
     status = resmat::kExitFault;
   }
   if (!writer.Flush()) {
-    err << "Não foi possível escrever a saída.\n";
+    err << resmat::Translate("Não foi possível escrever a saída.") << '\n';
     status = resmat::kExitFault;
   }
   return status;
@@ -295,14 +293,14 @@ int RunGaugeLog(const std::vector<std::string>& args, std::istream& in, std::ost
                 std::ostream& err) {
   const bool micro = args.size() == 7 && args[6] == "--micro";
   if (args.empty() || args[0] != "--gauges" || (args.size() != 6 && !micro)) {
-    err << kUsage;
+    err << resmat::Translate(kUsage);
     return resmat::kExitUsage;
   }
   try {
     // Named by the gauge calculator's boxes, as `--gaugecalc` names them.
     const std::vector<InputBox>& boxes = Inputs(Calculator::Gauges);
     const auto read = [&](std::size_t box, const std::string& text) {
-      return resmat::ReadNumber(boxes[box].caption, text);
+      return resmat::ReadNumber(resmat::Translate(boxes[box].caption), text);
     };
     const GaugeRosette rosette(read(0, args[1]), read(1, args[2]), read(2, args[3]),
                                micro ? StrainUnit::Microstrain : StrainUnit::Strain);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
@@ -19,9 +20,10 @@ const char* const kDependentGauges =
     "determinam o estado plano.";
 
 std::string SameDirectionMessage(char first, char second) {
-  return std::string("Os extensômetros ") + first + " e " + second +
-         " estão na mesma direção (ângulos iguais a menos de 180 graus): as três leituras "
-         "não determinam o estado plano.";
+  return resmat::Translate(
+      "Os extensômetros %1 e %2 estão na mesma direção (ângulos iguais a menos de 180 graus): "
+      "as três leituras não determinam o estado plano.",
+      {std::string_view(&first, 1), std::string_view(&second, 1)});
 }
 
 namespace {
@@ -54,7 +56,8 @@ GaugeRosette::GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit 
   const L c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
   const L c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
   const L det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-  if (!(std::fabs(det) > kSmallestDeterminant)) throw resmat::InputFault(kDependentGauges);
+  if (!(std::fabs(det) > kSmallestDeterminant))
+    throw resmat::InputFault(resmat::Translate(kDependentGauges));
   // The inverse is the transposed cofactors over the determinant.
   const L cof[3][3] = {
       {c00, c01, c02},

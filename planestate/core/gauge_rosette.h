@@ -64,7 +64,7 @@ class GaugeRosette {
 };
 
 // The message of a set of angles that does not give three independent
-// equations.
+// equations, in the user's language; kDependentGauges is its Portuguese text.
 std::string SameDirectionMessage(char first, char second);
 extern const char* const kDependentGauges;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
@@ -360,7 +361,8 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
                                            Pt(xQ + f.X(3), yQ + f.X(3))};
   canvas.Ellipse(qBox[0].x, qBox[0].y, qBox[1].x, qBox[1].y);
   f.Mark(qBox);
-  f.labels.Add("Polo", Pt(xQ + f.X(10), yQ - f.X(5)), Pt(xQ, yQ), kMarkLabel, f.Font("arial", 10));
+  f.labels.Add(resmat::Translate("Polo"), Pt(xQ + f.X(10), yQ - f.X(5)), Pt(xQ, yQ), kMarkLabel,
+               f.Font("arial", 10));
 }
 
 // Draws the pole construction of the principal stresses; its labels go to

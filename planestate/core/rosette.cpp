@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "planestate/core/plane_state.h"
@@ -275,7 +276,8 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
   // isosceles triangle, for one, or the shears of two perpendicular faces,
   // which are always equal and opposite).
   for (int k = 0; k < 3; ++k)
-    if (std::fabs(a[k][k]) < 1e-12L) throw resmat::InputFault(kUndeterminedForAngles);
+    if (std::fabs(a[k][k]) < 1e-12L)
+      throw resmat::InputFault(resmat::Translate(kUndeterminedForAngles));
   L x[3];
   for (int k = 2; k >= 0; --k) {
     L sum = b[k];
@@ -316,7 +318,7 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   r = RosetteResult{};
   // Written to refuse a NaN too.
   if (!(in.alfa > 0 && in.beta > 0 && in.alfa + in.beta < 180))
-    throw resmat::InputFault(kNotATriangle);
+    throw resmat::InputFault(resmat::Translate(kNotATriangle));
   const Triangle t = MakeTriangle(in);
   FaceStresses f = in.stresses;
   const unsigned given = GivenSet(f);
@@ -333,7 +335,7 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
     r.completion = Completion::LinearSolve;
     SolveFromGiven(given, t, f);
   } else {
-    throw resmat::InputFault(kUndeterminedState);
+    throw resmat::InputFault(resmat::Translate(kUndeterminedState));
   }
 
   // The state in the frame of face c.

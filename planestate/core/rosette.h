@@ -11,6 +11,8 @@ namespace planestate {
 // A face stress equal to this number is not given.
 inline constexpr double kNotGiven = 1e11;
 
+// The faults of a rosette that cannot be completed, in Portuguese; they are
+// thrown in the user's language.
 inline constexpr const char* kUndeterminedState =
     "As tensões dadas não determinam o estado plano: informe pelo menos três tensões, "
     "e não apenas as três tangenciais.";

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
@@ -37,7 +38,8 @@ QLineEdit* CalculatorWindow::MakeYieldInput() {
 }
 
 QLabel* CalculatorWindow::MakeYieldCaption() {
-  return resmat::MakeLabel(this, "yieldStressLabel", QString::fromUtf8(resmat::kYieldCaption),
+  return resmat::MakeLabel(this, "yieldStressLabel",
+                           QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)),
                            OnInput(8, resmat::colors::ActiveCaption));
 }
 

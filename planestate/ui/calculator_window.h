@@ -2,6 +2,7 @@
 // What the calculators do alike: they take their inputs, hand the texts to
 // their calculation, show the results, and keep the state of the last
 // calculation for the Mohr window.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@ namespace planestate {
 class MohrWindow;
 
 class CalculatorWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(planestate::CalculatorWindow)
+
  public:
   CalculatorWindow(QWidget* parent, Calculator calculator, MohrWindow* mohr);
 

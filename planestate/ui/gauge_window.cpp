@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr std::array<const char*, 3> kRectangular = {"0", "45", "90"};
 constexpr std::array<const char*, 3> kDelta = {"0", "60", "120"};
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QRadioButton(caption, parent);
   button->setObjectName(QString::fromUtf8(name));
   button->setFont(resmat::UiFont(8, true));
   return button;
@@ -34,38 +35,47 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption) 
 GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
     : CalculatorWindow(parent, Calculator::Gauges, mohr) {
   setObjectName(QStringLiteral("gaugeWindow"));
-  setWindowTitle(QString::fromUtf8("Roseta de extensômetros"));
+  setWindowTitle(tr("Roseta de extensômetros"));
   move(180, 100);
 
   std::vector<ResultField> fields = {
-      {"epsx", "epsX", "Epsx", 8, kStrainDigits},
-      {"epsz", "epsZ", "Epsz", 8, kStrainDigits},
-      {"gamaxz", "gamaXZ", "Gama", 8, kStrainDigits},
-      {"eps1", "eps1", "Eps1", 8, kStrainDigits},
-      {"eps2", "eps2", "Eps2", 8, kStrainDigits},
-      {"tetap", "tetaP", "teta p", 8, kStrainDigits},
-      {"gamamax", "gamaMax", "Gama máx", 8, kStrainDigits},
-      {"sigmax", "sigmaX", "SigmaX", 8, kStressDigits},
-      {"sigmaz", "sigmaZ", "SigmaZ", 8, kStressDigits},
-      {"tauxz", "tauXZ", "TauXZ", 8, kStressDigits},
-      {"sigma1", "sigma1", "Sigma 1", 8, kStressDigits},
-      {"sigma2", "sigma2", "Sigma 2", 8, kStressDigits},
+      {"epsx", "epsX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsx"), 8, kStrainDigits},
+      {"epsz", "epsZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsz"), 8, kStrainDigits},
+      {"gamaxz", "gamaXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"), 8,
+       kStrainDigits},
+      {"eps1", "eps1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps1"), 8, kStrainDigits},
+      {"eps2", "eps2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps2"), 8, kStrainDigits},
+      {"tetap", "tetaP", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta p"), 8,
+       kStrainDigits},
+      {"gamamax", "gamaMax", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama máx"), 8,
+       kStrainDigits},
+      {"sigmax", "sigmaX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaX"), 8,
+       kStressDigits},
+      {"sigmaz", "sigmaZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaZ"), 8,
+       kStressDigits},
+      {"tauxz", "tauXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "TauXZ"), 8,
+       kStressDigits},
+      {"sigma1", "sigma1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 1"), 8,
+       kStressDigits},
+      {"sigma2", "sigma2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 2"), 8,
+       kStressDigits},
   };
   for (const ResultField& f : EquivalentFields(8, 9)) fields.push_back(f);
   const ResultControls results = MakeResults(this, fields);
   SetResultBoxes(results.boxes);
   const auto field = [&](const char* key) { return results.byKey.at(key); };
   const auto box = [&](const char* key) { return results.Box(key); };
-  const auto heading = [this](const char* name, const char* text, int points,
+  const auto heading = [this](const char* name, const QString& text, int points,
                               resmat::Color color = colors::ActiveCaption) {
-    return MakeLabel(this, name, QString::fromUtf8(text), OnResult(points, color));
+    return MakeLabel(this, name, text, OnResult(points, color));
   };
 
   // Left: the gauges, their readings and the material.
   const auto& inputs = Inputs(Calculator::Gauges);
   const auto caption = [&](const char* name, std::size_t input,
                            resmat::Color text = colors::WindowText) {
-    return MakeLabel(this, name, QString::fromUtf8(inputs[input].caption), OnInput(8, text));
+    return MakeLabel(this, name, QString::fromUtf8(resmat::Translate(inputs[input].caption)),
+                     OnInput(8, text));
   };
   const std::vector<QLineEdit*> in =
       MakeInputs({"angleABox", "angleBBox", "angleCBox", "readingABox", "readingBBox",
@@ -76,8 +86,8 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
                                   ButtonKind::Plain, bold);
   deltaButton_ =
       MakeButton(this, "deltaPresetButton", QStringLiteral("0/60/120"), ButtonKind::Plain, bold);
-  strainButton_ = MakeRadio(this, "strainUnitButton", "deformação");
-  microstrainButton_ = MakeRadio(this, "microstrainUnitButton", "microdeformação (×10⁻⁶)");
+  strainButton_ = MakeRadio(this, "strainUnitButton", tr("deformação"));
+  microstrainButton_ = MakeRadio(this, "microstrainUnitButton", tr("microdeformação (×10⁻⁶)"));
   auto* units = new QButtonGroup(this);
   units->addButton(strainButton_);
   units->addButton(microstrainButton_);
@@ -85,12 +95,11 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
 
   auto* leftGrid = new QGridLayout;
   FieldGrid left(leftGrid);
-  left.Heading(MakeLabel(this, "inputHeading", QStringLiteral("Dados de entrada"),
-                         OnInput(12, colors::ActiveCaption)));
-  left.Heading(MakeLabel(this, "stateHeading", QString::fromUtf8("Roseta de extensômetros"),
+  left.Heading(
+      MakeLabel(this, "inputHeading", tr("Dados de entrada"), OnInput(12, colors::ActiveCaption)));
+  left.Heading(MakeLabel(this, "stateHeading", tr("Roseta de extensômetros"),
                          OnInput(10, colors::WindowText)));
-  left.Heading(MakeLabel(this, "angleHeading",
-                         QString::fromUtf8("Ângulos dos extensômetros (graus)"),
+  left.Heading(MakeLabel(this, "angleHeading", tr("Ângulos dos extensômetros (graus)"),
                          OnInput(8, colors::WindowText)));
   left.Row({{caption("angleALabel", 0), in[0]},
             {caption("angleBLabel", 1), in[1]},
@@ -101,14 +110,14 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   presets->addWidget(deltaButton_);
   presets->addStretch();
   left.Line(presets);
-  left.Heading(MakeLabel(this, "readingHeading", QString::fromUtf8("Leituras dos extensômetros"),
+  left.Heading(MakeLabel(this, "readingHeading", tr("Leituras dos extensômetros"),
                          OnInput(8, colors::WindowText)));
   left.Row({{caption("readingALabel", 3), in[3]},
             {caption("readingBLabel", 4), in[4]},
             {caption("readingCLabel", 5), in[5]}});
   auto* unitLine = new QHBoxLayout;
-  unitLine->addWidget(MakeLabel(this, "unitLabel", QString::fromUtf8("Leituras em"),
-                                OnInput(8, colors::WindowText)));
+  unitLine->addWidget(
+      MakeLabel(this, "unitLabel", tr("Leituras em"), OnInput(8, colors::WindowText)));
   unitLine->addWidget(strainButton_);
   unitLine->addWidget(microstrainButton_);
   unitLine->addStretch();
@@ -116,25 +125,22 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   left.WideCaption(caption("elasticModulusLabel", 6, colors::ActiveCaption), in[6], 3);
   left.WideCaption(caption("poissonRatioLabel", 7, colors::ActiveCaption), in[7], 3);
   left.WideCaption(MakeYieldCaption(), yield, 3);
-  left.Heading(heading("strainHeading", "Deformações nas direções x e z", 8));
+  left.Heading(heading("strainHeading", tr("Deformações nas direções x e z"), 8));
   left.Row({field("epsx"), field("epsz"), field("gamaxz")});
-  left.Heading(heading("principalStrainHeading", "Deformações principais", 8));
+  left.Heading(heading("principalStrainHeading", tr("Deformações principais"), 8));
   left.Row({field("eps1"), field("eps2")});
   left.Heading(heading("principalAngleHeading",
-                       "Direção principal (graus) e distorção máxima no plano", 8,
+                       tr("Direção principal (graus) e distorção máxima no plano"), 8,
                        colors::Highlight));
   left.Row({field("tetap"), field("gamamax")});
   left.Stretch();
 
   // Right: the stresses, then the buttons.
-  calculateButton_ = MakeButton(this, "calculateButton", QStringLiteral("Calcular"),
-                                ButtonKind::Plain, Bold(8, colors::Highlight));
-  closeButton_ =
-      MakeButton(this, "closeButton", QStringLiteral("&Fechar"), ButtonKind::Close, bold);
-  graphicsButton_ =
-      MakeButton(this, "graphicsButton", QString::fromUtf8("Gráficos"), ButtonKind::Plain, bold);
-  returnButton_ =
-      MakeButton(this, "returnButton", QStringLiteral("&Retornar"), ButtonKind::Retry, bold);
+  calculateButton_ = MakeButton(this, "calculateButton", tr("Calcular"), ButtonKind::Plain,
+                                Bold(8, colors::Highlight));
+  closeButton_ = MakeButton(this, "closeButton", tr("&Fechar"), ButtonKind::Close, bold);
+  graphicsButton_ = MakeButton(this, "graphicsButton", tr("Gráficos"), ButtonKind::Plain, bold);
+  returnButton_ = MakeButton(this, "returnButton", tr("&Retornar"), ButtonKind::Retry, bold);
   auto* buttons = new QGridLayout;
   buttons->addWidget(calculateButton_, 0, 0);
   buttons->addWidget(closeButton_, 0, 1);
@@ -143,11 +149,11 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
 
   auto* rightGrid = new QGridLayout;
   FieldGrid right(rightGrid);
-  right.Heading(heading("resultsHeading", "Resultados", 12));
-  right.Heading(heading("stressHeading", "Tensões nas direções x e z", 9));
+  right.Heading(heading("resultsHeading", tr("Resultados"), 12));
+  right.Heading(heading("stressHeading", tr("Tensões nas direções x e z"), 9));
   right.Row({field("sigmax"), field("sigmaz")});
   right.Row({field("tauxz")});
-  right.Heading(heading("principalStressHeading", "Tensões principais", 9));
+  right.Heading(heading("principalStressHeading", tr("Tensões principais"), 9));
   right.Row({field("sigma1"), field("sigma2")});
   AddEquivalentGroup(this, right, results, 9);
   right.Stretch();

@@ -1,6 +1,7 @@
 #pragma once
 // The strain-gauge rosette: three gauges at known angles read three strains,
 // and the plane state at the point follows, with its equivalent stresses.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -10,6 +11,8 @@
 namespace planestate {
 
 class GaugeWindow : public CalculatorWindow {
+  Q_DECLARE_TR_FUNCTIONS(planestate::GaugeWindow)
+
  public:
   GaugeWindow(QWidget* parent, MohrWindow* mohr);
 

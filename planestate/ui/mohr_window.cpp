@@ -21,20 +21,21 @@ namespace {
 void DrawNoCalculationYet(resmat::Canvas& canvas, resmat::Size area) {
   constexpr int kPoints = 10;
   const QFontMetrics metrics(resmat::MapFont("arial", kPoints));
-  const int width = metrics.horizontalAdvance(QString::fromUtf8(kNoCalculationYet));
+  const QString sentence = QCoreApplication::translate("planestate::MohrWindow", kNoCalculationYet);
+  const int width = metrics.horizontalAdvance(sentence);
   canvas.SetFont("arial", kPoints);
   canvas.SetFontColor(colors::WindowText);
   canvas.SetBrushStyle(resmat::BrushStyle::Clear);
   const int clearHeight = area.height - (kPlotHeight - kPlotClearHeight);
   canvas.TextOut((area.width - width) / 2, (clearHeight - metrics.height()) / 2,
-                 kNoCalculationYet);
+                 sentence.toStdString());
 }
 
 }  // namespace
 
 MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("mohrWindow"));
-  setWindowTitle(QString::fromUtf8("Círculo de Mohr"));
+  setWindowTitle(tr("Círculo de Mohr"));
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, colors::BtnFace);
 
@@ -46,11 +47,11 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
 
   // The buttons stand over the bottom strip of the drawing, which the figure
   // leaves clear.
-  returnButton_ =
-      resmat::MakeButton(figure_, "returnButton", "&Retornar", resmat::ButtonKind::Retry, Bold(8));
-  principalButton_ = resmat::MakeButton(figure_, "principalStressesButton",
-                                        QString::fromUtf8("Tensões Principais"),
-                                        resmat::ButtonKind::Plain, Bold(8));
+  returnButton_ = resmat::MakeButton(figure_, "returnButton", tr("&Retornar"),
+                                     resmat::ButtonKind::Retry, Bold(8));
+  principalButton_ =
+      resmat::MakeButton(figure_, "principalStressesButton", tr("Tensões Principais"),
+                         resmat::ButtonKind::Plain, Bold(8));
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(20);
   buttons->addWidget(returnButton_);

@@ -1,6 +1,7 @@
 #pragma once
 // Mohr's circle of the last calculation of the calculator that opened the
 // window, and on request the pole construction of the principal stresses.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <optional>
@@ -11,11 +12,15 @@
 
 namespace planestate {
 
-// What the figure area says before any calculation.
+// What the figure area says before any calculation, in Portuguese; drawn in
+// the user's language.
 inline constexpr const char* kNoCalculationYet =
-    "Ainda não há cálculo: pressione \"Calcular\" antes de \"Gráficos\".";
+    QT_TRANSLATE_NOOP("planestate::MohrWindow",
+                      "Ainda não há cálculo: pressione \"Calcular\" antes de \"Gráficos\".");
 
 class MohrWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(planestate::MohrWindow)
+
  public:
   explicit MohrWindow(QWidget* parent);
 

@@ -37,13 +37,12 @@ QFrame* PicturePanel(QWidget* parent, const char* panelName, const char* picture
 
 OpeningWindow::OpeningWindow() {
   setObjectName(QStringLiteral("openingWindow"));
-  setWindowTitle(QString::fromUtf8("Estado plano de tensão e deformação"));
+  setWindowTitle(tr("Estado plano de tensão e deformação"));
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, colors::Background);
   move(207, 167);
 
-  auto* title = resmat::MakeLabel(this, "titleLabel",
-                                  QString::fromUtf8("Estado Plano de Tensão e Deformação"),
+  auto* title = resmat::MakeLabel(this, "titleLabel", tr("Estado Plano de Tensão e Deformação"),
                                   {18, true, colors::Aqua, colors::Background});
   QFrame* planeStatePanel =
       PicturePanel(this, "planeStatePanel", "planeStatePicture", colors::White,
@@ -52,18 +51,18 @@ OpeningWindow::OpeningWindow() {
                                       DrawRosettePicture, rosettePicture_);
   QFrame* gaugesPanel = PicturePanel(this, "gaugesPanel", "gaugesPicture", colors::White,
                                      DrawGaugeRosettePicture, gaugesPicture_);
-  auto* planeStateCaption = resmat::MakeLabel(
-      this, "planeStateCaption", QStringLiteral("Estado Plano Usual"), Bold(10, colors::Aqua));
-  auto* rosetteCaption = resmat::MakeLabel(
-      this, "rosetteCaption", QString::fromUtf8("Roseta de Tensões"), Bold(10, colors::Aqua));
-  auto* gaugesCaption = resmat::MakeLabel(
-      this, "gaugesCaption", QString::fromUtf8("Roseta de Extensômetros"), Bold(10, colors::Aqua));
+  auto* planeStateCaption = resmat::MakeLabel(this, "planeStateCaption", tr("Estado Plano Usual"),
+                                              Bold(10, colors::Aqua));
+  auto* rosetteCaption =
+      resmat::MakeLabel(this, "rosetteCaption", tr("Roseta de Tensões"), Bold(10, colors::Aqua));
+  auto* gaugesCaption = resmat::MakeLabel(this, "gaugesCaption", tr("Roseta de Extensômetros"),
+                                          Bold(10, colors::Aqua));
   // The buttons all read "Iniciar"; each takes its own letter.
-  startPlaneStateButton_ = resmat::MakeButton(
-      this, "startPlaneStateButton", QStringLiteral("&Iniciar"), resmat::ButtonKind::Yes, Bold(8));
-  startRosetteButton_ = resmat::MakeButton(this, "startRosetteButton", QStringLiteral("I&niciar"),
+  startPlaneStateButton_ = resmat::MakeButton(this, "startPlaneStateButton", tr("&Iniciar"),
+                                              resmat::ButtonKind::Yes, Bold(8));
+  startRosetteButton_ = resmat::MakeButton(this, "startRosetteButton", tr("I&niciar"),
                                            resmat::ButtonKind::Yes, Bold(8));
-  startGaugesButton_ = resmat::MakeButton(this, "startGaugesButton", QStringLiteral("Ini&ciar"),
+  startGaugesButton_ = resmat::MakeButton(this, "startGaugesButton", tr("Ini&ciar"),
                                           resmat::ButtonKind::Yes, Bold(8));
   auto* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("ResMat"),
                                    {8, true, colors::Aqua, colors::Background});

@@ -1,6 +1,7 @@
 #pragma once
 // The opening window: a picture of each calculator and a button to start it.
 // It owns the other windows, created once for the whole run.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ class GaugeWindow;
 class CalculatorWindow;
 
 class OpeningWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(planestate::OpeningWindow)
+
  public:
   OpeningWindow();
 

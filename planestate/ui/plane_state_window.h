@@ -1,5 +1,6 @@
 #pragma once
 // The usual calculator: the plane state from σx, σz, τxz, a plane angle, E and ν.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,6 +9,8 @@
 namespace planestate {
 
 class PlaneStateWindow : public CalculatorWindow {
+  Q_DECLARE_TR_FUNCTIONS(planestate::PlaneStateWindow)
+
  public:
   PlaneStateWindow(QWidget* parent, MohrWindow* mohr);
 

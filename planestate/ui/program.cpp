@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/core/catalogue.h"
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
 #include "planestate/core/calculation.h"
@@ -27,7 +28,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!args.empty() && args[0] == "--batch") return RunBatch(args, std::cin, out, err);
   const auto command = ParseCommandLine(args);
   if (!command) {
-    err << kUsage;
+    err << resmat::Translate(kUsage);
     return resmat::kExitUsage;
   }
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);

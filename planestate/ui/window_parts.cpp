@@ -48,7 +48,8 @@ ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fiel
     const std::string role = f.role;
     auto* box = new resmat::ResultBox(parent, (role + "Box").c_str(), f.digits);
     auto* caption = resmat::MakeLabel(parent, (role + "Label").c_str(),
-                                      QString::fromUtf8(f.caption), OnResult(f.points));
+                                      QCoreApplication::translate(kResultContext, f.caption),
+                                      OnResult(f.points));
     controls.boxes.emplace_back(f.key, box);
     controls.byKey[f.key] = {caption, box};
   }
@@ -57,24 +58,32 @@ ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fiel
 
 std::vector<ResultField> EquivalentFields(int points, int widePoints) {
   return {
-      {"vonmises", "vonMises", "von Mises", points, kStressDigits},
-      {"tresca", "tresca", "Tresca", points, kStressDigits},
-      {"tauabs", "absMaxShear", "Tensão tangencial máxima absoluta", widePoints, kStressDigits},
-      {"nvm", "vonMisesFactor", "von Mises", points, kStressDigits},
-      {"ntresca", "trescaFactor", "Tresca", points, kStressDigits},
+      {"vonmises", "vonMises", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "von Mises"),
+       points, kStressDigits},
+      {"tresca", "tresca", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tresca"), points,
+       kStressDigits},
+      {"tauabs", "absMaxShear",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tensão tangencial máxima absoluta"),
+       widePoints, kStressDigits},
+      {"nvm", "vonMisesFactor", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "von Mises"),
+       points, kStressDigits},
+      {"ntresca", "trescaFactor", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tresca"),
+       points, kStressDigits},
   };
 }
 
 void AddEquivalentGroup(QWidget* parent, FieldGrid& grid, const ResultControls& results,
                         int headingPoints) {
   const auto field = [&](const char* key) { return results.byKey.at(key); };
-  grid.Heading(resmat::MakeLabel(parent, "equivalentHeading",
-                                 QString::fromUtf8("Tensões equivalentes"),
-                                 OnResult(headingPoints)));
+  grid.Heading(resmat::MakeLabel(
+      parent, "equivalentHeading",
+      QCoreApplication::translate("planestate::CalculatorWindow", "Tensões equivalentes"),
+      OnResult(headingPoints)));
   grid.Row({field("vonmises"), field("tresca")});
   grid.WideCaption(field("tauabs").first, results.Box("tauabs"), 3);
   grid.Heading(resmat::MakeLabel(parent, "safetyFactorHeading",
-                                 QString::fromUtf8("Fatores de segurança (escoamento)"),
+                                 QCoreApplication::translate("planestate::CalculatorWindow",
+                                                             "Fatores de segurança (escoamento)"),
                                  OnResult(headingPoints, resmat::colors::Highlight)));
   grid.Row({field("nvm"), field("ntresca")});
 }

@@ -2,6 +2,7 @@
 // What the windows of planestate share: the looks of their captions, grids of
 // captioned boxes under headings, and showing a window over the one that
 // opens it.
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
@@ -56,7 +57,8 @@ class FieldGrid {
 
 // A result of a calculator: the key of its text, the role that names its
 // box "<role>Box" and caption "<role>Label", the caption's text and size, and
-// the digits its box has room for before it grows.
+// the digits its box has room for before it grows. The captions are marked
+// with QT_TRANSLATE_NOOP in the context kResultContext and shown translated.
 struct ResultField {
   const char* key;
   const char* role;
@@ -64,6 +66,8 @@ struct ResultField {
   int points;
   int digits;
 };
+
+inline constexpr const char* kResultContext = "planestate::CalculatorWindow";
 
 // The widths leave room for a stress of a million with its decimals and for a
 // signed strain in exponent form; a box grows for a longer text.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/core/csv.h"
+#include "common/core/language.h"
 #include "common/core/numbers.h"
 
 namespace resmat::batch {
@@ -101,6 +102,26 @@ TEST(Driver, TextFieldsTakeTheKeysAsHeader) {
     EXPECT_EQ(out.str(), expected);
     EXPECT_EQ(status, input.find("missing") != std::string::npos ? 1 : 0);
   }
+}
+
+// The driver's own words in English; the solver's message (here a fixed
+// text) is put after the line as it comes.
+TEST(Driver, NamesBadLinesInTheUsersLanguage) {
+  SetDecimalSeparator('.');
+  SetLanguage(Language::English);
+  std::string manyFields = "1";
+  for (int i = 0; i < 300; ++i) manyFields += ",1";
+  const Outcome run = RunTable("a,b\n1,x\n1\n\"1,2\n\"1\"x,2\n" + manyFields + "\n2,0\n3,1\n");
+  SetLanguage(Language::Portuguese);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "a,b,sum,ratio\n3,1,4,3\n");
+  EXPECT_EQ(run.err,
+            "Line 2, column b: 'x' is not a valid number.\n"
+            "Line 3: expected 2 fields, found 1.\n"
+            "Line 4: a quote that is not closed.\n"
+            "Line 5: text after a quoted field.\n"
+            "Line 6: more than 256 fields.\n"
+            "Line 7: Divisão por zero.\n");
 }
 
 TEST(Driver, TakesAsShownAnywhereAfterTheMode) {

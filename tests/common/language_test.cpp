@@ -183,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"named_box", [] { return MessageOf([] { ReadNumber("Vy", "abc"); }); },
                     "Vy: 'abc' não é um número válido.", "Vy: 'abc' is not a valid number."},
         // The yield stress box names itself in the user's language.
-        MessageCase{"yield_not_a_number",
-                    [] { return MessageOf([] { ReadYieldStress("abc"); }); },
+        MessageCase{"yield_not_a_number", [] { return MessageOf([] { ReadYieldStress("abc"); }); },
                     "Tensão de escoamento: 'abc' não é um número válido.",
                     "Yield stress: 'abc' is not a valid number."},
         MessageCase{"yield_not_positive", [] { return MessageOf([] { ReadYieldStress("-5"); }); },
@@ -208,7 +207,7 @@ TEST_F(InLanguage, UnknownTextStaysPortuguese) {
   SetLanguage(Language::English);
   const char* unknown = "Texto que o catálogo não conhece.";
   EXPECT_EQ(Translate(unknown), unknown);
-  EXPECT_EQ(Translate("Linha %1: %2", {"3", "x"}), "Linha 3: x");
+  EXPECT_EQ(Translate("Trecho %1: %2", {"3", "x"}), "Trecho 3: x");
 }
 
 TEST(FillPlaceholders, PutsEachPartInItsPlaceOnce) {

@@ -145,6 +145,7 @@ WidgetTexts VisibleTexts(QWidget* window) {
     return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
                                      : w->objectName().toStdString();
   };
+  const std::string prefix = name(window) + "/";
   WidgetTexts texts{{name(window) + " (title)", window->windowTitle()}};
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisibleTo(window)) continue;
@@ -152,19 +153,26 @@ WidgetTexts VisibleTexts(QWidget* window) {
     if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
     if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
-    if (!text.isEmpty()) texts[name(w)] = text;
-    if (!w->toolTip().isEmpty()) texts[name(w) + " (tooltip)"] = w->toolTip();
+    if (!text.isEmpty()) texts[prefix + name(w)] = text;
+    if (!w->toolTip().isEmpty()) texts[prefix + name(w) + " (tooltip)"] = w->toolTip();
     if (auto* box = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < box->count(); ++i)
-        texts[name(w) + " choice " + std::to_string(i + 1)] = box->itemText(i);
+        texts[prefix + name(w) + " choice " + std::to_string(i + 1)] = box->itemText(i);
     if (auto* table = qobject_cast<QTableWidget*>(w);
         table && !table->horizontalHeader()->isHidden())
       for (int c = 0; c < table->columnCount(); ++c)
         if (const QTableWidgetItem* heading = table->horizontalHeaderItem(c);
             heading && !heading->text().isEmpty())
-          texts[name(w) + " heading " + std::to_string(c + 1)] = heading->text();
+          texts[prefix + name(w) + " heading " + std::to_string(c + 1)] = heading->text();
   }
   return texts;
+}
+
+bool IsSymbol(const QString& text) {
+  static const QRegularExpression symbol(QStringLiteral(
+      "^((Sigma|Tau|Epsilon|Eps)( ?([xyzXYZ]{1,2}|[1-3]|[A-Ca-c]))?|[a-zA-Z][xyz1-3]|"
+      "beta \\(y\\)|von Mises|Tresca|[0-9]+(/[0-9]+)+|ResMat)$"));
+  return symbol.match(text).hasMatch();
 }
 
 bool HasPortugueseLetters(const QString& text) {

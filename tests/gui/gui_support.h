@@ -42,11 +42,12 @@ void Settle();
 // edits, table cells and headers. Each entry names the widget and the text.
 std::vector<std::string> TextsThatDoNotFit(QWidget* root);
 
-// Every text a window shows, by the role name of the widget that shows it:
-// labels, buttons, group titles, table headings ("<table> heading <n>"), the
-// choices of a combo box ("<box> choice <n>") and tooltips ("<widget>
-// (tooltip)"); the window's title under "<window> (title)". Only the widgets
-// the window shows (or would, once shown).
+// Every text a window shows, by "<window>/<widget>", the role names of the
+// window and of the widget that shows it: labels, buttons, group titles,
+// table headings ("<table> heading <n>"), the choices of a combo box ("<box>
+// choice <n>") and tooltips ("<widget> (tooltip)"); the window's title under
+// "<window> (title)". Only the window's own widgets that it shows (or would,
+// once shown), not those of windows it owns.
 using WidgetTexts = std::map<std::string, QString>;
 WidgetTexts VisibleTexts(QWidget* window);
 
@@ -71,5 +72,10 @@ ProgramRun RunBuiltProgram(const QString& program, const QStringList& args,
 // The user's language by the environment alone: LANG set, every variable
 // that could say otherwise removed.
 std::map<QString, QString> UserLanguage(const QString& lang);
+
+// Names of quantities that read the same in both languages: σ, τ and ε by
+// name with their indices, direction cosines, components, invariants, the
+// criteria's names, angle sets such as "0/45/90", the suite's name.
+bool IsSymbol(const QString& text);
 
 }  // namespace resmat::testing

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -35,6 +33,7 @@ using resmat::testing::DifferentPixels;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
 using resmat::testing::HasPortugueseLetters;
+using resmat::testing::IsSymbol;
 using resmat::testing::ProgramRun;
 using resmat::testing::Settle;
 using resmat::testing::TextsThatDoNotFit;
@@ -66,15 +65,6 @@ struct TriaxWindows {
   CalculatorWindow* calc = nullptr;
   MohrWindow* mohr = nullptr;
 };
-
-// Names of quantities that read the same in both languages: σ, τ and ε by
-// name with their indices, direction cosines, components, invariants.
-bool IsSymbol(const QString& text) {
-  static const QRegularExpression symbol(
-      QStringLiteral("^((Sigma|Tau|Epsilon)( ?([xyzXYZ]{1,2}|[1-3]))?|[a-zA-Z][xyz1-3]|beta "
-                     "\\(y\\)|von Mises|Tresca)$"));
-  return symbol.match(text).hasMatch();
-}
 
 class TriaxEnglish : public ::testing::TestWithParam<Program> {
  protected:
