@@ -403,6 +403,40 @@
     </message>
 </context>
 <context>
+    <name>resmat::FigureSaver</name>
+    <message>
+        <source>Imagem PNG, tamanho da janela (*.png)</source>
+        <translation>PNG image, the window&apos;s size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, o dobro do tamanho (*.png)</source>
+        <translation>PNG image, twice the size (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG, o quádruplo do tamanho (*.png)</source>
+        <translation>PNG image, four times the size (*.png)</translation>
+    </message>
+    <message>
+        <source>Desenho SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Salvar figura</source>
+        <translation>Save figure</translation>
+    </message>
+    <message>
+        <source>Salvar figura…</source>
+        <translation>Save figure…</translation>
+    </message>
+</context>
+<context>
+    <name>resmat::ResultCopier</name>
+    <message>
+        <source>Copiar resultados</source>
+        <translation>Copy results</translation>
+    </message>
+</context>
+<context>
     <name>thinwall::FileNameDialog</name>
     <message>
         <source>Arquivo</source>

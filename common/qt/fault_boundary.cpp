@@ -11,8 +11,8 @@ namespace resmat {
 namespace {
 
 void ShowMessageBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
+                  parent);
   box.exec();
 }
 

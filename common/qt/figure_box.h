@@ -16,6 +16,8 @@ class FigureBox : public QWidget {
  public:
   FigureBox(QWidget* parent, const char* name, Color background);
   void SetDrawer(Drawer drawer);
+  const Drawer& GetDrawer() const { return drawer_; }
+  Color Background() const { return background_; }
   // The message of the last paint that failed, "" after one that did not.
   const std::string& LastFault() const { return lastFault_; }
   int PaintCount() const { return paintCount_; }

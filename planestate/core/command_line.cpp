@@ -22,6 +22,23 @@ const char* const kUsage =
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain.\n";
 
+const std::vector<std::string>& InputKeys(Calculator calculator) {
+  static const std::vector<std::string> planeState = {"sigmax", "sigmaz", "tauxz",
+                                                      "teta",   "E",      "nu"};
+  static const std::vector<std::string> rosette = {"sa",   "sb",   "sc",   "ta", "tb", "tc",
+                                                   "alfa", "beta", "teta", "E",  "nu"};
+  static const std::vector<std::string> gauges = {"tha", "thb", "thc", "ea", "eb", "ec", "E", "nu"};
+  switch (calculator) {
+    case Calculator::PlaneState:
+      return planeState;
+    case Calculator::Rosette:
+      return rosette;
+    case Calculator::Gauges:
+      return gauges;
+  }
+  return planeState;
+}
+
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err) {
   resmat::batch::Table table;
@@ -36,16 +53,14 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   Calculator calculator;
   if (args[1] == "calc") {
     calculator = Calculator::PlaneState;
-    table.inputKeys = {"sigmax", "sigmaz", "tauxz", "teta", "E", "nu"};
   } else if (args[1] == "rosette") {
     calculator = Calculator::Rosette;
-    table.inputKeys = {"sa", "sb", "sc", "ta", "tb", "tc", "alfa", "beta", "teta", "E", "nu"};
   } else if (args[1] == "gaugecalc" || args[1] == "gauge") {
     calculator = Calculator::Gauges;
-    table.inputKeys = {"tha", "thb", "thc", "ea", "eb", "ec", "E", "nu"};
   } else {
     return usage();
   }
+  table.inputKeys = InputKeys(calculator);
   // Parsed as the matching --calc line with its values left out.
   std::vector<std::string> calc = {calculator == Calculator::PlaneState ? "--calc"
                                    : calculator == Calculator::Rosette  ? "--rosette"

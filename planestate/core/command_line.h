@@ -25,6 +25,15 @@ struct CommandLine {
   resmat::Size pngSize = kPlotSize;  // the picture's area
 };
 
+// The keys of the calculator's values, in the order --calc, --rosette and
+// --gaugecalc take them: they head the columns of `--batch` and name the inputs
+// wherever they are copied.
+const std::vector<std::string>& InputKeys(Calculator calculator);
+// The keys of what the calculators take besides their values: the yield
+// stress (`--yield`) and the unit of the gauge readings (`--micro`).
+inline constexpr const char* kYieldKey = "yield";
+inline constexpr const char* kUnitKey = "micro";
+
 // `--batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown]`, `args`
 // starting at `--batch`: one case of the calculator's values a line of `in`,
 // a CSV row of its inputs and results a case on `out`.

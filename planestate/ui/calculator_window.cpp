@@ -8,6 +8,7 @@
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/command_line.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/window_parts.h"
 
@@ -23,6 +24,24 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
     : QDialog(parent), calculator_(calculator), mohr_(mohr) {
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, resmat::colors::BtnFace);
+  copier_ = new resmat::ResultCopier(
+      this, [this] { return Lines(); }, Bold(8));
+}
+
+resmat::CopiedLines CalculatorWindow::Lines() const {
+  const auto line = [this](const std::string& key, const QWidget* box) {
+    QString label = box->objectName();
+    label.replace(QLatin1String("Box"), QLatin1String("Label"));
+    return resmat::BoxLine({key, findChild<QLabel*>(label), box});
+  };
+  resmat::CopiedLines lines;
+  const std::vector<std::string>& keys = InputKeys(calculator_);
+  for (std::size_t i = 0; i < inputBoxes_.size(); ++i)
+    lines.push_back(line(keys[i], inputBoxes_[i]));
+  if (yieldBox_) lines.push_back(line(kYieldKey, yieldBox_));
+  for (resmat::CopiedLine& own : OwnLines()) lines.push_back(std::move(own));
+  for (const auto& [key, box] : resultBoxes_) lines.push_back(line(key, box));
+  return lines;
 }
 
 std::vector<QLineEdit*> CalculatorWindow::MakeInputs(const std::vector<const char*>& names) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/qt/form.h"
+#include "common/qt/result_copier.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
@@ -44,6 +45,7 @@ class CalculatorWindow : public QDialog {
   void onGraphics();
 
   const std::optional<PlaneStateData>& LastCalculation() const { return lastCalculation_; }
+  resmat::ResultCopier* ResultsCopier() const { return copier_; }
 
  protected:
   // Builds the input boxes in the order of reading; `names` are their object
@@ -57,6 +59,12 @@ class CalculatorWindow : public QDialog {
   virtual CalculationOptions Options() const;
   // Controls of the window's own to put back with the defaults.
   virtual void ShowOwnDefaults() {}
+  // The lines "Copiar resultados" gives the window's own controls, after the
+  // input boxes.
+  virtual resmat::CopiedLines OwnLines() const { return {}; }
+  // Every box by its key, each with the label named as the box is ("xBox",
+  // "xLabel"): the inputs, the yield stress, the window's own, the results.
+  resmat::CopiedLines Lines() const;
   void SetResultBoxes(resmat::ResultBoxes boxes) { resultBoxes_ = std::move(boxes); }
   void ClearResults();
   // "Calcular" and "Gráficos" run the calculator's handlers.
@@ -68,6 +76,7 @@ class CalculatorWindow : public QDialog {
   std::vector<QLineEdit*> inputBoxes_;
   QLineEdit* yieldBox_ = nullptr;
   resmat::ResultBoxes resultBoxes_;
+  resmat::ResultCopier* copier_;
   std::optional<PlaneStateData> lastCalculation_;
 };
 

@@ -9,6 +9,7 @@
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/command_line.h"
 #include "planestate/ui/window_parts.h"
 
 namespace planestate {
@@ -146,6 +147,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(closeButton_, 0, 1);
   buttons->addWidget(graphicsButton_, 1, 0);
   buttons->addWidget(returnButton_, 1, 1);
+  buttons->addWidget(ResultsCopier()->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
 
   auto* rightGrid = new QGridLayout;
   FieldGrid right(rightGrid);
@@ -174,6 +176,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
       box("sigmaz"), box("tauxz"),  box("sigma1"), box("sigma2"),      box("vonmises"),
       box("tresca"), box("tauabs"), box("nvm"),    box("ntresca")};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabOrder(order[std::size(order) - 1], ResultsCopier()->Button());
   calculateButton_->setFocus();
 
   Connect(calculateButton_, graphicsButton_);
@@ -190,6 +193,12 @@ void GaugeWindow::onPreset(const std::array<const char*, 3>& angles) {
   for (std::size_t i = 0; i < angles.size(); ++i)
     angleBoxes_[i]->setText(resmat::ToQ(resmat::LocalizeDefault(angles[i])));
   ClearResults();
+}
+
+resmat::CopiedLines GaugeWindow::OwnLines() const {
+  resmat::CopiedLine unit = resmat::BoxLine({kUnitKey, findChild<QLabel*>("unitLabel"), nullptr});
+  unit.value = (microstrainButton_->isChecked() ? microstrainButton_ : strainButton_)->text();
+  return {unit};
 }
 
 void GaugeWindow::ShowOwnDefaults() { microstrainButton_->setChecked(true); }

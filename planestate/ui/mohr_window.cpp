@@ -52,10 +52,15 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
   principalButton_ =
       resmat::MakeButton(figure_, "principalStressesButton", tr("Tensões Principais"),
                          resmat::ButtonKind::Plain, Bold(8));
+  // A saved figure is the one on view: with the construction while it shows.
+  saver_ = new resmat::FigureSaver(figure_, figure_, Bold(8), [this](resmat::Canvas& canvas) {
+    Draw(canvas, lastPaintDrewPrincipal_);
+  });
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(20);
   buttons->addWidget(returnButton_);
   buttons->addWidget(principalButton_);
+  buttons->addWidget(saver_->Button());
   buttons->addStretch();
   auto* overFigure = new QVBoxLayout(figure_);
   overFigure->setContentsMargins(23, 0, 0, 2);
@@ -66,6 +71,7 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(figure_);
   setTabOrder(returnButton_, principalButton_);
+  setTabOrder(principalButton_, saver_->Button());
 
   connect(principalButton_, &QPushButton::clicked, this, [this] { onPrincipalStresses(); });
   connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
@@ -83,6 +89,10 @@ void MohrWindow::Paint(resmat::Canvas& canvas) {
   const bool principal = principalPending_ && state_;
   principalPending_ = false;
   lastPaintDrewPrincipal_ = principal;
+  Draw(canvas, principal);
+}
+
+void MohrWindow::Draw(resmat::Canvas& canvas, bool principal) const {
   const resmat::Size area{figure_->width(), figure_->height()};
   if (!state_) {
     DrawNoCalculationYet(canvas, area);

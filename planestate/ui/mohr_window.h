@@ -8,6 +8,7 @@
 
 #include "common/core/canvas.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "planestate/core/mohr_plot.h"
 
 namespace planestate {
@@ -34,17 +35,22 @@ class MohrWindow : public QDialog {
   void Paint(resmat::Canvas& canvas);
   const std::optional<PlaneStateData>& State() const { return state_; }
   resmat::FigureBox* Figure() const { return figure_; }
+  resmat::FigureSaver* FigureSaver() const { return saver_; }
   bool LastPaintDrewPrincipal() const { return lastPaintDrewPrincipal_; }
 
  private:
   resmat::FigureBox* figure_;
   QPushButton* returnButton_;
   QPushButton* principalButton_;
+  resmat::FigureSaver* saver_;
   std::optional<PlaneStateData> state_;
   // The construction is drawn by the paint that follows the click only; any
   // later paint shows the circle alone.
   bool principalPending_ = false;
   bool lastPaintDrewPrincipal_ = false;
+
+  // The figure, with the construction or without it.
+  void Draw(resmat::Canvas& canvas, bool principal) const;
 };
 
 }  // namespace planestate

@@ -60,6 +60,7 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(graphicsButton_, 0, 1);
   buttons->addWidget(returnButton_, 1, 0);
   buttons->addWidget(closeButton_, 1, 1);
+  buttons->addWidget(ResultsCopier()->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
 
   // Results: the stresses on the left, the strains on the right.
   std::vector<ResultField> fields = {
@@ -147,6 +148,7 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
       box("epsz"),     box("gamaxz"), box("epsilon"), box("gama"),   yield,
       box("vonmises"), box("tresca"), box("tauabs"),  box("nvm"),    box("ntresca")};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabOrder(order[std::size(order) - 1], ResultsCopier()->Button());
   order[0]->setFocus();
 
   Connect(calculateButton_, graphicsButton_);

@@ -132,6 +132,7 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(closeButton_, 0, 1);
   buttons->addWidget(graphicsButton_, 1, 0);
   buttons->addWidget(returnButton_, 1, 1);
+  buttons->addWidget(ResultsCopier()->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
 
   auto* rightGrid = new QGridLayout;
   FieldGrid right(rightGrid);
@@ -203,6 +204,7 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
                       box("nvm"),
                       box("ntresca")};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabOrder(order[std::size(order) - 1], ResultsCopier()->Button());
   order[0]->setFocus();
 
   Connect(calculateButton_, graphicsButton_);

@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,8 +20,11 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <set>
 
 #include "common/qt/fault_boundary.h"
+#include "common/qt/figure_saver.h"
 #include "common/qt/form.h"
 
 namespace resmat::testing {
@@ -221,6 +228,71 @@ ProgramRun RunBuiltProgram(const QString& program, const QStringList& args,
 
 std::map<QString, QString> UserLanguage(const QString& lang) {
   return {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", lang}};
+}
+
+bool SaveFigureAs(FigureSaver* saver, const std::string& path, int scale) {
+  saver->SetChooser([&](QWidget*, const std::string&) { return FigureChoice{path, scale}; });
+  return saver->onSaveFigure();
+}
+
+std::string PngProblem(const std::string& path, QSize size) {
+  QImage image;
+  if (!image.load(QString::fromStdString(path), "PNG")) return "not a PNG";
+  if (image.size() != size)
+    return "size " + std::to_string(image.width()) + "x" + std::to_string(image.height());
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != first) return "";
+  return "one colour only";
+}
+
+std::string SvgProblem(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return "cannot be read";
+  QXmlStreamReader xml(&file);
+  std::set<std::string> elements;
+  bool first = true;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const std::string name = xml.name().toString().toStdString();
+    if (first && name != "svg") return "the document is <" + name + ">";
+    first = false;
+    elements.insert(name);
+  }
+  if (xml.hasError()) return "not well-formed: " + xml.errorString().toStdString();
+  if (first) return "no element";
+  if (elements.count("image")) return "a bitmap inside";
+  if (!elements.count("path") && !elements.count("polyline") && !elements.count("line"))
+    return "no lines";
+  if (!elements.count("text")) return "no texts";
+  return "";
+}
+
+std::vector<CopiedRow> ClipboardRows() {
+  const QString text = QApplication::clipboard()->text();
+  std::vector<CopiedRow> rows;
+  if (!text.endsWith(QLatin1Char('\n'))) {
+    ADD_FAILURE() << "the last line is not ended: " << text.toStdString();
+    return rows;
+  }
+  const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    if (fields.size() != 3) {
+      ADD_FAILURE() << "not three fields: '" << line.toStdString() << "'";
+      continue;
+    }
+    rows.push_back({fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString()});
+  }
+  return rows;
+}
+
+void ResetClipboard() { QApplication::clipboard()->setText(QStringLiteral("(nothing copied)")); }
+
+void PressCopy(QWidget* widget) {
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
 }
 
 }  // namespace resmat::testing

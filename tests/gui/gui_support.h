@@ -4,12 +4,17 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace resmat {
+class FigureSaver;
+}
 
 namespace resmat::testing {
 
@@ -77,5 +82,27 @@ std::map<QString, QString> UserLanguage(const QString& lang);
 // name with their indices, direction cosines, components, invariants, the
 // criteria's names, angle sets such as "0/45/90", the suite's name.
 bool IsSymbol(const QString& text);
+
+// "Salvar figura…" with `path` chosen at `scale` in place of the dialog.
+bool SaveFigureAs(FigureSaver* saver, const std::string& path, int scale = 1);
+// What is wrong with a saved PNG: unreadable, not of `size`, or a single
+// colour; "" when nothing is.
+std::string PngProblem(const std::string& path, QSize size);
+// What is wrong with a saved SVG: not well-formed XML, not an <svg> document,
+// no lines or no texts drawn, or a bitmap inside; "" when nothing is.
+std::string SvgProblem(const std::string& path);
+
+// One line "Copiar resultados" put on the clipboard.
+struct CopiedRow {
+  std::string key, caption, value;
+  friend bool operator==(const CopiedRow&, const CopiedRow&) = default;
+};
+// The clipboard's text as lines of three tab-separated fields, each line
+// ended; text of any other form fails the calling test.
+std::vector<CopiedRow> ClipboardRows();
+// The clipboard set to a text no copy would give, to tell that one happened.
+void ResetClipboard();
+// Ctrl+C pressed in `widget`, which has the focus.
+void PressCopy(QWidget* widget);
 
 }  // namespace resmat::testing

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -554,7 +558,7 @@ std::vector<std::string> FocusChain(QWidget* window, const QWidget* first, std::
 
 TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
   PlaneStateWindow* usual = opening.PlaneState();
-  const std::vector<std::string> usualOrder = {
+  std::vector<std::string> usualOrder = {
       "sigmaXBox",    "sigmaZBox",   "tauXZBox",          "planeAngleBox",     "calculateButton",
       "returnButton", "closeButton", "sigma1Box",         "sigma2Box",         "teta1Box",
       "teta2Box",     "maxShearBox", "planeSigmaBox",     "planeTauBox",       "graphicsButton",
@@ -562,9 +566,11 @@ TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
       "epsZBox",      "gamaXZBox",   "planeEpsBox",       "planeGamaBox",      "yieldStressBox",
       "vonMisesBox",  "trescaBox",   "absMaxShearBox",    "vonMisesFactorBox", "trescaFactorBox",
       "sigmaXBox"};
+  // "Copiar resultados" closes each round.
+  usualOrder.insert(usualOrder.end() - 1, "copyResultsButton");
   EXPECT_EQ(FocusChain(usual, Find<QWidget>(usual, "sigmaXBox"), usualOrder.size()), usualOrder);
   RosetteWindow* rosette = opening.Rosette();
-  const std::vector<std::string> rosetteOrder = {
+  std::vector<std::string> rosetteOrder = {
       "calculateButton",   "returnButton",    "closeButton",       "sigma1Box",
       "sigma2Box",         "teta1Box",        "teta2Box",          "maxShearBox",
       "planeSigmaBox",     "planeTauBox",     "graphicsButton",    "sigmaABox",
@@ -577,6 +583,7 @@ TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
       "elasticModulusBox", "poissonRatioBox", "yieldStressBox",    "vonMisesBox",
       "trescaBox",         "absMaxShearBox",  "vonMisesFactorBox", "trescaFactorBox",
       "calculateButton"};
+  rosetteOrder.insert(rosetteOrder.end() - 1, "copyResultsButton");
   EXPECT_EQ(FocusChain(rosette, Find<QWidget>(rosette, "calculateButton"), rosetteOrder.size()),
             rosetteOrder);
 }
@@ -682,6 +689,100 @@ TEST_F(PlaneStateWindows, GaugesDrawTheirStateWithThePlaneOfGaugeB) {
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
   Click(mohr, "principalStressesButton");
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
+}
+
+// "Copiar resultados": the inputs by the keys of --calc with the captions and
+// texts on view, the options, then every result box, each key once.
+TEST_F(PlaneStateWindows, CopiarResultadosCopiesEveryBoxOfEachCalculator) {
+  using resmat::testing::ClipboardRows;
+  using resmat::testing::CopiedRow;
+  const std::map<Calculator, const std::vector<const char*>*> inputNames = {
+      {Calculator::PlaneState, &kUsualInputs},
+      {Calculator::Rosette, &kRosetteInputs},
+      {Calculator::Gauges, &kGaugeInputs}};
+  for (const auto& [calculator, names] : inputNames) {
+    CalculatorWindow* window = Open(calculator);
+    Type(window, "yieldStressBox", "900");
+    Click(window, "calculateButton");
+    resmat::testing::ResetClipboard();
+    Click(window, "copyResultsButton");
+    const std::vector<CopiedRow> rows = ClipboardRows();
+    std::vector<CopiedRow> expected;
+    for (std::size_t i = 0; i < names->size(); ++i)
+      expected.push_back({InputKeys(calculator)[i], Inputs(calculator)[i].caption,
+                          Inputs(calculator)[i].defaultText});
+    expected.push_back({"yield", "Tensão de escoamento", "900"});
+    if (calculator == Calculator::Gauges)
+      expected.push_back({"micro", "Leituras em", "microdeformação (×10⁻⁶)"});
+    ASSERT_GT(rows.size(), expected.size());
+    EXPECT_EQ(std::vector<CopiedRow>(rows.begin(), rows.begin() + expected.size()), expected);
+
+    // The rest: one line a result box, with its text.
+    std::multiset<std::string> shown, copied;
+    for (const auto& [name, text] : Results(window)) shown.insert(text);
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      keys.insert(rows[i].key);
+      EXPECT_NE(rows[i].caption, "") << rows[i].key;
+      if (i >= expected.size()) copied.insert(rows[i].value);
+    }
+    EXPECT_EQ(copied, shown);
+    EXPECT_EQ(keys.size(), rows.size());
+    const auto sigma1 = std::find(rows.begin(), rows.end(),
+                                  CopiedRow{"sigma1", "Sigma 1", Text(window, "sigma1Box")});
+    EXPECT_NE(sigma1, rows.end());
+    EXPECT_NE(Text(window, "sigma1Box"), "");
+    Click(window, "closeButton");
+    Settle();
+  }
+}
+
+// Ctrl+C copies the same lines from any control of a calculator, and a
+// selection in a box as it is.
+TEST_F(PlaneStateWindows, CtrlCCopiesTheResultsUnlessTextIsSelected) {
+  using resmat::testing::ClipboardRows;
+  using resmat::testing::PressCopy;
+  GaugeWindow* window = OpenGauges();
+  Click(window, "calculateButton");
+  Click(window, "copyResultsButton");
+  const auto rows = ClipboardRows();
+  for (const char* control : {"sigma1Box", "readingABox", "strainUnitButton", "calculateButton"}) {
+    resmat::testing::ResetClipboard();
+    PressCopy(Find(window, control));
+    EXPECT_EQ(ClipboardRows(), rows) << control;
+  }
+  Find<QLineEdit>(window, "sigma1Box")->setSelection(0, 3);
+  PressCopy(Find(window, "sigma1Box"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            Text(window, "sigma1Box").substr(0, 3));
+}
+
+// "Salvar figura…" writes the figure on view: the circle, and with the
+// principal stresses' construction while that shows; saving changes nothing
+// on screen.
+TEST_F(PlaneStateWindows, SalvarFiguraWritesTheFigureOnView) {
+  using resmat::testing::PngProblem;
+  using resmat::testing::SaveFigureAs;
+  using resmat::testing::SvgProblem;
+  PlaneStateWindow* window = OpenUsual();
+  Click(window, "calculateButton");
+  MohrWindow* mohr = OpenMohr(window);
+  QTemporaryDir dir;
+  const auto path = [&dir](const char* name) { return dir.filePath(name).toStdString(); };
+  FaultRecorder faults;
+  ASSERT_TRUE(SaveFigureAs(mohr->FigureSaver(), path("circle.svg")));
+  ASSERT_TRUE(SaveFigureAs(mohr->FigureSaver(), path("circle.png"), 4));
+  Click(mohr, "principalStressesButton");
+  ASSERT_TRUE(mohr->LastPaintDrewPrincipal());
+  ASSERT_TRUE(SaveFigureAs(mohr->FigureSaver(), path("construction.svg")));
+  EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
+  EXPECT_TRUE(faults.messages.empty());
+
+  EXPECT_EQ(PngProblem(path("circle.png"), mohr->Figure()->size() * 4), "");
+  EXPECT_EQ(SvgProblem(path("circle.svg")), "");
+  EXPECT_EQ(SvgProblem(path("construction.svg")), "");
+  const auto size = [&](const char* name) { return QFileInfo(dir.filePath(name)).size(); };
+  EXPECT_GT(size("construction.svg"), size("circle.svg"));
 }
 
 // Inputs that make the longest texts: stresses of millions, strains in

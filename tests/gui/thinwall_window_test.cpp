@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -540,6 +543,94 @@ TEST_F(ThinwallWindow, TheChooserOpensTheChosenFile) {
   ASSERT_EQ(faults.messages.size(), 1u);
   EXPECT_EQ(faults.messages[0], "Arquivo não encontrado: thinwall_no_such_file.txt");
   EXPECT_EQ(Count()->value(), 3);
+}
+
+// "Copiar resultados": the file's name, the section and the loads, every
+// result box by the key --calc prints it under and with its text there, and
+// every cell of the three tables, each key once.
+TEST_F(ThinwallWindow, CopiarResultadosCopiesTheSectionAndEveryResult) {
+  using resmat::testing::ClipboardRows;
+  using resmat::testing::CopiedRow;
+  const TempFile file("copy.txt", kChannelFile);
+  Open(file.Path());
+  Click(&window, "calculateButton");
+  resmat::testing::ResetClipboard();
+  Click(&window, "copyResultsButton");
+  const std::vector<CopiedRow> rows = ClipboardRows();
+  std::map<std::string, CopiedRow> byKey;
+  for (const CopiedRow& row : rows) byKey[row.key] = row;
+  EXPECT_EQ(byKey.size(), rows.size());
+  const std::size_t cells = 12 * 3 + 4 * window.StressRowCount() + 2 * window.OmegaRowCount() +
+                            3 * window.MaximumRowCount();
+  EXPECT_EQ(rows.size(), 2 + 4 + std::size(kBatchKeys) + cells);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (CopiedRow{"file", "Arquivo", file.Path()}));
+  EXPECT_EQ(rows[1], (CopiedRow{"segments", "Número de trechos", "3"}));
+  EXPECT_EQ(byKey["segment.3.11"], (CopiedRow{"segment.3.11", "tipo", "r"}));
+  EXPECT_EQ(byKey["segment.2.4"], (CopiedRow{"segment.2.4", "Xi", Cell(3, 2)}));
+  EXPECT_EQ(byKey.count("segment.4.1"), 0u);  // beyond the count
+  EXPECT_EQ(byKey["coordY"], (CopiedRow{"coordY", "Coord. Y", "0"}));
+  EXPECT_EQ(byKey["area"].caption, "Área");
+  EXPECT_EQ(byKey["alfa"].caption, "α");
+  const int last = window.StressRowCount();
+  ASSERT_GT(last, 0);
+  EXPECT_EQ(
+      byKey["row." + std::to_string(last) + ".3"],
+      (CopiedRow{"row." + std::to_string(last) + ".3", "Tf(Vz)", window.StressCell(2, last)}));
+  EXPECT_EQ(byKey["max.3.2"], (CopiedRow{"max.3.2", "τmax", window.MaximumCell(1, 3)}));
+
+  // The scalar results as the command line prints them for the same file.
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCalc({"--calc", file.Path()}, out, err), 0) << err.str();
+  std::istringstream printed(out.str());
+  int scalars = 0;
+  for (std::string line; std::getline(printed, line);) {
+    const std::size_t tab = line.find('\t');
+    const std::string key = line.substr(0, tab);
+    if (key == "row" || key == "omega" || key == "max") continue;
+    EXPECT_EQ(byKey[key].value, line.substr(tab + 1)) << key;
+    ++scalars;
+  }
+  EXPECT_EQ(scalars, static_cast<int>(std::size(kBatchKeys)));
+
+  // Ctrl+C from a result box and from the table; a selection as it is.
+  for (const char* control : {"areaBox", "stressTable", "calculateButton"}) {
+    Find<QTableWidget>(&window, "stressTable")->clearSelection();
+    resmat::testing::ResetClipboard();
+    resmat::testing::PressCopy(Find(&window, control));
+    EXPECT_EQ(ClipboardRows(), rows) << control;
+  }
+  Find<QLineEdit>(&window, "fileNameBox")->setSelection(0, 8);
+  resmat::testing::PressCopy(Find(&window, "fileNameBox"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), file.Path().substr(0, 8));
+}
+
+// "Salvar figura…" writes the drawing area: PNG at twice its size, SVG of
+// lines and texts; a place where nothing can be written keeps the old file
+// and says so.
+TEST_F(ThinwallWindow, SalvarFiguraWritesTheDrawing) {
+  using resmat::testing::SaveFigureAs;
+  QTemporaryDir dir;
+  const std::string png = dir.filePath("section.png").toStdString();
+  const std::string svg = dir.filePath("section.svg").toStdString();
+  Click(&window, "calculateButton");
+  {
+    FaultRecorder faults;
+    ASSERT_TRUE(SaveFigureAs(window.DrawingSaver(), png, 2));
+    ASSERT_TRUE(SaveFigureAs(window.DrawingSaver(), svg));
+    EXPECT_TRUE(faults.messages.empty());
+  }
+  auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
+  EXPECT_EQ(resmat::testing::PngProblem(png, area->size() * 2), "");
+  EXPECT_EQ(resmat::testing::SvgProblem(svg), "");
+  EXPECT_EQ(Button("saveFigureButton")->text(), QString::fromUtf8("Salvar figura…"));
+
+  const std::string before = Slurp(png);
+  const std::string beneath = png + "/section.svg";
+  FaultRecorder faults;
+  EXPECT_FALSE(SaveFigureAs(window.DrawingSaver(), beneath));
+  EXPECT_EQ(faults.messages, std::vector<std::string>{resmat::CannotWritePicture(beneath)});
+  EXPECT_EQ(Slurp(png), before);
 }
 
 TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels) {

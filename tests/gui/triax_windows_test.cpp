@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -365,7 +370,8 @@ TEST_P(TriaxWindows, TabRunsThroughTheInputsThenTheResultsThenTheButtons) {
   for (const InputRow& row : InputRows(program)) expected.push_back(row.name);
   if (program == Program::Stress) expected.push_back("yieldStressBox");
   for (const ResultRow& row : ResultRows(program)) expected.push_back(ResultBoxName(row.key));
-  for (const char* b : {"calculateButton", "graphicsButton", "returnButton", "closeButton"})
+  for (const char* b :
+       {"calculateButton", "graphicsButton", "returnButton", "closeButton", "copyResultsButton"})
     expected.push_back(b);
   EXPECT_EQ(TabChain(calc, Find(calc, InputRows(program)[0].name)), expected);
 }
@@ -419,6 +425,102 @@ TEST_P(TriaxWindows, TitlesCaptionsAndAcceleratorsOfEveryWindow) {
   }
   // The figure keeps its size.
   EXPECT_EQ(mohr->figure()->size(), QSize(kMohrWidth, kMohrHeight));
+}
+
+// What "Copiar resultados" should give: every box in tab order, by the key
+// the command line gives it, with its caption and its text.
+std::vector<resmat::testing::CopiedRow> ShownRows(CalculatorWindow* calc, Program program) {
+  const auto row = [calc](const std::string& key, const std::string& box) {
+    return resmat::testing::CopiedRow{
+        key, Find<QLabel>(calc, CaptionName(box).c_str())->text().simplified().toStdString(),
+        Text(calc, box.c_str())};
+  };
+  std::vector<resmat::testing::CopiedRow> rows;
+  for (const InputRow& input : InputRows(program))
+    rows.push_back(row(InputKeys(program)[input.text], input.name));
+  if (program == Program::Stress) rows.push_back(row("yield", "yieldStressBox"));
+  for (const ResultRow& result : ResultRows(program))
+    rows.push_back(row(result.key, ResultBoxName(result.key)));
+  return rows;
+}
+
+TEST_P(TriaxWindows, CopiarResultadosCopiesEveryBoxByItsKey) {
+  using resmat::testing::ClipboardRows;
+  using resmat::testing::PressCopy;
+  using resmat::testing::ResetClipboard;
+  const Program program = GetParam().program;
+  Start();
+  // Nothing calculated yet: every result is there, empty.
+  ResetClipboard();
+  Click(calc, "copyResultsButton");
+  auto rows = ClipboardRows();
+  ASSERT_EQ(rows, ShownRows(calc, program));
+  EXPECT_EQ(rows.back().value, "");
+
+  if (program == Program::Stress) Type(calc, "yieldStressBox", "250");
+  Click(calc, "calculateButton");
+  ResetClipboard();
+  Click(calc, "copyResultsButton");
+  rows = ClipboardRows();
+  EXPECT_EQ(rows, ShownRows(calc, program));
+  std::set<std::string> keys;
+  int cx = 0;
+  for (const auto& r : rows) {
+    keys.insert(r.key);
+    cx += r.caption == "cx";
+  }
+  EXPECT_EQ(keys.size(), rows.size());
+  EXPECT_EQ(cx, 3);  // one caption, three keys
+  const auto sigma1 = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+    return r.key == (program == Program::Stress ? "sigma1" : "eps1");
+  });
+  ASSERT_NE(sigma1, rows.end());
+  EXPECT_EQ(sigma1->value, GetParam().results.at(sigma1->key));
+
+  // Ctrl+C in a result box, in an input box and on a button does the same.
+  for (const std::string& box :
+       {ResultBoxName(ResultRows(program)[0].key), std::string(InputRows(program)[1].name)}) {
+    ResetClipboard();
+    PressCopy(Find(calc, box.c_str()));
+    EXPECT_EQ(ClipboardRows(), rows) << box;
+  }
+  ResetClipboard();
+  PressCopy(Find(calc, "calculateButton"));
+  EXPECT_EQ(ClipboardRows(), rows);
+  // Text selected in a box is what is copied there.
+  auto* input = Find<QLineEdit>(calc, InputRows(program)[0].name);
+  input->setText("123.5");
+  input->setSelection(1, 3);
+  PressCopy(input);
+  EXPECT_EQ(QApplication::clipboard()->text(), "23.");
+}
+
+// "Salvar figura…" of the Mohr window: the circles at twice the figure's
+// size as PNG, and as an SVG of lines and texts holding the principal values.
+TEST_P(TriaxWindows, SalvarFiguraWritesTheCirclesAsPngAndSvg) {
+  using resmat::testing::PngProblem;
+  using resmat::testing::SaveFigureAs;
+  using resmat::testing::SvgProblem;
+  Start();
+  Click(calc, "calculateButton");
+  OpenMohr();
+  QTemporaryDir dir;
+  const std::string png = dir.filePath("mohr.png").toStdString();
+  const std::string svg = dir.filePath("mohr.svg").toStdString();
+  FaultRecorder faults;
+  ASSERT_TRUE(SaveFigureAs(mohr->figureSaver(), png, 2));
+  ASSERT_TRUE(SaveFigureAs(mohr->figureSaver(), svg));
+  EXPECT_TRUE(faults.messages.empty());
+  EXPECT_EQ(Find<QPushButton>(mohr, "saveFigureButton")->text(),
+            QString::fromUtf8("Salvar figura…"));
+  EXPECT_EQ(PngProblem(png, mohr->figure()->size() * 2), "");
+  EXPECT_EQ(SvgProblem(svg), "");
+  QFile file(QString::fromStdString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  const std::string first = GetParam().program == Program::Stress ? "sigma1" : "eps1";
+  EXPECT_TRUE(text.contains(QString::fromStdString(">" + GetParam().results.at(first))))
+      << GetParam().results.at(first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TriaxWindows, ::testing::Values(kStress, kStrain),

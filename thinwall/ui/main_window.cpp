@@ -475,6 +475,9 @@ QLayout* MainWindow::BuildButtonsRow() {
   viewSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   QLabel* credit = resmat::MakeLabel(this, "creditLabel", tr("Projeto ResMat"),
                                      Look{8, true, colors::Blue, colors::Silver});
+  drawingSaver_ = new resmat::FigureSaver(drawingArea_, this, Bold());
+  copier_ = new resmat::ResultCopier(
+      this, [this] { return CopiedResults(); }, Bold());
   auto* row = new QHBoxLayout;
   row->setContentsMargins(5, 0, 0, 0);
   row->setSpacing(8);
@@ -482,10 +485,39 @@ QLayout* MainWindow::BuildButtonsRow() {
     row->addWidget(button);
   row->addSpacing(8);
   row->addWidget(viewSelector_);
+  row->addSpacing(8);
+  row->addWidget(drawingSaver_->Button());
+  row->addWidget(copier_->Button());
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
   return row;
+}
+
+resmat::CopiedLines MainWindow::CopiedResults() const {
+  const auto line = [this](const std::string& key, const char* label, const QWidget* box) {
+    return resmat::BoxLine({key, findChild<QLabel*>(QLatin1String(label)), box});
+  };
+  resmat::CopiedLines lines = {line("file", "fileNameLabel", fileNameBox_),
+                               line("segments", "segmentCountLabel", segmentCountBox_)};
+  const auto append = [&lines](resmat::CopiedLines more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+  };
+  append(resmat::TableLines("segment", segmentTable_, segmentCountBox_->value()));
+  constexpr const char* kLoadKeys[] = {"vy", "coordY", "vx", "coordX"};
+  for (std::size_t i = 0; i < loadBoxes_.size(); ++i)
+    lines.push_back(line(kLoadKeys[i], kLoadLabelNames[i], loadBoxes_[i]));
+  for (const ResultField& field : kPropertyFields)
+    lines.push_back(line(field.key, field.label, findChild<QLineEdit*>(field.box)));
+  lines.push_back(
+      line(kWarpingField.key, kWarpingField.label, findChild<QLineEdit*>(kWarpingField.box)));
+  for (const ResultField& field : kShearCentreFields)
+    lines.push_back(line(field.key, field.label, findChild<QLineEdit*>(field.box)));
+  // The tables under the keys of their rows on the command line.
+  append(resmat::TableLines("row", stressTable_, stressTable_->rowCount()));
+  append(resmat::TableLines("omega", omegaTable_, omegaTable_->rowCount()));
+  append(resmat::TableLines("max", maximaTable_, maximaTable_->rowCount()));
+  return lines;
 }
 
 std::string MainWindow::SegmentCell(int column, int row) const {

@@ -19,7 +19,9 @@
 
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "common/qt/form.h"
+#include "common/qt/result_copier.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
@@ -55,6 +57,9 @@ class MainWindow : public QWidget {
   const Animation& AnimationState() const { return animation_; }
   bool HasCalculation() const { return hasCalculation_; }
   FileNameDialog* FileNameMessage() const { return fileNameDialog_; }
+  // "Salvar figura…" of the drawing area and "Copiar resultados".
+  resmat::FigureSaver* DrawingSaver() const { return drawingSaver_; }
+  resmat::ResultCopier* ResultsCopier() const { return copier_; }
 
   // Asks the user for an existing file, starting from the name in the box;
   // an empty name when the user cancels.
@@ -88,6 +93,9 @@ class MainWindow : public QWidget {
   QWidget* BuildInputPanel();
   QWidget* BuildResultsPanel();
   QLayout* BuildButtonsRow();
+  // What "Copiar resultados" copies: the file's name, the section and its
+  // loads, then every result, boxes and tables.
+  resmat::CopiedLines CopiedResults() const;
 
   LoadTexts ReadLoadTexts() const;
   std::vector<SegmentRow> ReadRows() const;
@@ -132,6 +140,8 @@ class MainWindow : public QWidget {
   QPushButton* returnButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
   QComboBox* viewSelector_ = nullptr;
+  resmat::FigureSaver* drawingSaver_ = nullptr;
+  resmat::ResultCopier* copier_ = nullptr;
 
   QTimer* animationTimer_ = nullptr;
   FileNameDialog* fileNameDialog_ = nullptr;

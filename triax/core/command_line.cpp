@@ -94,6 +94,14 @@ std::string Usage(Program program) {
   return usage;
 }
 
+const std::array<std::string, 12>& InputKeys(Program program) {
+  static const std::array<std::string, 12> stress = {"sx",   "sy",   "sz",   "txy", "tyz", "tzx",
+                                                     "alfa", "beta", "gama", "nx",  "ny",  "nz"};
+  static const std::array<std::string, 12> strain = {"ex", "ey", "ez", "gxy", "gyz", "gxz",
+                                                     "nx", "ny", "nz", "tx",  "ty",  "tz"};
+  return program == Program::Stress ? stress : strain;
+}
+
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
                               std::string& fault, const std::string& yield) {
   fault.clear();
@@ -147,10 +155,8 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
   }
   // The fields were read with a point, and so is every text they are given as.
   resmat::SetDecimalSeparator('.');
-  table.inputKeys = stress ? std::vector<std::string>{"sx",   "sy",   "sz",   "txy", "tyz", "tzx",
-                                                      "alfa", "beta", "gama", "nx",  "ny",  "nz"}
-                           : std::vector<std::string>{"ex", "ey", "ez", "gxy", "gyz", "gxz",
-                                                      "nx", "ny", "nz", "tx",  "ty",  "tz"};
+  const auto& keys = InputKeys(program);
+  table.inputKeys.assign(keys.begin(), keys.end());
   // The keys of a whole calculation; a yield stress that fails fails every case, told once.
   std::string fault;
   const resmat::ResultTexts whole =

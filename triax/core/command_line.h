@@ -37,6 +37,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
                                    Program program = Program::Stress);
 std::string Usage(Program program);
 
+// The keys of the 12 values `--calc` takes, in their order: they head the
+// columns of `--batch` and name the inputs wherever they are copied.
+const std::array<std::string, 12>& InputKeys(Program program);
+// The key of triaxstress's yield stress (`--yield`).
+inline constexpr const char* kYieldKey = "yield";
+
 // The result texts of the finished groups; `fault` gets the message of the
 // step that failed, or stays "". triaxstress computes the equivalent stresses
 // (with the safety factors when `yield` is not blank) right after the

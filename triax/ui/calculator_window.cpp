@@ -143,6 +143,9 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
                                        resmat::ButtonKind::Retry, colors::WindowText);
   closeButton_ = MakeCalculatorButton(panel_, "closeButton", tr("&Fechar"),
                                       resmat::ButtonKind::Close, colors::WindowText);
+  copier_ = new resmat::ResultCopier(
+      this, [this] { return resmat::BoxLines(copiedBoxes_); }, LookOf(kControl, true));
+  copier_->Button()->setMinimumSize(75, 25);
   BuildLayout();
 
   mohrWindow_ = new MohrWindow(this);
@@ -191,20 +194,22 @@ void CalculatorWindow::BuildLayout() {
     QLabel* caption;
     QLineEdit* box;
     Place place;
+    std::string key;
   };
   std::vector<Pair> pairs;
   for (const InputRow& row : InputRows(program_)) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
     pairs.push_back(
         {MakeCaption(panel_, row.name, QString::fromUtf8(InputCaption(program_, row)), look),
-         inputBoxes_[row.text], row.place});
+         inputBoxes_[row.text], row.place, InputKeys(program_)[row.text]});
   }
   if (yieldBox_) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
     pairs.push_back({MakeCaption(panel_, "yieldStressBox",
                                  QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)), look),
                      yieldBox_,
-                     {Group::SafetyFactors, 0, kCentred}});
+                     {Group::SafetyFactors, 0, kCentred},
+                     kYieldKey});
   }
   for (size_t i = 0; i < ResultRows(program_).size(); ++i) {
     const ResultRow& row = ResultRows(program_)[i];
@@ -212,8 +217,9 @@ void CalculatorWindow::BuildLayout() {
     const Look look{group.largeCaptions ? kLargeCaption : kCaption, true, colors::ActiveCaption,
                     colors::Aqua};
     pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), tr(row.caption), look),
-                     resultBoxes_[i].second, row.place});
+                     resultBoxes_[i].second, row.place, row.key});
   }
+  for (const Pair& pair : pairs) copiedBoxes_.push_back({pair.key, pair.caption, pair.box});
 
   for (const GroupRow& group : GroupRows(program_)) {
     const int s = group.side == Side::Left ? 0 : 1;
@@ -257,6 +263,7 @@ void CalculatorWindow::BuildLayout() {
     buttons->addWidget(graphicsButton_, 0, 1);
     buttons->addWidget(returnButton_, 1, 0);
     buttons->addWidget(closeButton_, 1, 1);
+    buttons->addWidget(copier_->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
     right->addStretch();
     right->addLayout(buttons);
     left->addStretch();
@@ -264,7 +271,8 @@ void CalculatorWindow::BuildLayout() {
     // The buttons in a row under the inputs and the principal values.
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    for (QPushButton* b : {calculateButton_, graphicsButton_, returnButton_, closeButton_})
+    for (QPushButton* b :
+         {calculateButton_, graphicsButton_, returnButton_, closeButton_, copier_->Button()})
       buttons->addWidget(b);
     buttons->addStretch();
     left->addStretch();

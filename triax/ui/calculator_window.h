@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/qt/form.h"
+#include "common/qt/result_copier.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
 
@@ -39,6 +40,7 @@ class CalculatorWindow : public QWidget {
   // The optional yield stress box of triaxstress, null in triaxstrain.
   QLineEdit* yieldBox() const { return yieldBox_; }
   MohrWindow* mohrWindow() const { return mohrWindow_; }
+  resmat::ResultCopier* resultCopier() const { return copier_; }
   // What the Mohr window draws: the state of the last calculation that
   // finished since the results were last emptied, none otherwise.
   const std::optional<TriaxialStateData>& figureState() const { return figureState_; }
@@ -57,6 +59,9 @@ class CalculatorWindow : public QWidget {
   QPushButton* graphicsButton_ = nullptr;
   QPushButton* returnButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  // Every box by its command-line key with its caption, in tab order.
+  std::vector<resmat::CopiedBox> copiedBoxes_;
+  resmat::ResultCopier* copier_ = nullptr;
   MohrWindow* mohrWindow_ = nullptr;
   std::optional<TriaxialStateData> figureState_;
 };

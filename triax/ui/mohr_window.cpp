@@ -45,12 +45,19 @@ MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   returnButton_ = resmat::MakeButton(figure_, "returnButton", tr("&Retornar"),
                                      resmat::ButtonKind::Retry, LookOf(8, true));
   returnButton_->setMinimumSize(75, 25);
+  saver_ = new resmat::FigureSaver(figure_, figure_, LookOf(8, true));
+  saver_->Button()->setMinimumSize(75, 25);
 
-  // The button stands on the figure's lower left corner, below the drawing.
+  // The buttons stand on the figure's lower left corner, below the drawing.
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(20);
+  buttons->addWidget(returnButton_);
+  buttons->addWidget(saver_->Button());
+  buttons->addStretch();
   auto* onFigure = new QVBoxLayout(figure_);
   onFigure->setContentsMargins(23, 0, 0, 3);
   onFigure->addStretch();
-  onFigure->addWidget(returnButton_, 0, Qt::AlignLeft);
+  onFigure->addLayout(buttons);
 
   auto* inPanel = new QVBoxLayout(panel);
   inPanel->setContentsMargins(1, 1, 1, 1);

@@ -8,6 +8,7 @@
 
 #include "common/core/canvas.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "triax/core/mohr_three_circles.h"
 
 namespace triax {
@@ -31,12 +32,14 @@ class MohrWindow : public QWidget {
   void SetState(const std::optional<TriaxialStateData>& state);
   const std::optional<TriaxialStateData>& state() const { return state_; }
   resmat::FigureBox* figure() const { return figure_; }
+  resmat::FigureSaver* figureSaver() const { return saver_; }
 
   void onReturn();  // "&Retornar"
 
  private:
   resmat::FigureBox* figure_ = nullptr;
   QPushButton* returnButton_ = nullptr;
+  resmat::FigureSaver* saver_ = nullptr;
   std::optional<TriaxialStateData> state_;
 };
 

@@ -1,0 +1,133 @@
+#include "common/qt/figure_saver.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "common/core/figure.h"
+#include "common/qt/fault_boundary.h"
+#include "common/qt/program.h"
+#include "common/qt/qt_canvas.h"
+
+namespace resmat {
+
+namespace {
+
+// Draws the figure on `painter`, whose device is `scale` times the area.
+std::string DrawScaled(QPainter& painter, QSize size, int scale, Color background,
+                       const Drawer& drawer) {
+  painter.scale(scale, scale);
+  painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(background));
+  QtCanvas canvas(painter);
+  return DrawGuarded(canvas, drawer);
+}
+
+bool SaveSvg(const std::string& path, QSize size, int scale, Color background, const Drawer& drawer,
+             std::string* fault) {
+  QSaveFile file(ToQ(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(size * scale);
+  svg.setViewBox(QRect(QPoint(0, 0), size * scale));
+  svg.setResolution(96);
+  svg.setTitle(QFileInfo(ToQ(path)).completeBaseName());
+  svg.setDescription(QStringLiteral("ResMat"));
+  QPainter painter;
+  if (!painter.begin(&svg)) {
+    file.cancelWriting();
+    return false;
+  }
+  const std::string message = DrawScaled(painter, size, scale, background, drawer);
+  if (fault) *fault = message;
+  // The generator writes the document's end here.
+  painter.end();
+  return file.commit();
+}
+
+// The choices of the file dialog: a format, and for PNG how many times the
+// window's size.
+struct FileKind {
+  const char* filter;
+  const char* suffix;
+  int scale;
+};
+constexpr FileKind kFileKinds[] = {
+    {QT_TRANSLATE_NOOP("resmat::FigureSaver", "Imagem PNG, tamanho da janela (*.png)"), "png", 1},
+    {QT_TRANSLATE_NOOP("resmat::FigureSaver", "Imagem PNG, o dobro do tamanho (*.png)"), "png", 2},
+    {QT_TRANSLATE_NOOP("resmat::FigureSaver", "Imagem PNG, o quádruplo do tamanho (*.png)"), "png",
+     4},
+    {QT_TRANSLATE_NOOP("resmat::FigureSaver", "Desenho SVG (*.svg)"), "svg", 1},
+};
+
+FigureChoice ChooseWithDialog(QWidget* parent, const std::string& suggested) {
+  QStringList filters;
+  for (const FileKind& kind : kFileKinds) filters << FigureSaver::tr(kind.filter);
+  QString selected = filters.front();
+  if (FigureFormatOf(suggested) == FigureFormat::Svg) selected = filters.back();
+  QString path =
+      QFileDialog::getSaveFileName(parent, FigureSaver::tr("Salvar figura"), ToQ(suggested),
+                                   filters.join(QStringLiteral(";;")), &selected);
+  if (path.isEmpty()) return {};
+  const auto kind =
+      std::find_if(std::begin(kFileKinds), std::end(kFileKinds),
+                   [&](const FileKind& k) { return FigureSaver::tr(k.filter) == selected; });
+  const FileKind& chosen = kind == std::end(kFileKinds) ? kFileKinds[0] : *kind;
+  // A name without a suffix takes the chosen format's.
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(chosen.suffix);
+  return {ToStd(path), FigureFormatOf(ToStd(path)) == FigureFormat::Png ? chosen.scale : 1};
+}
+
+}  // namespace
+
+FigureFormat FigureFormatOf(const std::string& path) {
+  return QFileInfo(ToQ(path)).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+             ? FigureFormat::Svg
+             : FigureFormat::Png;
+}
+
+bool SaveFigure(const std::string& path, QSize size, int scale, Color background,
+                const Drawer& drawer, std::string* fault) {
+  scale = std::max(1, scale);
+  if (FigureFormatOf(path) == FigureFormat::Svg)
+    return SaveSvg(path, size, scale, background, drawer, fault);
+  QImage image(size * scale, QImage::Format_RGB32);
+  if (image.isNull()) return false;
+  std::string message;
+  {
+    QPainter painter(&image);
+    message = DrawScaled(painter, size, scale, background, drawer);
+  }
+  if (fault) *fault = message;
+  return SavePng(image, path);
+}
+
+FigureSaver::FigureSaver(FigureBox* figure, QWidget* buttonParent, const Look& look, Drawer drawer)
+    : QObject(buttonParent),
+      figure_(figure),
+      drawer_(std::move(drawer)),
+      button_(MakeButton(buttonParent, "saveFigureButton", tr("Salvar figura…"), ButtonKind::Plain,
+                         look)) {
+  connect(button_, &QPushButton::clicked, this, [this] { onSaveFigure(); });
+}
+
+bool FigureSaver::onSaveFigure() {
+  QWidget* window = figure_->window();
+  const std::string suggested = last_.empty() ? std::string("figura.png") : last_;
+  const FigureChoice choice =
+      choose_ ? choose_(window, suggested) : ChooseWithDialog(window, suggested);
+  if (choice.path.empty()) return false;
+  last_ = choice.path;
+  if (SaveFigure(choice.path, figure_->size(), choice.scale, figure_->Background(),
+                 drawer_ ? drawer_ : figure_->GetDrawer()))
+    return true;
+  ReportFault(window, ToQ(CannotWritePicture(choice.path)));
+  return false;
+}
+
+}  // namespace resmat

@@ -1,0 +1,62 @@
+#pragma once
+// "Salvar figura…": the figure of a FigureBox written to a file, PNG or SVG,
+// at the box's size or a whole multiple of it. The SVG is the same drawing
+// made on an SVG painter, lines and texts, not a picture of the screen.
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSize>
+#include <functional>
+#include <string>
+
+#include "common/core/canvas.h"
+#include "common/qt/figure_box.h"
+#include "common/qt/form.h"
+
+namespace resmat {
+
+enum class FigureFormat { Png, Svg };
+// ".svg" in any case is SVG; any other name is PNG.
+FigureFormat FigureFormatOf(const std::string& path);
+
+// Writes what `drawer` draws in an area of `size`, `scale` times larger in
+// each direction, as the name's format asks. The old file stays whole until
+// the new one is written; false when it cannot be written (the file is then
+// as it was). A fault of the figure is written inside it and kept in `fault`.
+bool SaveFigure(const std::string& path, QSize size, int scale, Color background,
+                const Drawer& drawer, std::string* fault = nullptr);
+
+// What the user chose to save: the file and how many times the figure's size.
+struct FigureChoice {
+  std::string path;  // empty: cancelled
+  int scale = 1;
+};
+// Asks for the file, starting from `suggested`.
+using FigureChooser = std::function<FigureChoice(QWidget* parent, const std::string& suggested)>;
+
+// The button and what it does, for one figure; owned by the button's parent.
+class FigureSaver : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(resmat::FigureSaver)
+
+ public:
+  // The button ("saveFigureButton") is made under `buttonParent`, in `look`.
+  // The file gets what `drawer` draws at the box's size, or without one what
+  // the box paints.
+  FigureSaver(FigureBox* figure, QWidget* buttonParent, const Look& look = {}, Drawer drawer = {});
+
+  QPushButton* Button() const { return button_; }
+  // Replaces the file dialog (tests choose without one).
+  void SetChooser(FigureChooser chooser) { choose_ = std::move(chooser); }
+
+  // The click: asks for the file and writes the figure as it stands. False
+  // when nothing was chosen or the file could not be written (reported).
+  bool onSaveFigure();
+
+ private:
+  FigureBox* figure_;
+  Drawer drawer_;
+  QPushButton* button_;
+  FigureChooser choose_;
+  std::string last_;  // the last name chosen, where the next choice starts
+};
+
+}  // namespace resmat
