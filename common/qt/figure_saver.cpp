@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <string_view>
 
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
@@ -78,9 +79,10 @@ FigureChoice ChooseWithDialog(QWidget* parent, const std::string& suggested) {
       std::find_if(std::begin(kFileKinds), std::end(kFileKinds),
                    [&](const FileKind& k) { return FigureSaver::tr(k.filter) == selected; });
   const FileKind& chosen = kind == std::end(kFileKinds) ? kFileKinds[0] : *kind;
-  // A name without a suffix takes the chosen format's.
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(chosen.suffix);
-  return {ToStd(path), FigureFormatOf(ToStd(path)) == FigureFormat::Png ? chosen.scale : 1};
+  const std::string named =
+      FigureFileName(ToStd(path), std::string_view(chosen.suffix) == "svg" ? FigureFormat::Svg
+                                                                           : FigureFormat::Png);
+  return {named, FigureFormatOf(named) == FigureFormat::Png ? chosen.scale : 1};
 }
 
 }  // namespace
@@ -89,6 +91,14 @@ FigureFormat FigureFormatOf(const std::string& path) {
   return QFileInfo(ToQ(path)).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
              ? FigureFormat::Svg
              : FigureFormat::Png;
+}
+
+std::string FigureFileName(const std::string& typed, FigureFormat chosen) {
+  const QString suffix = QFileInfo(ToQ(typed)).suffix();
+  if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ||
+      suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+    return typed;
+  return typed + (chosen == FigureFormat::Svg ? ".svg" : ".png");
 }
 
 bool SaveFigure(const std::string& path, QSize size, int scale, Color background,

@@ -17,6 +17,10 @@ namespace resmat {
 enum class FigureFormat { Png, Svg };
 // ".svg" in any case is SVG; any other name is PNG.
 FigureFormat FigureFormatOf(const std::string& path);
+// The name the dialog writes: a name ending in ".png" or ".svg" as typed, any
+// other (no suffix, "figura.jpg", "v1.2") with the chosen format's suffix
+// added, so that a file's name always says what it holds.
+std::string FigureFileName(const std::string& typed, FigureFormat chosen);
 
 // Writes what `drawer` draws in an area of `size`, `scale` times larger in
 // each direction, as the name's format asks. The old file stays whole until

@@ -206,6 +206,27 @@ TEST(SaveFigure, AnSvgIsTheSameDrawingInLinesAndTexts) {
   EXPECT_NE(svg.find("#ff0000"), std::string::npos) << svg;  // the red line
 }
 
+// A name the dialog returns keeps ".png" or ".svg" in any case; any other
+// gets the chosen format's suffix, and the file then holds what it says.
+TEST(SaveFigure, TheFileNameSaysWhatItHolds) {
+  using enum FigureFormat;
+  struct Case {
+    const char* typed;
+    FigureFormat chosen;
+    const char* written;
+    FigureFormat holds;
+  };
+  for (const Case& c : {Case{"fig.png", Svg, "fig.png", Png}, Case{"fig.SVG", Png, "fig.SVG", Svg},
+                        Case{"fig", Png, "fig.png", Png}, Case{"fig", Svg, "fig.svg", Svg},
+                        Case{"fig.jpg", Png, "fig.jpg.png", Png},
+                        Case{"exercise v1.2", Svg, "exercise v1.2.svg", Svg},
+                        Case{"/tmp/a.b/fig", Png, "/tmp/a.b/fig.png", Png}}) {
+    const std::string written = FigureFileName(c.typed, c.chosen);
+    EXPECT_EQ(written, c.written) << c.typed;
+    EXPECT_EQ(FigureFormatOf(written), c.holds) << c.typed;
+  }
+}
+
 // A fault inside the figure is written into it, as on screen, and the file
 // is still written.
 TEST(SaveFigure, AFaultOfTheFigureIsKept) {
