@@ -428,6 +428,10 @@
         <source>Salvar figura…</source>
         <translation>Save figure…</translation>
     </message>
+    <message>
+        <source>figura.png</source>
+        <translation>figure.png</translation>
+    </message>
 </context>
 <context>
     <name>resmat::ResultCopier</name>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
@@ -13,22 +14,33 @@ namespace resmat {
 void UseLanguage(Language language) {
   SetLanguage(language);
   if (!QCoreApplication::instance()) return;
-  // The English texts of the windows, built into every program (see
-  // translations/resmat_en.ts); Portuguese is the texts as written.
-  static QTranslator* english = nullptr;
-  if (english) {
-    QCoreApplication::removeTranslator(english);
-    delete english;
-    english = nullptr;
+  // The English texts of the windows are built into every program (see
+  // translations/resmat_en.ts); Portuguese is the texts as written. Qt's own
+  // texts (the file dialog's buttons and labels, a message box's "OK") are
+  // English as written, so Portuguese takes them from Qt's translations.
+  static QTranslator* ours = nullptr;
+  static QTranslator* qts = nullptr;
+  for (QTranslator** translator : {&ours, &qts}) {
+    if (!*translator) continue;
+    QCoreApplication::removeTranslator(*translator);
+    delete *translator;
+    *translator = nullptr;
   }
-  if (language != Language::English) return;
-  english = new QTranslator;
-  if (english->load(QStringLiteral(":/i18n/resmat_en.qm"))) {
-    QCoreApplication::installTranslator(english);
-  } else {
-    delete english;
-    english = nullptr;
-  }
+  const auto install = [](QTranslator*& translator, const QString& file, const QString& folder) {
+    translator = new QTranslator;
+    if (translator->load(file, folder)) {
+      QCoreApplication::installTranslator(translator);
+    } else {
+      // Without the file the texts stay as written: a mixed window, not a failure.
+      delete translator;
+      translator = nullptr;
+    }
+  };
+  if (language == Language::English)
+    install(ours, QStringLiteral("resmat_en.qm"), QStringLiteral(":/i18n"));
+  else
+    install(qts, QStringLiteral("qtbase_pt_BR.qm"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void UseSystemDecimalSeparator() {

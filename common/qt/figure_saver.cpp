@@ -128,7 +128,7 @@ FigureSaver::FigureSaver(FigureBox* figure, QWidget* buttonParent, const Look& l
 
 bool FigureSaver::onSaveFigure() {
   QWidget* window = figure_->window();
-  const std::string suggested = last_.empty() ? std::string("figura.png") : last_;
+  const std::string suggested = last_.empty() ? ToStd(tr("figura.png")) : last_;
   const FigureChoice choice =
       choose_ ? choose_(window, suggested) : ChooseWithDialog(window, suggested);
   if (choice.path.empty()) return false;

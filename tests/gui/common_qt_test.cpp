@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "common/core/faults.h"
+#include "common/core/language.h"
+#include "common/qt/app.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
@@ -22,6 +24,19 @@
 
 namespace resmat {
 namespace {
+
+// Qt's own texts follow the language too: the file dialog of "Salvar figura…"
+// and of thinwall's "…" is Portuguese in a Portuguese window.
+TEST(UseLanguage, QtsOwnTextsFollowTheLanguage) {
+  const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+  UseLanguage(Language::Portuguese);
+  EXPECT_EQ(lookIn(), QStringLiteral("Procurar em:"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  UseLanguage(Language::English);
+  EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+  UseLanguage(Language::Portuguese);
+  EXPECT_EQ(lookIn(), QStringLiteral("Procurar em:"));
+}
 
 TEST(QtCanvas, DrawsWithThePenColour) {
   const QImage image = RenderFigure(40, 40, colors::White, [](Canvas& c) {
