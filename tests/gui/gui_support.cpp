@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -185,6 +185,24 @@ bool IsSymbol(const QString& text) {
 bool HasPortugueseLetters(const QString& text) {
   static const QRegularExpression letters(QStringLiteral("[ãõçáéíóúâêôàÁÉÍÓÚÂÊÔÃÕÇ]"));
   return letters.match(text).hasMatch();
+}
+
+int ExpectTranslated(const WidgetTexts& portuguese, const WidgetTexts& english,
+                     const std::function<bool(const QString&)>& readsTheSame) {
+  EXPECT_EQ(english.size(), portuguese.size());
+  int translated = 0;
+  for (const auto& [name, text] : english) {
+    const auto before = portuguese.find(name);
+    if (before == portuguese.end()) {
+      ADD_FAILURE() << name << " has no Portuguese text";
+      continue;
+    }
+    EXPECT_TRUE(text != before->second || readsTheSame(text))
+        << name << ": '" << text.toStdString() << "' is still the Portuguese text";
+    EXPECT_FALSE(HasPortugueseLetters(text)) << name << ": '" << text.toStdString() << "'";
+    translated += text != before->second;
+  }
+  return translated;
 }
 
 int DifferentPixels(const QImage& a, const QImage& b) {

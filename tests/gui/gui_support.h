@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ WidgetTexts VisibleTexts(QWidget* window);
 
 // Letters that only the Portuguese words of the programs have.
 bool HasPortugueseLetters(const QString& text);
+
+// The same windows' texts in both languages: each English text is there for
+// its Portuguese one, differs from it unless `readsTheSame` (symbols, names)
+// lets it stay, and has no Portuguese letter. A failure for each that is not;
+// returns how many texts changed, for a check that the sentences were seen.
+int ExpectTranslated(const WidgetTexts& portuguese, const WidgetTexts& english,
+                     const std::function<bool(const QString&)>& readsTheSame);
 
 // Pixels that differ between two pictures of the same size.
 int DifferentPixels(const QImage& a, const QImage& b);

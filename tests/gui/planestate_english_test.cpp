@@ -28,9 +28,9 @@ namespace {
 
 using resmat::Language;
 using resmat::testing::Click;
+using resmat::testing::ExpectTranslated;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
-using resmat::testing::HasPortugueseLetters;
 using resmat::testing::IsSymbol;
 using resmat::testing::ProgramRun;
 using resmat::testing::Settle;
@@ -94,18 +94,8 @@ TEST_F(PlaneStateEnglish, NoPortugueseTextIsLeft) {
   resmat::UseLanguage(Language::English);
   const Texts english = AllTexts();
 
-  ASSERT_EQ(english.size(), portuguese.size());
-  int translated = 0;
-  for (const auto& [name, text] : english) {
-    ASSERT_TRUE(portuguese.count(name)) << name;
-    const QString& before = portuguese.at(name);
-    EXPECT_TRUE(text != before || IsSymbol(text))
-        << name << ": '" << text.toStdString() << "' is still the Portuguese text";
-    EXPECT_FALSE(HasPortugueseLetters(text)) << name << ": '" << text.toStdString() << "'";
-    translated += text != before;
-  }
   // The check does look at the sentences: most texts change.
-  EXPECT_GT(translated, 60);
+  EXPECT_GT(ExpectTranslated(portuguese, english, IsSymbol), 60);
 }
 
 TEST_F(PlaneStateEnglish, TitlesCaptionsAndButtons) {

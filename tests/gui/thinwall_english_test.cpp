@@ -29,6 +29,7 @@ namespace {
 using resmat::Language;
 using resmat::testing::Click;
 using resmat::testing::DifferentPixels;
+using resmat::testing::ExpectTranslated;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
 using resmat::testing::HasPortugueseLetters;
@@ -102,18 +103,8 @@ TEST_F(ThinwallEnglish, NoPortugueseTextIsLeft) {
   resmat::UseLanguage(Language::English);
   const Texts english = AllTexts();
 
-  ASSERT_EQ(english.size(), portuguese.size());
-  int translated = 0;
-  for (const auto& [name, text] : english) {
-    ASSERT_TRUE(portuguese.count(name)) << name;
-    const QString& before = portuguese.at(name);
-    EXPECT_TRUE(text != before || IsSymbol(text))
-        << name << ": '" << text.toStdString() << "' is still the Portuguese text";
-    EXPECT_FALSE(HasPortugueseLetters(text)) << name << ": '" << text.toStdString() << "'";
-    translated += text != before;
-  }
   // The check does look at the sentences: the words change.
-  EXPECT_GT(translated, 30);
+  EXPECT_GT(ExpectTranslated(portuguese, english, IsSymbol), 30);
 }
 
 TEST_F(ThinwallEnglish, TitlesButtonsHeadingsAndViews) {

@@ -30,9 +30,9 @@ namespace {
 using resmat::Language;
 using resmat::testing::Click;
 using resmat::testing::DifferentPixels;
+using resmat::testing::ExpectTranslated;
 using resmat::testing::FaultRecorder;
 using resmat::testing::Find;
-using resmat::testing::HasPortugueseLetters;
 using resmat::testing::IsSymbol;
 using resmat::testing::ProgramRun;
 using resmat::testing::Settle;
@@ -83,18 +83,8 @@ TEST_P(TriaxEnglish, NoPortugueseTextIsLeft) {
   resmat::UseLanguage(Language::English);
   const Texts english = TriaxWindows(GetParam()).AllTexts();
 
-  ASSERT_EQ(english.size(), portuguese.size());
-  int translated = 0;
-  for (const auto& [name, text] : english) {
-    ASSERT_TRUE(portuguese.count(name)) << name;
-    const QString& before = portuguese.at(name);
-    EXPECT_TRUE(text != before || IsSymbol(text))
-        << name << ": '" << text.toStdString() << "' is still the Portuguese text";
-    EXPECT_FALSE(HasPortugueseLetters(text)) << name << ": '" << text.toStdString() << "'";
-    translated += text != before;
-  }
   // The check does look at the sentences: most texts change.
-  EXPECT_GT(translated, 10);
+  EXPECT_GT(ExpectTranslated(portuguese, english, IsSymbol), 10);
 }
 
 TEST_P(TriaxEnglish, TitlesButtonsAndHeadings) {
