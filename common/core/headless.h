@@ -30,9 +30,9 @@ inline constexpr int kExitUsage = 2;
 // One line a result: key, a tab, the text as the window shows it.
 void PrintResults(std::ostream& out, const ResultTexts& results);
 
-// The size of a picture to write, "WxH" in pixels, each from 1 to
-// kMaxPictureSide; nothing for any other text.
+// The size of a picture to write, "WxH" (or "WXH") in pixels, each from
+// `minSide` to kMaxPictureSide; nothing for any other text.
 inline constexpr int kMaxPictureSide = 8192;
-std::optional<Size> ParsePictureSize(std::string_view text);
+std::optional<Size> ParsePictureSize(std::string_view text, int minSide = 1);
 
 }  // namespace resmat

@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"62.04", 62.04}, FloatCase{"  0.3  ", 0.3},
                       FloatCase{"10E+10", 1e11}, FloatCase{"1e-3", 1e-3}, FloatCase{".5", 0.5},
                       FloatCase{"5.", 5}, FloatCase{"0.00", 0}, FloatCase{"1e-999", 0},
-                      FloatCase{"100000000000", 1e11}, FloatCase{"1.7976931348623157e308",
-                                                                 1.7976931348623157e308}));
+                      FloatCase{"100000000000", 1e11},
+                      FloatCase{"1.7976931348623157e308", 1.7976931348623157e308}));
 
 // Plain texts are read in place and padded ones the long way: both must agree
 // on every value, the sign of zero and subnormals included.
@@ -51,8 +51,9 @@ TEST(StrToFloat, PlainAndPaddedTextsReadTheSame) {
   std::mt19937_64 rng(11);
   std::uniform_int_distribution<std::uint64_t> bits;
   const char* formats[] = {"%.17g", "%.3e", "%.6f", "%.0f", "%.25e"};
-  std::vector<std::string> texts = {"-0", "0.0", "-0.000e5", "4.9e-324", "1e-330", "2.5e-308",
-                                    "1.7976931348623157e308", "00012.5000", "-.5", "7."};
+  std::vector<std::string> texts = {
+      "-0",         "0.0", "-0.000e5", "4.9e-324", "1e-330", "2.5e-308", "1.7976931348623157e308",
+      "00012.5000", "-.5", "7."};
   for (int i = 0; i < 20000; ++i) {
     double v;
     const std::uint64_t b = bits(rng);
@@ -158,28 +159,23 @@ struct FormatCase {
 class FormatFloatWrites : public Separator, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatFloatWrites, Text) {
-  EXPECT_EQ(FormatFloat(GetParam().pattern, GetParam().value), GetParam().text)
-      << GetParam().value;
+  EXPECT_EQ(FormatFloat(GetParam().pattern, GetParam().value), GetParam().text) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatFloatWrites,
     ::testing::Values(
         FormatCase{"0.000", 176.8, "176.800"}, FormatCase{"0.000", -110.8641, "-110.864"},
-        FormatCase{"0.000", 0.0005, "0.001"},     // half of the decimal text rounds away
-        FormatCase{"0.000", -0.0005, "-0.001"},
-        FormatCase{"0.000", 2.0005, "2.001"},
+        FormatCase{"0.000", 0.0005, "0.001"},  // half of the decimal text rounds away
+        FormatCase{"0.000", -0.0005, "-0.001"}, FormatCase{"0.000", 2.0005, "2.001"},
         FormatCase{"0.000", 0.00049, "0.000"},
-        FormatCase{"0.000", -0.0004, "0.000"},    // no "-0.000"
-        FormatCase{"0.000", -0.0, "0.000"},
-        FormatCase{"0.000", 9.9996, "10.000"},
-        FormatCase{"0.000", 999.9995, "1000.000"},
-        FormatCase{"0.000", 1e11, "100000000000.000"},
+        FormatCase{"0.000", -0.0004, "0.000"},  // no "-0.000"
+        FormatCase{"0.000", -0.0, "0.000"}, FormatCase{"0.000", 9.9996, "10.000"},
+        FormatCase{"0.000", 999.9995, "1000.000"}, FormatCase{"0.000", 1e11, "100000000000.000"},
         FormatCase{"0.000", 123456.78949, "123456.789"},
         FormatCase{"0.000E+00", 6.929e-5, "6.929E-05"},
         FormatCase{"0.000E+00", 0.1238, "1.238E-01"},
-        FormatCase{"0.000E+00", -7.148e-2, "-7.148E-02"},
-        FormatCase{"0.000E+00", 0, "0.000E+00"},
+        FormatCase{"0.000E+00", -7.148e-2, "-7.148E-02"}, FormatCase{"0.000E+00", 0, "0.000E+00"},
         FormatCase{"0.000E+00", 9.9996, "1.000E+01"},
         FormatCase{"0.000E+00", 1.5e-300, "1.500E-300"},
         FormatCase{"0.000E+00", 123.45, "1.235E+02"},
@@ -259,9 +255,19 @@ TEST(ParsePictureSize, ReadsWidthByHeightInPixels) {
   EXPECT_EQ(ParsePictureSize("800x600"), (Size{800, 600}));
   EXPECT_EQ(ParsePictureSize("1x1"), (Size{1, 1}));
   EXPECT_EQ(ParsePictureSize("8192x8192"), (Size{kMaxPictureSide, kMaxPictureSide}));
+  EXPECT_EQ(ParsePictureSize("800X600"), (Size{800, 600}));
   for (const char* bad : {"", "800", "800x", "x600", "0x600", "800x0", "8193x600", "-800x600",
-                          "800X600", "800x600x2", "80 0x600", "800x600 ", "1e3x600", "99999999x1"})
+                          "800x600x2", "800xX600", "80 0x600", "800x600 ", "1e3x600", "99999999x1"})
     EXPECT_FALSE(ParsePictureSize(bad)) << bad;
+}
+
+// A program that needs room for its drawing asks for a smallest side.
+TEST(ParsePictureSize, ASmallestSideWhenAsked) {
+  EXPECT_EQ(ParsePictureSize("64x64", 64), (Size{64, 64}));
+  for (const char* small : {"63x600", "800x63", "1x1"}) {
+    EXPECT_FALSE(ParsePictureSize(small, 64)) << small;
+    EXPECT_TRUE(ParsePictureSize(small)) << small;
+  }
 }
 
 }  // namespace

@@ -12,23 +12,6 @@ namespace thinwall {
 
 namespace {
 
-// "WxH" with each side within the limits; nullopt otherwise.
-std::optional<resmat::Size> ParseSize(const std::string& text) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos) return std::nullopt;
-  const auto side = [](const std::string& digits) -> std::optional<int> {
-    if (digits.empty() || digits.size() > 5 ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    const int v = std::stoi(digits);
-    if (v < kPngSideMin || v > kPngSideMax) return std::nullopt;
-    return v;
-  };
-  const auto w = side(text.substr(0, x)), h = side(text.substr(x + 1));
-  if (!w || !h) return std::nullopt;
-  return resmat::Size{*w, *h};
-}
-
 // An option this build's picture writer does not take, as its line on stderr.
 std::string NotYet(const char* option) {
   return resmat::Translate("thinwall: %1 ainda não está disponível nesta versão.", {option}) + '\n';
@@ -64,7 +47,7 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
         return std::nullopt;
       }
     } else {
-      const std::optional<resmat::Size> size = ParseSize(value);
+      const std::optional<resmat::Size> size = resmat::ParsePictureSize(value, kPngSideMin);
       if (!size) return std::nullopt;
       parsed.pngSize = *size;
     }

@@ -16,8 +16,8 @@ namespace thinwall {
 
 // The drawing area's size, the picture's unless --png-size gives another.
 inline constexpr resmat::Size kPngSize{kAreaWidth, kAreaHeight};
-// What --png-size takes, each side.
-inline constexpr int kPngSideMin = 64, kPngSideMax = 8192;
+// The smallest side --png-size takes: room for the drawing and its words.
+inline constexpr int kPngSideMin = 64;
 
 struct CalcArgs {
   std::string dataFile;
