@@ -633,6 +633,40 @@ TEST_F(ThinwallWindow, SalvarFiguraWritesTheDrawing) {
   EXPECT_EQ(Slurp(png), before);
 }
 
+// During the animation the force is a widget over the drawing: a figure saved
+// then shows it where it stands, as the screen does, and one saved after the
+// animation stopped shows no force.
+TEST_F(ThinwallWindow, AFigureSavedDuringTheAnimationShowsTheForce) {
+  using resmat::testing::SaveFigureAs;
+  QTemporaryDir dir;
+  const std::string moving = dir.filePath("moving.png").toStdString();
+  const std::string still = dir.filePath("still.png").toStdString();
+  Click(&window, "calculateButton");
+  Click(&window, "animateButton");
+  for (int tick = 0; tick < 5; ++tick) window.onAnimationTick();
+  Settle();
+  auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
+  const QRect force = Force()->geometry();
+  const auto forcePixels = [&force](const QImage& image) {
+    const QColor blue = resmat::ToQColor(palette::kForce);
+    int count = 0;
+    for (int y = force.top(); y <= force.bottom(); ++y)
+      for (int x = force.left(); x <= force.right(); ++x) count += image.pixelColor(x, y) == blue;
+    return count;
+  };
+  const int onScreen = forcePixels(area->grab().toImage());
+  ASSERT_GT(onScreen, 40);
+  ASSERT_TRUE(SaveFigureAs(window.DrawingSaver(), moving));
+  const int saved = forcePixels(QImage(QString::fromStdString(moving)));
+  EXPECT_GE(saved, onScreen * 9 / 10);
+  EXPECT_LE(saved, onScreen * 11 / 10);
+
+  Click(&window, "returnButton");
+  ASSERT_FALSE(Force()->isVisible());
+  ASSERT_TRUE(SaveFigureAs(window.DrawingSaver(), still));
+  EXPECT_LT(forcePixels(QImage(QString::fromStdString(still))), onScreen / 10);
+}
+
 TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels) {
   Click(&window, "calculateButton");
   Click(&window, "animateButton");

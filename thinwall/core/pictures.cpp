@@ -21,10 +21,11 @@ namespace {
 // stretched bitmap would.
 struct Stretch {
   double sx, sy;
-  Stretch(int width, int height, double designW, double designH)
-      : sx(width / designW), sy(height / designH) {}
-  long long X(double x) const { return resmat::Round(x * sx); }
-  long long Y(double y) const { return resmat::Round(y * sy); }
+  int left = 0, top = 0;
+  Stretch(int width, int height, double designW, double designH, int left = 0, int top = 0)
+      : sx(width / designW), sy(height / designH), left(left), top(top) {}
+  long long X(double x) const { return left + resmat::Round(x * sx); }
+  long long Y(double y) const { return top + resmat::Round(y * sy); }
   Point P(double x, double y) const { return {static_cast<int>(X(x)), static_cast<int>(Y(y))}; }
   int Size(int points) const {
     const double f = std::min(sx, sy);
@@ -34,8 +35,8 @@ struct Stretch {
 
 }  // namespace
 
-void DrawForcePicture(Canvas& c, int width, int height) {
-  const Stretch s(width, height, kForceWidth, kForceHeight);
+void DrawForcePicture(Canvas& c, int width, int height, int left, int top) {
+  const Stretch s(width, height, kForceWidth, kForceHeight, left, top);
   c.SetState({});
   c.SetPenColor(palette::kForce);
   c.SetPenWidth(std::max(1, s.Size(3)));

@@ -13,8 +13,9 @@ inline constexpr int kForceWidth = 110;
 inline constexpr int kForceHeight = 105;
 inline constexpr int kForceShaft = 20;
 
-// A blue arrow pointing down with the label "Vz" above it; no background.
-void DrawForcePicture(resmat::Canvas& canvas, int width, int height);
+// A blue arrow pointing down with the label "Vz" above it; no background. The
+// picture's top-left corner is at (left, top).
+void DrawForcePicture(resmat::Canvas& canvas, int width, int height, int left = 0, int top = 0);
 
 // The title panel: a small channel section and the program's subject.
 void DrawTitlePicture(resmat::Canvas& canvas, int width, int height);

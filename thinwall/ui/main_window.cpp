@@ -475,7 +475,14 @@ QLayout* MainWindow::BuildButtonsRow() {
   viewSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   QLabel* credit = resmat::MakeLabel(this, "creditLabel", tr("Projeto ResMat"),
                                      Look{8, true, colors::Blue, colors::Silver});
-  drawingSaver_ = new resmat::FigureSaver(drawingArea_, this, Bold());
+  // The force of the animation is a widget of its own over the drawing; a
+  // figure saved while it moves shows it where it stands.
+  drawingSaver_ = new resmat::FigureSaver(drawingArea_, this, Bold(), [this](resmat::Canvas& c) {
+    if (const resmat::Drawer& area = drawingArea_->GetDrawer()) area(c);
+    if (forcePicture_->isVisible())
+      DrawForcePicture(c, forcePicture_->width(), forcePicture_->height(), forcePicture_->x(),
+                       forcePicture_->y());
+  });
   copier_ = new resmat::ResultCopier(
       this, [this] { return CopiedResults(); }, Bold());
   auto* row = new QHBoxLayout;
