@@ -677,6 +677,15 @@ TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels)
   EXPECT_TRUE(Timer()->isActive());
   const Animation& a = window.AnimationState();
   EXPECT_EQ(a.Phase(), AnimationPhase::MovingRight);
+  // The frames fill the area as laid out, which the window's rows make larger
+  // than the drawing's opening size, and the force grows with them.
+  auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
+  EXPECT_EQ(a.Area(), (resmat::Size{area->width(), area->height()}));
+  EXPECT_GT(area->width(), kAnimationArea.width);
+  const resmat::Rect box = a.ForceBox();
+  EXPECT_EQ(Force()->geometry(), QRect(box.left, box.top, box.Width(), box.Height()));
+  const double ratio = AreaRatio(a.Area(), kAnimationArea);
+  const auto scaled = [ratio](int pixels) { return resmat::Round(pixels * ratio); };
   EXPECT_EQ(Force()->x(), a.ForceLeft());
   const double column = a.ShearCentreColumn();
 
@@ -691,14 +700,15 @@ TEST_F(ThinwallWindow, AnimacaoRunsOverTheWholeDrawingAndRetornarShowsThePanels)
   }
   EXPECT_EQ(a.Phase(), AnimationPhase::MovingLeft);
   EXPECT_TRUE(Timer()->isActive());
-  EXPECT_EQ(Force()->x(), resmat::Round(column - 40));
+  EXPECT_EQ(Force()->x(), resmat::Round(column - scaled(kSecondStart)));
   while (a.Phase() == AnimationPhase::MovingLeft && ticks < 200) {
     window.onAnimationTick();
     ++ticks;
   }
-  // The end: no timer, the section at rest, the force 10 px left of the shear centre.
+  // The end: no timer, the section at rest, the force's line 10 px (at the
+  // opening size) left of the shear centre.
   EXPECT_FALSE(Timer()->isActive());
-  EXPECT_EQ(Force()->x(), resmat::Round(column - 30));
+  EXPECT_EQ(Force()->x(), resmat::Round(column - scaled(kForceRest)));
   resmat::RecordingCanvas rest;
   a.DrawAtRest(rest);
   ASSERT_EQ(window.Picture().Ops().size(), rest.Ops().size());

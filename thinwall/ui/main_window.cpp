@@ -723,7 +723,9 @@ bool MainWindow::onCalculate() {
 }
 
 void MainWindow::ShowAnimationFrame() {
-  forcePicture_->move(animation_.ForceLeft(), 1);
+  // The force grows with the room as the section does.
+  const resmat::Rect force = animation_.ForceBox();
+  forcePicture_->setGeometry(force.left, force.top, force.Width(), force.Height());
   NewPicture([this](resmat::Canvas& c) { animation_.Draw(c); });
 }
 
@@ -736,9 +738,10 @@ bool MainWindow::onAnimate() {
     inputPanel_->hide();
     resultsPanel_->hide();
     forcePicture_->show();
-    const QSize growth = Growth();
-    animation_.Start(drawnModel_, drawnResults_,
-                     {kAreaWidth + growth.width(), kAreaHeight + growth.height()});
+    // The room is the area as laid out, which the button row and the results
+    // panel make larger than the drawing's opening size.
+    const QSize room = drawingArea_->size().expandedTo(QSize(kAreaWidth, kAreaHeight));
+    animation_.Start(drawnModel_, drawnResults_, {room.width(), room.height()});
     ShowAnimationFrame();
     animationTimer_->start();
   });
