@@ -20,6 +20,17 @@ Rect Around(Point p, int reach) {
   return {p.x - reach, p.y - reach, p.x + reach + 1, p.y + reach + 1};
 }
 
+Rect BoundsOf(const std::vector<Point>& points) {
+  Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (const Point& p : points) {
+    r.left = std::min(r.left, p.x);
+    r.top = std::min(r.top, p.y);
+    r.right = std::max(r.right, p.x + 1);
+    r.bottom = std::max(r.bottom, p.y + 1);
+  }
+  return r;
+}
+
 namespace {
 
 // Rings of spots around the anchor: each ring a label-height further out.

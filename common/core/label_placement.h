@@ -20,6 +20,9 @@ bool Overlaps(const Rect& a, const Rect& b);
 bool Contains(const Rect& outer, const Rect& inner);
 // The square of half-size `reach` around a point: a marker, an arrowhead.
 Rect Around(Point p, int reach);
+// The smallest box that holds every point (at least one): an arrowhead's
+// corners as a mark to keep labels off.
+Rect BoundsOf(const std::vector<Point>& points);
 
 // One text of a label made of several (a letter, its index, a value), written
 // at `at` in its own font; the parts keep their places relative to each other.

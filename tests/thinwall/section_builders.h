@@ -1,5 +1,6 @@
 #pragma once
 // Sections for the tests, built from geometry rather than typed tables.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -112,6 +113,33 @@ inline SectionModel Scaled(const SectionModel& m, double factor) {
       },
       false);
   for (Segment& s : out.segments) s.e *= factor;
+  return out;
+}
+// The same section told otherwise: its points numbered from the other end,
+// its segments in another order, and its straight walls entered from their
+// other end.
+inline SectionModel Renumbered(const SectionModel& m) {
+  SectionModel out = m;
+  for (Segment& s : out.segments) {
+    s.startNode = kMaxNode + 1 - s.startNode;
+    s.endNode = kMaxNode + 1 - s.endNode;
+  }
+  return out;
+}
+inline SectionModel Reordered(const SectionModel& m) {
+  SectionModel out = m;
+  std::reverse(out.segments.begin(), out.segments.end());
+  std::rotate(out.segments.begin(), out.segments.begin() + 1, out.segments.end());
+  return out;
+}
+inline SectionModel StraightWallsReversed(const SectionModel& m) {
+  SectionModel out = m;
+  for (Segment& s : out.segments)
+    if (!s.IsArc()) {
+      std::swap(s.Xi, s.Xf);
+      std::swap(s.Yi, s.Yf);
+      std::swap(s.startNode, s.endNode);
+    }
   return out;
 }
 inline SectionModel MirroredX(const SectionModel& m) {  // x -> -x

@@ -262,21 +262,8 @@ TEST_P(Invariance, ChangingTheUnitScalesEveryResult) {
 
 TEST_P(Invariance, RenumberingReorderingAndReversingChangeNothing) {
   const SectionModel& m = GetParam().model;
-  SectionModel renumbered = m;
-  for (Segment& s : renumbered.segments) {
-    s.startNode = kMaxNode + 1 - s.startNode;
-    s.endNode = kMaxNode + 1 - s.endNode;
-  }
-  SectionModel reordered = m;
-  std::reverse(reordered.segments.begin(), reordered.segments.end());
-  std::rotate(reordered.segments.begin(), reordered.segments.begin() + 1, reordered.segments.end());
-  SectionModel reversed = m;  // straight walls entered from their other end
-  for (Segment& s : reversed.segments)
-    if (!s.IsArc()) {
-      std::swap(s.Xi, s.Xf);
-      std::swap(s.Yi, s.Yf);
-      std::swap(s.startNode, s.endNode);
-    }
+  const SectionModel renumbered = Renumbered(m), reordered = Reordered(m),
+                     reversed = StraightWallsReversed(m);
   const LoadCase loads{1.5, 3, -2, 4};
   const SectionResults a = Compute(m, loads);
   for (const SectionModel* other : {&renumbered, &reordered, &reversed}) {

@@ -340,26 +340,12 @@ TEST_P(WarpingInvariance, MovingRenumberingReorderingReversingAndScaling) {
   EXPECT_NEAR(moved.Cw, a.Cw, tol);
   for (const NodeOmega& w : a.omega) EXPECT_NEAR(OmegaAt(moved, w.node), w.omega, omegaTol);
 
-  SectionModel renumbered = m;
-  for (Segment& s : renumbered.segments) {
-    s.startNode = kMaxNode + 1 - s.startNode;
-    s.endNode = kMaxNode + 1 - s.endNode;
-  }
-  const SectionResults rn = Compute(renumbered);
+  const SectionResults rn = Compute(Renumbered(m));
   EXPECT_NEAR(rn.Cw, a.Cw, tol);
   for (const NodeOmega& w : a.omega)
     EXPECT_NEAR(OmegaAt(rn, kMaxNode + 1 - w.node), w.omega, omegaTol);
 
-  SectionModel reordered = m;
-  std::reverse(reordered.segments.begin(), reordered.segments.end());
-  std::rotate(reordered.segments.begin(), reordered.segments.begin() + 1, reordered.segments.end());
-  SectionModel reversed = m;  // straight walls entered from their other end
-  for (Segment& s : reversed.segments)
-    if (!s.IsArc()) {
-      std::swap(s.Xi, s.Xf);
-      std::swap(s.Yi, s.Yf);
-      std::swap(s.startNode, s.endNode);
-    }
+  const SectionModel reordered = Reordered(m), reversed = StraightWallsReversed(m);
   for (const SectionModel* other : {&reordered, &reversed}) {
     const SectionResults b = Compute(*other);
     EXPECT_NEAR(b.Cw, a.Cw, tol);

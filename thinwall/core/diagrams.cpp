@@ -208,17 +208,6 @@ std::vector<Point> ArrowHead(const Layout::Arrow& a) {
           Rounded({base.x + a.dir.y * w, base.y - a.dir.x * w})};
 }
 
-Rect BoundsOf(const std::vector<Point>& points) {
-  Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-  for (const Point& p : points) {
-    r.left = std::min(r.left, p.x);
-    r.top = std::min(r.top, p.y);
-    r.right = std::max(r.right, p.x + 1);
-    r.bottom = std::max(r.bottom, p.y + 1);
-  }
-  return r;
-}
-
 bool PrintsAsZero(double value) { return std::fabs(value) < 0.0005; }
 
 // The labels with their fonts, in the order they are added.

@@ -279,17 +279,6 @@ CanvasState LabelFont(resmat::Color colour) {
   return font;
 }
 
-Rect BoundsOf(const std::vector<Point>& points) {
-  Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-  for (const Point& p : points) {
-    r.left = std::min(r.left, p.x);
-    r.top = std::min(r.top, p.y);
-    r.right = std::max(r.right, p.x + 1);
-    r.bottom = std::max(r.bottom, p.y + 1);
-  }
-  return r;
-}
-
 // The labels where the drawing would write them, each naming its point; the
 // marks and arrowheads they must keep off.
 LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
