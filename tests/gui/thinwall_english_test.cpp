@@ -198,6 +198,27 @@ class ThinwallBothLanguagesWholeText : public ::testing::TestWithParam<Language>
   void TearDown() override { resmat::UseLanguage(Language::Portuguese); }
 };
 
+// The results "Calcular" writes can widen the panel once the layout runs,
+// with the window's size unchanged (in English the channel's did): the still
+// drawing is made again to end where the panel now starts.
+TEST_P(ThinwallBothLanguagesWholeText, TheStillDrawingEndsWhereTheResultsPanelStarts) {
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const char* file : {"channel.txt", "example.txt", "zigzag_25.txt"}) {
+    Type(&window, "fileNameBox", Data(file));
+    Click(&window, "openButton");
+    Click(&window, "calculateButton");
+    Settle();
+    resmat::Point topLeft, bottomRight;
+    ASSERT_TRUE(window.Picture().Bounds(topLeft, bottomRight)) << file;
+    const int panel = Find<QWidget>(&window, "resultsPanel")->geometry().left() -
+                      Find<QWidget>(&window, "drawingArea")->geometry().left();
+    EXPECT_LE(bottomRight.x, panel) << file;
+    window.onReturn();
+  }
+}
+
 TEST_P(ThinwallBothLanguagesWholeText, EveryTextShowsWhole) {
   MainWindow window;
   window.show();

@@ -203,6 +203,7 @@ MainWindow::MainWindow() {
   forcePicture_->hide();
   inputPanel_ = BuildInputPanel();
   resultsPanel_ = BuildResultsPanel();
+  resultsPanel_->installEventFilter(this);
   for (QWidget* panel : {inputPanel_, resultsPanel_}) {
     QSizePolicy policy = panel->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -662,6 +663,16 @@ QSize MainWindow::Growth() const { return (size() - minimumSize()).expandedTo(QS
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (hasCalculation_ && !animationTimer_->isActive()) DrawStill();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Results written after "Calcular" can widen the panel once the layout
+  // runs, with the window's size unchanged: the still drawing then ends
+  // where the panel now starts.
+  if (watched == resultsPanel_ && event->type() == QEvent::Move && hasCalculation_ &&
+      !animationTimer_->isActive())
+    DrawStill();
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::DrawStill() {

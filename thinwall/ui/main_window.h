@@ -86,6 +86,7 @@ class MainWindow : public QWidget {
  protected:
   // A window made larger than it opens gives the drawing that much more room.
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The room the user added to the window beyond its smallest size.
