@@ -19,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string fault;
     const std::string yield = in.Byte() % 2 ? in.NumberText() : std::string();
     const resmat::ResultTexts results = triax::Calculate(program, texts, fault, yield);
-    if (results.size() >= 3) {
-      const double p1 = resmat::StrToFloat(results[0].text);
-      const double p2 = resmat::StrToFloat(results[1].text);
-      const double p3 = resmat::StrToFloat(results[2].text);
-      if (p1 < p2 || p2 < p3) std::abort();
-    }
+    // The values as computed: a text rounded near the largest double
+    // ("-1.798E+308") does not read back as a number.
+    if (results.size() >= 3 &&
+        (results[0].value < results[1].value || results[1].value < results[2].value))
+      std::abort();
     resmat::RecordingCanvas canvas;
     const triax::TriaxialStateData figure = triax::StateDataFrom(program, results);
     resmat::DrawGuarded(canvas, [&](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, figure); });
