@@ -37,7 +37,7 @@ Calculated Fifty() {
     s.e = 0.1;
     // One-letter assigns: GCC 12 warns (-Wrestrict) falsely on a literal's copy here.
     s.pos.assign(1, k == 0 ? 's' : 'n');
-    s.tipo.assign(1, k % 2 ? 'c' : 'r');
+    s.arc = k % 2 != 0;
     s.Xo = k + 0.5, s.Yo = 0;
     c.model.segments.push_back(s);
   }

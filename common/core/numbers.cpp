@@ -253,6 +253,30 @@ std::string FormatFloat(std::string_view pattern, double value) {
   return FormatScientific(value, decimals, exponentDigits);
 }
 
+bool IsRoundingNoise(double value, double scale) {
+  return std::fabs(value) < 1e-12 * std::fabs(scale);
+}
+
+std::string FormatResult(double value, double scale) {
+  if (!std::isfinite(value)) return FormatFloat("0.000", value);
+  if (value == 0 || IsRoundingNoise(value, scale)) return FormatFixed(0, 3);
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 0.01 && magnitude < 1e12) {
+    // A value just below a bound may round onto it: 999999999999.9996 would
+    // read "1000000000000.000", a thirteenth integer digit.
+    const std::string fixed = FormatFixed(value, 3);
+    const std::size_t digits = fixed.find(gSeparator) - (fixed[0] == '-' ? 1 : 0);
+    if (digits <= 12) return fixed;
+  }
+  return FormatScientific(value, 3, 2);
+}
+
+std::string FormatResultExponent(double value, double scale) {
+  if (!std::isfinite(value)) return FormatFloat("0.000E+00", value);
+  if (IsRoundingNoise(value, scale)) value = 0;
+  return FormatScientific(value, 3, 2);
+}
+
 long long Round(long double x) {
   constexpr long double kLimit = 4e18L;
   if (std::isnan(x)) return 0;

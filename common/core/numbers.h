@@ -29,6 +29,20 @@ std::string IntToStr(long long value);
 // in the exponent pattern instead, with the same decimals ("1.000E+20").
 std::string FormatFloat(std::string_view pattern, double value);
 
+// A result as every window, figure, copy and --calc shows it: "0.000" for
+// 0.01 <= |value| < 1e12, the exponent form "0.000E+00" outside that range (a
+// strain of 0.0004 is "4.000E-04", a second moment in mm^4 "1.458E+15"), and
+// zero where |value| is below 1e-12 of `scale`, the size of the values the
+// calculation worked with: there it is rounding noise, not a result. Never
+// "-0.000".
+std::string FormatResult(double value, double scale);
+// A quantity always shown in the exponent form (a strain, a shear strain):
+// "0.000E+00" at every size, rounding noise below 1e-12 of `scale` as
+// "0.000E+00".
+std::string FormatResultExponent(double value, double scale);
+// Rounding noise of a calculation whose values are of size `scale`.
+bool IsRoundingNoise(double value, double scale);
+
 // Nearest integer, halves to even, clamped to a range that converts safely.
 long long Round(long double x);
 

@@ -181,6 +181,75 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"0.000E+00", 123.45, "1.235E+02"},
         FormatCase{"0.000E+00", 2100000, "2.100E+06"}));
 
+// A result's text: fixed between 0.01 and 1e12, the exponent form outside,
+// zero for rounding noise of the calculation's scale, never "-0.000".
+struct ResultCase {
+  double value, scale;
+  const char* text;
+  const char* exponentText;  // the same as a quantity always shown in the exponent form
+  friend void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << c.value << " of scale " << c.scale << " -> " << c.text;
+  }
+};
+
+class FormatResultWrites : public Separator, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(FormatResultWrites, Text) {
+  EXPECT_EQ(FormatResult(GetParam().value, GetParam().scale), GetParam().text);
+  EXPECT_EQ(FormatResultExponent(GetParam().value, GetParam().scale), GetParam().exponentText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FormatResultWrites,
+    ::testing::Values(
+        ResultCase{176.8, 200, "176.800", "1.768E+02"},
+        ResultCase{-110.8641, 200, "-110.864", "-1.109E+02"},
+        ResultCase{0.01, 1, "0.010", "1.000E-02"}, ResultCase{-0.01, 1, "-0.010", "-1.000E-02"},
+        ResultCase{0.0004, 1, "4.000E-04", "4.000E-04"},  // a strain, not zero
+        ResultCase{-0.0004, 1, "-4.000E-04", "-4.000E-04"},
+        ResultCase{0.00999, 1, "9.990E-03", "9.990E-03"},
+        ResultCase{1e-6, 1e-6, "1.000E-06", "1.000E-06"},  // Iy of a section in metres
+        ResultCase{999999999999.0, 1e12, "999999999999.000", "1.000E+12"},
+        ResultCase{999999999999.9996, 1e12, "1.000E+12", "1.000E+12"},  // 13 digits once rounded
+        ResultCase{1e12, 1e12, "1.000E+12", "1.000E+12"},
+        ResultCase{1458333333333333.2, 1e15, "1.458E+15", "1.458E+15"},
+        ResultCase{-2.5e20, 1e20, "-2.500E+20", "-2.500E+20"},
+        // rounding noise of the calculation's scale
+        ResultCase{6.939e-18, 1, "0.000", "0.000E+00"},
+        ResultCase{-2.776e-17, 0.5, "0.000", "0.000E+00"},
+        ResultCase{1e-5, 123456789.123, "0.000", "0.000E+00"},
+        ResultCase{1e-13, 1e-12, "1.000E-13", "1.000E-13"},  // small, but of its own scale
+        ResultCase{0, 0, "0.000", "0.000E+00"}, ResultCase{-0.0, 1, "0.000", "0.000E+00"},
+        ResultCase{0.00049, 0, "4.900E-04", "4.900E-04"}));
+
+TEST_F(Separator, FormatResultUsesTheUsersSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatResult(4e-4, 1), "4,000E-04");
+  EXPECT_EQ(FormatResult(-2.25, 1), "-2,250");
+  EXPECT_EQ(FormatResult(1.458e15, 1), "1,458E+15");
+  EXPECT_EQ(FormatResultExponent(1e-20, 1), "0,000E+00");
+}
+
+// Over random magnitudes: the text reads back within half its last digit, and
+// a fixed text has at most 12 integer digits.
+TEST(FormatResult, ReadsBackWithinItsLastDigit) {
+  std::mt19937_64 rng(12);
+  std::uniform_real_distribution<double> exponent(-20, 20), unit(-1, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::copysign(std::pow(10.0, exponent(rng)), unit(rng));
+    const std::string text = FormatResult(value, 0);
+    const double back = StrToFloat(text);
+    const bool exponentForm = text.find('E') != std::string::npos;
+    // Half the last digit, and the double's own rounding of a 12-digit value.
+    const double tolerance =
+        (exponentForm ? 5e-4 * std::pow(10.0, std::floor(std::log10(std::fabs(back)))) : 5e-4) +
+        1e-15 * std::fabs(value);
+    EXPECT_NEAR(back, value, tolerance) << text;
+    EXPECT_EQ(exponentForm, !(std::fabs(back) >= 0.01 && std::fabs(back) < 1e12)) << text;
+    EXPECT_NE(text.rfind("-0.000", 0), 0u) << text;
+  }
+}
+
 // More than 18 digits before the point switch the fixed pattern to the
 // exponent one; the boundary is the rounded text, not the value.
 class FixedPatternBeyond18Digits : public Separator,

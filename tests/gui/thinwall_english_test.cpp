@@ -156,8 +156,8 @@ TEST_F(ThinwallEnglish, ABadCellIsNamedByItsEnglishRowAndColumn) {
   window.SetSegmentCell(3, 2, "abc");
   FaultRecorder recorder;
   Click(&window, "calculateButton");
-  EXPECT_EQ(recorder.messages,
-            std::vector<std::string>{"Row 2, column Xi: 'abc' is not a valid number."});
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{
+                                   "Row 2 of the table, column Xi: 'abc' is not a valid number."});
 }
 
 TEST_F(ThinwallEnglish, ARefusedSectionSaysWhyInEnglish) {
@@ -180,7 +180,8 @@ TEST_F(ThinwallEnglish, ABadDataFileIsNamedByItsEnglishLine) {
   Type(&window, "fileNameBox", path);
   FaultRecorder recorder;
   Click(&window, "openButton");
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Line 1: 'two' is not a valid integer."});
+  EXPECT_EQ(recorder.messages,
+            std::vector<std::string>{"Line 1 of the file: 'two' is not a valid integer."});
   // The table stays as it was.
   EXPECT_EQ(window.SegmentCell(0, 2), "2");
 }
@@ -280,9 +281,9 @@ TEST(ThinwallEnglishCommandLine, LangEnPrintsTheEnglishMessage) {
   const ProgramRun r = Thinwall({"--lang", "en", "--calc", bad.Path()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Line 9: 'dez' is not a valid number.\n");
+  EXPECT_EQ(r.err, "Line 9 of the file (Xi of segment 2): 'dez' is not a valid number.\n");
   const ProgramRun portuguese = Thinwall({"--calc", bad.Path()});
-  EXPECT_EQ(portuguese.err, "Linha 9: 'dez' não é um número válido.\n");
+  EXPECT_EQ(portuguese.err, "Linha 9 do arquivo (Xi do trecho 2): 'dez' não é um número válido.\n");
 }
 
 TEST(ThinwallEnglishCommandLine, EnglishUserEnvironmentPicksEnglish) {

@@ -286,10 +286,12 @@ TEST_P(ThinwallBadInput, StopsWithAMessageThatNamesTheCellAndEmptiesTheResults) 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ThinwallBadInput,
     ::testing::Values(
-        BadInput{"xi", 3, 1, nullptr, "abc", "Linha 1, coluna Xi: 'abc' não é um número válido."},
-        BadInput{"empty_e", 11, 2, nullptr, "", "Linha 2, coluna e: '' não é um número válido."},
+        BadInput{"xi", 3, 1, nullptr, "abc",
+                 "Linha 1 da tabela, coluna Xi: 'abc' não é um número válido."},
+        BadInput{"empty_e", 11, 2, nullptr, "",
+                 "Linha 2 da tabela, coluna e: '' não é um número válido."},
         BadInput{"fim", 2, 2, nullptr, "3.5",
-                 "Linha 2, coluna fim: '3.5' não é um número inteiro válido."},
+                 "Linha 2 da tabela, coluna fim: '3.5' não é um número inteiro válido."},
         BadInput{"vy", -1, 0, "vyBox", "abc", "Vy: 'abc' não é um número válido."},
         BadInput{"coord_y", -1, 0, "coordYBox", "", "Coord. Y: '' não é um número válido."},
         BadInput{"coord_x", -1, 0, "coordXBox", "1O", "Coord. X: '1O' não é um número válido."}),
@@ -391,7 +393,7 @@ TEST_F(ThinwallWindow, AbrirWithAMissingOrBadFileChangesNothing) {
   const struct {
     std::string name, message;
   } cases[] = {{"thinwall_no_such_file.txt", "Arquivo não encontrado: thinwall_no_such_file.txt"},
-               {badCount.Path(), "Linha 1: 'x' não é um número inteiro válido."}};
+               {badCount.Path(), "Linha 1 do arquivo: 'x' não é um número inteiro válido."}};
   for (const auto& c : cases) {
     FaultRecorder faults;
     Open(c.name);

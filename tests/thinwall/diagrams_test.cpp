@@ -240,7 +240,7 @@ TEST_P(RandomDiagrams, StayInsideFitAndKeepEveryValueReadable) {
         if (op.state.brushColor == palette::kArrow) marks.push_back(Extent(c, op));
       std::set<std::string> omegaTexts;
       for (const NodeOmega& w : fig.results.omega)
-        omegaTexts.insert(resmat::FormatFloat("0.000", w.omega));
+        omegaTexts.insert(OmegaTexts(w, ScalesOf(fig.results))[1]);
       for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(texts[i].text, labels[i].text);
         EXPECT_EQ(TextBox(c, texts[i]), labels[i].box);

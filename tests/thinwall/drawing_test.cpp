@@ -355,14 +355,6 @@ TEST(SectionDrawing, ArcWiderThanAQuarterIsDrawnThroughItsWholeSpan) {
   EXPECT_EQ(walls[9].points[1], f.ToPixel(0, 20));
 }
 
-TEST(SectionDrawing, OnlyTipoCIsAnArcAsInTheCalculation) {
-  Segment odd = ByEnds(1, 2, 0, 0, 10, 10, "c", 0, 10);
-  odd.tipo = "C";
-  RecordingCanvas c;
-  DrawSection(c, Model({odd}), Centres(5, 5, 5, 5));
-  EXPECT_EQ(Walls(c).size(), 1u);
-}
-
 TEST(SectionDrawing, EmptySectionDrawsAxesAndCentresMidHeight) {
   RecordingCanvas c;
   const SectionModel empty;

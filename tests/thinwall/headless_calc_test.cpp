@@ -91,14 +91,15 @@ TEST_F(HeadlessCalc, UnequalAngleKeepsItsProductOfArea) {
   const CalcRun run = Calc({"--calc", Data("angle_1x100.txt")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "area\t101.000\nYG\t49.505\nXG\t0.005\nIy\t85808.581\nIz\t0.331\nIyz\t-24.752\n"
-            "It\t33.667\nimin\t0.057\nMt\t0.000\nez\t0.005\ney\t49.505\n"
-            "row\t1\t0.000\t0.000\t0.000\nrow\t2\t1.485\t0.000\t0.000\n"
-            "row\t2\t1.485\t0.000\t0.000\n"
+            // values below 0.01 in the exponent form, not rounded away
+            "area\t101.000\nYG\t49.505\nXG\t4.950E-03\nIy\t85808.581\nIz\t0.331\n"
+            "Iyz\t-24.752\nIt\t33.667\nimin\t0.057\nMt\t0.000\nez\t4.950E-03\ney\t49.505\n"
+            "row\t1\t0.000\t0.000\t0.000\nrow\t2\t1.485\t1.485E-04\t0.000\n"
+            "row\t2\t1.485\t1.485E-04\t0.000\n"
             // legs through one point: no warping
             "I1\t85808.588\nI2\t0.324\nalfa\t0.017\nCw\t0.000\n"
             "omega\t1\t0.000\nomega\t2\t0.000\nomega\t3\t0.000\n"
-            "max\t1\t1.486\t0.981\t0.000\t1.000\t1.486\t0.981\n"
+            "max\t1\t1.486\t0.981\t1.485E-04\t1.000\t1.486\t0.981\n"
             "max\t2\t1.485\t0.000\t0.015\t49.875\t1.485\t0.000\n");
 }
 
@@ -136,20 +137,21 @@ TEST_P(FailingFile, PrintsNothingAndTheMessage) {
   EXPECT_EQ(run.err, GetParam().message + "\n");
 }
 
-// A short file leaves the loads empty, and they are read first.
+// A short file names what it lacks first.
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailingFile,
     ::testing::Values(
-        Failing{"ShortFile", "2\n1\n2\n1\n", "Linha 26: '' não é um número válido."},
+        Failing{"ShortFile", "2\n1\n2\n1\n",
+                "O arquivo termina na linha 4; falta o início do trecho 2."},
         Failing{"BadLoad", "1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\nx\n0\n1\n0\n",
-                "Linha 14: 'x' não é um número válido."},
+                "Linha 14 do arquivo (Vy): 'x' não é um número válido."},
         // Xi of the second segment: the count, two lines each of Trecho,
         // início and fim, then Xi of rows 1 and 2.
         Failing{"BadCell",
                 "2\n1\n2\n1\n2\n2\n3\n0\n1O\n0\n10\n10\n0\n10\n20\ns\nn\n0\n0\n10\n10\nc\nc\n"
                 "1\n1\n1\n10\n1\n10\n",
-                "Linha 9: '1O' não é um número válido."},
-        Failing{"BadCount", "dois\n", "Linha 1: 'dois' não é um número inteiro válido."},
+                "Linha 9 do arquivo (Xi do trecho 2): '1O' não é um número válido."},
+        Failing{"BadCount", "dois\n", "Linha 1 do arquivo: 'dois' não é um número inteiro válido."},
         Failing{"EmptySection", "0\n1\n0\n1\n0\n",
                 "Não há trechos para calcular: o número de trechos é 0."},
         Failing{"Disconnected",

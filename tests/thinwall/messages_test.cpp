@@ -95,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The table: each cell named by its row and its column's caption.
         MessageCase{"cell_start",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 1, ""), 2); }); },
-                    "Linha 2, coluna início: '' não é um número inteiro válido.",
-                    "Row 2, column start: '' is not a valid integer."},
+                    "Linha 2 da tabela, coluna início: '' não é um número inteiro válido.",
+                    "Row 2 of the table, column start: '' is not a valid integer."},
         MessageCase{"cell_segment",
                     [] { return MessageOf([] { ReadSection(ExampleWith(1, 0, "um"), 2); }); },
-                    "Linha 1, coluna Trecho: 'um' não é um número inteiro válido.",
-                    "Row 1, column Segment: 'um' is not a valid integer."},
+                    "Linha 1 da tabela, coluna Trecho: 'um' não é um número inteiro válido.",
+                    "Row 1 of the table, column Segment: 'um' is not a valid integer."},
         MessageCase{"cell_xi",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 3, "1,5"), 2); }); },
-                    "Linha 2, coluna Xi: '1,5' não é um número válido.",
-                    "Row 2, column Xi: '1,5' is not a valid number."},
+                    "Linha 2 da tabela, coluna Xi: '1,5' não é um número válido.",
+                    "Row 2 of the table, column Xi: '1,5' is not a valid number."},
         MessageCase{"load", [] { return MessageOf([] {
                                    ReadLoads({"1", "y", "1", "10"});
                                  }); },
@@ -192,13 +192,85 @@ INSTANTIATE_TEST_SUITE_P(
                     "bending in one direction and the shear centre is not defined."},
         // The data file: values named by the file's line.
         MessageCase{"file_count", [] { return CalculatedFile("dois\n"); },
-                    "Linha 1: 'dois' não é um número inteiro válido.",
-                    "Line 1: 'dois' is not a valid integer."},
+                    "Linha 1 do arquivo: 'dois' não é um número inteiro válido.",
+                    "Line 1 of the file: 'dois' is not a valid integer."},
         MessageCase{"file_value", [] { return CalculatedFile(ExampleFileWith(9, "dez")); },
-                    "Linha 9: 'dez' não é um número válido.",
-                    "Line 9: 'dez' is not a valid number."},
+                    "Linha 9 do arquivo (Xi do trecho 2): 'dez' não é um número válido.",
+                    "Line 9 of the file (Xi of segment 2): 'dez' is not a valid number."},
+        MessageCase{"file_segment_number", [] { return CalculatedFile(ExampleFileWith(3, "b")); },
+                    "Linha 3 do arquivo (número do trecho 2): 'b' não é um número inteiro válido.",
+                    "Line 3 of the file (number of segment 2): 'b' is not a valid integer."},
         MessageCase{"file_load", [] { return CalculatedFile(ExampleFileWith(27, "")); },
-                    "Linha 27: '' não é um número válido.", "Line 27: '' is not a valid number."},
+                    "Linha 27 do arquivo (Coord. Y): '' não é um número válido.",
+                    "Line 27 of the file (Coord. Y): '' is not a valid number."},
+        MessageCase{"file_kind", [] { return CalculatedFile(ExampleFileWith(23, "arco")); },
+                    "Linha 23 do arquivo (tipo do trecho 2): 'arco' não é 'c' (arco) nem 'r' "
+                    "(reta).",
+                    "Line 23 of the file (type of segment 2): 'arco' is neither 'c' (arc) nor 'r' "
+                    "(straight)."},
+        MessageCase{"file_ends_early",
+                    [] {
+                      const std::string whole = ExampleFileWith(1, "2");
+                      std::size_t cut = 0;
+                      for (int line = 0; line < 20; ++line) cut = whole.find('\n', cut) + 1;
+                      return CalculatedFile(whole.substr(0, cut));
+                    },
+                    "O arquivo termina na linha 20; falta o Yo do trecho 2.",
+                    "The file ends at line 20; the Yo of segment 2 is missing."},
+        MessageCase{"file_without_loads",
+                    [] { return CalculatedFile("1\n1\n1\n2\n0\n0\n1\n0\ns\n0\n0\nr\n1\n"); },
+                    "O arquivo termina na linha 13; falta o Vy.",
+                    "The file ends at line 13; Vy is missing."},
+        MessageCase{"file_empty", [] { return CalculatedFile(""); }, "O arquivo está vazio.",
+                    "The file is empty."},
+        // The kind of a segment: c or r, nothing else.
+        MessageCase{"kind",
+                    [] { return MessageOf([] { ReadSection(ExampleWith(2, 10, "x"), 2); }); },
+                    "Linha 2 da tabela, coluna tipo: 'x' não é 'c' (arco) nem 'r' (reta).",
+                    "Row 2 of the table, column type: 'x' is neither 'c' (arc) nor 'r' "
+                    "(straight)."},
+        MessageCase{"kind_empty",
+                    [] { return MessageOf([] { ReadSection(ExampleWith(1, 10, " "), 2); }); },
+                    "Linha 1 da tabela, coluna tipo: está vazia; escreva 'c' (arco) ou 'r' (reta).",
+                    "Row 1 of the table, column type: it is empty; write 'c' (arc) or 'r' "
+                    "(straight)."},
+        // Sizes the calculation cannot carry.
+        MessageCase{"coordinate_too_large",
+                    [] {
+                      return Refusal(Polyline({{0, 0}, {2e30, 0}, {2e30, 1e30}}));
+                    },
+                    "O trecho 1 tem Xf = 2.000E+30: o cálculo só comporta coordenadas de até "
+                    "1.000E+30 em valor absoluto.",
+                    "Segment 1 has Xf = 2.000E+30: the calculation only carries coordinates up to "
+                    "1.000E+30 in absolute value."},
+        MessageCase{"thickness_too_small",
+                    [] {
+                      return Refusal(Polyline({{0, 0}, {1, 0}, {1, 1}}, 1e-31));
+                    },
+                    "O trecho 1 tem espessura 1.000E-31: o cálculo só comporta espessuras de "
+                    "1.000E-30 a 1.000E+30.",
+                    "Segment 1 has thickness 1.000E-31: the calculation only carries thicknesses "
+                    "from 1.000E-30 to 1.000E+30."},
+        MessageCase{"section_too_small",
+                    [] {
+                      return Refusal(Polyline({{0, 0}, {3e-31, 0}, {3e-31, 4e-31}}, 1e-30));
+                    },
+                    "A seção mede 5.000E-31 de um extremo ao outro: o cálculo só comporta seções "
+                    "a partir de 1.000E-30.",
+                    "The section measures 5.000E-31 from end to end: the calculation only carries "
+                    "sections from 1.000E-30 on."},
+        MessageCase{
+            "load_overflow",
+            [] {
+              return MessageOf([] {
+                SectionResults r;
+                ComputeSection(Polyline({{0, 0}, {10, 0}, {10, 10}}), {1e300, 1e300, 0, 0}, r);
+              });
+            },
+            "Não foi possível calcular o momento de torção Mt a partir de Vy, Vx e as "
+            "coordenadas das cargas: Estouro de ponto flutuante.",
+            "Could not calculate the torsion moment Mt from Vy, Vx and the loads' "
+            "coordinates: Floating-point overflow."},
         MessageCase{"file_count_range", [] { return CalculatedFile("51\n"); },
                     "O número de trechos do arquivo (51) deve estar entre 0 e 50.",
                     "The file's number of segments (51) must be between 0 and 50."},
@@ -212,16 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"/dev/null\" não é um arquivo comum.",
                     "\"/dev/null\" is not a regular file."},
         // Saving.
-        MessageCase{"save_line_break",
-                    [] {
-                      return MessageOf([] {
-                        WriteSectionFile("x.txt", {"2", ExampleWith(2, 3, "1\n0"), ExampleLoads()});
-                      });
-                    },
-                    "Não foi possível gravar o arquivo \"x.txt\": Linha 2, coluna Xi: o texto "
-                    "contém uma quebra de linha ou outro caractere de controle.",
-                    "Could not write the file \"x.txt\": Row 2, column Xi: the text contains a "
-                    "line break or another control character."},
+        MessageCase{
+            "save_line_break",
+            [] {
+              return MessageOf([] {
+                WriteSectionFile("x.txt", {"2", ExampleWith(2, 3, "1\n0"), ExampleLoads()});
+              });
+            },
+            "Não foi possível gravar o arquivo \"x.txt\": Linha 2 da tabela, coluna Xi: o texto "
+            "contém uma quebra de linha ou outro caractere de controle.",
+            "Could not write the file \"x.txt\": Row 2 of the table, column Xi: the text contains "
+            "a "
+            "line break or another control character."},
         MessageCase{
             "save_long_count",
             [] {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/faults.h"
@@ -20,7 +21,7 @@ inline Segment Line(int startNode, int endNode, double xi, double yi, double xf,
   s.startNode = startNode;
   s.endNode = endNode;
   s.Xi = xi, s.Yi = yi, s.Xf = xf, s.Yf = yf, s.e = t;
-  s.tipo = "r";
+  s.arc = false;
   s.pos = "n";
   return s;
 }
@@ -36,7 +37,7 @@ inline Segment Arc(int startNode, int endNode, double xo, double yo, double r, d
   s.Yi = yo + r * std::sin(startDeg * kDeg);
   s.Xf = xo + r * std::cos((startDeg + spanDeg) * kDeg);
   s.Yf = yo + r * std::sin((startDeg + spanDeg) * kDeg);
-  s.tipo = "c";
+  s.arc = true;
   s.pos = "n";
   return s;
 }
@@ -47,7 +48,7 @@ inline Segment ByEnds(int startNode, int endNode, double xi, double yi, double x
                       const char* tipo = "r", double xo = 0, double yo = 0) {
   Segment s = Line(startNode, endNode, xi, yi, xf, yf);
   s.Xo = xo, s.Yo = yo;
-  s.tipo = tipo;
+  s.arc = std::string_view(tipo) == "c";
   return s;
 }
 

@@ -86,33 +86,104 @@ TEST_F(SectionFileTest, TwentyFiveSegmentsAreReadBeyondTheRowsOnView) {
   EXPECT_EQ(r.rows.back().node, 25);
 }
 
-// A short file fills what it has; everything after its end is empty, and the
-// calculation then stops on the first empty cell.
-TEST_F(SectionFileTest, ShortFileLeavesTheRestEmpty) {
-  const std::string whole = Slurp(Data("example.txt"));
-  // count + Trecho, início, fim, Xi (9 lines), then only the first Yi
-  std::size_t cut = 0;
-  for (int line = 0; line < 10; ++line) cut = whole.find('\n', cut) + 1;
-  const SectionFile file = ParseSectionFile(whole.substr(0, cut));
-  EXPECT_EQ(file.rows[0].cells[4], "0");
-  EXPECT_EQ(file.rows[1].cells[4], "");
-  EXPECT_EQ(file.rows[1].cells[11], "");
-  EXPECT_EQ(file.loads, LoadTexts{});
-  SectionModel m;
-  SectionResults r;
-  EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), file.rows, 2, m, r); }),
-            "Linha 1, coluna Xf: '' não é um número válido.");
+// The first lines of a file, then empty lines up to the whole of a file of
+// one segment (17 lines).
+std::string OneSegmentFile(const std::string& firstLines) {
+  std::string content = firstLines;
+  const auto lines = [&] {
+    return std::count(content.begin(), content.end(), '\n') +
+           (!content.empty() && content.back() != '\n');
+  };
+  while (lines() < 17) content += '\n';
+  return content;
+}
 
-  const SectionFile onlyCount = ParseSectionFile("3");
-  EXPECT_EQ(onlyCount.countText, "3");
-  ASSERT_EQ(onlyCount.rows.size(), 3u);
-  EXPECT_EQ(onlyCount.rows[2].cells[0], "");
+// A file that ends before its count, its table and its loads says which
+// value it lacks first, by the line it would stand on; nothing is read.
+struct ShortFile {
+  const char* name;
+  int lines;  // kept of the example (2 segments, 29 lines)
+  std::string message;
+};
+
+void PrintTo(const ShortFile& c, std::ostream* os) { *os << c.name; }
+
+class ShortFileTest : public SectionFileTest, public ::testing::WithParamInterface<ShortFile> {};
+
+TEST_P(ShortFileTest, NamesTheFirstMissingValue) {
+  const std::string whole = Slurp(Data("example.txt"));
+  std::size_t cut = 0;
+  for (int line = 0; line < GetParam().lines; ++line) cut = whole.find('\n', cut) + 1;
+  EXPECT_EQ(MessageOf([&] { ParseSectionFile(whole.substr(0, cut)); }), GetParam().message);
+  // The same without the last line's LF.
+  EXPECT_EQ(MessageOf([&] { ParseSectionFile(whole.substr(0, cut - 1)); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Example, ShortFileTest,
+    ::testing::Values(
+        ShortFile{"OnlyTheCount", 1, "O arquivo termina na linha 1; falta o número do trecho 1."},
+        ShortFile{"SecondSegmentNumber", 2,
+                  "O arquivo termina na linha 2; falta o número do trecho 2."},
+        ShortFile{"FirstYi", 9, "O arquivo termina na linha 9; falta o Yi do trecho 1."},
+        ShortFile{"SecondThickness", 24, "O arquivo termina na linha 24; falta o e do trecho 2."},
+        ShortFile{"Vy", 25, "O arquivo termina na linha 25; falta o Vy."},
+        ShortFile{"CoordX", 28, "O arquivo termina na linha 28; falta a Coord. X."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers are read with either decimal separator, whatever the user's: a file
+// saved on a system with a decimal comma opens on one with a point, and the
+// reverse. They reach the table in the user's separator; other texts stay
+// as the file has them.
+TEST_F(SectionFileTest, EitherDecimalSeparatorOpens) {
+  struct Case {
+    char user;
+    std::string file, table;
+  };
+  for (const Case& c :
+       {Case{'.', "0,5", "0.5"}, Case{'.', "-1,25E+3", "-1.25E+3"}, Case{'.', "0.5", "0.5"},
+        Case{',', "0.5", "0,5"}, Case{',', "0,5", "0,5"}, Case{'.', "1,000,5", "1,000,5"},
+        Case{'.', "1.0,5", "1.0,5"}, Case{'.', "a,5", "a,5"}, Case{',', "12", "12"}}) {
+    resmat::SetDecimalSeparator(c.user);
+    const SectionFile file = ParseSectionFile(
+        OneSegmentFile("1\n1\n1\n2\n" + c.file + "\n0\n10\n0\ns\n" + c.file + "\n0\nr\n" + c.file +
+                       "\n" + c.file + "\n1\n0\n" + c.file + "\n"));
+    EXPECT_EQ(file.rows[0].cells[3], c.table) << c.file << " with " << c.user;  // Xi
+    EXPECT_EQ(file.rows[0].cells[8], c.table) << c.file;                        // Xo
+    EXPECT_EQ(file.rows[0].cells[11], c.table) << c.file;                       // e
+    EXPECT_EQ(file.loads.vy, c.table) << c.file;
+    EXPECT_EQ(file.loads.coordX, c.table) << c.file;
+    EXPECT_EQ(file.rows[0].cells[7], "s");  // pos. is not a number
+  }
+  // A comma file computes on a point system as the point file does.
+  resmat::SetDecimalSeparator('.');
+  const std::string point = Slurp(Data("lipped_semicircle.txt"));
+  std::string comma = point;
+  std::replace(comma.begin(), comma.end(), '.', ',');
+  ASSERT_NE(comma, point);
+  const auto calculated = [](const std::string& content) {
+    const SectionFile file = ParseSectionFile(content);
+    SectionModel m;
+    SectionResults r;
+    Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
+    return SectionTexts(r);
+  };
+  EXPECT_EQ(calculated(comma), calculated(point));
+}
+
+TEST_F(SectionFileTest, AByteOrderMarkIsSkipped) {
+  const std::string plain = Slurp(Data("example.txt"));
+  const SectionFile withMark = ParseSectionFile("\xEF\xBB\xBF" + plain);
+  const SectionFile without = ParseSectionFile(plain);
+  EXPECT_EQ(withMark.countText, "2");
+  EXPECT_EQ(withMark.loads, without.loads);
+  for (std::size_t r = 0; r < 2; ++r) EXPECT_EQ(withMark.rows[r].cells, without.rows[r].cells);
 }
 
 TEST_F(SectionFileTest, LinesKeepTheirFirstThirtyCharacters) {
   const std::string forty = "1234567890123456789012345678901234567890";
-  const SectionFile file = ParseSectionFile("1\n" + forty + "\r\n" + std::string(30, 'a') + "\n" +
-                                            "ééééééééééééééééééééééééééééééé\n");
+  const SectionFile file = ParseSectionFile(OneSegmentFile(
+      "1\n" + forty + "\r\n" + std::string(30, 'a') + "\n" + "ééééééééééééééééééééééééééééééé\n"));
   EXPECT_EQ(file.rows[0].cells[0], forty.substr(0, 30));
   EXPECT_EQ(file.rows[0].cells[1], std::string(30, 'a'));
   // 31 two-byte letters: 30 letters stay, none cut in half
@@ -122,13 +193,16 @@ TEST_F(SectionFileTest, LinesKeepTheirFirstThirtyCharacters) {
 }
 
 TEST_F(SectionFileTest, LineEndsAreLfOrCrLf) {
-  const SectionFile file = ParseSectionFile("1\r\n7\n8\r\n\r\n a \r\nx\ry\n");
+  const SectionFile file = ParseSectionFile(OneSegmentFile("1\r\n7\n8\r\n\r\n a \r\nx\ry\n"));
   EXPECT_EQ(file.rows[0].cells[0], "7");
   EXPECT_EQ(file.rows[0].cells[1], "8");
-  EXPECT_EQ(file.rows[0].cells[2], "");                           // an empty line
-  EXPECT_EQ(file.rows[0].cells[3], " a ");                        // nothing is trimmed
-  EXPECT_EQ(file.rows[0].cells[4], "x\ry");                       // a lone CR does not end a line
-  EXPECT_EQ(ParseSectionFile("1\r\n7\r").rows[0].cells[0], "7");  // no final LF
+  EXPECT_EQ(file.rows[0].cells[2], "");      // an empty line
+  EXPECT_EQ(file.rows[0].cells[3], " a ");   // nothing is trimmed
+  EXPECT_EQ(file.rows[0].cells[4], "x\ry");  // a lone CR does not end a line
+  // no final LF
+  std::string unended = OneSegmentFile("1\r\n7\r\n");
+  unended.pop_back();  // the empty 17th line, in place of which
+  EXPECT_EQ(ParseSectionFile(unended + "4\r").loads.coordX, "4");
 }
 
 TEST_F(SectionFileTest, ACountOfZeroReadsOnlyTheLoads) {
@@ -155,9 +229,13 @@ TEST_P(BadContentTest, IsRefusedWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadContentTest,
     ::testing::Values(
-        BadContent{"Empty", "", "Linha 1: '' não é um número inteiro válido."},
-        BadContent{"CountNotInteger", "2.5\n1\n", "Linha 1: '2.5' não é um número inteiro válido."},
-        BadContent{"CountWithBlank", "2 \n1\n", "Linha 1: '2 ' não é um número inteiro válido."},
+        BadContent{"Empty", "", "O arquivo está vazio."},
+        BadContent{"EmptyFirstLine", "\n1\n",
+                   "Linha 1 do arquivo: '' não é um número inteiro válido."},
+        BadContent{"CountNotInteger", "2.5\n1\n",
+                   "Linha 1 do arquivo: '2.5' não é um número inteiro válido."},
+        BadContent{"CountWithBlank", "2 \n1\n",
+                   "Linha 1 do arquivo: '2 ' não é um número inteiro válido."},
         BadContent{"CountAbove", "51\n",
                    "O número de trechos do arquivo (51) deve estar entre 0 e 50."},
         BadContent{"CountNegative", "-3\n",
@@ -182,15 +260,22 @@ TEST_F(SectionFileTest, FilePlacesNameTheLineOfEachValue) {
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     const auto lineOf = [&](const std::string& value) {
       const auto at = std::find(lines.begin(), lines.end(), value);
-      return "Linha " + std::to_string(at - lines.begin() + 1);
+      return "Linha " + std::to_string(at - lines.begin() + 1) + " do arquivo (";
     };
     const InputPlaces places = FilePlaces(count);
     for (int row = 1; row <= count; ++row)
       for (int column = 0; column < 12; ++column)
-        ASSERT_EQ(places.cell(row, column), lineOf(file.rows[row - 1].cells[column]))
+        ASSERT_EQ(places.cell(row, column).rfind(lineOf(file.rows[row - 1].cells[column]), 0), 0u)
             << count << " segments, row " << row << ", column " << column;
-    EXPECT_EQ(places.loads,
-              (std::array<std::string, 4>{lineOf("vy"), lineOf("cy"), lineOf("vx"), lineOf("cx")}));
+    // ... and by what it is.
+    if (count == 3) {
+      EXPECT_EQ(places.cell(2, 0), "Linha 3 do arquivo (número do trecho 2)");
+      EXPECT_EQ(places.cell(3, 10), "Linha 34 do arquivo (tipo do trecho 3)");
+    }
+    const std::array<std::string, 4> names = {"Vy)", "Coord. Y)", "Vx)", "Coord. X)"};
+    const std::array<std::string, 4> loads = {lineOf("vy"), lineOf("cy"), lineOf("vx"),
+                                              lineOf("cx")};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(places.loads[i], loads[i] + names[i]);
   }
 }
 
@@ -211,7 +296,12 @@ TEST_F(SectionFileTest, HugeFileIsRefused) {
   const std::string path = Write("big.txt", big);
   EXPECT_EQ(MessageOf([&] { ReadSectionFile(path); }),
             "O arquivo \"" + path + "\" é grande demais para uma seção (mais de 1024 KiB).");
-  big.resize(kMaxFileBytes);  // exactly the limit is read (one long line, cut to 30)
+  // Exactly the limit is read: a whole file of one segment whose first value
+  // is one long line, cut to 30.
+  const std::string rest(16, '\n');
+  big.resize(kMaxFileBytes - rest.size());
+  big = "1" + big.substr(1) + rest;
+  ASSERT_EQ(big.size(), kMaxFileBytes);
   EXPECT_EQ(ReadSectionFile(Write("limit.txt", big)).rows[0].cells[0], std::string(30, '7'));
 }
 
@@ -391,15 +481,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string&) {
                   return std::string("Nenhum nome de arquivo foi informado.");
                 }},
-        BadSave{"LineBreakInACell", kOld, [](SectionFile& t) { t.rows[1].cells[3] = "1\n0"; },
-                CannotWrite("Linha 2, coluna Xi: o texto contém uma quebra de linha ou outro "
-                            "caractere de controle")},
+        BadSave{
+            "LineBreakInACell", kOld, [](SectionFile& t) { t.rows[1].cells[3] = "1\n0"; },
+            CannotWrite("Linha 2 da tabela, coluna Xi: o texto contém uma quebra de linha ou outro "
+                        "caractere de controle")},
         BadSave{"CarriageReturnInALoad", kOld, [](SectionFile& t) { t.loads.vx = "1\r"; },
                 CannotWrite("Vx: o texto contém uma quebra de linha ou outro caractere de "
                             "controle")},
         BadSave{"TextTooLongToReadBack", kOld,
                 [](SectionFile& t) { t.rows[0].cells[11] = std::string(31, '1'); },
-                CannotWrite("Linha 1, coluna e: o texto tem mais de 30 caracteres")}),
+                CannotWrite("Linha 1 da tabela, coluna e: o texto tem mais de 30 caracteres")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without the rights to write into the folder (rights a superuser does not need).

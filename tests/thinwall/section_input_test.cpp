@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,7 +52,42 @@ TEST_F(SectionInput, ExampleLoadsFollowTheDecimalSeparator) {
   EXPECT_EQ(ReadSection(rows, 2).segments[0].e, 0.5);
   rows[0].cells[11] = "0.5";
   EXPECT_EQ(MessageOf([&] { ReadSection(rows, 2); }),
-            "Linha 1, coluna e: '0.5' não é um número válido.");
+            "Linha 1 da tabela, coluna e: '0.5' não é um número válido.");
+}
+
+// "tipo": c or C an arc, r or R straight, blanks around them ignored; any other
+// text is refused with its cell, never taken as straight.
+TEST_F(SectionInput, KindIsArcOrStraightOrRefused) {
+  struct Case {
+    std::string text;
+    int kind;  // 1 arc, 0 straight, -1 refused
+  };
+  for (const Case& c :
+       {Case{"c", 1}, Case{"C", 1}, Case{" c", 1}, Case{"C\t ", 1}, Case{"r", 0}, Case{"R", 0},
+        Case{"  r  ", 0}, Case{"x", -1}, Case{"", -1}, Case{"  ", -1}, Case{"cc", -1},
+        Case{"c r", -1}, Case{"arco", -1}, Case{"é", -1}, Case{"0", -1}}) {
+    std::vector<SegmentRow> rows = ExampleRows();
+    rows[1].cells[10] = c.text;
+    if (c.kind < 0) {
+      const std::string message = MessageOf([&] { ReadSection(rows, 2); });
+      EXPECT_EQ(message.rfind("Linha 2 da tabela, coluna tipo: ", 0), 0u) << "'" << c.text << "'";
+    } else {
+      EXPECT_EQ(ReadSection(rows, 2).segments[1].IsArc(), c.kind == 1) << "'" << c.text << "'";
+    }
+  }
+}
+
+// An upper-case C was drawn as an arc and computed as a straight wall: both
+// now take it as the arc it names.
+TEST_F(SectionInput, UpperCaseKindComputesAsItsArc) {
+  std::vector<SegmentRow> upper = ExampleRows();
+  for (SegmentRow& row : upper) row.cells[10] = "C";
+  SectionModel a, b;
+  SectionResults lower, capital;
+  Calculate(ExampleLoads(), ExampleRows(), 2, a, lower);
+  Calculate(ExampleLoads(), upper, 2, b, capital);
+  EXPECT_EQ(SectionTexts(capital), SectionTexts(lower));
+  EXPECT_NEAR(capital.area, 10 * std::numbers::pi, 1e-12);  // the semicircle, not two chords
 }
 
 TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
@@ -85,19 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
     ReadingOrder, BadCellTest,
     ::testing::Values(
         BadCell{"EmptyStartNode", 1, "",
-                "Linha 2, coluna início: '' não é um número inteiro válido."},
+                "Linha 2 da tabela, coluna início: '' não é um número inteiro válido."},
         BadCell{"FractionalEndNode", 2, "3.5",
-                "Linha 2, coluna fim: '3.5' não é um número inteiro válido."},
+                "Linha 2 da tabela, coluna fim: '3.5' não é um número inteiro válido."},
         BadCell{"WordForSegment", 0, "two",
-                "Linha 2, coluna Trecho: 'two' não é um número inteiro válido."},
-        BadCell{"LetterOInXi", 3, "1O", "Linha 2, coluna Xi: '1O' não é um número válido."},
-        BadCell{"EmptyYo", 9, "", "Linha 2, coluna Yo: '' não é um número válido."},
-        BadCell{"PosIsAnyText", 7, "anything", "Linha 2, coluna e: 'x' não é um número válido."}),
+                "Linha 2 da tabela, coluna Trecho: 'two' não é um número inteiro válido."},
+        BadCell{"LetterOInXi", 3, "1O",
+                "Linha 2 da tabela, coluna Xi: '1O' não é um número válido."},
+        BadCell{"EmptyYo", 9, "", "Linha 2 da tabela, coluna Yo: '' não é um número válido."},
+        BadCell{"PosIsAnyText", 7, "anything",
+                "Linha 2 da tabela, coluna e: 'x' não é um número válido."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, ReadsMissingRowsAsEmptyCells) {
   EXPECT_EQ(MessageOf([] { ReadSection(ExampleRows(), 3); }),
-            "Linha 3, coluna início: '' não é um número inteiro válido.");
+            "Linha 3 da tabela, coluna início: '' não é um número inteiro válido.");
 }
 
 struct BadNumber {
@@ -169,17 +207,6 @@ TEST_F(SectionInput, RowsInAnyOrderGiveTheSameSection) {
   ComputeSection(a, ReadLoads(ExampleLoads()), ra);
   ComputeSection(b, ReadLoads(ExampleLoads()), rb);
   EXPECT_EQ(SectionTexts(ra), SectionTexts(rb));
-}
-
-TEST_F(SectionInput, OnlyTipoCIsAnArc) {
-  std::vector<SegmentRow> rows = ExampleRows();
-  rows[0].cells[10] = "C";
-  rows[1].cells[10] = "C";
-  SectionModel m;
-  SectionResults r;
-  Calculate(ExampleLoads(), rows, 2, m, r);
-  // two straight walls (0,0)→(10,10)→(0,20): the area is 2·√200
-  EXPECT_EQ(resmat::FormatFloat("0.000", r.area), "28.284");
 }
 
 // Sections the calculation refuses, with the message the user sees; nothing
@@ -320,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Todos os trechos estão sobre uma mesma reta: a seção não resiste à flexão em uma "
              "direção e o centro de cisalhamento não é definido."},
         Stop{"CoordinatesBeyondRange", Polyline({{0, 0}, {1e200, 0}, {1e200, 1e200}}), 0,
-             "Estouro de ponto flutuante."}),
+             "O trecho 1 tem Xf = 1.000E+200: o cálculo só comporta coordenadas de até 1.000E+30 "
+             "em valor absoluto."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // From the table as typed: the thickness cell of the segment named by its
@@ -384,7 +412,7 @@ TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
             "Coord. Y: 'c' não é um número válido.");
   loads.coordY = "1";
   EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "Linha 1, coluna Xi: 'bad' não é um número válido.");
+            "Linha 1 da tabela, coluna Xi: 'bad' não é um número válido.");
   EXPECT_EQ(r.groupsDone, 0);
 }
 

@@ -354,6 +354,69 @@ TEST_P(Placement, NeitherPlaceNorUnitChangesTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(RandomSections, Placement, ::testing::Range(1u, 41u));
 
+// The largest extent of a section's points, arc centres included.
+double SizeOf(const SectionModel& m) {
+  double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
+  for (const Segment& s : m.segments)
+    for (const auto& [x, y] : {std::pair{s.Xi, s.Yi}, {s.Xf, s.Yf}}) {
+      xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+      yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    }
+  return std::hypot(xMax - xMin, yMax - yMin);
+}
+
+// The stresses of a section, whatever its size, carried up to 1e8 away: the
+// far coordinates are rounded to about 2e-16 of their distance, so the moved
+// stresses may differ from those at the origin by a few dozen such roundings
+// relative to the section's size, and by no more; or by the last digit shown.
+class FarAway : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(FarAway, StressesKeepTheirDigits) {
+  const unsigned seed = GetParam();
+  std::mt19937 rng(seed * 104729);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const SectionModel base = RandomSection(seed * 31 + 7, 2 + static_cast<int>(rng() % 11));
+  const double size = std::pow(10.0, -3 + 7 * unit(rng));
+  const SectionModel m = Scaled(base, size / SizeOf(base));
+  const double far = std::pow(10.0, 8 * unit(rng));
+  const double dx = (rng() % 2 ? far : -far) * unit(rng), dy = (rng() % 2 ? far : -far) * unit(rng);
+  const LoadCase loads{1.5, 0.3 * size, -2, 0.4 * size};
+  const SectionResults a = Compute(m, loads);
+  const SectionResults b =
+      Compute(Translated(m, dx, dy), {loads.Vy, loads.coordY + dy, loads.Vx, loads.coordX + dx});
+  const double relative = std::max(1e-14 * std::max(std::fabs(dx), std::fabs(dy)) / size, 1e-12);
+  // Each column's values against its largest: a stress near zero is measured
+  // by the stresses beside it.
+  const auto expectClose = [&](const std::vector<double>& at, const std::vector<double>& moved,
+                               const char* column) {
+    ASSERT_EQ(at.size(), moved.size());
+    double largest = 0;
+    for (double v : at) largest = std::max(largest, std::fabs(v));
+    for (std::size_t i = 0; i < at.size(); ++i)
+      EXPECT_NEAR(moved[i], at[i], std::max(relative * largest, 1e-3))
+          << column << " " << i << " size " << size << " moved " << dx << ", " << dy;
+  };
+  std::vector<double> vy, vz, tor, movedVy, movedVz, movedTor;
+  for (const StressRow& r : a.rows)
+    vy.push_back(r.tauVy), vz.push_back(r.tauVz), tor.push_back(r.tauTorsion);
+  for (const StressRow& r : b.rows)
+    movedVy.push_back(r.tauVy), movedVz.push_back(r.tauVz), movedTor.push_back(r.tauTorsion);
+  expectClose(vy, movedVy, "Tf(Vy)");
+  expectClose(vz, movedVz, "Tf(Vz)");
+  expectClose(tor, movedTor, "T(tor)");
+  std::vector<double> peaks[3], movedPeaks[3];
+  for (const SegmentMaximum& p : a.maxima)
+    peaks[0].push_back(p.tauVy), peaks[1].push_back(p.tauVz), peaks[2].push_back(p.tau);
+  for (const SegmentMaximum& p : b.maxima)
+    movedPeaks[0].push_back(p.tauVy), movedPeaks[1].push_back(p.tauVz),
+        movedPeaks[2].push_back(p.tau);
+  expectClose(peaks[0], movedPeaks[0], "max Vy");
+  expectClose(peaks[1], movedPeaks[1], "max Vz");
+  expectClose(peaks[2], movedPeaks[2], "max");
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomSections, FarAway, ::testing::Range(1u, 301u));
+
 INSTANTIATE_TEST_SUITE_P(Sections, Invariance, ::testing::ValuesIn(Bases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

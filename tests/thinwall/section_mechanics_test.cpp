@@ -114,11 +114,11 @@ TEST_F(MechanicsTest, TeeRowsShowTheirOwnSegment) {
       Model({Line(1, 2, -10, 20, 0, 20), Line(2, 3, 0, 20, 10, 20), Line(2, 4, 0, 20, 0, 0, 2)});
   const SectionResults r = Compute(tee);
   ASSERT_EQ(r.rows.size(), 5u);
-  EXPECT_EQ(RowTexts(r.rows[2])[0], "2");
-  EXPECT_EQ(RowTexts(r.rows[2])[1], "0.075");
-  EXPECT_EQ(RowTexts(r.rows[2])[2], "0.025");  // Qy/Iy = (10·20/3)/2666.667
-  EXPECT_EQ(RowTexts(r.rows[3])[1], "0.000");  // the flange tip is a free edge
-  EXPECT_EQ(RowTexts(r.rows[3])[2], "0.000");
+  EXPECT_EQ(RowTexts(r.rows[2], ScalesOf(r))[0], "2");
+  EXPECT_EQ(RowTexts(r.rows[2], ScalesOf(r))[1], "0.075");
+  EXPECT_EQ(RowTexts(r.rows[2], ScalesOf(r))[2], "0.025");  // Qy/Iy = (10·20/3)/2666.667
+  EXPECT_EQ(RowTexts(r.rows[3], ScalesOf(r))[1], "0.000");  // the flange tip is a free edge
+  EXPECT_EQ(RowTexts(r.rows[3], ScalesOf(r))[2], "0.000");
   EXPECT_NEAR(r.rows[4].tauTorsion, 2 * r.rows[0].tauTorsion, 1e-12);
   // The tee's shear centre is at the flange–web junction.
   EXPECT_NEAR(r.xS, 0, 1e-9);
@@ -348,7 +348,7 @@ TEST_P(AngleTest, ShearCentreAtTheCornerInEveryUnit) {
   EXPECT_NEAR(r.yS, yc, 1e-9 * b);
   EXPECT_NEAR(r.Mt, 0, 1e-9 * b);
   ASSERT_EQ(r.rows.size(), 3u);
-  for (const StressRow& row : r.rows) EXPECT_EQ(RowTexts(row)[3], "0.000");
+  for (const StressRow& row : r.rows) EXPECT_EQ(RowTexts(row, ScalesOf(r))[3], "0.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(LegsAndUnits, AngleTest,

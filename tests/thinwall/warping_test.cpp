@@ -467,7 +467,7 @@ TEST(SegmentMaxima, ATieGivesTheFirstPlace) {
   // Qx of a flange = 10·(5 − 2.5), over Iz = 416.667
   EXPECT_NEAR(r.maxima[1].tauVy, 25 / (1250.0 / 3), 1e-12);
   EXPECT_EQ(r.maxima[1].posVy, 0);
-  EXPECT_EQ(RowTexts(r.rows[2])[1], MaximumTexts(2, r.maxima[1])[1]);
+  EXPECT_EQ(RowTexts(r.rows[2], ScalesOf(r))[1], MaximumTexts(2, r.maxima[1], ScalesOf(r))[1]);
 }
 
 // The semicircle under a horizontal load: the flow is stationary where the
@@ -522,21 +522,33 @@ TEST_P(RandomMaxima, NothingAlongTheSegmentExceedsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomMaxima, ::testing::Range(1u, 41u));
 
-// A fault in the last group leaves the stresses on view: a channel whose
-// warping constant, t·length⁵, is beyond the double range while the product
-// of its second moments, t²·length⁶, is not.
-TEST(Warping, TheGroupBeforeStaysWhenItStops) {
-  const double big = 1e83;
+// A fault in a later group leaves the groups before it on view, and says
+// which results it could not give and from what: a load near the end of the
+// double range through the shear centre has a moment, but no stresses a
+// double can hold on a small channel.
+TEST(Warping, TheGroupsBeforeStayWhenItStops) {
+  const SectionModel small = Channel(0.1, 0.2, 0.01);
   SectionResults r;
-  EXPECT_EQ(MessageOf([&] {
-              ComputeSection(Channel(big, 2 * big, 1e-100), {1, 0, 1, 0}, r);
-            }),
-            std::string(resmat::kOverflow));
-  EXPECT_EQ(r.groupsDone, kGroupStresses);
-  EXPECT_FALSE(r.rows.empty());
+  ComputeSection(small, {1, 0, 1, 0}, r);
+  const double yS = r.yS;
+  EXPECT_EQ(
+      MessageOf([&] {
+        ComputeSection(small, {1e308, yS, 0, 0}, r);
+      }),
+      "Não foi possível calcular as tensões Tf(Vy) e Tf(Vz) nos pontos a partir de Vy e Vx: " +
+          std::string(resmat::kOverflow));
+  EXPECT_EQ(r.groupsDone, kGroupShearCentre);
+  EXPECT_TRUE(std::isfinite(r.Mt));
+  EXPECT_TRUE(r.rows.empty());
   EXPECT_TRUE(r.omega.empty());
   EXPECT_TRUE(r.maxima.empty());
-  for (const auto& t : SectionTexts(r)) EXPECT_NE(t.key, "Cw");
+  bool hasMt = false;
+  for (const auto& t : SectionTexts(r)) {
+    EXPECT_NE(t.key, "row");
+    EXPECT_NE(t.key, "Cw");
+    hasMt = hasMt || t.key == "Mt";
+  }
+  EXPECT_TRUE(hasMt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/palette.h"
+#include "thinwall/core/section_calc.h"
 #include "thinwall/core/sectorial.h"
 #include "thinwall/core/shear_flow.h"
 
@@ -208,7 +209,10 @@ std::vector<Point> ArrowHead(const Layout::Arrow& a) {
           Rounded({base.x + a.dir.y * w, base.y - a.dir.x * w})};
 }
 
-bool PrintsAsZero(double value) { return std::fabs(value) < 0.0005; }
+// A value the tables show as zero is not written beside the diagram either.
+bool PrintsAsZero(double value, double scale) {
+  return resmat::FormatResult(value, scale) == resmat::FormatResult(0, 0);
+}
 
 // The labels with their fonts, in the order they are added.
 struct Labels {
@@ -255,6 +259,7 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
   if (!l.hasValues) return out;
 
   const auto tipOf = [&l](const Sample& s) { return Rounded(l.Tip(s)); };
+  const ShownScales scales = ScalesOf(r);
   if (shear) {
     const int n = static_cast<int>(l.walls.size());
     for (int k = 1; k <= n; ++k) {
@@ -264,16 +269,16 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
       const double length = CentreLineLength(seg);
       const double fMax = length > 0 ? m.pos / length : 0;
       const bool inside = fMax > 1e-6 && fMax < 1 - 1e-6;
-      if (inside && !PrintsAsZero(m.tau)) {
+      if (inside && !PrintsAsZero(m.tau, scales.stress)) {
         const Point tip = tipOf(wall[l.maximumAt[static_cast<std::size_t>(k - 1)]]);
-        add(resmat::FormatFloat("0.000", m.tau), {tip.x + 4, tip.y - 14}, tip, kMaximumLabel,
+        add(resmat::FormatResult(m.tau, scales.stress), {tip.x + 4, tip.y - 14}, tip, kMaximumLabel,
             LabelFont(palette::kShearMaximum, true));
       }
       for (const Sample* end : {&wall.front(), &wall.back()}) {
-        if (PrintsAsZero(end->value)) continue;
+        if (PrintsAsZero(end->value, scales.stress)) continue;
         const Point tip = tipOf(*end);
-        add(resmat::FormatFloat("0.000", std::fabs(end->value)), {tip.x + 4, tip.y - 14}, tip,
-            kValueLabel, LabelFont(palette::kShearOutline));
+        add(resmat::FormatResult(std::fabs(end->value), scales.stress), {tip.x + 4, tip.y - 14},
+            tip, kValueLabel, LabelFont(palette::kShearOutline));
       }
     }
   } else {
@@ -286,7 +291,7 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
       const Point p = it->first;
       const resmat::Color colour =
           w.omega < 0 ? palette::kOmegaNegativeLine : palette::kOmegaPositiveLine;
-      add(resmat::FormatFloat("0.000", w.omega), {p.x + 4, p.y - 15}, p, kValueLabel,
+      add(resmat::FormatResult(w.omega, scales.omega), {p.x + 4, p.y - 15}, p, kValueLabel,
           LabelFont(colour));
     }
   }

@@ -18,8 +18,9 @@ struct SegmentRow {
 struct Segment {
   int startNode = 0, endNode = 0;
   double Xi = 0, Yi = 0, Xf = 0, Yf = 0, Xo = 0, Yo = 0, e = 0;
-  std::string pos, tipo;
-  bool IsArc() const { return tipo == "c"; }
+  std::string pos;
+  bool arc = false;  // "tipo" c (an arc about Xo, Yo) or r (straight)
+  bool IsArc() const { return arc; }
 };
 
 struct SectionModel {

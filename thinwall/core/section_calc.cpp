@@ -1,6 +1,8 @@
 #include "thinwall/core/section_calc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
@@ -16,7 +18,7 @@ namespace thinwall {
 
 using resmat::CheckFinite;
 using resmat::Divide;
-using resmat::FormatFloat;
+using resmat::FormatResult;
 
 namespace {
 
@@ -84,6 +86,12 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
   return out;
 }
 
+// A long double result as the double it is kept in: beyond the double's
+// range it is the overflow it would be, not an infinity.
+double FiniteDouble(long double x) {
+  return static_cast<double>(CheckFinite(static_cast<double>(CheckFinite(x))));
+}
+
 // |numerator| / divisor, with the fault a zero divisor or an overflow raises.
 double StressOf(double numerator, double divisor) {
   const double value = std::fabs(numerator) / divisor;
@@ -92,13 +100,30 @@ double StressOf(double numerator, double divisor) {
   return std::fabs(value);
 }
 
-}  // namespace
+// What ComputeSection is finding, and from which inputs: an arithmetic fault
+// (loads near the end of the double range) is told with both, never as a bare
+// overflow.
+struct Stage {
+  const char* results;
+  const char* inputs;
+};
+constexpr Stage kPropertiesStage{"as propriedades da seção",
+                                 "as coordenadas e as espessuras dos trechos"};
+constexpr Stage kShearCentreStage{"o centro de cisalhamento",
+                                  "as coordenadas e as espessuras dos trechos"};
+constexpr Stage kMomentStage{"o momento de torção Mt", "Vy, Vx e as coordenadas das cargas"};
+constexpr Stage kStressStage{"as tensões Tf(Vy) e Tf(Vz) nos pontos", "Vy e Vx"};
+constexpr Stage kTorsionStage{"as tensões de torção T(tor)", "Mt e as espessuras"};
+constexpr Stage kMaximaStage{"os eixos principais, o empenamento e as tensões máximas dos trechos",
+                             "Vy, Vx e a seção"};
 
-void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results) {
+void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResults& results,
+                   Stage& stage) {
   results = SectionResults{};
   std::vector<SegmentGeometry> geometry = GeometryOf(model);
   ValidateSection(model, geometry);
   ComputeProperties(model, geometry, results);
+  stage = kShearCentreStage;
 
   // Shear centre, Mt and the stresses of the loads.
   const double Iy = results.Iy, Iz = results.Iz, Iyz = results.Iyz;
@@ -114,13 +139,23 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   // The offsets from the centroid come straight from the sectorial products:
   // taken as a difference of two positions far from the origin they would
   // lose their digits.
-  const double ez = static_cast<double>(CheckFinite(-(Iz * w.Iwy - Iyz * w.Iwx) / delta));
-  const double ey = static_cast<double>(CheckFinite(-(Iyz * w.Iwy - Iy * w.Iwx) / delta));
+  const double ez = FiniteDouble(-(Iz * w.Iwy - Iyz * w.Iwx) / delta);
+  const double ey = FiniteDouble(-(Iyz * w.Iwy - Iy * w.Iwx) / delta);
   const long double xS = CheckFinite(static_cast<long double>(results.XG) - ez);
   const long double yS = CheckFinite(static_cast<long double>(results.YG) - ey);
-  const double Mt = static_cast<double>(
-      CheckFinite(std::fabs((loads.coordX - xS) * loads.Vx - (loads.coordY - yS) * loads.Vy)));
+  stage = kMomentStage;
+  const double Mt =
+      FiniteDouble(std::fabs((loads.coordX - xS) * loads.Vx - (loads.coordY - yS) * loads.Vy));
 
+  results.xS = static_cast<double>(xS);
+  results.yS = static_cast<double>(yS);
+  results.ez = ez;
+  results.ey = ey;
+  results.Mt = Mt;
+  results.loads = loads;
+  results.groupsDone = kGroupShearCentre;
+
+  stage = kStressStage;
   const ShearFlowField field(model, results, geometry, tree);
   const int n = model.segmentCount;
   std::vector<StressRow> rows;
@@ -136,13 +171,7 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
       rows.push_back(row);
     }
   }
-  results.xS = static_cast<double>(xS);
-  results.yS = static_cast<double>(yS);
-  results.ez = ez;
-  results.ey = ey;
-  results.Mt = Mt;
-  results.groupsDone = kGroupShearCentre;
-
+  stage = kTorsionStage;
   // Rows 2k - 2 and 2k - 1 (from 0) belong to segment k.
   for (std::size_t i = 0; i < rows.size(); ++i) {
     StressRow& row = rows[i];
@@ -150,9 +179,9 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
     row.tauTorsion = StressOf(Mt * s.e, results.It);
   }
   results.rows = std::move(rows);
-  results.loads = loads;
   results.groupsDone = kGroupStresses;
 
+  stage = kMaximaStage;
   // Principal axes, warping and where each segment's shear stress peaks.
   const PrincipalAxes axes = PrincipalAxesOf(results.Iy, results.Iz, results.IyzUnzeroed);
   Warping warping = WarpingOf(model, geometry, tree, results, omega);
@@ -180,6 +209,20 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   results.groupsDone = kGroupWarping;
 }
 
+}  // namespace
+
+void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results) {
+  Stage stage = kPropertiesStage;
+  try {
+    ComputeStages(model, loads, results, stage);
+  } catch (const resmat::MathFault& fault) {
+    throw resmat::InputFault(
+        resmat::Translate("Não foi possível calcular %1 a partir de %2: %3",
+                          {resmat::Translate(stage.results), resmat::Translate(stage.inputs),
+                           std::string(fault.what())}));
+  }
+}
+
 void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, int count,
                SectionModel& model, SectionResults& results, const InputPlaces& places) {
   const LoadCase loads = ReadLoads(loadTexts, places);
@@ -187,52 +230,77 @@ void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, 
   ComputeSection(model, loads, results);
 }
 
-std::array<std::string, 4> RowTexts(const StressRow& row) {
-  return {resmat::IntToStr(row.node), FormatFloat("0.000", row.tauVy),
-          FormatFloat("0.000", row.tauVz), FormatFloat("0.000", row.tauTorsion)};
+ShownScales ScalesOf(const SectionResults& r) {
+  ShownScales scales;
+  if (r.area > 0) scales.length = std::sqrt((r.Iy + r.Iz) / r.area);
+  scales.omega = scales.length * scales.length;
+  for (const StressRow& row : r.rows)
+    scales.stress = std::max({scales.stress, row.tauVy, row.tauVz, row.tauTorsion});
+  for (const SegmentMaximum& m : r.maxima)
+    scales.stress = std::max({scales.stress, m.tauVy, m.tauVz, m.tau});
+  return scales;
 }
 
-std::array<std::string, 2> OmegaTexts(const NodeOmega& w) {
-  return {resmat::IntToStr(w.node), FormatFloat("0.000", w.omega)};
+std::array<std::string, 4> RowTexts(const StressRow& row, const ShownScales& scales) {
+  return {resmat::IntToStr(row.node), FormatResult(row.tauVy, scales.stress),
+          FormatResult(row.tauVz, scales.stress), FormatResult(row.tauTorsion, scales.stress)};
 }
 
-std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& m) {
-  return {resmat::IntToStr(segment),     FormatFloat("0.000", m.tauVy),
-          FormatFloat("0.000", m.posVy), FormatFloat("0.000", m.tauVz),
-          FormatFloat("0.000", m.posVz), FormatFloat("0.000", m.tau),
-          FormatFloat("0.000", m.pos)};
+std::array<std::string, 2> OmegaTexts(const NodeOmega& w, const ShownScales& scales) {
+  return {resmat::IntToStr(w.node), FormatResult(w.omega, scales.omega)};
+}
+
+std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& m,
+                                        const ShownScales& scales) {
+  return {resmat::IntToStr(segment),
+          FormatResult(m.tauVy, scales.stress),
+          FormatResult(m.posVy, scales.length),
+          FormatResult(m.tauVz, scales.stress),
+          FormatResult(m.posVz, scales.length),
+          FormatResult(m.tau, scales.stress),
+          FormatResult(m.pos, scales.length)};
 }
 
 resmat::ResultTexts SectionTexts(const SectionResults& r) {
   resmat::ResultTexts texts;
   if (r.groupsDone < kGroupProperties) return texts;
-  for (const auto& [key, value] : {std::pair{"area", r.area},
-                                   {"YG", r.YG},
-                                   {"XG", r.XG},
-                                   {"Iy", r.Iy},
-                                   {"Iz", r.Iz},
-                                   {"Iyz", r.Iyz},
-                                   {"It", r.It},
-                                   {"imin", r.imin}})
-    texts.push_back({key, FormatFloat("0.000", value), value});
+  const ShownScales scales = ScalesOf(r);
+  const double moments = r.Iy + r.Iz;
+  for (const auto& [key, value, scale] : {std::tuple{"area", r.area, r.area},
+                                          {"YG", r.YG, scales.length},
+                                          {"XG", r.XG, scales.length},
+                                          {"Iy", r.Iy, moments},
+                                          {"Iz", r.Iz, moments},
+                                          {"Iyz", r.Iyz, moments},
+                                          {"It", r.It, r.It},
+                                          {"imin", r.imin, scales.length}})
+    texts.push_back({key, FormatResult(value, scale), value});
   if (r.groupsDone < kGroupShearCentre) return texts;
-  for (const auto& [key, value] : {std::pair{"Mt", r.Mt}, {"ez", r.ez}, {"ey", r.ey}})
-    texts.push_back({key, FormatFloat("0.000", value), value});
+  // Mt is the loads' moment about the shear centre: noise beside their
+  // moments about points of the section's size and their own lines.
+  const double arm =
+      scales.length + std::fabs(r.loads.coordX - r.xS) + std::fabs(r.loads.coordY - r.yS);
+  const double torque = (std::fabs(r.loads.Vx) + std::fabs(r.loads.Vy)) * arm;
+  for (const auto& [key, value, scale] :
+       {std::tuple{"Mt", r.Mt, torque}, {"ez", r.ez, scales.length}, {"ey", r.ey, scales.length}})
+    texts.push_back({key, FormatResult(value, scale), value});
   if (r.groupsDone < kGroupStresses) return texts;
   for (const StressRow& row : r.rows) {
-    const auto cells = RowTexts(row);
+    const auto cells = RowTexts(row, scales);
     texts.push_back({"row", cells[0] + '\t' + cells[1] + '\t' + cells[2] + '\t' + cells[3]});
   }
   if (r.groupsDone < kGroupWarping) return texts;
-  for (const auto& [key, value] :
-       {std::pair{"I1", r.I1}, {"I2", r.I2}, {"alfa", r.alpha}, {"Cw", r.Cw}})
-    texts.push_back({key, FormatFloat("0.000", value), value});
+  for (const auto& [key, value, scale] : {std::tuple{"I1", r.I1, moments},
+                                          {"I2", r.I2, moments},
+                                          {"alfa", r.alpha, 90.0},
+                                          {"Cw", r.Cw, moments * scales.omega}})
+    texts.push_back({key, FormatResult(value, scale), value});
   for (const NodeOmega& w : r.omega) {
-    const auto cells = OmegaTexts(w);
+    const auto cells = OmegaTexts(w, scales);
     texts.push_back({"omega", cells[0] + '\t' + cells[1]});
   }
   for (std::size_t k = 0; k < r.maxima.size(); ++k) {
-    const auto cells = MaximumTexts(static_cast<int>(k) + 1, r.maxima[k]);
+    const auto cells = MaximumTexts(static_cast<int>(k) + 1, r.maxima[k], scales);
     std::string line = cells[0];
     for (std::size_t i = 1; i < cells.size(); ++i) line += '\t' + cells[i];
     texts.push_back({"max", line});

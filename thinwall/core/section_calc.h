@@ -32,12 +32,22 @@ void Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int 
 // in table order ("segment\ttau_Vy\tpos\ttau_Vz\tpos\ttau\tpos").
 resmat::ResultTexts SectionTexts(const SectionResults& results);
 
+// The sizes of what a calculation worked with, each the scale below 1e-12 of
+// which a value of its kind is rounding noise and shows as zero.
+struct ShownScales {
+  double length = 0;  // of the section: its polar radius of gyration
+  double stress = 0;  // the largest stress found, of any load
+  double omega = 0;   // length²
+};
+ShownScales ScalesOf(const SectionResults& results);
+
 // One stress row's four cells as the table shows them.
-std::array<std::string, 4> RowTexts(const StressRow& row);
+std::array<std::string, 4> RowTexts(const StressRow& row, const ShownScales& scales);
 // A node's ω: its number and value.
-std::array<std::string, 2> OmegaTexts(const NodeOmega& omega);
+std::array<std::string, 2> OmegaTexts(const NodeOmega& omega, const ShownScales& scales);
 // A segment's maxima: its number, then τ and position from Vy, from Vz and
 // from both.
-std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& maximum);
+std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& maximum,
+                                        const ShownScales& scales);
 
 }  // namespace thinwall

@@ -63,7 +63,58 @@ std::size_t CharCount(std::string_view text) {
   }));
 }
 
-std::string FileLine(long long line) { return resmat::Translate("Linha %1", {IntToStr(line)}); }
+std::string FileLine(long long line) {
+  return resmat::Translate("Linha %1 do arquivo", {IntToStr(line)});
+}
+
+// Lines as the reader counts them: a last line without its LF is one.
+long long LineCount(std::string_view content) {
+  const auto breaks = static_cast<long long>(std::count(content.begin(), content.end(), '\n'));
+  return breaks + (!content.empty() && content.back() != '\n' ? 1 : 0);
+}
+
+// What a line of a file of `count` segments holds, as "falta …" names it.
+std::string ItemOfLine(long long line, long long count) {
+  if (line == 1) return resmat::Translate("o número de trechos");
+  const long long table = 12 * count;
+  if (line - 2 < table) {
+    const long long column = (line - 2) / count, segment = (line - 2) % count + 1;
+    if (column == 0) return resmat::Translate("o número do trecho %1", {IntToStr(segment)});
+    return resmat::Translate(
+        "o %1 do trecho %2",
+        {resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str()),
+         IntToStr(segment)});
+  }
+  static const char* const kLoads[] = {"o Vy", "a Coord. Y", "o Vx", "a Coord. X"};
+  return resmat::Translate(kLoads[std::min<long long>(line - 2 - table, 3)]);
+}
+
+// Columns of the table that hold numbers with decimals (Xi, Yi, Xf, Yf, Xo,
+// Yo, e).
+bool IsDecimalColumn(std::size_t column) {
+  return (column >= 3 && column <= 6) || column == 8 || column == 9 || column == 11;
+}
+
+// A number written on a system with the other decimal separator, in the
+// user's: a file saved on a Portuguese system opens anywhere, and the
+// reverse. Each number has its line to itself, so a lone point or comma can
+// only be the decimal separator. Texts that would not read either way stay as
+// they are, so that their message quotes the file.
+std::string InUserSeparator(std::string text) {
+  const char own = resmat::DecimalSeparator(), other = own == ',' ? '.' : ',';
+  const std::size_t at = text.find(other);
+  if (at == std::string::npos || text.find(other, at + 1) != std::string::npos ||
+      text.find(own) != std::string::npos)
+    return text;
+  std::string local = text;
+  local[at] = own;
+  try {
+    resmat::StrToFloat(local);
+  } catch (const resmat::ConversionFault&) {
+    return text;
+  }
+  return local;
+}
 
 bool LooksBinary(std::string_view content) {
   for (char ch : content) {
@@ -76,9 +127,13 @@ bool LooksBinary(std::string_view content) {
 }  // namespace
 
 SectionFile ParseSectionFile(std::string_view content) {
+  // A byte-order mark, as some editors put before UTF-8 text.
+  if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
   if (LooksBinary(content))
     throw FileFault(resmat::Translate(
         "O arquivo não é um arquivo de texto de seção (contém caracteres de controle)."));
+  const long long lineCount = LineCount(content);
+  if (lineCount == 0) throw resmat::InputFault(resmat::Translate("O arquivo está vazio."));
   LineReader lines(content);
   SectionFile file;
   file.countText = lines.Next();
@@ -87,13 +142,19 @@ SectionFile ParseSectionFile(std::string_view content) {
     throw resmat::InputFault(
         resmat::Translate("O número de trechos do arquivo (%1) deve estar entre 0 e %2.",
                           {IntToStr(count), IntToStr(kMaxSegments)}));
+  // The count, the table and the four loads: a file that ends before them
+  // says what it lacks, rather than leaving empty values to be named by lines
+  // it does not have.
+  if (const long long needed = 12LL * count + 5; lineCount < needed)
+    throw resmat::InputFault(
+        resmat::Translate("O arquivo termina na linha %1; falta %2.",
+                          {IntToStr(lineCount), ItemOfLine(lineCount + 1, count)}));
   file.rows.assign(static_cast<std::size_t>(count), SegmentRow{});
   for (std::size_t column = 0; column < 12; ++column)
-    for (SegmentRow& row : file.rows) row.cells[column] = lines.Next();
-  file.loads.vy = lines.Next();
-  file.loads.coordY = lines.Next();
-  file.loads.vx = lines.Next();
-  file.loads.coordX = lines.Next();
+    for (SegmentRow& row : file.rows)
+      row.cells[column] = IsDecimalColumn(column) ? InUserSeparator(lines.Next()) : lines.Next();
+  for (std::string* load : {&file.loads.vy, &file.loads.coordY, &file.loads.vx, &file.loads.coordX})
+    *load = InUserSeparator(lines.Next());
   return file;
 }
 
@@ -129,12 +190,31 @@ SectionFile ReadSectionFile(const std::string& path) {
   return ParseSectionFile(content);
 }
 
+namespace {
+// The loads as a file's places name them, without the window's spacing.
+constexpr const char* kLoadNames[] = {"Vy", "Coord. Y", "Vx", "Coord. X"};
+}  // namespace
+
 InputPlaces FilePlaces(int count) {
   const long long n = count;
   // Line 1 is the count; column c of row j follows at 2 + c·n + (j − 1), the
   // loads after the last column.
-  return {[n](int row, int column) { return FileLine(2 + column * n + row - 1); },
-          {FileLine(12 * n + 2), FileLine(12 * n + 3), FileLine(12 * n + 4), FileLine(12 * n + 5)}};
+  const auto load = [n](int i) {
+    return resmat::Translate("Linha %1 do arquivo (%2)",
+                             {IntToStr(12 * n + 2 + i), resmat::Translate(kLoadNames[i])});
+  };
+  return {
+      [n](int row, int column) {
+        const std::string line = IntToStr(2 + column * n + row - 1);
+        if (column == 0)
+          return resmat::Translate("Linha %1 do arquivo (número do trecho %2)",
+                                   {line, IntToStr(row)});
+        return resmat::Translate(
+            "Linha %1 do arquivo (%2 do trecho %3)",
+            {line, resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str()),
+             IntToStr(row)});
+      },
+      {load(0), load(1), load(2), load(3)}};
 }
 
 std::string FormatSectionFile(const SectionFile& file) {

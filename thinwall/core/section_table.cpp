@@ -15,7 +15,7 @@ using resmat::StrToInt;
 InputPlaces TablePlaces() {
   return {[](int row, int column) {
             return resmat::Translate(
-                "Linha %1, coluna %2",
+                "Linha %1 da tabela, coluna %2",
                 {IntToStr(row),
                  resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str())});
           },
@@ -80,6 +80,22 @@ int ReadNode(const InputPlaces& places, int row, int column, const std::string& 
   return node;
 }
 
+// "c" or "C" an arc, "r" or "R" straight, blanks around them ignored: any
+// other text is refused, since a mistyped kind would otherwise be drawn one way
+// and computed another.
+bool ReadKind(const InputPlaces& places, int row, int column, const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
+  const std::string kind = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+  if (kind == "c" || kind == "C") return true;
+  if (kind == "r" || kind == "R") return false;
+  if (kind.empty())
+    throw InputFault(resmat::Translate("%1: está vazia; escreva 'c' (arco) ou 'r' (reta).",
+                                       {places.cell(row, column)}));
+  throw InputFault(resmat::Translate("%1: '%2' não é 'c' (arco) nem 'r' (reta).",
+                                     {places.cell(row, column), text}));
+}
+
 }  // namespace
 
 SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
@@ -114,7 +130,7 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
     s.pos = c[7];
     s.Xo = number(8);
     s.Yo = number(9);
-    s.tipo = c[10];
+    s.arc = ReadKind(places, j, 10, c[10]);
     s.e = number(11);
   }
   return model;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/catalogue.h"
@@ -45,6 +47,37 @@ void CheckThicknesses(const SectionModel& model) {
         : e < 0 ? "O trecho %1 tem espessura negativa: a espessura deve ser um número positivo."
                 : "O trecho %1 tem espessura inválida: a espessura deve ser um número positivo.";
     throw InputFault(Translate(what, {IntToStr(static_cast<long long>(i) + 1)}));
+  }
+}
+
+// What the calculation can carry: moments go up to the fifth power of a
+// length (the warping constant), so lengths beyond 1e30 or below 1e-30 would
+// leave the double range on the way, and show up as overflows or as a
+// section that looks like one line.
+constexpr double kLargestLength = 1e30, kSmallestLength = 1e-30;
+
+std::string Scientific(double value) { return resmat::FormatFloat("0.000E+00", value); }
+
+void CheckMagnitudes(const SectionModel& model) {
+  for (std::size_t i = 0; i < model.segments.size(); ++i) {
+    const Segment& s = model.segments[i];
+    const std::string k = IntToStr(static_cast<long long>(i) + 1);
+    const std::pair<const char*, double> coordinates[] = {{"Xi", s.Xi}, {"Yi", s.Yi}, {"Xf", s.Xf},
+                                                          {"Yf", s.Yf}, {"Xo", s.Xo}, {"Yo", s.Yo}};
+    // A straight segment's centre is not read.
+    const std::size_t read = s.IsArc() ? 6 : 4;
+    for (std::size_t c = 0; c < read; ++c) {
+      const auto& [name, value] = coordinates[c];
+      if (std::fabs(value) > kLargestLength)
+        throw InputFault(Translate(
+            "O trecho %1 tem %2 = %3: o cálculo só comporta coordenadas de até %4 em valor "
+            "absoluto.",
+            {k, name, Scientific(value), Scientific(kLargestLength)}));
+    }
+    if (s.e > kLargestLength || s.e < kSmallestLength)
+      throw InputFault(
+          Translate("O trecho %1 tem espessura %2: o cálculo só comporta espessuras de %3 a %4.",
+                    {k, Scientific(s.e), Scientific(kSmallestLength), Scientific(kLargestLength)}));
   }
 }
 
@@ -142,9 +175,15 @@ void ValidateSection(const SectionModel& model, const std::vector<SegmentGeometr
             "O trecho %1 tem o ponto %2, fora do intervalo de 1 a %3.",
             {IntToStr(static_cast<long long>(i) + 1), IntToStr(node), IntToStr(kMaxNode)}));
   CheckThicknesses(model);
+  CheckMagnitudes(model);
   const double size = SectionSize(model, geometry);
   if (!std::isfinite(size))
     throw InputFault(Translate("As coordenadas da seção são grandes demais para o cálculo."));
+  // A section of no size at all is told segment by segment below.
+  if (size > 0 && size < kSmallestLength)
+    throw InputFault(Translate(
+        "A seção mede %1 de um extremo ao outro: o cálculo só comporta seções a partir de %2.",
+        {Scientific(size), Scientific(kSmallestLength)}));
   CheckSegmentShapes(model, geometry, size);
   CheckNodePoints(model, size);
   CheckOneOpenPiece(model);

@@ -49,6 +49,22 @@ ShearFlowField::ShearFlowField(const SectionModel& model, const SectionResults& 
   if (n == 0) return;
   std::vector<FirstMoments> own(n);
   for (std::size_t k = 0; k < n; ++k) own[k] = PartMoments(static_cast<int>(k) + 1, 0, 1);
+  // XG as a double is off the true centroid by its rounding, which far from
+  // the origin is a visible part of the section's size. The section's own
+  // first moments about XG measure that rounding; taken about the centroid it
+  // gives, every part's first moment keeps its digits.
+  long double area = 0, Qx = 0, Qy = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    area += static_cast<long double>(model_.segments[k].e) * geometry_[k].length;
+    Qx += own[k].Qx;
+    Qy += own[k].Qy;
+  }
+  if (area > 0 && std::isfinite(static_cast<double>(Qx / area)) &&
+      std::isfinite(static_cast<double>(Qy / area))) {
+    restX_ = static_cast<double>(Qx / area);
+    restY_ = static_cast<double>(Qy / area);
+    for (std::size_t k = 0; k < n; ++k) own[k] = PartMoments(static_cast<int>(k) + 1, 0, 1);
+  }
 
   // below[node]: everything beyond node, away from the root. Summed segment by
   // segment (never as a total minus a part) so that a free edge gets exactly 0.
@@ -98,13 +114,13 @@ FirstMoments ShearFlowField::PartMoments(int k, double f0, double f1) const {
   const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
   const double fm = (f0 + f1) / 2;
   const double area = s.e * g.length * (f1 - f0);
-  return {area * (s.Xi + fm * dx - XG_), area * (s.Yi + fm * dy - YG_)};
+  return {area * (FromXG(s.Xi) + fm * dx), area * (FromYG(s.Yi) + fm * dy)};
 }
 
 FirstMoments ShearFlowField::ArcPart(int k, double dPhi, double s0, double c0, double s1,
                                      double c1) const {
   const Segment& s = model_.segments[k - 1];
-  const double r = geometry_[k - 1].radius, u = s.Xo - XG_, v = s.Yo - YG_;
+  const double r = geometry_[k - 1].radius, u = FromXG(s.Xo), v = FromYG(s.Yo);
   return {s.e * r * (u * dPhi + r * (s1 - s0)), s.e * r * (v * dPhi - r * (c1 - c0))};
 }
 
@@ -161,7 +177,7 @@ std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, do
     if (s.IsArc()) {
       // a·r·cos θ + b·r·sin θ = −(a·u + b·v): at most two angles, found as
       // points of the circle without taking an angle first.
-      const double r = g.radius, u = s.Xo - XG_, v = s.Yo - YG_;
+      const double r = g.radius, u = FromXG(s.Xo), v = FromYG(s.Yo);
       double n = std::sqrt(a * a + b * b);
       if (!std::isfinite(n) || (n == 0 && (a != 0 || b != 0))) n = std::hypot(a, b);
       const double c = n > 0 && r > 0 ? -(a * u + b * v) / (r * n) : 2;
@@ -192,7 +208,7 @@ std::array<ShearFlowField::Peak, 3> ShearFlowField::PeaksOf(int k, double Vy, do
       const double dx = s.Xf - s.Xi, dy = s.Yf - s.Yi;
       const double slope = a * dx + b * dy;
       if (slope != 0) {
-        const double f = -(a * (s.Xi - XG_) + b * (s.Yi - YG_)) / slope;
+        const double f = -(a * FromXG(s.Xi) + b * FromYG(s.Yi)) / slope;
         if (f > 0 && f < 1) found[count++] = candidate(f, Before(k, f));
       }
     }

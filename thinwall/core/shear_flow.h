@@ -66,10 +66,15 @@ class ShearFlowField {
   // cosine are known.
   FirstMoments ArcBefore(int k, double f, double sn, double cs) const;
   double FlowOf(FirstMoments q, double Vy, double Vx) const;
+  // A coordinate's offset from the true centroid: the difference with XG is
+  // exact for a point of a section far from the origin, the rest is small.
+  double FromXG(double x) const { return (x - XG_) - restX_; }
+  double FromYG(double y) const { return (y - YG_) - restY_; }
 
   SectionModel model_;
   std::vector<SegmentGeometry> geometry_;
   double XG_, YG_, Iy_, Iz_, Iyz_, delta_;
+  double restX_ = 0, restY_ = 0;  // the true centroid less (XG, YG)
   std::vector<FirstMoments> atStart_, atEnd_;
 };
 

@@ -608,11 +608,12 @@ void MainWindow::WriteTable(const SectionFile& table) {
 
 void MainWindow::ShowResults(const SectionResults& results) {
   resmat::WriteResults(SectionTexts(results), resultBoxes_);
+  const ShownScales scales = ScalesOf(results);
   // Only this section's rows: rows left from another section would read as its own.
   const std::size_t rows = results.groupsDone >= kGroupStresses ? results.rows.size() : 0;
   stressTable_->setRowCount(static_cast<int>(rows));
   for (std::size_t r = 0; r < rows; ++r) {
-    const auto cells = RowTexts(results.rows[r]);
+    const auto cells = RowTexts(results.rows[r], scales);
     for (int c = 0; c < kStressColumns; ++c)
       stressTable_->setItem(static_cast<int>(r), c,
                             NewCell(stressTable_, cells[static_cast<std::size_t>(c)]));
@@ -626,7 +627,7 @@ void MainWindow::ShowResults(const SectionResults& results) {
   const std::size_t nodes = warping ? results.omega.size() : 0;
   omegaTable_->setRowCount(static_cast<int>(nodes));
   for (std::size_t r = 0; r < nodes; ++r) {
-    const auto cells = OmegaTexts(results.omega[r]);
+    const auto cells = OmegaTexts(results.omega[r], scales);
     for (int c = 0; c < kOmegaColumns; ++c)
       omegaTable_->setItem(static_cast<int>(r), c,
                            NewCell(omegaTable_, cells[static_cast<std::size_t>(c)]));
@@ -635,7 +636,7 @@ void MainWindow::ShowResults(const SectionResults& results) {
   maximaTable_->setRowCount(static_cast<int>(segments));
   for (std::size_t r = 0; r < segments; ++r) {
     // τ and its place from both loads together: the table the student checks.
-    const auto cells = MaximumTexts(static_cast<int>(r) + 1, results.maxima[r]);
+    const auto cells = MaximumTexts(static_cast<int>(r) + 1, results.maxima[r], scales);
     const std::array<std::string, kMaximumColumns> shown = {cells[0], cells[5], cells[6]};
     for (int c = 0; c < kMaximumColumns; ++c)
       maximaTable_->setItem(static_cast<int>(r), c,
