@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "triax/core/triaxial_stress.h"
 
 namespace triax {
 namespace {
@@ -84,23 +85,33 @@ TEST(ParseCommandLine, ThePictureTakesTheSizeAskedForOrTheWindowsOwn) {
   EXPECT_EQ(sized.request.pngSize, (resmat::Size{1092, 806}));
 }
 
-TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
+TEST(Calculate, ARefusedPlaneLeavesOnlyThePlaneEmpty) {
   resmat::SetDecimalSeparator('.');
   std::string fault;
   std::array<std::string, 12> texts;
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
   texts[6] = texts[7] = texts[8] = "90";  // cosines that make no direction
+  texts[9] = texts[10] = texts[11] = "0";
   texts[0] = texts[1] = texts[2] = "100";
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
-  EXPECT_EQ(fault, "Os ângulos alfa, beta e gama não definem uma direção.");
-  // The groups up to the octahedral stresses, then the equivalent group,
-  // which needs only the principal stresses: a hydrostatic state, no shear.
-  ASSERT_EQ(r.size(), 17u);
-  EXPECT_EQ(r[13].key, "tauoct");
-  EXPECT_EQ(r[14], (resmat::ResultText{"vonmises", "0.000"}));
-  EXPECT_EQ(r[15], (resmat::ResultText{"tresca", "0.000"}));
-  EXPECT_EQ(r[16], (resmat::ResultText{"tauabs", "0.000"}));
+  EXPECT_EQ(fault,
+            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "cos²γ = 0.0000, e deveria ser 1.");
+  // Every key of a whole calculation but sigma and tau, in the same order.
+  std::string wholeFault;
+  const resmat::ResultTexts whole = Calculate(Program::Stress, StressDefaults(), wholeFault);
+  ASSERT_EQ(wholeFault, "");
+  std::vector<std::string> expectedKeys, keys;
+  for (const auto& t : whole)
+    if (t.key != "sigma" && t.key != "tau") expectedKeys.push_back(t.key);
+  for (const auto& t : r) keys.push_back(t.key);
+  EXPECT_EQ(keys, expectedKeys);
+  // A hydrostatic state: no shear, its invariants.
+  for (const auto& t : r) {
+    if (t.key == "tauoct" || t.key == "vonmises" || t.key == "J2") EXPECT_EQ(t.text, "0.000");
+    if (t.key == "I1") EXPECT_EQ(t.text, "300.000");
+  }
   std::ostringstream out;
   resmat::PrintResults(out, r);
   EXPECT_EQ(out.str().substr(0, 15), "sigma1\t100.000\n");
