@@ -134,15 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
              kStressHeader + ",nvm,ntresca",
              {kS1},
              {}},
-        Case{"strain_faulting_case_skipped",
+        // A refused plane: the row keeps every other result, the plane's
+        // fields empty, and the line is named.
+        Case{"strain_refused_plane_row",
              "triaxstrain",
              {"--batch"},
-             "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,1,0,0\n",
+             "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,0,1,0\n"
+             "1,2,3,0,0,0,1,0,0,1,0,0\n",
              1,
              "ex,ey,ez,gxy,gyz,gxz,nx,ny,nz,tx,ty,tz,eps1,eps2,eps3,c1x,c1y,c1z,c2x,c2y,c2z,c3x,"
              "c3y,c3z,epsoct,gamaoct,epsilon,gama,J1,J2,J3",
-             {"1e-3,2e-4,0,0,0,0,1,0,0,1,0,0"},
-             {"Linha 1: O versor n é nulo."}},
+             {"1,0,0,0,0,0,0,0,0,0,0,0", "1e-3,2e-4,0,0,0,0,1,0,0,0,1,0",
+              "1,2,3,0,0,0,1,0,0,1,0,0"},
+             {"Linha 1: O versor n é nulo.",
+              "Linha 3: O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
+              "ângulo entre eles é de 0.000 graus."}},
         Case{"planestate_calc_fault_and_header",
              "planestate",
              {"--batch", "calc"},

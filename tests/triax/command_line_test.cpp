@@ -191,3 +191,53 @@ TEST(Calculate, StrainDataForTheFigure) {
 
 }  // namespace
 }  // namespace triax
+
+namespace triax {
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ',')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+// A refused plane in --batch: its row has every result but the plane's, whose
+// fields are empty; the line is named and the run ends with 1. A good case
+// after it is written whole.
+TEST(RunBatch, ARefusedPlaneKeepsItsRowWithThePlaneEmpty) {
+  for (const Program program : {Program::Stress, Program::Strain}) {
+    const bool stress = program == Program::Stress;
+    std::istringstream in(stress ? "100,50,-30,20,10,5,30,30,30,0,0,0\n"
+                                   "100,50,-30,20,10,5,0,90,90,0,0,0\n"
+                                 : "1,2,3,4,5,6,1,0,0,1,1,0\n1,2,3,4,5,6,1,0,0,0,1,0\n");
+    std::ostringstream out, err;
+    const int status = RunBatch(program, {"--batch", "--as-shown"}, in, out, err);
+    EXPECT_EQ(status, resmat::kExitFault);
+    std::istringstream lines(out.str());
+    std::string header, refused, good;
+    std::getline(lines, header);
+    std::getline(lines, refused);
+    std::getline(lines, good);
+    const std::vector<std::string> keys = Fields(header), row = Fields(refused),
+                                   whole = Fields(good);
+    ASSERT_EQ(row.size(), keys.size());
+    ASSERT_EQ(whole.size(), keys.size());
+    for (std::size_t i = 12; i < keys.size(); ++i) {
+      const bool plane = keys[i] == (stress ? "sigma" : "epsilon") ||
+                         keys[i] == (stress ? "tau" : "gama");
+      EXPECT_EQ(row[i].empty(), plane) << keys[i];
+      EXPECT_FALSE(whole[i].empty()) << keys[i];
+      if (!plane) EXPECT_EQ(row[i], whole[i]) << keys[i];  // the same state
+    }
+    EXPECT_TRUE(err.str().starts_with("Linha 1: ")) << err.str();
+    EXPECT_EQ(err.str().find("Linha 2"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace triax
