@@ -77,7 +77,7 @@ TEST_P(BatchProcess, WritesGoodLinesInOrderAndNamesBadOnes) {
 }
 
 const std::string kS1 = "100,50,-30,20,10,5,0,0,0,1,0,0";
-const std::string kS2 = "10,0,0,0,0,0,30,60,90,1,1,1";
+const std::string kS2 = "10,0,0,0,0,0,30,60,90,0,0,0";
 const std::string kP1 = "120,-85,-75,45,2100000,0.3";
 const std::string kP2 = "-40,10.5,3e1,0,200000,0.25";
 
@@ -228,7 +228,7 @@ TEST(BatchProcess, NumbersAreTheCoresDoublesAndShownTextsTheCalcTexts) {
       resmat::csv::AppendNumber(text, stress(random));
       c[k] = text;
     }
-    c[6] = "30", c[7] = "60", c[8] = "90", c[9] = "1", c[10] = "2", c[11] = "3";
+    c[6] = "30", c[7] = "60", c[8] = "90", c[9] = "0", c[10] = "0", c[11] = "0";
     for (int k = 0; k < 12; ++k) input << (k ? "," : "") << c[k];
     input << '\n';
     cases.push_back(c);
