@@ -81,7 +81,7 @@ class Formatter {
     const std::string fault = solve_(views_, results_);
     if (!fault.empty()) {
       slot.message = csv::LineMessage(slot.line, fault);
-      return;
+      if (!table_.faultingRows) return;
     }
     std::string& row = slot.row;
     for (const std::string_view field : views_) {
@@ -156,9 +156,8 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       if (!slot.message.empty()) {
         err << slot.message << '\n';
         bad = true;
-      } else {
-        writer.Rows(slot.row);
       }
+      if (!slot.row.empty()) writer.Rows(slot.row);
       Shrink(slot.message);
       Shrink(slot.row);
       Shrink(slot.fields);

@@ -32,6 +32,10 @@ struct Table {
   // own between calls): cases are then solved in blocks on one worker a
   // processor, still written in order.
   bool parallel = false;
+  // A case that faults is written too, as --calc prints it: the results it
+  // reached, the others empty, and its message named by line. Else only the
+  // message.
+  bool faultingRows = false;
 };
 
 // Calculates one case from its fields into `results`; returns the fault's
@@ -40,8 +44,9 @@ using Solver =
     std::function<std::string(std::span<const std::string_view> fields, ResultTexts& results)>;
 
 // Reads every case of `in`, writes the header and the row of every good case
-// to `out` in order, and names each bad line (a field that is not a number, a
-// wrong count of fields, a faulting case) on `err`. Returns 0, or
+// (and of every faulting one with `faultingRows`) to `out` in order, and names
+// each bad line (a field that is not a number, a wrong count of fields, a
+// faulting case) on `err`. Returns 0, or
 // kExitFault when a line was bad or a stream failed.
 int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream& out,
         std::ostream& err);

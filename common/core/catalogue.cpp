@@ -17,6 +17,9 @@ constexpr Twin kTwins[] = {
     {"Estouro de ponto flutuante.", "Floating-point overflow."},
     {"Nenhum nome de arquivo foi informado.", "No file name was given."},
     {"Arquivo não encontrado: %1", "File not found: %1"},
+    // A result an arithmetic fault stopped: %1 the results, %2 the inputs they
+    // come from, %3 the fault (triax, thinwall)
+    {"Não foi possível calcular %1 a partir de %2: %3", "Could not calculate %1 from %2: %3"},
     // common/core: numbers as typed (numbers.cpp)
     {"'%1' não é um número válido.", "'%1' is not a valid number."},
     {"'%1' não é um número inteiro válido.", "'%1' is not a valid integer."},
@@ -47,9 +50,38 @@ constexpr Twin kTwins[] = {
     {"Gama YZ", "Gamma YZ"},
     {"Gama XZ", "Gamma XZ"},
     // triax/core: inputs refused
-    {"Os ângulos alfa, beta e gama não definem uma direção.",
-     "The angles alpha, beta and gamma do not define a direction."},
+    // %1 %2 %3 the angles' boxes, %4 the sum of the squares of their cosines
+    {"Os ângulos %1, %2 e %3 não são os de uma direção: cos²α + cos²β + cos²γ = %4, e "
+     "deveria ser 1.",
+     "The angles %1, %2 and %3 are not those of one direction: cos²α + cos²β + cos²γ = %4, "
+     "and should be 1."},
+    // %1 .. %3 the angles' boxes, %4 .. %6 the normal's
+    {"Dê os ângulos ou o vetor normal do plano: %1, %2, %3 e %4, %5, %6 são todos zero.",
+     "Give the angles or the normal vector of the plane: %1, %2, %3 and %4, %5, %6 are all "
+     "zero."},
+    {"Dê os ângulos ou o vetor normal do plano, não ambos: %1, %2, %3 e %4, %5, %6 têm "
+     "valores diferentes de zero.",
+     "Give the angles or the normal vector of the plane, not both: %1, %2, %3 and %4, %5, %6 "
+     "have non-zero values."},
     {"O versor %1 é nulo.", "The unit vector %1 is zero."},
+    // %1 .. %3 the tangent's boxes, %4 .. %6 the normal's, %7 the angle
+    {"O versor t (%1, %2, %3) não é perpendicular ao versor n (%4, %5, %6): o ângulo entre "
+     "eles é de %7 graus.",
+     "The unit vector t (%1, %2, %3) is not perpendicular to the unit vector n (%4, %5, %6): "
+     "the angle between them is %7 degrees."},
+    // triax/core: a result beyond the double range (command_line.cpp)
+    {"as tensões principais e suas direções", "the principal stresses and their directions"},
+    {"as tensões octaédricas", "the octahedral stresses"},
+    {"as tensões no plano dado", "the stresses on the given plane"},
+    {"os invariantes das tensões", "the stress invariants"},
+    {"as tensões desviadoras", "the deviatoric stresses"},
+    {"os invariantes das tensões desviadoras", "the deviatoric stress invariants"},
+    {"as tensões equivalentes", "the equivalent stresses"},
+    {"os fatores de segurança", "the safety factors"},
+    {"as deformações principais e suas direções", "the principal strains and their directions"},
+    {"as deformações octaédricas", "the octahedral strains"},
+    {"as deformações no plano dado", "the strains on the given plane"},
+    {"os invariantes das deformações", "the strain invariants"},
     // triax/core: the command line
     {"--calc dado duas vezes", "--calc given twice"},
     {"--calc precisa de 12 valores", "--calc needs 12 values"},
@@ -146,7 +178,6 @@ constexpr Twin kTwins[] = {
      "All the segments lie on one straight line: the section does not resist bending in one "
      "direction and the shear centre is not defined."},
     // thinwall/core: a result beyond the double range, with what it came from
-    {"Não foi possível calcular %1 a partir de %2: %3", "Could not calculate %1 from %2: %3"},
     {"as propriedades da seção", "the section's properties"},
     {"as coordenadas e as espessuras dos trechos", "the segments' coordinates and thicknesses"},
     {"o centro de cisalhamento", "the shear centre"},

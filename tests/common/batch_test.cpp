@@ -168,3 +168,29 @@ TEST(Driver, ParallelBlocksKeepLineOrder) {
 
 }  // namespace
 }  // namespace resmat::batch
+
+namespace resmat::batch {
+namespace {
+
+// With faultingRows a faulting case keeps its row, with what it reached and
+// its other fields empty, beside its message; bad lines still have none.
+TEST(Driver, FaultingRowsKeepWhatTheCaseReached) {
+  SetDecimalSeparator('.');
+  Table table{{"a", "b"}, {"sum", "ratio"}, true, false};
+  table.faultingRows = true;
+  const Solver solve = [](std::span<const std::string_view> fields, ResultTexts& out) {
+    const double a = *csv::ParseNumber(fields[0]), b = *csv::ParseNumber(fields[1]);
+    out.push_back({"sum", "", a + b});
+    if (b == 0) return std::string("Divisão por zero.");
+    out.push_back({"ratio", "", a / b});
+    return std::string();
+  };
+  std::istringstream in("1,2\n3,0\n1\n4,4\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(batch::Run(table, solve, in, out, err), 1);
+  EXPECT_EQ(out.str(), "a,b,sum,ratio\n1,2,3,0.5\n3,0,3,\n4,4,8,1\n");
+  EXPECT_EQ(err.str(), "Linha 2: Divisão por zero.\nLinha 3: esperados 2 campos, há 1.\n");
+}
+
+}  // namespace
+}  // namespace resmat::batch

@@ -77,7 +77,7 @@ TEST_P(BatchProcess, WritesGoodLinesInOrderAndNamesBadOnes) {
 }
 
 const std::string kS1 = "100,50,-30,20,10,5,0,0,0,1,0,0";
-const std::string kS2 = "10,0,0,0,0,0,30,60,90,1,1,1";
+const std::string kS2 = "10,0,0,0,0,0,30,60,90,0,0,0";
 const std::string kP1 = "120,-85,-75,45,2100000,0.3";
 const std::string kP2 = "-40,10.5,3e1,0,200000,0.25";
 
@@ -134,15 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
              kStressHeader + ",nvm,ntresca",
              {kS1},
              {}},
-        Case{"strain_faulting_case_skipped",
+        // A refused plane: the row keeps every other result, the plane's
+        // fields empty, and the line is named.
+        Case{"strain_refused_plane_row",
              "triaxstrain",
              {"--batch"},
-             "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,1,0,0\n",
+             "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,0,1,0\n"
+             "1,2,3,0,0,0,1,0,0,1,0,0\n",
              1,
              "ex,ey,ez,gxy,gyz,gxz,nx,ny,nz,tx,ty,tz,eps1,eps2,eps3,c1x,c1y,c1z,c2x,c2y,c2z,c3x,"
              "c3y,c3z,epsoct,gamaoct,epsilon,gama,J1,J2,J3",
-             {"1e-3,2e-4,0,0,0,0,1,0,0,1,0,0"},
-             {"Linha 1: O versor n é nulo."}},
+             {"1,0,0,0,0,0,0,0,0,0,0,0", "1e-3,2e-4,0,0,0,0,1,0,0,0,1,0",
+              "1,2,3,0,0,0,1,0,0,1,0,0"},
+             {"Linha 1: O versor n é nulo.",
+              "Linha 3: O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
+              "ângulo entre eles é de 0.000 graus."}},
         Case{"planestate_calc_fault_and_header",
              "planestate",
              {"--batch", "calc"},
@@ -222,7 +228,7 @@ TEST(BatchProcess, NumbersAreTheCoresDoublesAndShownTextsTheCalcTexts) {
       resmat::csv::AppendNumber(text, stress(random));
       c[k] = text;
     }
-    c[6] = "30", c[7] = "60", c[8] = "90", c[9] = "1", c[10] = "2", c[11] = "3";
+    c[6] = "30", c[7] = "60", c[8] = "90", c[9] = "0", c[10] = "0", c[11] = "0";
     for (int k = 0; k < 12; ++k) input << (k ? "," : "") << c[k];
     input << '\n';
     cases.push_back(c);

@@ -117,16 +117,31 @@ TEST(TriaxCommandLine, DefaultExamplesPrintEveryResultInWritingOrder) {
   EXPECT_EQ(strain.out, kStrainDefaultOutput);
 }
 
-TEST(TriaxCommandLine, FaultPrintsTheFinishedGroupsThenTheMessage) {
+// A refused plane: every key but sigma and tau, the message, exit 1.
+TEST(TriaxCommandLine, RefusedPlanePrintsEveryOtherResultThenTheMessage) {
   const ProgramRun r = RunInProcess(
-      Program::Stress, Calc({"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"}));
+      Program::Stress, Calc({"100", "100", "100", "0", "0", "0", "30", "30", "30", "0", "0", "0"}));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Os ângulos alfa, beta e gama não definem uma direção.\n");
+  EXPECT_EQ(r.err,
+            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "cos²γ = 2.2500, e deveria ser 1.\n");
   EXPECT_EQ(r.out,
             "sigma1\t100.000\nsigma2\t100.000\nsigma3\t100.000\n"
             "c1x\t1.000\nc1y\t0.000\nc1z\t0.000\nc2x\t0.000\nc2y\t1.000\nc2z\t0.000\n"
             "c3x\t0.000\nc3y\t0.000\nc3z\t1.000\nsigmaoct\t100.000\ntauoct\t0.000\n"
+            "I1\t300.000\nI2\t30000.000\nI3\t1000000.000\ndevx\t0.000\ndevy\t0.000\n"
+            "devz\t0.000\nJ1\t0.000\nJ2\t0.000\nJ3\t0.000\n"
             "vonmises\t0.000\ntresca\t0.000\ntauabs\t0.000\n");
+  const ProgramRun strain = RunInProcess(
+      Program::Strain, Calc({"1", "2", "3", "0", "0", "0", "1", "0", "0", "1", "1", "0"}));
+  EXPECT_EQ(strain.status, 1);
+  EXPECT_EQ(strain.err,
+            "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o ângulo entre "
+            "eles é de 45.000 graus.\n");
+  EXPECT_EQ(strain.out.find("epsilon\t"), std::string::npos);
+  EXPECT_EQ(strain.out.find("gama\t"), std::string::npos);
+  EXPECT_NE(strain.out.find("gamaoct\t"), std::string::npos);
+  EXPECT_NE(strain.out.find("J3\t6.000\n"), std::string::npos);
 }
 
 // The yield stress adds the safety factors after every other key; triaxstrain

@@ -139,7 +139,8 @@ TEST_P(TriaxEnglish, RefusedInputSaysWhyInEnglish) {
   Click(w.calc, "calculateButton");
   EXPECT_EQ(recorder.messages,
             std::vector<std::string>{
-                stress ? "The angles alpha, beta and gamma do not define a direction."
+                stress ? "The angles alpha (x), beta (y) and gamma (z) are not those of one "
+                         "direction: cos²α + cos²β + cos²γ = 0.0000, and should be 1."
                        : "The unit vector n is zero."});
 }
 

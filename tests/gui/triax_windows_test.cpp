@@ -575,21 +575,25 @@ TEST_P(TriaxFault, EmptiesTheGroupsNotReached) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriaxFault,
     ::testing::Values(
-        // Angles whose cosines make no direction are refused at the plane, after
-        // the principal values, directions and octahedral values.
+        // Angles whose cosines make no direction are refused: the plane's
+        // boxes are emptied, every other result is shown.
         FaultCase{
-            "stress_plane_after_octahedral",
+            "stress_plane_refused",
             Program::Stress,
             {"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"},
-            "Os ângulos alfa, beta e gama não definem uma direção.",
-            // The equivalent stresses need only the principal ones.
-            PrincipalKeys("sigma", {"sigmaoct", "tauoct", "vonmises", "tresca", "tauabs"}),
-            {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}, {"vonmises", "0.000"}}},
+            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "cos²γ = 0.0000, e deveria ser 1.",
+            PrincipalKeys("sigma", {"sigmaoct", "tauoct", "I1", "I2", "I3", "devx", "devy", "devz",
+                                    "J1", "J2", "J3", "vonmises", "tresca", "tauabs"}),
+            {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}, {"vonmises", "0.000"},
+             {"I1", "300.000"}}},
         // The strains' invariants leave the double range after the plane's strains.
         FaultCase{"strain_invariants_overflow",
                   Program::Strain,
                   {"1e200", "1e200", "1e200", "0", "0", "0", "1", "0", "0", "0", "1", "0"},
-                  "Estouro de ponto flutuante.",
+                  "Não foi possível calcular os invariantes das deformações (J1, J2, J3) a partir "
+                  "de Epsilon X = 1e200, Epsilon Y = 1e200, Epsilon Z = 1e200, Gama XY = 0, "
+                  "Gama YZ = 0, Gama XZ = 0: Estouro de ponto flutuante.",
                   PrincipalKeys("eps", {"epsoct", "gamaoct", "epsilon", "gama"}),
                   {{"c1x", "1.000"}, {"gama", "0.000"}}}),
     [](const auto& info) { return info.param.name; });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "triax/core/triaxial_stress.h"
 
 namespace triax {
 namespace {
@@ -84,23 +85,33 @@ TEST(ParseCommandLine, ThePictureTakesTheSizeAskedForOrTheWindowsOwn) {
   EXPECT_EQ(sized.request.pngSize, (resmat::Size{1092, 806}));
 }
 
-TEST(Calculate, PrintsTheFinishedGroupsAndTheFault) {
+TEST(Calculate, ARefusedPlaneLeavesOnlyThePlaneEmpty) {
   resmat::SetDecimalSeparator('.');
   std::string fault;
   std::array<std::string, 12> texts;
   std::copy(kTwelve.begin(), kTwelve.end(), texts.begin());
   texts[6] = texts[7] = texts[8] = "90";  // cosines that make no direction
+  texts[9] = texts[10] = texts[11] = "0";
   texts[0] = texts[1] = texts[2] = "100";
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
-  EXPECT_EQ(fault, "Os ângulos alfa, beta e gama não definem uma direção.");
-  // The groups up to the octahedral stresses, then the equivalent group,
-  // which needs only the principal stresses: a hydrostatic state, no shear.
-  ASSERT_EQ(r.size(), 17u);
-  EXPECT_EQ(r[13].key, "tauoct");
-  EXPECT_EQ(r[14], (resmat::ResultText{"vonmises", "0.000"}));
-  EXPECT_EQ(r[15], (resmat::ResultText{"tresca", "0.000"}));
-  EXPECT_EQ(r[16], (resmat::ResultText{"tauabs", "0.000"}));
+  EXPECT_EQ(fault,
+            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "cos²γ = 0.0000, e deveria ser 1.");
+  // Every key of a whole calculation but sigma and tau, in the same order.
+  std::string wholeFault;
+  const resmat::ResultTexts whole = Calculate(Program::Stress, StressDefaults(), wholeFault);
+  ASSERT_EQ(wholeFault, "");
+  std::vector<std::string> expectedKeys, keys;
+  for (const auto& t : whole)
+    if (t.key != "sigma" && t.key != "tau") expectedKeys.push_back(t.key);
+  for (const auto& t : r) keys.push_back(t.key);
+  EXPECT_EQ(keys, expectedKeys);
+  // A hydrostatic state: no shear, its invariants.
+  for (const auto& t : r) {
+    if (t.key == "tauoct" || t.key == "vonmises" || t.key == "J2") EXPECT_EQ(t.text, "0.000");
+    if (t.key == "I1") EXPECT_EQ(t.text, "300.000");
+  }
   std::ostringstream out;
   resmat::PrintResults(out, r);
   EXPECT_EQ(out.str().substr(0, 15), "sigma1\t100.000\n");
@@ -176,6 +187,56 @@ TEST(Calculate, StrainDataForTheFigure) {
   EXPECT_EQ(data.planeNormal, "-0.222");
   EXPECT_EQ(data.planeShear, "-4.478");
   EXPECT_TRUE(data.strain);  // drawn as ε against γ/2
+}
+
+}  // namespace
+}  // namespace triax
+
+namespace triax {
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ',')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+// A refused plane in --batch: its row has every result but the plane's, whose
+// fields are empty; the line is named and the run ends with 1. A good case
+// after it is written whole.
+TEST(RunBatch, ARefusedPlaneKeepsItsRowWithThePlaneEmpty) {
+  for (const Program program : {Program::Stress, Program::Strain}) {
+    const bool stress = program == Program::Stress;
+    std::istringstream in(stress ? "100,50,-30,20,10,5,30,30,30,0,0,0\n"
+                                   "100,50,-30,20,10,5,0,90,90,0,0,0\n"
+                                 : "1,2,3,4,5,6,1,0,0,1,1,0\n1,2,3,4,5,6,1,0,0,0,1,0\n");
+    std::ostringstream out, err;
+    const int status = RunBatch(program, {"--batch", "--as-shown"}, in, out, err);
+    EXPECT_EQ(status, resmat::kExitFault);
+    std::istringstream lines(out.str());
+    std::string header, refused, good;
+    std::getline(lines, header);
+    std::getline(lines, refused);
+    std::getline(lines, good);
+    const std::vector<std::string> keys = Fields(header), row = Fields(refused),
+                                   whole = Fields(good);
+    ASSERT_EQ(row.size(), keys.size());
+    ASSERT_EQ(whole.size(), keys.size());
+    for (std::size_t i = 12; i < keys.size(); ++i) {
+      const bool plane = keys[i] == (stress ? "sigma" : "epsilon") ||
+                         keys[i] == (stress ? "tau" : "gama");
+      EXPECT_EQ(row[i].empty(), plane) << keys[i];
+      EXPECT_FALSE(whole[i].empty()) << keys[i];
+      if (!plane) EXPECT_EQ(row[i], whole[i]) << keys[i];  // the same state
+    }
+    EXPECT_TRUE(err.str().starts_with("Linha 1: ")) << err.str();
+    EXPECT_EQ(err.str().find("Linha 2"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace {
 
 using resmat::Language;
 
-std::string FaultOf(Program program, std::array<std::string, 12> texts) {
+std::string FaultOf(Program program, std::array<std::string, 12> texts,
+                    const std::string& yield = "") {
   std::string fault;
-  Calculate(program, texts, fault);
+  Calculate(program, texts, fault, yield);
   return fault;
 }
 
@@ -75,11 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"angles_without_direction",
                     [] {
-                      return FaultOf(Program::Stress, {"100", "100", "100", "0", "0", "0", "90",
-                                                       "90", "90", "0", "0", "0"});
+                      return FaultOf(Program::Stress, {"100", "100", "100", "0", "0", "0", "30",
+                                                       "30", "30", "0", "0", "0"});
                     },
-                    "Os ângulos alfa, beta e gama não definem uma direção.",
-                    "The angles alpha, beta and gamma do not define a direction."},
+                    "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + "
+                    "cos²β + cos²γ = 2.2500, e deveria ser 1.",
+                    "The angles alpha (x), beta (y) and gamma (z) are not those of one direction: "
+                    "cos²α + cos²β + cos²γ = 2.2500, and should be 1."},
+        MessageCase{"no_plane",
+                    [] {
+                      return FaultOf(Program::Stress, {"1", "2", "3", "0", "0", "0", "0", "0", "0",
+                                                       "0", "0", "0"});
+                    },
+                    "Dê os ângulos ou o vetor normal do plano: alfa (x), beta (y), gama (z) e nx, "
+                    "ny, nz são todos zero.",
+                    "Give the angles or the normal vector of the plane: alpha (x), beta (y), "
+                    "gamma (z) and nx, ny, nz are all zero."},
+        MessageCase{"plane_twice", [] { return FaultOf(Program::Stress, StressWith(10, "1")); },
+                    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (x), beta (y), "
+                    "gama (z) e nx, ny, nz têm valores diferentes de zero.",
+                    "Give the angles or the normal vector of the plane, not both: alpha (x), "
+                    "beta (y), gamma (z) and nx, ny, nz have non-zero values."},
+        MessageCase{"tangent_not_perpendicular",
+                    [] {
+                      return FaultOf(Program::Strain,
+                                     StrainWith({{6, "1"}, {7, "0"}, {8, "0"}, {kTx, "1"},
+                                                 {kTy, "1"}, {kTz, "0"}}));
+                    },
+                    "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
+                    "ângulo entre eles é de 45.000 graus.",
+                    "The unit vector t (tx, ty, tz) is not perpendicular to the unit vector n "
+                    "(nx, ny, nz): the angle between them is 45.000 degrees."},
         MessageCase{"zero_normal",
                     [] {
                       return FaultOf(Program::Strain, StrainWith({{6, "0"}, {7, "0"}, {8, "0"}}));
@@ -91,8 +118,61 @@ INSTANTIATE_TEST_SUITE_P(
               return FaultOf(Program::Strain, StrainWith({{kTx, "0"}, {kTy, "0"}, {kTz, "0"}}));
             },
             "O versor t é nulo.", "The unit vector t is zero."},
-        MessageCase{"overflow", [] { return FaultOf(Program::Stress, StressWith(0, "1e300")); },
-                    "Estouro de ponto flutuante.", "Floating-point overflow."},
+        // A result beyond the double range: which, and from which boxes.
+        MessageCase{"overflow_of_invariants",
+                    [] { return FaultOf(Program::Stress, StressWith(0, "1e300")); },
+                    "Não foi possível calcular os invariantes das tensões (I1, I2, I3) a partir "
+                    "de SigmaX = 1e300, SigmaY = 55, SigmaZ = -85, TauXY = -55, TauYZ = 33, "
+                    "TauZX = -75: Estouro de ponto flutuante.",
+                    "Could not calculate the stress invariants (I1, I2, I3) from SigmaX = 1e300, "
+                    "SigmaY = 55, SigmaZ = -85, TauXY = -55, TauYZ = 33, TauZX = -75: "
+                    "Floating-point overflow."},
+        MessageCase{"overflow_of_principal_stresses",
+                    [] {
+                      return FaultOf(Program::Stress, {"1.7e308", "0", "0", "1.7e308", "0", "0",
+                                                       "30", "80", "62.04", "0", "0", "0"});
+                    },
+                    "Não foi possível calcular as tensões principais e suas direções (sigma1, "
+                    "sigma2, sigma3) a partir de SigmaX = 1.7e308, SigmaY = 0, SigmaZ = 0, "
+                    "TauXY = 1.7e308, TauYZ = 0, TauZX = 0: Estouro de ponto flutuante.",
+                    "Could not calculate the principal stresses and their directions (sigma1, "
+                    "sigma2, sigma3) from SigmaX = 1.7e308, SigmaY = 0, SigmaZ = 0, "
+                    "TauXY = 1.7e308, TauYZ = 0, TauZX = 0: Floating-point overflow."},
+        MessageCase{"overflow_of_deviatoric_invariants",
+                    [] {
+                      return FaultOf(Program::Stress, {"1e200", "0", "0", "0", "0", "0", "30",
+                                                       "80", "62.04", "0", "0", "0"});
+                    },
+                    "Não foi possível calcular os invariantes das tensões desviadoras (J1, J2, "
+                    "J3) a partir de SigmaX = 1e200, SigmaY = 0, SigmaZ = 0, TauXY = 0, "
+                    "TauYZ = 0, TauZX = 0: Estouro de ponto flutuante.",
+                    "Could not calculate the deviatoric stress invariants (J1, J2, J3) from "
+                    "SigmaX = 1e200, SigmaY = 0, SigmaZ = 0, TauXY = 0, TauYZ = 0, TauZX = 0: "
+                    "Floating-point overflow."},
+        MessageCase{"overflow_of_safety_factors",
+                    [] {
+                      return FaultOf(Program::Stress,
+                                     {"0", "0", "0", "1e-320", "0", "0", "30", "80", "62.04", "0",
+                                      "0", "0"},
+                                     "1");
+                    },
+                    "Não foi possível calcular os fatores de segurança (nvm, ntresca) a partir de "
+                    "SigmaX = 0, SigmaY = 0, SigmaZ = 0, TauXY = 1e-320, TauYZ = 0, TauZX = 0, "
+                    "Tensão de escoamento = 1: Estouro de ponto flutuante.",
+                    "Could not calculate the safety factors (nvm, ntresca) from SigmaX = 0, "
+                    "SigmaY = 0, SigmaZ = 0, TauXY = 1e-320, TauYZ = 0, TauZX = 0, "
+                    "Yield stress = 1: Floating-point overflow."},
+        MessageCase{"overflow_of_strain_invariants",
+                    [] {
+                      return FaultOf(Program::Strain,
+                                     StrainWith({{0, "1e200"}, {1, "1e200"}, {2, "1e200"}}));
+                    },
+                    "Não foi possível calcular os invariantes das deformações (J1, J2, J3) a "
+                    "partir de Epsilon X = 1e200, Epsilon Y = 1e200, Epsilon Z = 1e200, "
+                    "Gama XY = 1, Gama YZ = 2, Gama XZ = -1: Estouro de ponto flutuante.",
+                    "Could not calculate the strain invariants (J1, J2, J3) from "
+                    "Epsilon X = 1e200, Epsilon Y = 1e200, Epsilon Z = 1e200, Gamma XY = 1, "
+                    "Gamma YZ = 2, Gamma XZ = -1: Floating-point overflow."},
         // The boxes by their captions in each language.
         MessageCase{"sigma_x", [] { return FaultOf(Program::Stress, StressWith(0, "abc")); },
                     "SigmaX: 'abc' não é um número válido.",

@@ -292,3 +292,65 @@ TEST(SolvePrincipalValues, ValuesBeyondTheDoubleRangeOverflow) {
 
 }  // namespace
 }  // namespace triax
+
+namespace triax {
+namespace {
+
+// Two equal principal values: every direction of their plane is principal, so
+// the pair shown is a convention, fixed by the third direction alone, not by
+// rounding. An ulp more or less in any component must not turn it.
+struct RepeatedCase {
+  std::string name;
+  SymmetricTensor tensor;
+};
+
+void PrintTo(const RepeatedCase& c, std::ostream* out) { *out << c.name; }
+
+class RepeatedValues : public ::testing::TestWithParam<RepeatedCase> {};
+
+TEST_P(RepeatedValues, ThePairOfTheirPlaneDoesNotFollowRounding) {
+  const SymmetricTensor& t = GetParam().tensor;
+  const PrincipalState base = SolvePrincipalValues(t);
+  const double norm = Norm(t);
+  // The directions are principal: T v = lambda v.
+  const Matrix m = ToMatrix(t);
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 3; ++i) {
+      double tv = 0;
+      for (int j = 0; j < 3; ++j) tv += m[i][j] * base.directions[k][j];
+      EXPECT_NEAR(tv, base.values[k] * base.directions[k][i], 1e-13 * norm) << k << " " << i;
+    }
+  double* entries[6] = {nullptr};
+  for (int e = 0; e < 6; ++e)
+    for (double toward : {-1e300, 1e300}) {
+      SymmetricTensor moved = t;
+      entries[0] = &moved.xx, entries[1] = &moved.yy, entries[2] = &moved.zz;
+      entries[3] = &moved.xy, entries[4] = &moved.yz, entries[5] = &moved.zx;
+      *entries[e] = std::nextafter(*entries[e], toward);
+      const PrincipalState p = SolvePrincipalValues(moved);
+      for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i)
+          EXPECT_NEAR(p.directions[k][i], base.directions[k][i], 1e-9)
+              << "component " << e << " toward " << toward << ", direction " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedValues,
+    ::testing::Values(
+        // 4, 1, 1 along (1, 1, 1)/sqrt(3).
+        RepeatedCase{"ones_off_the_diagonal", {2, 2, 2, 1, 1, 1}},
+        // 3, 0, 0: the rank-one tensor of (1, 1, 1).
+        RepeatedCase{"rank_one", {1, 1, 1, 1, 1, 1}},
+        // 1.5, 1.5, 0: the repeated pair the larger.
+        RepeatedCase{"larger_pair", {1, 1, 1, -0.5, -0.5, -0.5}},
+        // 200, -50, -50 about (1, -2, 2)/3: components in ninths of 250.
+        RepeatedCase{"thirds", {250.0 / 9 * 1 - 50, 250.0 / 9 * 4 - 50, 250.0 / 9 * 4 - 50,
+                                -250.0 / 9 * 2, -250.0 / 9 * 4, 250.0 / 9 * 2}},
+        // The same, scaled far from one.
+        RepeatedCase{"ones_scaled_up", {2e150, 2e150, 2e150, 1e150, 1e150, 1e150}},
+        RepeatedCase{"ones_scaled_down", {-2e-150, -2e-150, -2e-150, -1e-150, -1e-150, -1e-150}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace triax

@@ -43,27 +43,6 @@ TEST(TriaxialStrain, DefaultStateGivesTheWorkedResultsInWritingOrder) {
   EXPECT_EQ(fault, "");
 }
 
-// Only the lengths of the normal and the tangent are mended, not the angle
-// between them.
-TEST(TriaxialStrain, TangentNeedNotBePerpendicular) {
-  resmat::SetDecimalSeparator('.');
-  StrainTexts t = StrainDefaults();
-  // The worked example: tx, ty, tz = 0.7071, 0, 0.7071.
-  t[kTx] = "0.7071";
-  t[kTy] = "0";
-  t[kTz] = "0.7071";
-  EXPECT_EQ(TextOf(RunStrain(t), "gama"), "-2.121");
-  // A tangent equal to the normal gives twice the normal strain.
-  t = StrainDefaults();
-  t[kTx] = t[6];
-  t[kTy] = t[7];
-  t[kTz] = t[8];
-  TriaxialStrainResult same;
-  ComputeTriaxialStrain(ReadStrainInput(t), same);
-  EXPECT_NEAR(same.planeEps, -0.2222, 1e-4);
-  EXPECT_NEAR(same.planeGama, 2 * same.planeEps, 1e-15);
-}
-
 enum { kNx = 6, kNy = 7, kNz = 8 };
 
 StrainTexts WithDefaults(std::initializer_list<std::pair<int, const char*>> changes) {
@@ -121,15 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
             "-2.000", "1.000"}),
     [](const auto& info) { return info.param.name; });
 
-struct ZeroVersorCase {
+struct RefusedCase {
   std::string name;
   StrainTexts texts;
   std::string message;
 };
 
-class ZeroVersor : public ::testing::TestWithParam<ZeroVersorCase> {};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(ZeroVersor, IsRefusedAfterTheOctahedralStrains) {
+class RefusedPlane : public ::testing::TestWithParam<RefusedCase> {};
+
+// The plane's strains are left out; every other group is calculated.
+TEST_P(RefusedPlane, LeavesThePlaneEmptyAndTheRestCalculated) {
   resmat::SetDecimalSeparator('.');
   TriaxialStrainResult r;
   try {
@@ -138,25 +120,72 @@ TEST_P(ZeroVersor, IsRefusedAfterTheOctahedralStrains) {
   } catch (const resmat::InputFault& f) {
     EXPECT_EQ(std::string(f.what()), GetParam().message);
   }
-  EXPECT_EQ(r.groupsDone, 5);
+  EXPECT_EQ(r.groupsDone, kStrainGroups);
   const ResultTexts texts = StrainResultTexts(r);
-  ASSERT_EQ(texts.size(), 14u);
-  EXPECT_EQ(texts.back().key, "gamaoct");
+  ASSERT_EQ(texts.size(), 17u);
+  EXPECT_EQ(TextOf(texts, "epsilon"), "<none>");
+  EXPECT_EQ(TextOf(texts, "gama"), "<none>");
+  EXPECT_EQ(TextOf(texts, "gamaoct"), "5.617");
+  EXPECT_EQ(TextOf(texts, "J3"), "-24.250");
+}
+
+std::string NotPerpendicular(const std::string& degrees) {
+  return "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o ângulo entre "
+         "eles é de " + degrees + " graus.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ZeroVersor,
+    Cases, RefusedPlane,
     ::testing::Values(
-        ZeroVersorCase{"normal", WithDefaults({{kNx, "0"}, {kNy, "0.0"}, {kNz, "-0"}}),
-                       "O versor n é nulo."},
-        ZeroVersorCase{"tangent", WithDefaults({{kTx, "0"}, {kTy, "0"}, {kTz, "0"}}),
-                       "O versor t é nulo."},
+        RefusedCase{"zero_normal", WithDefaults({{kNx, "0"}, {kNy, "0.0"}, {kNz, "-0"}}),
+                    "O versor n é nulo."},
+        RefusedCase{"zero_tangent", WithDefaults({{kTx, "0"}, {kTy, "0"}, {kTz, "0"}}),
+                    "O versor t é nulo."},
         // The normal's boxes come first.
-        ZeroVersorCase{
-            "both",
+        RefusedCase{
+            "both_zero",
             WithDefaults({{kNx, "0"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0"}, {kTy, "0"}, {kTz, "0"}}),
-            "O versor n é nulo."}),
+            "O versor n é nulo."},
+        // The default normal with the tangent 0.7071, 0, 0.7071: cosine 0.7071.
+        RefusedCase{"tangent_at_45_degrees",
+                    WithDefaults({{kTx, "0.7071"}, {kTy, "0"}, {kTz, "0.7071"}}),
+                    NotPerpendicular("45.000")},
+        RefusedCase{"tangent_along_the_normal",
+                    WithDefaults({{kTx, "2"}, {kTy, "-2"}, {kTz, "1"}}), NotPerpendicular("0.000")},
+        RefusedCase{"tangent_against_the_normal",
+                    WithDefaults({{kTx, "-0.6666"}, {kTy, "0.6666"}, {kTz, "-0.3333"}}),
+                    NotPerpendicular("180.000")},
+        // Cosine 0.0011 after both are made unit: just beyond the rounding of
+        // typed unit vectors.
+        RefusedCase{"cosine_just_beyond",
+                    WithDefaults({{kNx, "1"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0.0011"},
+                                  {kTy, "0.9999993949998168"}, {kTz, "0"}}),
+                    NotPerpendicular("89.937")}),
     [](const auto& info) { return info.param.name; });
+
+// Within 0.001 the tangent is taken as perpendicular: its part along the
+// normal is dropped, so the shear strain is that of the plane's direction.
+TEST(TriaxialStrain, NearlyPerpendicularTangentIsMadePerpendicular) {
+  resmat::SetDecimalSeparator('.');
+  for (const char* along : {"0.0009", "-0.0009", "0.0001"}) {
+    std::string fault;
+    const ResultTexts nearly = RunStrain(
+        WithDefaults({{kNx, "1"}, {kNy, "0"}, {kNz, "0"}, {kTx, along}, {kTy, "1"}, {kTz, "0"}}),
+        &fault);
+    EXPECT_EQ(fault, "") << along;
+    EXPECT_EQ(TextOf(nearly, "epsilon"), "-2.000") << along;
+    EXPECT_EQ(TextOf(nearly, "gama"), "1.000") << along;  // gama XY itself
+  }
+  // A hydrostatic state shears no direction, whatever the rounding of t.
+  std::string fault;
+  const ResultTexts hydrostatic =
+      RunStrain({"1e6", "1e6", "1e6", "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071",
+                 "0.7072", "0.0"},
+                &fault);
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(TextOf(hydrostatic, "epsilon"), "1000000.000");
+  EXPECT_EQ(TextOf(hydrostatic, "gama"), "0.000");
+}
 
 // The strains on the plane rebuilt from the principal strains and directions:
 // with unit vectors n and t, eps_n = sum e_k (n.v_k)^2 and
@@ -174,7 +203,9 @@ TEST(TriaxialStrain, PlaneStrainsAgreeWithThePrincipalFrame) {
     in.gamaYZ = component(random);
     in.gamaXZ = component(random);
     Vec3 n{component(random), component(random), component(random)};
-    Vec3 t{component(random), component(random), component(random)};
+    // A tangent perpendicular to the normal: n x a for a random a.
+    const Vec3 a{component(random), component(random), component(random)};
+    Vec3 t{n[1] * a[2] - n[2] * a[1], n[2] * a[0] - n[0] * a[2], n[0] * a[1] - n[1] * a[0]};
     const double nScale = std::pow(10.0, exponent(random)),
                  tScale = std::pow(10.0, exponent(random));
     in.nx = n[0] * nScale;

@@ -103,28 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCase{"normal_reversed", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"},
                                                    {kNx, "-0.3"}, {kNy, "-0.4"}}),
                   "25.600", "24.405"},
-        // The zero vector keeps its old result.
-        PlaneCase{"zero_normal", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}}),
-                  "0.000", "0.000"},
         // On a principal plane the shear is zero; rounding must not make it fail.
         PlaneCase{"principal_plane_angles", WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "90"}}),
                   "176.800", "0.000"},
         PlaneCase{"normal_along_z_of_plane_state",
                   {"120", "-85", "0", "45", "0", "0", "0", "0", "0", "0", "0", "1"}, "0.000",
                   "0.000"},
-        // One non-zero angle selects the angles: the others enter as cos 0 = 1,
-        // so the direction is (1, 1, 1)/sqrt(3) of the principal axes, the
-        // octahedral plane.
-        PlaneCase{"one_tiny_angle", WithDefaults({{kAlfa, "1e-9"}, {kBeta, "0"}, {kGama, "0"}}),
+        // Equal angles with the three principal directions: the octahedral plane.
+        PlaneCase{"angles_octahedral",
+                  WithDefaults({{kAlfa, "54.7356103172"}, {kBeta, "54.7356103172"},
+                                {kGama, "54.7356103172"}}),
                   "30.000", "117.513"},
-        PlaneCase{"angles_45_45_45_octahedral",
-                  WithDefaults({{kAlfa, "45"}, {kBeta, "45"}, {kGama, "45"}}), "30.000", "117.513"},
+        // The squares of the cosines sum to 1.0092, within 0.01 of 1: made a
+        // unit direction.
+        PlaneCase{"angles_sum_just_within",
+                  WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "84.5"}}), "174.181",
+                  "27.320"},
         // The squares of the cosines sum to 1.00012: the plane is that of their
         // direction (values of the normalised cosines with the principal stresses).
         PlaneCase{"angles_30_80_62_03", WithDefaults({{kGama, "62.03"}}), "108.925", "119.569"},
-        // Nearly 90 degrees, yet a direction: principal direction 1.
+        // Nearly 0 degrees with direction 1: principal direction 1.
         PlaneCase{"angles_near_principal_1",
-                  WithDefaults({{kAlfa, "89.9999"}, {kBeta, "90"}, {kGama, "90"}}), "176.800",
+                  WithDefaults({{kAlfa, "0.0001"}, {kBeta, "90"}, {kGama, "90"}}), "176.800",
                   "0.000"}),
     [](const auto& info) { return info.param.name; });
 
@@ -133,41 +133,78 @@ struct FaultCase {
   StressTexts texts;
   std::string message;
   int groupsDone;
+  bool planeShown;
 };
 
-constexpr const char* kNoDirection = "Os ângulos alfa, beta e gama não definem uma direção.";
 // Failures name the case, not its bytes.
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class StressFault : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(StressFault, StopsAtTheStepThatFailsKeepingTheGroupsBefore) {
+TEST_P(StressFault, KeepsTheGroupsItFinishedAndNamesTheFault) {
   resmat::SetDecimalSeparator('.');
-  const Outcome o = RunStress(GetParam().texts);
-  EXPECT_EQ(o.fault, GetParam().message);
-  EXPECT_EQ(o.groupsDone, GetParam().groupsDone);
+  const FaultCase& c = GetParam();
+  const Outcome o = RunStress(c.texts);
+  EXPECT_EQ(o.fault, c.message);
+  EXPECT_EQ(o.groupsDone, c.groupsDone);
   // Texts of exactly the finished groups: 3 per group, 2 for groups 5 and 6.
   const int counts[10] = {0, 3, 6, 9, 12, 14, 16, 19, 22, 25};
-  EXPECT_EQ(static_cast<int>(o.texts.size()), counts[GetParam().groupsDone]);
+  const int planeTexts = c.groupsDone >= 6 && !c.planeShown ? 2 : 0;
+  EXPECT_EQ(static_cast<int>(o.texts.size()), counts[c.groupsDone] - planeTexts);
+  EXPECT_EQ(TextOf(o.texts, "sigma") != "<none>", c.planeShown);
+  EXPECT_EQ(TextOf(o.texts, "tau") != "<none>", c.planeShown);
+}
+
+const std::string kNoPlane =
+    "Dê os ângulos ou o vetor normal do plano: alfa (x), beta (y), gama (z) e nx, ny, nz são "
+    "todos zero.";
+const std::string kPlaneTwice =
+    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (x), beta (y), gama (z) e nx, "
+    "ny, nz têm valores diferentes de zero.";
+std::string NoDirection(const std::string& sum) {
+  return "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+         "cos²γ = " + sum + ", e deveria ser 1.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StressFault,
     ::testing::Values(
         FaultCase{"abc_in_TauYZ", WithDefaults({{kTYZ, "abc"}}),
-                  "TauYZ: 'abc' não é um número válido.", 0},
-        // Cosines that make no direction are refused at the plane.
+                  "TauYZ: 'abc' não é um número válido.", 0, false},
+        // A plane given badly is refused; every other group is calculated.
+        FaultCase{"angles_30_30_30", WithDefaults({{kAlfa, "30"}, {kBeta, "30"}, {kGama, "30"}}),
+                  NoDirection("2.2500"), 9, false},
+        FaultCase{"angles_45_45_45", WithDefaults({{kAlfa, "45"}, {kBeta, "45"}, {kGama, "45"}}),
+                  NoDirection("1.5000"), 9, false},
         FaultCase{"angles_90_90_90", WithDefaults({{kAlfa, "90"}, {kBeta, "90"}, {kGama, "90"}}),
-                  kNoDirection, 5},
+                  NoDirection("0.0000"), 9, false},
         FaultCase{"angles_270_90_minus_90",
-                  WithDefaults({{kAlfa, "270"}, {kBeta, "90"}, {kGama, "-90"}}), kNoDirection, 5},
-        FaultCase{"angles_within_1e_6_of_90",
-                  WithDefaults({{kAlfa, "89.99995"}, {kBeta, "90.00001"}, {kGama, "90"}}),
-                  kNoDirection, 5},
+                  WithDefaults({{kAlfa, "270"}, {kBeta, "90"}, {kGama, "-90"}}),
+                  NoDirection("0.0000"), 9, false},
+        // One non-zero angle selects the angles; the others have cosine 1.
+        FaultCase{"one_tiny_angle", WithDefaults({{kAlfa, "1e-9"}, {kBeta, "0"}, {kGama, "0"}}),
+                  NoDirection("3.0000"), 9, false},
+        // 1.0109: just beyond the rounding of typed angles.
+        FaultCase{"angles_sum_just_beyond",
+                  WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "84"}}),
+                  NoDirection("1.0109"), 9, false},
+        FaultCase{"no_angles_no_normal", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}}),
+                  kNoPlane, 9, false},
+        FaultCase{"negative_zeros", WithDefaults({{kAlfa, "-0"}, {kBeta, "0"}, {kGama, "-0.0"},
+                                                  {kNx, "-0"}}),
+                  kNoPlane, 9, false},
+        FaultCase{"angles_and_normal", WithDefaults({{kNz, "1"}}), kPlaneTwice, 9, false},
+        FaultCase{"one_angle_and_tiny_normal",
+                  WithDefaults({{kBeta, "0"}, {kGama, "0"}, {kNx, "1e-300"}}), kPlaneTwice, 9,
+                  false},
         // I2 of 1e400 leaves the double range.
         FaultCase{"overflow_in_invariants",
+                  {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "1", "0", "0"},
+                  "Estouro de ponto flutuante.", 6, true},
+        // Both: the refused plane comes first in writing order.
+        FaultCase{"overflow_after_refused_plane",
                   {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                  "Estouro de ponto flutuante.", 6}),
+                  kNoPlane, 6, false}),
     [](const auto& info) { return info.param.name; });
 
 struct HydrostaticCase {
@@ -195,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HydrostaticState,
     ::testing::Values(HydrostaticCase{"100", "30", "80", "62.04"},  // squares sum to 0.99998
                       HydrostaticCase{"100", "30", "80", "62.03"},  // and to 1.00012
-                      HydrostaticCase{"100", "1e-9", "0", "0"},     // cosines 1, 1, 1
-                      HydrostaticCase{"-40", "45", "45", "45"},
-                      HydrostaticCase{"123456.789", "10", "20", "30"},
+                      HydrostaticCase{"100", "1e-9", "90", "90"},
+                      HydrostaticCase{"-40", "54.7356103172", "54.7356103172", "54.7356103172"},
+                      HydrostaticCase{"123456.789", "60", "45", "60"},
                       HydrostaticCase{"1e6", "30", "80", "62.03"},
                       HydrostaticCase{"-2.5e12", "60", "60", "45"},
                       HydrostaticCase{"1e15", "30", "80", "62.04"},
-                      HydrostaticCase{"0.001", "89.9999", "90", "90"}));
+                      HydrostaticCase{"0.001", "0.0001", "90", "90"}));
 
 // The plane given by angles is the plane whose unit normal has those direction
 // cosines with the principal directions: typing that normal (in x, y, z, and
@@ -210,7 +247,7 @@ TEST(TriaxialStress, AnglesGiveTheStressesOfTheirNormalisedDirection) {
   resmat::SetDecimalSeparator('.');
   std::mt19937_64 random(4172);
   std::uniform_real_distribution<double> component(-200, 200);
-  std::uniform_real_distribution<double> angle(-360, 360);
+  std::normal_distribution<double> gaussian;
   std::uniform_real_distribution<double> length(0.01, 100);
   for (int i = 0; i < 500; ++i) {
     TriaxialStressInput in;
@@ -220,9 +257,13 @@ TEST(TriaxialStress, AnglesGiveTheStressesOfTheirNormalisedDirection) {
     in.tauXY = component(random);
     in.tauYZ = component(random);
     in.tauZX = component(random);
-    in.alfa = angle(random);
-    in.beta = angle(random);
-    in.gama = angle(random);
+    // The angles of a random direction, each possibly turned a full circle.
+    double d[3] = {gaussian(random), gaussian(random), gaussian(random)};
+    const double dl = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    constexpr double kDegrees = 180 / 3.14159265358979323851;
+    in.alfa = std::acos(d[0] / dl) * kDegrees * (i % 2 ? 1 : -1);
+    in.beta = std::acos(d[1] / dl) * kDegrees + (i % 3 ? 0 : 360);
+    in.gama = std::acos(d[2] / dl) * kDegrees;
     TriaxialStressResult byAngles;
     ComputeTriaxialStress(in, byAngles);
     ASSERT_EQ(byAngles.groupsDone, kStressGroups);

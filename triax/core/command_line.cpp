@@ -102,6 +102,62 @@ const std::array<std::string, 12>& InputKeys(Program program) {
   return program == Program::Stress ? stress : strain;
 }
 
+namespace {
+
+// What a group holds, for a message: its name in the user's language and its
+// keys.
+std::string GroupName(Program program, int group) {
+  struct Name {
+    const char* words;
+    const char* keys;
+  };
+  static const Name kStress[] = {{"as tensões principais e suas direções", "sigma1, sigma2, sigma3"},
+                                 {"as tensões octaédricas", "sigmaoct, tauoct"},
+                                 {"as tensões no plano dado", "sigma, tau"},
+                                 {"os invariantes das tensões", "I1, I2, I3"},
+                                 {"as tensões desviadoras", "devx, devy, devz"},
+                                 {"os invariantes das tensões desviadoras", "J1, J2, J3"}};
+  static const Name kStrain[] = {{"as deformações principais e suas direções", "eps1, eps2, eps3"},
+                                 {"as deformações octaédricas", "epsoct, gamaoct"},
+                                 {"as deformações no plano dado", "epsilon, gama"},
+                                 {"os invariantes das deformações", "J1, J2, J3"}};
+  // Groups 1 to 4 are the principal values and their directions, solved together.
+  const int index = group <= 4 ? 0 : group - 4;
+  const Name& name = program == Program::Stress ? kStress[index] : kStrain[index];
+  return std::string(resmat::Translate(name.words)) + " (" + name.keys + ")";
+}
+
+// "SigmaX = 1e300, SigmaY = 0, …": the boxes `from` to `to` (excluded) as typed.
+std::string InputsAsTyped(Program program, const std::array<std::string, 12>& texts, int from,
+                          int to) {
+  const auto& captions = program == Program::Stress ? kStressCaptions : kStrainCaptions;
+  std::string list;
+  for (int i = from; i < to; ++i) {
+    if (!list.empty()) list += ", ";
+    list += std::string(resmat::Translate(captions[i])) + " = " + texts[i];
+  }
+  return list;
+}
+
+// An arithmetic fault (a result beyond the double range) told with the results
+// it left out and the inputs they come from.
+std::string CouldNotCalculate(const std::string& results, const std::string& inputs,
+                              const resmat::MathFault& fault) {
+  return resmat::Translate("Não foi possível calcular %1 a partir de %2: %3",
+                           {results, inputs, fault.what()});
+}
+
+// The message of an arithmetic fault met at `group` (the first not finished).
+std::string GroupFault(Program program, const std::array<std::string, 12>& texts, int group,
+                       const resmat::MathFault& fault) {
+  // Every group comes from the six components; the plane's from its boxes too.
+  const bool plane = group == 6;
+  return CouldNotCalculate(GroupName(program, group),
+                           InputsAsTyped(program, texts, 0, plane ? 12 : 6), fault);
+}
+
+}  // namespace
+
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
                               std::string& fault, const std::string& yield) {
   fault.clear();
@@ -112,6 +168,8 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
       const TriaxialStressInput input = ReadStressInput(texts);
       yieldStress = resmat::ReadYieldStress(yield);
       ComputeTriaxialStress(input, result);
+    } catch (const resmat::MathFault& f) {
+      fault = GroupFault(program, texts, result.groupsDone + 1, f);
     } catch (const resmat::Fault& f) {
       fault = f.what();
     }
@@ -119,12 +177,21 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
     // Needs the principal stresses only; a fault here comes before any later
     // group's and ends the calculation there.
     std::optional<resmat::EquivalentGroup> equivalent;
+    const auto& p = result.principal;
+    std::optional<resmat::EquivalentStress> stress;
     try {
-      const auto& p = result.principal;
-      equivalent = resmat::ComputeEquivalentGroup(resmat::EquivalentFromPrincipal(p[0], p[1], p[2]),
-                                                  yieldStress);
-    } catch (const resmat::Fault& f) {
-      fault = f.what();
+      stress = resmat::EquivalentFromPrincipal(p[0], p[1], p[2]);
+      equivalent = resmat::ComputeEquivalentGroup(*stress, yieldStress);
+    } catch (const resmat::MathFault& f) {
+      const std::string components = InputsAsTyped(program, texts, 0, 6);
+      fault = stress ? CouldNotCalculate(
+                           resmat::Translate("os fatores de segurança") + std::string(" (nvm, ntresca)"),
+                           components + ", " + resmat::Translate(resmat::kYieldCaption) + " = " +
+                               yield,
+                           f)
+                     : CouldNotCalculate(resmat::Translate("as tensões equivalentes") +
+                                             std::string(" (vonmises, tresca, tauabs)"),
+                                         components, f);
       result.groupsDone = std::min(result.groupsDone, 4);
     }
     resmat::ResultTexts shown = StressResultTexts(result);
@@ -134,6 +201,8 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
   TriaxialStrainResult result;
   try {
     ComputeTriaxialStrain(ReadStrainInput(texts), result);
+  } catch (const resmat::MathFault& f) {
+    fault = GroupFault(program, texts, result.groupsDone + 1, f);
   } catch (const resmat::Fault& f) {
     fault = f.what();
   }
@@ -146,6 +215,8 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
   resmat::batch::Table table;
   table.asShown = resmat::batch::TakeAsShown(args);
   table.parallel = true;
+  // A refused plane leaves the other results: the row keeps them, as --calc does.
+  table.faultingRows = true;
   std::string yield;
   if (stress && args.size() == 3 && args[1] == "--yield" && !args[2].empty()) {
     yield = args[2];

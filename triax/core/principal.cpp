@@ -59,6 +59,27 @@ void SolveWithFreeAxis(int axis, double axisValue, double a, double b, double c,
   out[2].direction[w] = r.cs;
 }
 
+// Below this the difference of two values of C (whose eigenvalues have a root
+// mean square of sqrt(2)) is rounding of the tensor, not a property of it.
+constexpr double kEqualValues = 0x1p-40;
+
+// The pair of two equal values `value` in the plane normal to v, by the
+// convention that extends the coordinate axes: the first is the axis most
+// nearly perpendicular to v (the first such axis where v's components tie to
+// within rounding) brought into the plane, the second completes the frame.
+// It follows v alone, so an ulp in the tensor does not turn it.
+void EqualPair(const Vec3& v, double value, Pair out[3]) {
+  const double smallest = std::min({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+  int axis = 0;
+  while (std::fabs(v[axis]) > smallest + kEqualValues) ++axis;
+  Vec3 first{-v[axis] * v[0], -v[axis] * v[1], -v[axis] * v[2]};
+  first[axis] += 1;
+  const double inv = 1 / std::sqrt(Dot(first, first));
+  for (double& c : first) c *= inv;
+  out[1] = {value, first};
+  out[2] = {value, Cross(v, first)};
+}
+
 // General case, on the shifted deviator B (trace zero). Scaled to C = B/p, with
 // p the root mean square of its eigenvalues, the characteristic cubic is
 // b^3 - 3b - det C = 0. The root that stands apart from the other two is well
@@ -124,6 +145,14 @@ void SolveGeneral(double b00, double b11, double b22, double b01, double b12, do
   const Vec3 cv = apply(v), cu = apply(u), cw = apply(w);
   const double m00 = Dot(u, cu), m11 = Dot(w, cw);
   const double m01 = 0.5 * (Dot(u, cw) + Dot(w, cu));
+  // Two values equal to within rounding: every direction of their plane is
+  // principal, and the one the rotation would pick is rounding noise (an ulp
+  // in an input turns it anywhere).
+  if (std::fabs(m00 - m11) <= kEqualValues && std::fabs(m01) <= kEqualValues) [[unlikely]] {
+    out[0] = {p * Dot(v, cv), v};
+    EqualPair(v, p * 0.5 * (m00 + m11), out);
+    return;
+  }
   const Rotation2 rot = Solve2x2(m00, m01, m11);
 
   out[0] = {p * Dot(v, cv), v};

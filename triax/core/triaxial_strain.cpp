@@ -1,9 +1,15 @@
 #include "triax/core/triaxial_strain.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "triax/core/input_faults.h"
+#include "triax/core/plane_components.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
 #include "triax/core/unit_vector.h"
@@ -28,33 +34,70 @@ const StrainTexts& StrainDefaults() {
 
 namespace {
 
+// The normal and the tangent, read from the inputs alone (before any
+// arithmetic that may fail): unit vectors, or the refusal's message.
+struct PlaneVectors {
+  Vector3<double> normal{}, tangent{};
+  std::string refusal;
+};
+
+// Typed unit vectors are rounded (0.7071): a tangent whose cosine with the
+// normal is within this is taken as perpendicular to it.
+constexpr double kPerpendicularTolerance = 0.001;
+
+PlaneVectors VectorsOf(const TriaxialStrainInput& in) {
+  PlaneVectors v;
+  const auto normal = UnitVector<double>(in.nx, in.ny, in.nz);
+  const auto tangent = UnitVector<double>(in.tx, in.ty, in.tz);
+  if (!normal) {
+    v.refusal = ZeroVersor('n');
+    return v;
+  }
+  if (!tangent) {
+    v.refusal = ZeroVersor('t');
+    return v;
+  }
+  const double cosine = std::clamp(Dot(*normal, *tangent), -1.0, 1.0);
+  if (std::fabs(cosine) > kPerpendicularTolerance) {
+    v.refusal = TangentNotPerpendicular(std::acos(cosine) * 180 / std::numbers::pi);
+    return v;
+  }
+  // The shear strain is that between the normal and a direction of the plane:
+  // the tangent loses its small part along the normal, so that a hydrostatic
+  // state shows no shear for a tangent typed with four decimals.
+  const Vector3<double>& n = *normal;
+  const Vector3<double>& t = *tangent;
+  v.normal = n;
+  v.tangent = *UnitVector<double>(t[0] - cosine * n[0], t[1] - cosine * n[1],
+                                  t[2] - cosine * n[2]);
+  return v;
+}
+
 // Everything after the principal directions, in the arithmetic F (see the
 // stress calculation: double first, extended precision where that fails).
 template <typename F>
-void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
+void DerivedGroups(const TriaxialStrainInput& in, const PlaneVectors& vectors,
+                   TriaxialStrainResult& r) {
   const F e1 = r.principal[0], e2 = r.principal[1], e3 = r.principal[2];
+  // From the differences of the principal strains: a hydrostatic state of any
+  // size has no octahedral shear.
+  const F d12 = e1 - e2, d23 = e2 - e3, d13 = e1 - e3;
   r.epsOct = Stored((e1 + e2 + e3) / 3);
-  const F meanSquare = (e1 * e1 + e2 * e2 + e3 * e3) / 3;
-  const F oct = r.epsOct;
-  r.gamaOct = Stored(2 * SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
+  r.gamaOct = Stored(2 * std::sqrt(d12 * d12 + d23 * d23 + d13 * d13) / 3);
   r.groupsDone = 5;
 
-  // The boxes ask for unit vectors; typed ones are seldom exactly unit length,
-  // so each is taken as a direction. Their angle is left as typed.
-  const auto normal = UnitVector<F>(in.nx, in.ny, in.nz);
-  if (!normal) ThrowZeroVersor('n');
-  const auto tangent = UnitVector<F>(in.tx, in.ty, in.tz);
-  if (!tangent) ThrowZeroVersor('t');
-  const F ex = in.epsX, ey = in.epsY, ez = in.epsZ;
-  const F gxy = in.gamaXY, gyz = in.gamaYZ, gzx = in.gamaXZ;
-  const auto [nx, ny, nz] = *normal;
-  const auto [tx, ty, tz] = *tangent;
-  const F half = 0.5;
-  r.planeEps = Stored(ex * nx * nx + ey * ny * ny + ez * nz * nz + gxy * nx * ny +
-                      gyz * ny * nz + gzx * nz * nx);
-  r.planeGama = Stored(2 * (ex * nx * tx + ey * ny * ty + ez * nz * tz +
-                            half * gxy * (nx * ty + ny * tx) + half * gyz * (ny * tz + nz * ty) +
-                            half * gzx * (nx * tz + nz * tx)));
+  if (vectors.refusal.empty()) {
+    const Vector3<F> n{vectors.normal[0], vectors.normal[1], vectors.normal[2]};
+    const Vector3<F> t{vectors.tangent[0], vectors.tangent[1], vectors.tangent[2]};
+    const F ex = in.epsX;
+    // The tensor's shear components are half the engineering ones.
+    const F half = 0.5;
+    const Vector3<F> p = ShiftedProduct<F>(ex, in.epsY, in.epsZ, half * in.gamaXY,
+                                           half * in.gamaYZ, half * in.gamaXZ, n);
+    r.planeEps = Stored(ex + Dot(p, n));
+    r.planeGama = Stored(2 * Dot(p, t));
+  }
+  r.planeRefusal = vectors.refusal;
   r.groupsDone = 6;
 
   r.j1 = Stored(e1 + e2 + e3);
@@ -67,14 +110,22 @@ void DerivedGroups(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
 
 void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& r) {
   r.groupsDone = 0;
+  r.planeRefusal.clear();
+  const PlaneVectors vectors = VectorsOf(in);
   // The tensor's shear components are half the engineering ones.
   SolvePrincipalGroups({in.epsX, in.epsY, in.epsZ, in.gamaXY / 2, in.gamaYZ / 2, in.gamaXZ / 2}, r);
   try {
-    DerivedGroups<double>(in, r);
+    DerivedGroups<double>(in, vectors, r);
   } catch (const resmat::MathFault&) {
     r.groupsDone = 4;
-    DerivedGroups<long double>(in, r);
+    try {
+      DerivedGroups<long double>(in, vectors, r);
+    } catch (const resmat::MathFault&) {
+      // A refused plane comes first in writing order.
+      if (r.groupsDone < 6 || r.planeRefusal.empty()) throw;
+    }
   }
+  if (!r.planeRefusal.empty()) throw resmat::InputFault(r.planeRefusal);
 }
 
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
@@ -86,7 +137,7 @@ resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
     put("epsoct", r.epsOct);
     put("gamaoct", r.gamaOct);
   }
-  if (done >= 6) {
+  if (done >= 6 && r.planeRefusal.empty()) {
     put("epsilon", r.planeEps);
     put("gama", r.planeGama);
   }

@@ -37,17 +37,23 @@ struct TriaxialStrainResult {
   std::array<Vec3, 3> cosines{};         // groups 2, 3, 4
   double epsOct = 0, gamaOct = 0;        // group 5
   double planeEps = 0, planeGama = 0;    // group 6
+  // The message of a refused plane: group 6 is then passed without values,
+  // and the later groups are still calculated.
+  std::string planeRefusal;
   double j1 = 0, j2 = 0, j3 = 0;         // group 7
   int groupsDone = 0;
 };
 inline constexpr int kStrainGroups = 7;
 
 // As ComputeTriaxialStress: group by group, up to the first fault. The normal
-// and the tangent are taken as directions, of any length; a zero vector is
-// refused at the plane (an InputFault naming it).
+// and the tangent are taken as directions, of any length; the tangent must be
+// perpendicular to the normal (their cosine within 0.001, the small rest taken
+// out of the tangent). A zero vector or a tangent off the plane is refused
+// (an InputFault naming it) after every other group is finished.
 void ComputeTriaxialStrain(const TriaxialStrainInput& input, TriaxialStrainResult& result);
 
-// (key, text) of every finished group, in writing order, as the boxes show them.
+// (key, text) of every finished group, in writing order, as the boxes show them;
+// a refused plane has none.
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& result);
 
 }  // namespace triax

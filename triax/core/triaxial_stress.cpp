@@ -7,6 +7,7 @@
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "triax/core/input_faults.h"
+#include "triax/core/plane_components.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/stored.h"
 #include "triax/core/unit_vector.h"
@@ -33,36 +34,38 @@ namespace {
 // The angles are turned in double: extended precision would change nothing that shows.
 constexpr double kPi = static_cast<double>(resmat::kPi);
 
-// Everything after the principal directions, in the arithmetic F. In double it
-// is quick; where it meets a fault, the same steps in extended precision decide
-// which fault the user sees and where (see ComputeTriaxialStress).
+// The plane, read from the inputs alone (before any arithmetic that may fail):
+// the unit cosines of the angles with the principal directions, or the normal
+// vector, or the refusal's message.
 struct PlaneCosines {
   bool fromAngles = false;
-  bool direction = false;      // the angles' cosines make a direction
-  double l = 0, m = 0, n = 0;  // of unit length when they do
+  double l = 0, m = 0, n = 0;  // of unit length
+  std::string refusal;         // "" when the plane is given once and well
 };
 
-// Cosines shorter than this (all three angles within about 1e-6 rad of a right
-// angle) are rounding rather than a direction.
-constexpr double kShortestCosines = 1e-6;
+// Typed angles rarely give cosines of exactly unit length (30, 80, 62.04 give
+// 0.99998); a sum further from 1 than this is a set of angles of no direction.
+constexpr double kCosinesTolerance = 0.01;
 
-// The cosines of the given angles, as a unit direction (they cannot fail).
-// Taken before the principal solution, whose long chain of dependent steps
-// leaves the processor room to work them out alongside.
 PlaneCosines CosinesOf(const TriaxialStressInput& in) {
   PlaneCosines c;
   c.fromAngles = std::fabs(in.alfa) > 0 || std::fabs(in.beta) > 0 || std::fabs(in.gama) > 0;
-  if (c.fromAngles) {
+  const bool vector = std::fabs(in.nx) > 0 || std::fabs(in.ny) > 0 || std::fabs(in.nz) > 0;
+  if (c.fromAngles && vector) {
+    c.refusal = PlaneGivenTwice();
+  } else if (!c.fromAngles && !vector) {
+    c.refusal = NoPlaneGiven();
+  } else if (c.fromAngles) {
     // The angle and its cosine in double: extended precision would change
     // nothing that shows.
     const double l = std::cos(kPi * in.alfa / 180);
     const double m = std::cos(kPi * in.beta / 180);
     const double n = std::cos(kPi * in.gama / 180);
-    // Typed angles rarely give cosines of exactly unit length (30, 80, 62.04:
-    // 0.99998); the plane is that of their direction.
-    const double length = std::sqrt(l * l + m * m + n * n);
-    c.direction = length >= kShortestCosines;
-    if (c.direction) {
+    const double sum = l * l + m * m + n * n;
+    if (std::fabs(sum - 1) > kCosinesTolerance) {
+      c.refusal = AnglesAreNotADirection(sum);
+    } else {
+      const double length = std::sqrt(sum);
       c.l = l / length;
       c.m = m / length;
       c.n = n / length;
@@ -71,43 +74,41 @@ PlaneCosines CosinesOf(const TriaxialStressInput& in) {
   return c;
 }
 
+// Everything after the principal directions, in the arithmetic F. In double it
+// is quick; where it meets a fault, the same steps in extended precision decide
+// which fault the user sees and where (see ComputeTriaxialStress).
 template <typename F>
 void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
                    TriaxialStressResult& r) {
   const F s1 = r.principal[0], s2 = r.principal[1], s3 = r.principal[2];
+  // Shears come from the differences of the principal stresses, as von Mises
+  // does: a hydrostatic state of any size has none.
+  const F d12 = s1 - s2, d23 = s2 - s3, d13 = s1 - s3;
   r.sigmaOct = Stored((s1 + s2 + s3) / 3);
-  const F meanSquare = (s1 * s1 + s2 * s2 + s3 * s3) / 3;
-  const F oct = r.sigmaOct;
-  r.tauOct = Stored(SquareRootOfRounded(meanSquare - oct * oct, meanSquare));
+  r.tauOct = Stored(std::sqrt(d12 * d12 + d23 * d23 + d13 * d13) / 3);
   r.groupsDone = 5;
 
-  if (cosines.fromAngles) {
-    if (!cosines.direction) ThrowAnglesGiveNoDirection();
+  if (!cosines.refusal.empty()) {
+    // Left empty; the other groups do not depend on it.
+  } else if (cosines.fromAngles) {
     // The weights of the principal stresses sum to one, so the stresses are
     // written from their differences: free of cancellation, and a hydrostatic
     // state gives its pressure and no shear on every plane.
     const F l = cosines.l, m = cosines.m, n = cosines.n;
     const F w1 = l * l, w2 = m * m, w3 = n * n;
-    const F d12 = s1 - s2, d23 = s2 - s3, d13 = s1 - s3;
     r.planeSigma = Stored(s2 + w1 * d12 - w3 * d23);
     r.planeTau = Stored(std::sqrt(w1 * w2 * d12 * d12 + w2 * w3 * d23 * d23 + w1 * w3 * d13 * d13));
   } else {
-    // The normal vector is a direction; the zero vector gives zero stresses.
-    const auto normal = UnitVector<F>(in.nx, in.ny, in.nz);
-    if (!normal) {
-      r.planeSigma = 0;
-      r.planeTau = 0;
-    } else {
-      const auto [nx, ny, nz] = *normal;
-      const F px = nx * in.sigmaX + ny * in.tauXY + nz * in.tauZX;
-      const F py = nx * in.tauXY + ny * in.sigmaY + nz * in.tauYZ;
-      const F pz = nx * in.tauZX + ny * in.tauYZ + nz * in.sigmaZ;
-      const F sn = px * nx + py * ny + pz * nz;
-      const F p2 = px * px + py * py + pz * pz;
-      r.planeSigma = Stored(sn);
-      r.planeTau = Stored(SquareRootOfRounded(p2 - sn * sn, p2));
-    }
+    // The normal vector is a direction of any length (not zero: refused above).
+    const auto [nx, ny, nz] = *UnitVector<F>(in.nx, in.ny, in.nz);
+    const Vector3<F> normal{nx, ny, nz};
+    const F sx = in.sigmaX;
+    const Vector3<F> p = ShiftedProduct<F>(sx, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ,
+                                           in.tauZX, normal);
+    r.planeSigma = Stored(sx + Dot(p, normal));
+    r.planeTau = Stored(LengthOfCross(normal, p));
   }
+  r.planeRefusal = cosines.refusal;
   r.groupsDone = 6;
 
   r.i1 = Stored(s1 + s2 + s3);
@@ -115,6 +116,7 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
   r.i3 = Stored(s1 * s2 * s3);
   r.groupsDone = 7;
 
+  const F oct = r.sigmaOct;
   const F dx = Stored(in.sigmaX - oct);
   const F dy = Stored(in.sigmaY - oct);
   const F dz = Stored(in.sigmaZ - oct);
@@ -133,6 +135,7 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
 
 void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& r) {
   r.groupsDone = 0;
+  r.planeRefusal.clear();
   const PlaneCosines cosines = CosinesOf(in);
   SolvePrincipalGroups({in.sigmaX, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX}, r);
   try {
@@ -141,8 +144,15 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
     // Extended precision is the reference: it overflows later than double and
     // rounds less, so it alone says whether and where the calculation fails.
     r.groupsDone = 4;
-    DerivedGroups<long double>(in, cosines, r);
+    try {
+      DerivedGroups<long double>(in, cosines, r);
+    } catch (const resmat::MathFault&) {
+      // A refused plane comes first in writing order: it is what the user
+      // mends first.
+      if (r.groupsDone < 6 || r.planeRefusal.empty()) throw;
+    }
   }
+  if (!r.planeRefusal.empty()) throw resmat::InputFault(r.planeRefusal);
 }
 
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
@@ -154,7 +164,7 @@ resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
     put("sigmaoct", r.sigmaOct);
     put("tauoct", r.tauOct);
   }
-  if (done >= 6) {
+  if (done >= 6 && r.planeRefusal.empty()) {
     put("sigma", r.planeSigma);
     put("tau", r.planeTau);
   }

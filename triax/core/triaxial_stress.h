@@ -13,9 +13,11 @@ struct TriaxialStressInput {
   double sigmaX = 0, sigmaY = 0, sigmaZ = 0;
   double tauXY = 0, tauYZ = 0, tauZX = 0;
   // Angles (degrees) of the plane's normal with principal directions 1, 2, 3;
-  // their cosines are taken as a direction, of any length.
+  // the squares of their cosines must sum to 1 within 0.01 (typed angles are
+  // rounded), and are then made a unit direction.
   double alfa = 0, beta = 0, gama = 0;
-  // The plane's normal, used only when all three angles are zero.
+  // The plane's normal, of any length: given instead of the angles (those all
+  // zero), never beside them.
   double nx = 0, ny = 0, nz = 0;
 };
 
@@ -38,6 +40,9 @@ struct TriaxialStressResult {
   std::array<Vec3, 3> cosines{};            // groups 2, 3, 4
   double sigmaOct = 0, tauOct = 0;          // group 5
   double planeSigma = 0, planeTau = 0;      // group 6
+  // The message of a refused plane: group 6 is then passed without values,
+  // and the later groups are still calculated.
+  std::string planeRefusal;
   double i1 = 0, i2 = 0, i3 = 0;            // group 7
   std::array<double, 3> deviator{};         // group 8
   double j1 = 0, j2 = 0, j3 = 0;            // group 9
@@ -47,11 +52,13 @@ struct TriaxialStressResult {
 inline constexpr int kStressGroups = 9;
 
 // Fills `result` group by group and raises the fault of the first step that
-// fails, leaving `groupsDone` at the groups finished before it. Angles whose
-// cosines make no direction are refused at the plane (an InputFault).
+// fails, leaving `groupsDone` at the groups finished before it. A plane given
+// badly (angles of no direction, no plane, or both angles and normal) is
+// refused (an InputFault) after every other group is finished.
 void ComputeTriaxialStress(const TriaxialStressInput& input, TriaxialStressResult& result);
 
-// (key, text) of every finished group, in writing order, as the boxes show them.
+// (key, text) of every finished group, in writing order, as the boxes show them;
+// a refused plane has none.
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& result);
 
 }  // namespace triax
