@@ -57,14 +57,11 @@ EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress,
   return group;
 }
 
-namespace {
-std::string Fixed(double v) { return FormatFloat("0.000", v); }
-}  // namespace
-
-void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group) {
-  out.push_back({"vonmises", Fixed(group.stress.vonMises), group.stress.vonMises});
-  out.push_back({"tresca", Fixed(group.stress.tresca), group.stress.tresca});
-  out.push_back({"tauabs", Fixed(group.stress.tauAbs), group.stress.tauAbs});
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale) {
+  const EquivalentStress& s = group.stress;
+  out.push_back({"vonmises", FormatResult(s.vonMises, scale), s.vonMises});
+  out.push_back({"tresca", FormatResult(s.tresca, scale), s.tresca});
+  out.push_back({"tauabs", FormatResult(s.tauAbs, scale), s.tauAbs});
   PutSafetyFactors(out, group);
 }
 
@@ -72,7 +69,7 @@ void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
   if (!group.withYield) return;
   const auto put = [&out](const char* key, const std::optional<double>& n) {
     if (n)
-      out.push_back({key, Fixed(*n), *n});
+      out.push_back({key, FormatResult(*n, 0), *n});
     else
       out.push_back({key, std::string()});
   };

@@ -43,9 +43,11 @@ struct EquivalentGroup {
 // Computed whole before it is shown: a fault (overflow) leaves nothing of it.
 EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress, std::optional<double> yield);
 
-// The group's texts as the boxes show them ("0.000"): vonmises, tresca,
-// tauabs, then PutSafetyFactors.
-void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group);
+// The group's texts as the boxes show them: vonmises, tresca, tauabs, then
+// PutSafetyFactors. `scale`: the state's largest principal magnitude, beside
+// which a value below 1e-12 of it is rounding noise (von Mises of a
+// hydrostatic state).
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale);
 // With a yield stress, nvm and ntresca ("" where σeq is 0); nothing without.
 void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group);
 

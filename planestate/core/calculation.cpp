@@ -1,5 +1,7 @@
 #include "planestate/core/calculation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/core/catalogue.h"
@@ -80,7 +82,7 @@ bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2,
   try {
     const resmat::EquivalentGroup group =
         resmat::ComputeEquivalentGroup(resmat::EquivalentOfPlaneStress(sigma1, sigma2), yield);
-    resmat::PutEquivalentTexts(out.results, group);
+    resmat::PutEquivalentTexts(out.results, group, std::max(std::fabs(sigma1), std::fabs(sigma2)));
     return true;
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();

@@ -83,24 +83,39 @@ TEST(SafetyFactor, IsYieldOverEquivalentAndNothingWithoutStress) {
 
 TEST(EquivalentTexts, FactorsOnlyWithAYieldStressAndEmptyWithoutStress) {
   ResultTexts plain;
-  PutEquivalentTexts(plain,
-                     ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), std::nullopt));
+  PutEquivalentTexts(plain, ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), std::nullopt),
+                     200);
   const ResultTexts expectedPlain = {
       {"vonmises", "173.205"}, {"tresca", "200.000"}, {"tauabs", "100.000"}};
   EXPECT_EQ(plain, expectedPlain);
 
   ResultTexts withYield;
-  PutEquivalentTexts(withYield, ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), 250.0));
+  PutEquivalentTexts(withYield, ComputeEquivalentGroup(EquivalentOfPlaneStress(200, 100), 250.0),
+                     200);
   ASSERT_EQ(withYield.size(), 5u);
   EXPECT_EQ(withYield[3], (ResultText{"nvm", "1.443"}));
   EXPECT_EQ(withYield[4], (ResultText{"ntresca", "1.250"}));
 
   ResultTexts noStress;
   PutEquivalentTexts(noStress,
-                     ComputeEquivalentGroup(EquivalentFromPrincipal(-30, -30, -30), 250.0));
+                     ComputeEquivalentGroup(EquivalentFromPrincipal(-30, -30, -30), 250.0), 30);
   ASSERT_EQ(noStress.size(), 5u);
   EXPECT_EQ(noStress[3], (ResultText{"nvm", ""}));
   EXPECT_EQ(noStress[4], (ResultText{"ntresca", ""}));
+}
+
+// Beside a state of 1e8, a difference of its last bits is rounding noise and
+// shows as zero; a small state's own equivalent stress is not.
+TEST(EquivalentTexts, RoundingNoiseOfTheStateShowsAsZero) {
+  const double big = 1e8, next = std::nextafter(big, 2 * big);
+  ResultTexts noise;
+  PutEquivalentTexts(noise, ComputeEquivalentGroup(EquivalentFromPrincipal(next, big, big), {}),
+                     next);
+  EXPECT_EQ(noise[0].text, "0.000");
+  EXPECT_EQ(noise[1].text, "0.000");
+  ResultTexts small;
+  PutEquivalentTexts(small, ComputeEquivalentGroup(EquivalentOfPlaneStress(4e-3, 0), {}), 4e-3);
+  EXPECT_EQ(small[0].text, "4.000E-03");
 }
 
 TEST(ReadYieldStress, EmptyIsNoneAndOnlyAPositiveStressIsTaken) {

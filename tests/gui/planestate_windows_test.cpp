@@ -944,7 +944,7 @@ TEST(ShootCalculator, HandsOverTheCalculatorAfterCalcular) {
   EXPECT_EQ(gauges, 0);
   EXPECT_EQ(shot, "gaugeWindow");
   EXPECT_EQ(epsx, "6.000E+02");
-  EXPECT_EQ(factor, "0.000");  // read in strain: stresses of about 1.8E+08
+  EXPECT_EQ(factor, "1.363E-06");  // read in strain: stresses of about 1.8E+08
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST(TriaxCommandLine, WindowPngBesideCalcIsTheCalculatorAfterCalcular) {
                                      "30",      "80",     "62.04",   "0",      "0",       "0"};
   ProgramRun r = RunExecutable(Program::Stress, ToQ(Calc(values)) << "--window-png" << png);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("I3\t-496000000000000400.000\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("I3\t-4.960E+17\n"), std::string::npos) << r.out;
   // Long results widen the window; the picture has that width.
   const QSize wide = CalculatorSizeAfter(Program::Stress, values);
   EXPECT_EQ(QImage(png).size(), wide);

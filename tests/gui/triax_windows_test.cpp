@@ -585,7 +585,10 @@ INSTANTIATE_TEST_SUITE_P(
             "cos²γ = 0.0000, e deveria ser 1.",
             PrincipalKeys("sigma", {"sigmaoct", "tauoct", "I1", "I2", "I3", "devx", "devy", "devz",
                                     "J1", "J2", "J3", "vonmises", "tresca", "tauabs"}),
-            {{"sigma1", "100.000"}, {"c1x", "1.000"}, {"tauoct", "0.000"}, {"vonmises", "0.000"},
+            {{"sigma1", "100.000"},
+             {"c1x", "1.000"},
+             {"tauoct", "0.000"},
+             {"vonmises", "0.000"},
              {"I1", "300.000"}}},
         // The strains' invariants leave the double range after the plane's strains.
         FaultCase{"strain_invariants_overflow",
@@ -666,11 +669,13 @@ TEST_P(TriaxWholeText, EveryWindowShowsEveryTextWhole) {
   if (calc->yieldBox()) {
     EXPECT_GE(Text(calc, "nvmBox").size(), 13u);
   }
-  // The case does make long texts.
+  // The case does make the longest texts a result shows: twelve digits
+  // before the point, the sign and the decimals (larger ones take the
+  // exponent form, which is shorter).
   size_t longest = 0;
   for (const ResultRow& row : ResultRows(c.program))
     longest = std::max(longest, Text(calc, ResultBoxName(row.key).c_str()).size());
-  EXPECT_GE(longest, 20u);
+  EXPECT_GE(longest, 16u);
   EXPECT_EQ(TextsThatDoNotFit(calc), std::vector<std::string>{});
 
   Click(calc, "graphicsButton");

@@ -46,7 +46,7 @@ TEST_P(Hydrostatic, StressShowsNoShearAnywhere) {
   ASSERT_EQ(fault, "");
   for (const char* key : {"tauoct", "tau", "vonmises", "tresca", "J2", "J3"})
     EXPECT_EQ(TextOf(r, key), "0.000") << key;
-  const std::string shown = resmat::FormatFloat("0.000", resmat::StrToFloat(v));
+  const std::string shown = resmat::FormatResult(resmat::StrToFloat(v), 0);
   EXPECT_EQ(TextOf(r, "sigma"), shown);
   EXPECT_EQ(TextOf(r, "sigmaoct"), shown);
 }
@@ -56,14 +56,13 @@ TEST_P(Hydrostatic, StressShowsNoShearAnywhere) {
 TEST_P(Hydrostatic, StrainShowsNoShearAnywhere) {
   const std::string& v = GetParam().value;
   std::string fault;
-  const resmat::ResultTexts r =
-      Calculate(Program::Strain,
-                {v, v, v, "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0"},
-                fault);
+  const resmat::ResultTexts r = Calculate(
+      Program::Strain,
+      {v, v, v, "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0"}, fault);
   ASSERT_EQ(fault, "");
   EXPECT_EQ(TextOf(r, "gamaoct"), "0.000");
   EXPECT_EQ(TextOf(r, "gama"), "0.000");
-  EXPECT_EQ(TextOf(r, "epsilon"), resmat::FormatFloat("0.000", resmat::StrToFloat(v)));
+  EXPECT_EQ(TextOf(r, "epsilon"), resmat::FormatResult(resmat::StrToFloat(v), 0));
 }
 
 const std::array<std::string, 6> kAngles = {"30", "80", "62.04", "0", "0", "0"};
@@ -116,7 +115,8 @@ TEST(NearHydrostatic, ShearsAgreeWithTheComponentsReference) {
     const L sx = in.sigmaX, sy = in.sigmaY, sz = in.sigmaZ;
     const L txy = in.tauXY, tyz = in.tauYZ, tzx = in.tauZX;
     const L octSquare9 = ((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx) +
-                          6 * (txy * txy + tyz * tyz + tzx * tzx)) / 9;
+                          6 * (txy * txy + tyz * tyz + tzx * tzx)) /
+                         9;
     const L tauOct = std::sqrt(octSquare9);
     const L nl = std::sqrt(L(in.nx) * in.nx + L(in.ny) * in.ny + L(in.nz) * in.nz);
     const L n[3] = {in.nx / nl, in.ny / nl, in.nz / nl};
@@ -159,9 +159,10 @@ TEST(NearHydrostatic, OctahedralShearStrainAgreesWithTheComponentsReference) {
     using L = long double;
     const L ex = in.epsX, ey = in.epsY, ez = in.epsZ;
     const L gxy = in.gamaXY / 2.0L, gyz = in.gamaYZ / 2.0L, gzx = in.gamaXZ / 2.0L;
-    const L gamaOct = 2 * std::sqrt(((ex - ey) * (ex - ey) + (ey - ez) * (ey - ez) +
-                                     (ez - ex) * (ez - ex) + 6 * (gxy * gxy + gyz * gyz + gzx * gzx)) /
-                                    9);
+    const L gamaOct =
+        2 * std::sqrt(((ex - ey) * (ex - ey) + (ey - ez) * (ey - ez) + (ez - ex) * (ez - ex) +
+                       6 * (gxy * gxy + gyz * gyz + gzx * gzx)) /
+                      9);
     EXPECT_NEAR(r.gamaOct, static_cast<double>(gamaOct), 1e-13 * (std::fabs(mean) + spread)) << i;
     // Along x and y the strains are the typed ones.
     EXPECT_EQ(r.planeEps, in.epsX) << i;

@@ -1,16 +1,17 @@
 // The stress calculator through its texts, as the window and the command line
 // show them.
+#include "triax/core/triaxial_stress.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
-#include "triax/core/triaxial_stress.h"
 
 namespace triax {
 namespace {
@@ -58,14 +59,12 @@ TEST(TriaxialStress, DefaultStateGivesTheWorkedResultsInWritingOrder) {
   const Outcome o = RunStress(StressDefaults());
   EXPECT_EQ(o.fault, "");
   const ResultTexts expected = {
-      {"sigma1", "176.800"}, {"sigma2", "24.064"},     {"sigma3", "-110.864"},
-      {"c1x", "-0.837"},     {"c1y", "0.459"},         {"c1z", "0.298"},
-      {"c2x", "-0.465"},     {"c2y", "-0.884"},        {"c2z", "0.053"},
-      {"c3x", "0.287"},      {"c3y", "-0.094"},        {"c3z", "0.953"},
-      {"sigmaoct", "30.000"}, {"tauoct", "117.513"},   {"sigma", "108.957"},
-      {"tau", "119.548"},    {"I1", "90.000"},         {"I2", "-18014.000"},
-      {"I3", "-471680.000"}, {"devx", "90.000"},       {"devy", "25.000"},
-      {"devz", "-115.000"},  {"J1", "0.000"},          {"J2", "-20714.000"},
+      {"sigma1", "176.800"},  {"sigma2", "24.064"},  {"sigma3", "-110.864"}, {"c1x", "-0.837"},
+      {"c1y", "0.459"},       {"c1z", "0.298"},      {"c2x", "-0.465"},      {"c2y", "-0.884"},
+      {"c2z", "0.053"},       {"c3x", "0.287"},      {"c3y", "-0.094"},      {"c3z", "0.953"},
+      {"sigmaoct", "30.000"}, {"tauoct", "117.513"}, {"sigma", "108.957"},   {"tau", "119.548"},
+      {"I1", "90.000"},       {"I2", "-18014.000"},  {"I3", "-471680.000"},  {"devx", "90.000"},
+      {"devy", "25.000"},     {"devz", "-115.000"},  {"J1", "0.000"},        {"J2", "-20714.000"},
       {"J3", "122740.000"}};
   EXPECT_EQ(o.texts, expected);
 }
@@ -93,25 +92,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StressPlane,
     ::testing::Values(
         // The worked example of a plane given by its unit normal.
-        PlaneCase{"unit_normal", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"},
-                                               {kNx, "0.6"}, {kNy, "0.8"}}),
-                  "25.600", "24.405"},
+        PlaneCase{
+            "unit_normal",
+            WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}, {kNx, "0.6"}, {kNy, "0.8"}}),
+            "25.600", "24.405"},
         // The normal is a direction: a longer vector gives the same plane.
-        PlaneCase{"normal_scaled", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"},
-                                                 {kNx, "6"}, {kNy, "8"}}),
+        PlaneCase{"normal_scaled",
+                  WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}, {kNx, "6"}, {kNy, "8"}}),
                   "25.600", "24.405"},
-        PlaneCase{"normal_reversed", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"},
-                                                   {kNx, "-0.3"}, {kNy, "-0.4"}}),
-                  "25.600", "24.405"},
+        PlaneCase{
+            "normal_reversed",
+            WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}, {kNx, "-0.3"}, {kNy, "-0.4"}}),
+            "25.600", "24.405"},
         // On a principal plane the shear is zero; rounding must not make it fail.
-        PlaneCase{"principal_plane_angles", WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "90"}}),
-                  "176.800", "0.000"},
+        PlaneCase{"principal_plane_angles",
+                  WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "90"}}), "176.800", "0.000"},
         PlaneCase{"normal_along_z_of_plane_state",
-                  {"120", "-85", "0", "45", "0", "0", "0", "0", "0", "0", "0", "1"}, "0.000",
+                  {"120", "-85", "0", "45", "0", "0", "0", "0", "0", "0", "0", "1"},
+                  "0.000",
                   "0.000"},
         // Equal angles with the three principal directions: the octahedral plane.
         PlaneCase{"angles_octahedral",
-                  WithDefaults({{kAlfa, "54.7356103172"}, {kBeta, "54.7356103172"},
+                  WithDefaults({{kAlfa, "54.7356103172"},
+                                {kBeta, "54.7356103172"},
                                 {kGama, "54.7356103172"}}),
                   "30.000", "117.513"},
         // The squares of the cosines sum to 1.0092, within 0.01 of 1: made a
@@ -163,7 +166,8 @@ const std::string kPlaneTwice =
     "ny, nz têm valores diferentes de zero.";
 std::string NoDirection(const std::string& sum) {
   return "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
-         "cos²γ = " + sum + ", e deveria ser 1.";
+         "cos²γ = " +
+         sum + ", e deveria ser 1.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                   NoDirection("3.0000"), 9, false},
         // 1.0109: just beyond the rounding of typed angles.
         FaultCase{"angles_sum_just_beyond",
-                  WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "84"}}),
-                  NoDirection("1.0109"), 9, false},
+                  WithDefaults({{kAlfa, "0"}, {kBeta, "90"}, {kGama, "84"}}), NoDirection("1.0109"),
+                  9, false},
         FaultCase{"no_angles_no_normal", WithDefaults({{kAlfa, "0"}, {kBeta, "0"}, {kGama, "0"}}),
                   kNoPlane, 9, false},
-        FaultCase{"negative_zeros", WithDefaults({{kAlfa, "-0"}, {kBeta, "0"}, {kGama, "-0.0"},
-                                                  {kNx, "-0"}}),
+        FaultCase{"negative_zeros",
+                  WithDefaults({{kAlfa, "-0"}, {kBeta, "0"}, {kGama, "-0.0"}, {kNx, "-0"}}),
                   kNoPlane, 9, false},
         FaultCase{"angles_and_normal", WithDefaults({{kNz, "1"}}), kPlaneTwice, 9, false},
         FaultCase{"one_angle_and_tiny_normal",
@@ -200,11 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
         // I2 of 1e400 leaves the double range.
         FaultCase{"overflow_in_invariants",
                   {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "1", "0", "0"},
-                  "Estouro de ponto flutuante.", 6, true},
+                  "Estouro de ponto flutuante.",
+                  6,
+                  true},
         // Both: the refused plane comes first in writing order.
         FaultCase{"overflow_after_refused_plane",
                   {"1e200", "1e200", "1e200", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                  kNoPlane, 6, false}),
+                  kNoPlane,
+                  6,
+                  false}),
     [](const auto& info) { return info.param.name; });
 
 struct HydrostaticCase {
@@ -224,7 +232,7 @@ TEST_P(HydrostaticState, GivesThePressureAndNoShearOnThePlane) {
   const Outcome o = RunStress(
       {c.pressure, c.pressure, c.pressure, "0", "0", "0", c.alfa, c.beta, c.gama, "0", "0", "0"});
   ASSERT_EQ(o.fault, "");
-  EXPECT_EQ(TextOf(o.texts, "sigma"), resmat::FormatFloat("0.000", resmat::StrToFloat(c.pressure)));
+  EXPECT_EQ(TextOf(o.texts, "sigma"), resmat::FormatResult(resmat::StrToFloat(c.pressure), 0));
   EXPECT_EQ(TextOf(o.texts, "tau"), "0.000");
 }
 
@@ -309,10 +317,11 @@ TEST(TriaxialStress, UniaxialAndHydrostaticStatesGiveTheAxes) {
     ASSERT_EQ(o.fault, "") << value;
     const bool tension = value[0] != '-';
     EXPECT_EQ(TextOf(o.texts, tension ? "c1x" : "c3x"), "1.000") << value;
-    EXPECT_EQ(TextOf(o.texts, "sigma"), resmat::FormatFloat("0.000", resmat::StrToFloat(value)));
+    EXPECT_EQ(TextOf(o.texts, "sigma"), resmat::FormatResult(resmat::StrToFloat(value), 0));
     EXPECT_EQ(TextOf(o.texts, "tau"), "0.000");
   }
-  const Outcome h = RunStress({"-40", "-40", "-40", "0", "0", "0", "30", "80", "62.04", "0", "0", "0"});
+  const Outcome h =
+      RunStress({"-40", "-40", "-40", "0", "0", "0", "30", "80", "62.04", "0", "0", "0"});
   ASSERT_EQ(h.fault, "");
   EXPECT_EQ(TextOf(h.texts, "tauoct"), "0.000");
   EXPECT_EQ(TextOf(h.texts, "c1x"), "1.000");

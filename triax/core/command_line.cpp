@@ -8,6 +8,7 @@
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "triax/core/principal_groups.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
 
@@ -111,12 +112,13 @@ std::string GroupName(Program program, int group) {
     const char* words;
     const char* keys;
   };
-  static const Name kStress[] = {{"as tensões principais e suas direções", "sigma1, sigma2, sigma3"},
-                                 {"as tensões octaédricas", "sigmaoct, tauoct"},
-                                 {"as tensões no plano dado", "sigma, tau"},
-                                 {"os invariantes das tensões", "I1, I2, I3"},
-                                 {"as tensões desviadoras", "devx, devy, devz"},
-                                 {"os invariantes das tensões desviadoras", "J1, J2, J3"}};
+  static const Name kStress[] = {
+      {"as tensões principais e suas direções", "sigma1, sigma2, sigma3"},
+      {"as tensões octaédricas", "sigmaoct, tauoct"},
+      {"as tensões no plano dado", "sigma, tau"},
+      {"os invariantes das tensões", "I1, I2, I3"},
+      {"as tensões desviadoras", "devx, devy, devz"},
+      {"os invariantes das tensões desviadoras", "J1, J2, J3"}};
   static const Name kStrain[] = {{"as deformações principais e suas direções", "eps1, eps2, eps3"},
                                  {"as deformações octaédricas", "epsoct, gamaoct"},
                                  {"as deformações no plano dado", "epsilon, gama"},
@@ -184,18 +186,18 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
       equivalent = resmat::ComputeEquivalentGroup(*stress, yieldStress);
     } catch (const resmat::MathFault& f) {
       const std::string components = InputsAsTyped(program, texts, 0, 6);
-      fault = stress ? CouldNotCalculate(
-                           resmat::Translate("os fatores de segurança") + std::string(" (nvm, ntresca)"),
-                           components + ", " + resmat::Translate(resmat::kYieldCaption) + " = " +
-                               yield,
-                           f)
-                     : CouldNotCalculate(resmat::Translate("as tensões equivalentes") +
-                                             std::string(" (vonmises, tresca, tauabs)"),
-                                         components, f);
+      fault =
+          stress
+              ? CouldNotCalculate(
+                    resmat::Translate("os fatores de segurança") + std::string(" (nvm, ntresca)"),
+                    components + ", " + resmat::Translate(resmat::kYieldCaption) + " = " + yield, f)
+              : CouldNotCalculate(resmat::Translate("as tensões equivalentes") +
+                                      std::string(" (vonmises, tresca, tauabs)"),
+                                  components, f);
       result.groupsDone = std::min(result.groupsDone, 4);
     }
     resmat::ResultTexts shown = StressResultTexts(result);
-    if (equivalent) resmat::PutEquivalentTexts(shown, *equivalent);
+    if (equivalent) resmat::PutEquivalentTexts(shown, *equivalent, StateScale(result.principal));
     return shown;
   }
   TriaxialStrainResult result;

@@ -21,8 +21,12 @@ void SolvePrincipalGroups(const SymmetricTensor& tensor, Result& result) {
   }
 }
 
-// A result as its box shows it.
-void PutResultText(resmat::ResultTexts& out, const char* key, double value);
+// A result as its box shows it; `scale` is the size of the values it comes
+// from, below 1e-12 of which it is rounding noise and shows as zero.
+void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale);
+
+// The size of a state: its largest principal value's magnitude.
+double StateScale(const std::array<double, 3>& principal);
 
 // The texts of the finished groups among the first four: the values under
 // `valueKeys`, then the cosines of each direction (c1x .. c3z).

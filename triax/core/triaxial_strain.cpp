@@ -27,7 +27,7 @@ TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
 }
 
 const StrainTexts& StrainDefaults() {
-  static const StrainTexts defaults = {"-2",     "3",       "4",      "1",      "2",   "-1",
+  static const StrainTexts defaults = {"-2",     "3",       "4",      "1",      "2",      "-1",
                                        "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
   return defaults;
 }
@@ -68,8 +68,7 @@ PlaneVectors VectorsOf(const TriaxialStrainInput& in) {
   const Vector3<double>& n = *normal;
   const Vector3<double>& t = *tangent;
   v.normal = n;
-  v.tangent = *UnitVector<double>(t[0] - cosine * n[0], t[1] - cosine * n[1],
-                                  t[2] - cosine * n[2]);
+  v.tangent = *UnitVector<double>(t[0] - cosine * n[0], t[1] - cosine * n[1], t[2] - cosine * n[2]);
   return v;
 }
 
@@ -92,8 +91,8 @@ void DerivedGroups(const TriaxialStrainInput& in, const PlaneVectors& vectors,
     const F ex = in.epsX;
     // The tensor's shear components are half the engineering ones.
     const F half = 0.5;
-    const Vector3<F> p = ShiftedProduct<F>(ex, in.epsY, in.epsZ, half * in.gamaXY,
-                                           half * in.gamaYZ, half * in.gamaXZ, n);
+    const Vector3<F> p = ShiftedProduct<F>(ex, in.epsY, in.epsZ, half * in.gamaXY, half * in.gamaYZ,
+                                           half * in.gamaXZ, n);
     r.planeEps = Stored(ex + Dot(p, n));
     r.planeGama = Stored(2 * Dot(p, t));
   }
@@ -130,21 +129,24 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& 
 
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
   resmat::ResultTexts out;
-  auto put = [&out](const char* key, double v) { PutResultText(out, key, v); };
+  // Each result against the size of the state's values to its own power:
+  // J1 of a deviator, I2 of a uniaxial state are rounding noise beside them.
+  const double s1 = StateScale(r.principal), s2 = s1 * s1, s3 = s2 * s1;
+  auto put = [&out](const char* key, double v, double scale) { PutResultText(out, key, v, scale); };
   const int done = r.groupsDone;
   PutPrincipalTexts(out, done, {"eps1", "eps2", "eps3"}, r.principal, r.cosines);
   if (done >= 5) {
-    put("epsoct", r.epsOct);
-    put("gamaoct", r.gamaOct);
+    put("epsoct", r.epsOct, s1);
+    put("gamaoct", r.gamaOct, s1);
   }
   if (done >= 6 && r.planeRefusal.empty()) {
-    put("epsilon", r.planeEps);
-    put("gama", r.planeGama);
+    put("epsilon", r.planeEps, s1);
+    put("gama", r.planeGama, s1);
   }
   if (done >= 7) {
-    put("J1", r.j1);
-    put("J2", r.j2);
-    put("J3", r.j3);
+    put("J1", r.j1, s1);
+    put("J2", r.j2, s2);
+    put("J3", r.j3, s3);
   }
   return out;
 }

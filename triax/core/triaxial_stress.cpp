@@ -24,7 +24,7 @@ TriaxialStressInput ReadStressInput(const StressTexts& t) {
 }
 
 const StressTexts& StressDefaults() {
-  static const StressTexts defaults = {"120", "55", "-85", "-55", "33",   "-75",
+  static const StressTexts defaults = {"120", "55", "-85",   "-55",  "33",   "-75",
                                        "30",  "80", "62.04", "0.00", "0.00", "0.00"};
   return defaults;
 }
@@ -103,8 +103,8 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
     const auto [nx, ny, nz] = *UnitVector<F>(in.nx, in.ny, in.nz);
     const Vector3<F> normal{nx, ny, nz};
     const F sx = in.sigmaX;
-    const Vector3<F> p = ShiftedProduct<F>(sx, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ,
-                                           in.tauZX, normal);
+    const Vector3<F> p =
+        ShiftedProduct<F>(sx, in.sigmaY, in.sigmaZ, in.tauXY, in.tauYZ, in.tauZX, normal);
     r.planeSigma = Stored(sx + Dot(p, normal));
     r.planeTau = Stored(LengthOfCross(normal, p));
   }
@@ -126,8 +126,8 @@ void DerivedGroups(const TriaxialStressInput& in, const PlaneCosines& cosines,
   const F txy = in.tauXY, tyz = in.tauYZ, tzx = in.tauZX;
   r.j1 = Stored(dx + dy + dz);
   r.j2 = Stored(dx * dy + dy * dz + dz * dx - txy * txy - tzx * tzx - tyz * tyz);
-  r.j3 = Stored(dx * dy * dz - dz * txy * txy - dy * tzx * tzx - dx * tyz * tyz +
-                2 * txy * tzx * tyz);
+  r.j3 =
+      Stored(dx * dy * dz - dz * txy * txy - dy * tzx * tzx - dx * tyz * tyz + 2 * txy * tzx * tyz);
   r.groupsDone = 9;
 }
 
@@ -157,31 +157,34 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
 
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
   resmat::ResultTexts out;
-  auto put = [&out](const char* key, double v) { PutResultText(out, key, v); };
+  // Each result against the size of the state's values to its own power:
+  // J1 of a deviator, I2 of a uniaxial state are rounding noise beside them.
+  const double s1 = StateScale(r.principal), s2 = s1 * s1, s3 = s2 * s1;
+  auto put = [&out](const char* key, double v, double scale) { PutResultText(out, key, v, scale); };
   const int done = r.groupsDone;
   PutPrincipalTexts(out, done, {"sigma1", "sigma2", "sigma3"}, r.principal, r.cosines);
   if (done >= 5) {
-    put("sigmaoct", r.sigmaOct);
-    put("tauoct", r.tauOct);
+    put("sigmaoct", r.sigmaOct, s1);
+    put("tauoct", r.tauOct, s1);
   }
   if (done >= 6 && r.planeRefusal.empty()) {
-    put("sigma", r.planeSigma);
-    put("tau", r.planeTau);
+    put("sigma", r.planeSigma, s1);
+    put("tau", r.planeTau, s1);
   }
   if (done >= 7) {
-    put("I1", r.i1);
-    put("I2", r.i2);
-    put("I3", r.i3);
+    put("I1", r.i1, s1);
+    put("I2", r.i2, s2);
+    put("I3", r.i3, s3);
   }
   if (done >= 8) {
-    put("devx", r.deviator[0]);
-    put("devy", r.deviator[1]);
-    put("devz", r.deviator[2]);
+    put("devx", r.deviator[0], s1);
+    put("devy", r.deviator[1], s1);
+    put("devz", r.deviator[2], s1);
   }
   if (done >= 9) {
-    put("J1", r.j1);
-    put("J2", r.j2);
-    put("J3", r.j3);
+    put("J1", r.j1, s1);
+    put("J2", r.j2, s2);
+    put("J3", r.j3, s3);
   }
   return out;
 }
