@@ -4,18 +4,27 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "planestate/core/limits.h"
 
 namespace planestate {
 
 using resmat::Divide;
 using resmat::FormatFloat;
 
+long double MohrRadius(long double c, long double d, long double tau) {
+  // In extended range: the squares of any two doubles are finite.
+  const long double radius = std::sqrt(d * d + tau * tau);
+  if (radius <= kEqualPrincipal * (std::fabs(c) + radius)) return 0;
+  return radius;
+}
+
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ) {
+  if (MohrRadius(c, d, tauXZ) == 0) return {0, Stored(kPi / 2)};
   double first, second;
-  // Equal normal values make every direction principal when there is no shear
-  // and 45° principal when there is; a d rounded from elsewhere (the gauge
-  // rosette's) may be a few ulps off zero while the two values are equal.
+  // Equal normal values with a shear make 45° principal; a d rounded from
+  // elsewhere (the gauge rosette's) may be a few ulps off zero while the two
+  // values are equal.
   if (d == 0 || sigmaZ == sigmaX) {
     first = Stored(kPi / 4);
     second = Stored(3 * kPi / 4);
@@ -37,9 +46,9 @@ void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   r.groupsDone = 0;
   const L sx = in.sigmaX, sz = in.sigmaZ, txz = in.tauXZ;
   r.c = Stored((sx + sz) / 2);
-  r.r2 = Stored((sx - sz) * (sx - sz) / 4 + txz * txz);
+  r.r2 = static_cast<double>((sx - sz) * (sx - sz) / 4 + txz * txz);
   r.d = Stored((sx - sz) / 2);
-  const L root = resmat::SquareRoot(r.r2);
+  const L root = MohrRadius(r.c, (sx - sz) / 2, txz);
   r.sigma1 = Stored(root + r.c);
   r.sigma2 = Stored(r.c - root);
   const auto [teta1, teta2] = SelectPrincipalAngles(r.c, r.d, in.sigmaX, in.sigmaZ, in.tauXZ);
@@ -51,6 +60,7 @@ void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   r.teta1 = Stored(teta1 * 180 / kPi);
   r.teta2 = Stored(teta2 * 180 / kPi);
   r.groupsDone = 1;
+  CheckMaterial(in.e, in.nu);
   const L e = in.e, nu = in.nu;
   r.epsX = Stored(Divide(sx - nu * sz, e));
   r.epsZ = Stored(Divide(sz - nu * sx, e));

@@ -168,12 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "degrees): the three readings do not determine the plane state."},
         MessageCase{"gauges_too_close",
                     [] {
-                      return FaultOf(Calculator::Gauges, {{1, "1e-12"}});
+                      return FaultOf(Calculator::Gauges, {{1, "0.001"}});
                     },
-                    "Os ângulos dos extensômetros estão próximos demais: as três leituras não "
-                    "determinam o estado plano.",
-                    "The gauges' angles are too close together: the three readings do not "
-                    "determine the plane state."},
+                    "Os extensômetros a e b estão próximos demais (número de condição 1.1E+05, "
+                    "acima de 1E+04): as três leituras não determinam o estado plano com "
+                    "precisão. Afaste os ângulos desses extensômetros.",
+                    "The gauges a and b are too close together (condition number 1.1E+05, above "
+                    "1E+04): the three readings do not determine the plane state accurately. "
+                    "Set these gauges further apart."},
         // The log of readings: its bad rows, named by line and column.
         MessageCase{"log_bad_rows",
                     [] {
@@ -204,15 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"batch_bad_rows",
                     [] {
                       return Batch({"--batch", "calc"},
-                                   "1,2,3,4,5,6\n1,2,abc,4,5,6\n1,2\n1,2,3,4,0,1\n")
+                                   "1,2,3,4,5,0.3\n1,2,abc,4,5,6\n1,2\n1,2,3,4,0,0.3\n")
                           .err;
                     },
                     "Linha 2, coluna tauxz: 'abc' não é um número válido.\n"
                     "Linha 3: esperados 6 campos, há 2.\n"
-                    "Linha 4: Divisão por zero.\n",
+                    "Linha 4: Módulo de elasticidade: deve ser maior que zero (valor: 0).\n",
                     "Line 2, column tauxz: 'abc' is not a valid number.\n"
                     "Line 3: expected 6 fields, found 2.\n"
-                    "Line 4: Division by zero.\n"}),
+                    "Line 4: Modulus of elasticity: must be greater than zero (value: 0).\n"}),
     [](const auto& info) { return info.param.name; });
 
 class PlaneStateInEnglish : public ::testing::Test {
