@@ -23,8 +23,14 @@ void CheckMaterial(double e, double nu) {
 }
 
 std::string NumberText(double value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  char text[400];
+  // Written out in the usual range, as the user would type it (200000, not
+  // 2e+05); in powers of ten beyond it.
+  const double magnitude = std::fabs(value);
+  const auto format = value == 0 || (magnitude >= 1e-4 && magnitude < 1e15)
+                          ? std::chars_format::fixed
+                          : std::chars_format::scientific;
+  const auto end = std::to_chars(text, text + sizeof text, value, format).ptr;
   return resmat::LocalizeDefault(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 

@@ -20,7 +20,8 @@ inline constexpr const char* kPoissonCaption = "Coeficiente de Poisson";
 void CheckMaterial(double e, double nu);
 
 // A value as the user would type it: the shortest text that reads back to it,
-// with the user's decimal separator.
+// written out between 1e-4 and 1e15 and in powers of ten beyond, with the
+// user's decimal separator.
 std::string NumberText(double value);
 
 // An input a result was computed from: its name as the user sees it (a box's

@@ -48,7 +48,9 @@ void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   r.c = Stored((sx + sz) / 2);
   r.r2 = static_cast<double>((sx - sz) * (sx - sz) / 4 + txz * txz);
   r.d = Stored((sx - sz) / 2);
-  const L root = MohrRadius(r.c, (sx - sz) / 2, txz);
+  // From the values the angles are chosen by, so that both see equal
+  // principal values alike.
+  const L root = MohrRadius(r.c, r.d, txz);
   r.sigma1 = Stored(root + r.c);
   r.sigma2 = Stored(r.c - root);
   const auto [teta1, teta2] = SelectPrincipalAngles(r.c, r.d, in.sigmaX, in.sigmaZ, in.tauXZ);

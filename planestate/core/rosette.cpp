@@ -533,7 +533,7 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   // Infinite for a state beyond some 1e154, whose radius is still finite.
   const double r2 = static_cast<double>((sx - sz) * (sx - sz) / 4 + tc * tc);
   const double d = Stored((sx - sz) / 2);
-  const L root = MohrRadius(c, (sx - sz) / 2, tc);
+  const L root = MohrRadius(c, d, tc);
   const double sigma1 = Stored(root + c);
   const double sigma2 = Stored(c - root);
   CheckExtraStresses(in, given, choice.triple, t, g,

@@ -266,7 +266,7 @@ TEST_F(Edges, TheGaugeLogNamesTheRowThatOverflows) {
             resmat::kExitFault);
   EXPECT_EQ(err.str(),
             "Linha 3: Não foi possível calcular as tensões a partir de ea = 1e+300, eb = "
-            "-1e+300, ec = 1e+300, Módulo de elasticidade = 1e+10, Coeficiente de "
+            "-1e+300, ec = 1e+300, Módulo de elasticidade = 10000000000, Coeficiente de "
             "Poisson = 0.3: o resultado excede o maior número representável.\n");
   const std::string rows = out.str();
   EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);  // the header, one row
