@@ -103,19 +103,22 @@ std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
 
 // The equivalent stresses of the plane state σ1, σ2, appended to `out`. A
 // fault here comes right after the principal stresses: it stands in for any
-// later one and the groups after the stresses are dropped.
-bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2,
-                        std::optional<double> yield, std::vector<NamedValue> inputs) {
+// later one and the groups after the stresses are dropped. `inputs` names
+// the inputs of the stresses, for a fault's message only.
+template <typename Inputs>
+bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2, std::optional<double> yield,
+                        const Inputs& inputs) {
   const char* what = kEquivalentWhat;
   try {
     const resmat::EquivalentStress stress = resmat::EquivalentOfPlaneStress(sigma1, sigma2);
     what = kFactorsWhat;
-    AddYield(inputs, yield);
     const resmat::EquivalentGroup group = resmat::ComputeEquivalentGroup(stress, yield);
     resmat::PutEquivalentTexts(out.results, group);
     return true;
   } catch (const resmat::MathFault& fault) {
-    out.fault = ArithmeticFaultMessage(what, inputs, fault);
+    std::vector<NamedValue> named = inputs();
+    if (what == kFactorsWhat) AddYield(named, yield);
+    out.fault = ArithmeticFaultMessage(what, named, fault);
     return false;
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
@@ -154,18 +157,19 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
     yield = resmat::ReadYieldStress(options.yield);
     ComputePlaneState(input, result);
   } catch (const resmat::MathFault& fault) {
-    out.fault = result.groupsDone < 1
-                    ? ArithmeticFaultMessage(kStressesWhat,
-                                             Named(Calculator::PlaneState, texts, {0, 1, 2, 3}), fault)
-                    : ArithmeticFaultMessage(
-                          kStrainsWhat, Named(Calculator::PlaneState, texts, {0, 1, 2, 3, 4, 5}),
-                          fault);
+    out.fault =
+        result.groupsDone < 1
+            ? ArithmeticFaultMessage(kStressesWhat,
+                                     Named(Calculator::PlaneState, texts, {0, 1, 2, 3}), fault)
+            : ArithmeticFaultMessage(
+                  kStrainsWhat, Named(Calculator::PlaneState, texts, {0, 1, 2, 3, 4, 5}), fault);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
   if (result.groupsDone < 1) return out;
-  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield,
-                          Named(Calculator::PlaneState, texts, {0, 1, 2})))
+  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] {
+        return Named(Calculator::PlaneState, texts, {0, 1, 2});
+      }))
     result.groupsDone = 1;
   // Today's keys first, the equivalent group after them.
   resmat::ResultTexts shown = Texts(result);
@@ -221,7 +225,7 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
   // The groups finished before a fault stay, the equivalent group after
   // today's keys.
   if (result.groupsDone >= 1 &&
-      !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, named(false)))
+      !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] { return named(false); }))
     result.groupsDone = 1;
   resmat::ResultTexts shown = Texts(result);
   shown.insert(shown.end(), out.results.begin(), out.results.end());
@@ -255,11 +259,11 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     rosette.Solve(ea, eb, ec, e, nu, result, &done);
   } catch (const resmat::MathFault& fault) {
     out.fault = done < kGaugeStrains
-                    ? ArithmeticFaultMessage(kStrainsWhat,
-                                             Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5}), fault)
-                    : ArithmeticFaultMessage(done < kGaugeStresses ? kStressesWhat : kEquivalentWhat,
-                                             Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7}),
-                                             fault);
+                    ? ArithmeticFaultMessage(
+                          kStrainsWhat, Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5}), fault)
+                    : ArithmeticFaultMessage(
+                          done < kGaugeStresses ? kStressesWhat : kEquivalentWhat,
+                          Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7}), fault);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
@@ -271,8 +275,7 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
           resmat::ComputeEquivalentGroup({result.vonmises, result.tresca, result.tauabs}, yield);
       resmat::PutSafetyFactors(out.results, group);
     } catch (const resmat::MathFault& fault) {
-      std::vector<NamedValue> inputs =
-          Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7});
+      std::vector<NamedValue> inputs = Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7});
       AddYield(inputs, yield);
       out.fault = ArithmeticFaultMessage(kFactorsWhat, inputs, fault);
     } catch (const resmat::Fault& fault) {

@@ -14,12 +14,14 @@ namespace planestate {
 void CheckMaterial(double e, double nu) {
   // Written so that a NaN fails too.
   if (!(e > 0))
-    throw resmat::InputFault(resmat::Translate("%1: deve ser maior que zero (valor: %2).",
-                                               {resmat::Translate(kModulusCaption), NumberText(e)}));
+    throw resmat::InputFault(
+        resmat::Translate("%1: deve ser maior que zero (valor: %2).",
+                          {resmat::Translate(kModulusCaption), NumberText(e)}));
   if (!(nu > -1 && nu <= 0.5))
-    throw resmat::InputFault(resmat::Translate(
-        "%1: deve ser maior que %2 e no máximo %3 (valor: %4).",
-        {resmat::Translate(kPoissonCaption), "-1", resmat::LocalizeDefault("0.5"), NumberText(nu)}));
+    throw resmat::InputFault(
+        resmat::Translate("%1: deve ser maior que %2 e no máximo %3 (valor: %4).",
+                          {resmat::Translate(kPoissonCaption), "-1", resmat::LocalizeDefault("0.5"),
+                           NumberText(nu)}));
 }
 
 std::string NumberText(double value) {
@@ -53,9 +55,9 @@ std::string ArithmeticFaultMessage(const char* what, const std::vector<NamedValu
     cause = "divisão por zero.";
   else if (raw == resmat::Translate(resmat::kInvalidOperation))
     cause = "operação de ponto flutuante inválida.";
-  return resmat::Translate("Não foi possível calcular %1 a partir de %2: %3",
-                           {resmat::Translate(what), list,
-                            cause ? std::string_view(resmat::Translate(cause)) : raw});
+  return resmat::Translate(
+      "Não foi possível calcular %1 a partir de %2: %3",
+      {resmat::Translate(what), list, cause ? std::string_view(resmat::Translate(cause)) : raw});
 }
 
 long double ConditionNumber(const long double (&a)[3][3]) {
@@ -63,8 +65,8 @@ long double ConditionNumber(const long double (&a)[3][3]) {
   L u[3][3];  // columns rotated until orthogonal: u[column][row]
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) u[c][r] = a[r][c];
-  if (!std::isfinite(u[0][0] + u[0][1] + u[0][2] + u[1][0] + u[1][1] + u[1][2] + u[2][0] +
-                     u[2][1] + u[2][2]))
+  if (!std::isfinite(u[0][0] + u[0][1] + u[0][2] + u[1][0] + u[1][1] + u[1][2] + u[2][0] + u[2][1] +
+                     u[2][2]))
     return std::numeric_limits<L>::infinity();
   constexpr L kEpsilon = std::numeric_limits<L>::epsilon();
   for (int sweep = 0; sweep < 60; ++sweep) {

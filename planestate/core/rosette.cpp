@@ -296,7 +296,6 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
   }
 }
 
-
 // Above this the equations of the stresses in use are dependent but for
 // rounding: the set never fixes the state at these angles.
 constexpr long double kDependentCondition = 1e12L;
@@ -367,7 +366,8 @@ FaceStresses CompleteFrom(unsigned triple, const Triangle& t, const FaceStresses
                           RosetteResult& r) {
   FaceStresses f;
   f.fill(kNotGiven);
-  for (const int i : Members(triple)) f[static_cast<std::size_t>(i)] = given[static_cast<std::size_t>(i)];
+  for (const int i : Members(triple))
+    f[static_cast<std::size_t>(i)] = given[static_cast<std::size_t>(i)];
   const int row = TableRowFor(triple);
   if (row > 0 && !Singular(Table()[static_cast<std::size_t>(row - 1)], t)) {
     r.completion = Completion::TableRow;
@@ -384,12 +384,13 @@ double HalfUnitOf(const RosetteInput& in, int i) {
   const double h = in.halfUnits[static_cast<std::size_t>(i)];
   if (h > 0) return h;
   char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, in.stresses[static_cast<std::size_t>(i)]).ptr;
+  const auto end =
+      std::to_chars(text, text + sizeof text, in.stresses[static_cast<std::size_t>(i)]).ptr;
   return HalfUnitOfLastDigit(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 const char* const kStressNames[kFaceStressCount] = {"SigmaA", "SigmaB", "SigmaC",
-                                                     "TauA",   "TauB",   "TauC"};
+                                                    "TauA",   "TauB",   "TauC"};
 
 std::string ImpliedText(double value) {
   char text[64];
@@ -404,16 +405,17 @@ std::string ImpliedText(double value) {
 // the implied value to each of the three) and added to the stress's own, they
 // bound how far apart the two may be, with a billionth of the state's size for
 // the arithmetic.
-void CheckExtraStresses(const RosetteInput& in, unsigned given, unsigned triple,
-                        const Triangle& t, const FaceStresses& implied, double size) {
+void CheckExtraStresses(const RosetteInput& in, unsigned given, unsigned triple, const Triangle& t,
+                        const FaceStresses& implied, double size) {
   L m[3][3];
   Equations(triple, t, m);
-  const L cof[3][3] = {{m[1][1] * m[2][2] - m[1][2] * m[2][1], m[1][2] * m[2][0] - m[1][0] * m[2][2],
-                        m[1][0] * m[2][1] - m[1][1] * m[2][0]},
-                       {m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
-                        m[0][1] * m[2][0] - m[0][0] * m[2][1]},
-                       {m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
-                        m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
+  const L cof[3][3] = {
+      {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[1][2] * m[2][0] - m[1][0] * m[2][2],
+       m[1][0] * m[2][1] - m[1][1] * m[2][0]},
+      {m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
+       m[0][1] * m[2][0] - m[0][0] * m[2][1]},
+      {m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
+       m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
   const L det = m[0][0] * cof[0][0] + m[0][1] * cof[0][1] + m[0][2] * cof[0][2];
   const auto members = Members(triple);
   for (int k = 0; k < kFaceStressCount; ++k) {

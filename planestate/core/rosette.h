@@ -76,9 +76,9 @@ struct RosetteResult {
   // 0: nothing finished; 1: the thirteen stress results; 2: the strains too.
   int groupsDone = 0;
   Completion completion = Completion::TableRow;
-  int row = 0;  // the table row used, 1 to 27, or 0
-  unsigned inUse = 0;       // the three stresses that fix the state, as a bit set
-  double condition = 0;     // the 2-norm condition number of their equations
+  int row = 0;           // the table row used, 1 to 27, or 0
+  unsigned inUse = 0;    // the three stresses that fix the state, as a bit set
+  double condition = 0;  // the 2-norm condition number of their equations
   FaceStresses stresses{};
   double sigmaX = 0, sigmaZ = 0, tauXZ = 0;  // the state in the frame of face c
   double c = 0, d = 0, r2 = 0;

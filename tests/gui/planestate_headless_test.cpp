@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "45", "0", "0.3"},
                     1,
                     kRosetteZeroModulus.c_str(),
-                    std::string("Módulo de elasticidade: deve ser maior que zero (valor: 0).") + "\n"},
+                    "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"},
         WholeOutput{"UsualYieldStress",
                     {"--calc", "120", "-85", "-75", "45", "2100000", "0.3", "--yield", "250"},
                     0,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
                     "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\n"
                     "vonmises\t220.681\ntresca\t254.018\ntauabs\t127.009\n",
-                    std::string("Módulo de elasticidade: deve ser maior que zero (valor: 0).") + "\n"},
+                    "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"},
         WholeOutput{"UsualNoStressLeavesTheFactorsEmpty",
                     {"--calc", "0", "0", "0", "45", "1000", "0.3", "--yield", "250"},
                     0,

@@ -233,9 +233,10 @@ TEST_F(PlaneStateWindows, AFaultEmptiesTheResultsOfTheUsualCalculatorItDidNotRea
   Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
   ExpectResults(window, kUsualStressResults);
-  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"SigmaX: '' não é um número válido.",
-                                                         "SigmaX: '' não é um número válido.",
-                                                         "Módulo de elasticidade: deve ser maior que zero (valor: 0)."}));
+  EXPECT_EQ(recorder.messages,
+            (std::vector<std::string>{
+                "SigmaX: '' não é um número válido.", "SigmaX: '' não é um número válido.",
+                "Módulo de elasticidade: deve ser maior que zero (valor: 0)."}));
 }
 
 struct BoxCase {
@@ -484,7 +485,8 @@ TEST_F(PlaneStateWindows, RosetteFaultAtTheStrainsEmptiesTheStrains) {
   Type(window, "sigmaBBox", "250");
   Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Módulo de elasticidade: deve ser maior que zero (valor: 0)."});
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{
+                                   "Módulo de elasticidade: deve ser maior que zero (valor: 0)."});
   const Texts results = Results(window);
   EXPECT_EQ(results.at("faceSigmaBBox"), "250.000");
   for (const auto& [name, text] : kRosetteStrainResults) EXPECT_EQ(results.at(name), "") << name;
@@ -918,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45",
                   "0", "0.3"},
                  1,
-                 std::string("Módulo de elasticidade: deve ser maior que zero (valor: 0).") + "\n"}),
+                 "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The picture's status and window come from the calculation as the window makes it.

@@ -152,8 +152,8 @@ TEST_F(Edges, TheEndsOfTheMaterialRangeCalculate) {
 
 // The log of gauge readings refuses its constants once, before any row.
 TEST_F(Edges, TheGaugeLogRefusesItsConstantsOnce) {
-  const std::pair<const char*, const char*> cases[] = {{"-5", "0.3"}, {"0", "0.3"},
-                                                       {"200000", "0.7"}, {"200000", "-1"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"-5", "0.3"}, {"0", "0.3"}, {"200000", "0.7"}, {"200000", "-1"}};
   for (const auto& [e, nu] : cases) {
     std::istringstream in("ea,eb,ec\n1,2,3\n4,5,6\n");
     std::ostringstream out, err;
@@ -163,7 +163,7 @@ TEST_F(Edges, TheGaugeLogRefusesItsConstantsOnce) {
     const std::string message = err.str();
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(Has(message, std::string(e) == "200000" ? "Coeficiente de Poisson: deve ser"
-                                                         : "Módulo de elasticidade: deve ser"))
+                                                        : "Módulo de elasticidade: deve ser"))
         << message;
   }
 }
@@ -298,15 +298,23 @@ TEST_F(Edges, NoBareArithmeticMessageForAnyMagnitude) {
                  "0.3"};
         break;
       case Calculator::Rosette:
-        texts = {number(), number(), number(), "10E+10", "10E+10", "10E+10", "50", "70", "30",
-                 "1e" + std::to_string(exponent(rng) / 2), "0.25"};
+        texts = {number(), number(), number(), "10E+10", "10E+10",
+                 "10E+10", "50",     "70",     "30",     "1e" + std::to_string(exponent(rng) / 2),
+                 "0.25"};
         break;
       case Calculator::Gauges:
-        texts = {"0", "60", "120", number(), number(), number(),
-                 "1e" + std::to_string(exponent(rng) / 2), "0.25"};
+        texts = {"0",
+                 "60",
+                 "120",
+                 number(),
+                 number(),
+                 number(),
+                 "1e" + std::to_string(exponent(rng) / 2),
+                 "0.25"};
         break;
     }
-    const Calculation outcome = Calculate(calculator, texts, {"1e" + std::to_string(pick(rng) * 100)});
+    const Calculation outcome =
+        Calculate(calculator, texts, {"1e" + std::to_string(pick(rng) * 100)});
     if (outcome.fault.empty()) {
       // A factor of a zero stress is shown empty.
       for (const auto& r : outcome.results)
@@ -340,8 +348,8 @@ class RosetteEdges : public ::testing::TestWithParam<RosetteCase> {
   void SetUp() override { resmat::SetDecimalSeparator('.'); }
 };
 
-const std::vector<std::pair<std::size_t, std::string>> kNotGivenNormals = {
-    {1, "10E+10"}, {2, "10E+10"}};
+const std::vector<std::pair<std::size_t, std::string>> kNotGivenNormals = {{1, "10E+10"},
+                                                                           {2, "10E+10"}};
 
 TEST_P(RosetteEdges, AreCalculatedOrRefusedWithTheirMessage) {
   const RosetteCase& c = GetParam();
@@ -411,9 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "TauA = -57.75 não concorda com SigmaA, SigmaB e SigmaC, que determinam TauA "
                     "= -57.73502692 (a diferença excede o arredondamento dos valores digitados). "
                     "Corrija essas tensões ou deixe TauA sem valor (10E+10)."},
-        RosetteCase{"AllSixConsistent",
-                    {{3, "-57.735"}, {4, "115.470"}, {5, "-57.735"}},
-                    ""},
+        RosetteCase{"AllSixConsistent", {{3, "-57.735"}, {4, "115.470"}, {5, "-57.735"}}, ""},
         RosetteCase{"AllSixOneOff",
                     {{3, "-57.735"}, {4, "125.470"}, {5, "-57.735"}},
                     "TauB = 125.47 não concorda com SigmaA, SigmaB e SigmaC, que determinam TauB "
@@ -579,28 +585,60 @@ TEST_P(EqualPrincipal, HaveAngleZeroAndNoShear) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EqualPrincipal,
     ::testing::Values(
-        EqualCase{"Plane", Calculator::PlaneState, {{0, "50"}, {1, "50"}, {2, "0"}},
-                  "teta1", "taumax", "0.000"},
-        EqualCase{"PlaneZero", Calculator::PlaneState, {{0, "0"}, {1, "0"}, {2, "0"}},
-                  "teta1", "taumax", "0.000"},
-        EqualCase{"PlaneRoundingNoise", Calculator::PlaneState,
-                  {{0, "0.3"}, {1, "0.30000000000000004"}, {2, "1e-17"}}, "teta1", "taumax",
+        EqualCase{"Plane",
+                  Calculator::PlaneState,
+                  {{0, "50"}, {1, "50"}, {2, "0"}},
+                  "teta1",
+                  "taumax",
                   "0.000"},
-        EqualCase{"PlaneHuge", Calculator::PlaneState, {{0, "1e300"}, {1, "1e300"}, {2, "0"}},
-                  "teta1", "taumax", "0.000"},
-        EqualCase{"Rosette", Calculator::Rosette, {{0, "80"}, {1, "80"}, {2, "80"}},
-                  "teta1", "taumax", "0.000"},
-        EqualCase{"RosetteObtuse", Calculator::Rosette,
-                  {{0, "-12.5"}, {1, "-12.5"}, {2, "-12.5"}, {6, "110"}, {7, "35"}}, "teta1",
-                  "taumax", "0.000"},
-        EqualCase{"GaugesRectangular", Calculator::Gauges, {{3, "1"}, {4, "1"}, {5, "1"}},
-                  "tetap", "gamamax", "0.000E+00"},
-        EqualCase{"GaugesDelta", Calculator::Gauges,
+        EqualCase{"PlaneZero",
+                  Calculator::PlaneState,
+                  {{0, "0"}, {1, "0"}, {2, "0"}},
+                  "teta1",
+                  "taumax",
+                  "0.000"},
+        EqualCase{"PlaneRoundingNoise",
+                  Calculator::PlaneState,
+                  {{0, "0.3"}, {1, "0.30000000000000004"}, {2, "1e-17"}},
+                  "teta1",
+                  "taumax",
+                  "0.000"},
+        EqualCase{"PlaneHuge",
+                  Calculator::PlaneState,
+                  {{0, "1e300"}, {1, "1e300"}, {2, "0"}},
+                  "teta1",
+                  "taumax",
+                  "0.000"},
+        EqualCase{"Rosette",
+                  Calculator::Rosette,
+                  {{0, "80"}, {1, "80"}, {2, "80"}},
+                  "teta1",
+                  "taumax",
+                  "0.000"},
+        EqualCase{"RosetteObtuse",
+                  Calculator::Rosette,
+                  {{0, "-12.5"}, {1, "-12.5"}, {2, "-12.5"}, {6, "110"}, {7, "35"}},
+                  "teta1",
+                  "taumax",
+                  "0.000"},
+        EqualCase{"GaugesRectangular",
+                  Calculator::Gauges,
+                  {{3, "1"}, {4, "1"}, {5, "1"}},
+                  "tetap",
+                  "gamamax",
+                  "0.000E+00"},
+        EqualCase{"GaugesDelta",
+                  Calculator::Gauges,
                   {{1, "60"}, {2, "120"}, {3, "-1462.543"}, {4, "-1462.543"}, {5, "-1462.543"}},
-                  "tetap", "gamamax", "0.000E+00"},
-        EqualCase{"GaugesOdd", Calculator::Gauges,
+                  "tetap",
+                  "gamamax",
+                  "0.000E+00"},
+        EqualCase{"GaugesOdd",
+                  Calculator::Gauges,
                   {{0, "10"}, {1, "55"}, {2, "137"}, {3, "3e-7"}, {4, "3e-7"}, {5, "3e-7"}},
-                  "tetap", "gamamax", "0.000E+00"}),
+                  "tetap",
+                  "gamamax",
+                  "0.000E+00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random equal biaxial states through every calculator: the shear is exactly
@@ -638,7 +676,7 @@ TEST(ConditionNumber, MatchesClosedForms) {
   std::mt19937 rng(3);
   std::uniform_real_distribution<double> unit(-1, 1);
   for (int trial = 0; trial < 50; ++trial) {
-    const auto rotation = [&](long double (&q)[3][3]) {
+    const auto rotation = [&](long double(&q)[3][3]) {
       // Gram–Schmidt on random columns.
       long double v[3][3];
       for (auto& row : v)
@@ -669,9 +707,9 @@ TEST(ConditionNumber, MatchesClosedForms) {
 
 TEST(HalfUnitOfLastDigit, OfTypedNumbers) {
   const std::pair<const char*, double> cases[] = {
-      {"100", 0.5},     {"12.3", 0.05},   {"-57.735", 0.0005}, {"1,25", 0.005},
-      {"4E+3", 500},    {"1.5e-3", 5e-5}, {" 7 ", 0.5},        {"0.000", 0.0005},
-      {"abc", 0},       {"", 0},          {"1e", 0},           {"+3.", 0.5}};
+      {"100", 0.5},  {"12.3", 0.05},   {"-57.735", 0.0005}, {"1,25", 0.005},
+      {"4E+3", 500}, {"1.5e-3", 5e-5}, {" 7 ", 0.5},        {"0.000", 0.0005},
+      {"abc", 0},    {"", 0},          {"1e", 0},           {"+3.", 0.5}};
   for (const auto& [text, half] : cases) EXPECT_DOUBLE_EQ(HalfUnitOfLastDigit(text), half) << text;
 }
 

@@ -176,19 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "The gauges a and b are too close together (condition number 1.1E+05, above "
                     "1E+04): the three readings do not determine the plane state accurately. "
                     "Set these gauges further apart."},
-        MessageCase{"rosette_nearly_undetermined",
-                    [] {
-                      return FaultOf(Calculator::Rosette,
-                                     {{2, "10E+10"}, {5, "-57.735"}, {7, "60.0001"}});
-                    },
-                    "Os ângulos estão próximos demais de uma posição em que as tensões dadas não "
-                    "determinam o estado plano (número de condição 1.8E+06, acima de 1E+06): o "
-                    "resultado seria impreciso. Informe outros ângulos ou outra combinação de "
-                    "tensões.",
-                    "The angles are too close to a position where the given stresses do not "
-                    "determine the plane state (condition number 1.8E+06, above 1E+06): the "
-                    "result would be inaccurate. Give other angles or another combination of "
-                    "stresses."},
+        MessageCase{
+            "rosette_nearly_undetermined",
+            [] {
+              return FaultOf(Calculator::Rosette, {{2, "10E+10"}, {5, "-57.735"}, {7, "60.0001"}});
+            },
+            "Os ângulos estão próximos demais de uma posição em que as tensões dadas não "
+            "determinam o estado plano (número de condição 1.8E+06, acima de 1E+06): o "
+            "resultado seria impreciso. Informe outros ângulos ou outra combinação de "
+            "tensões.",
+            "The angles are too close to a position where the given stresses do not "
+            "determine the plane state (condition number 1.8E+06, above 1E+06): the "
+            "result would be inaccurate. Give other angles or another combination of "
+            "stresses."},
         MessageCase{"rosette_faces_too_close",
                     [] {
                       return FaultOf(Calculator::Rosette, {{6, "1e-6"}, {7, "1e-6"}});
@@ -223,31 +223,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: 0.7).",
                     "Poisson's ratio: must be greater than -1 and at most 0.5 (value: 0.7)."},
         // The arithmetic's faults, with the result and the inputs.
-        MessageCase{"strains_overflow",
-                    [] {
-                      return FaultOf(Calculator::PlaneState,
-                                     {{0, "1e300"}, {1, "-1e300"}, {4, "1e-300"}});
-                    },
-                    "Não foi possível calcular as deformações a partir de SigmaX = 1e300, "
-                    "SigmaZ = -1e300, TauXZ = -75, teta (z) = 45, Módulo de elasticidade = "
-                    "1e-300, Coeficiente de Poisson = 0.3: o resultado excede o maior número "
-                    "representável.",
-                    "Could not compute the strains from SigmaX = 1e300, SigmaZ = -1e300, TauXZ = "
-                    "-75, theta (z) = 45, Modulus of elasticity = 1e-300, Poisson's ratio = 0.3: "
-                    "the result exceeds the largest number that can be represented."},
-        MessageCase{"factors_overflow",
-                    [] {
-                      return FaultOf(Calculator::Gauges, {{6, "1e-300"}},
-                                     {"1e300", StrainUnit::Strain});
-                    },
-                    "Não foi possível calcular os fatores de segurança a partir de teta a = 0, "
-                    "teta b = 45, teta c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Módulo de "
-                    "elasticidade = 1e-300, Coeficiente de Poisson = 0.3, Tensão de escoamento "
-                    "= 1e+300: o resultado excede o maior número representável.",
-                    "Could not compute the safety factors from theta a = 0, theta b = 45, theta "
-                    "c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Modulus of elasticity = "
-                    "1e-300, Poisson's ratio = 0.3, Yield stress = 1e+300: the result exceeds "
-                    "the largest number that can be represented."},
+        MessageCase{
+            "strains_overflow",
+            [] {
+              return FaultOf(Calculator::PlaneState, {{0, "1e300"}, {1, "-1e300"}, {4, "1e-300"}});
+            },
+            "Não foi possível calcular as deformações a partir de SigmaX = 1e300, "
+            "SigmaZ = -1e300, TauXZ = -75, teta (z) = 45, Módulo de elasticidade = "
+            "1e-300, Coeficiente de Poisson = 0.3: o resultado excede o maior número "
+            "representável.",
+            "Could not compute the strains from SigmaX = 1e300, SigmaZ = -1e300, TauXZ = "
+            "-75, theta (z) = 45, Modulus of elasticity = 1e-300, Poisson's ratio = 0.3: "
+            "the result exceeds the largest number that can be represented."},
+        MessageCase{
+            "factors_overflow",
+            [] {
+              return FaultOf(Calculator::Gauges, {{6, "1e-300"}}, {"1e300", StrainUnit::Strain});
+            },
+            "Não foi possível calcular os fatores de segurança a partir de teta a = 0, "
+            "teta b = 45, teta c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Módulo de "
+            "elasticidade = 1e-300, Coeficiente de Poisson = 0.3, Tensão de escoamento "
+            "= 1e+300: o resultado excede o maior número representável.",
+            "Could not compute the safety factors from theta a = 0, theta b = 45, theta "
+            "c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Modulus of elasticity = "
+            "1e-300, Poisson's ratio = 0.3, Yield stress = 1e+300: the result exceeds "
+            "the largest number that can be represented."},
         MessageCase{"log_row_overflow",
                     [] { return GaugeLog(kRectangularLog, "1e308,-1e308,1e308\n").err; },
                     "Linha 1: Não foi possível calcular as deformações a partir de ea = 1e+308, "

@@ -168,7 +168,7 @@ TEST(SolveRosette, EveryDeterminableSetRecoversTheStateOrIsRefusedAtItsAngles) {
       EXPECT_EQ(r.inUse & set, r.inUse);
       EXPECT_LE(r.condition, kWorstCondition);
       if (kind == 0) {
-        EXPECT_EQ(r.completion, set == kAllSix            ? Completion::AllGiven
+        EXPECT_EQ(r.completion, set == kAllSix             ? Completion::AllGiven
                                 : TableRowFor(r.inUse) > 0 ? Completion::TableRow
                                                            : Completion::LinearSolve);
         if (Count(set) == 3) EXPECT_EQ(r.row, TableRowFor(set));
