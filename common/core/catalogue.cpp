@@ -18,7 +18,7 @@ constexpr Twin kTwins[] = {
     {"Nenhum nome de arquivo foi informado.", "No file name was given."},
     {"Arquivo não encontrado: %1", "File not found: %1"},
     // A result an arithmetic fault stopped: %1 the results, %2 the inputs they
-    // come from, %3 the fault (triax, thinwall)
+    // come from, %3 the fault (every program)
     {"Não foi possível calcular %1 a partir de %2: %3", "Could not calculate %1 from %2: %3"},
     // common/core: numbers as typed (numbers.cpp)
     {"'%1' não é um número válido.", "'%1' is not a valid number."},
@@ -271,10 +271,40 @@ constexpr Twin kTwins[] = {
      "e somar menos de 180 graus.",
      "The angles alpha and beta do not make a triangle: they must be positive "
      "and add up to less than 180 degrees."},
-    {"Os ângulos dos extensômetros estão próximos demais: as três leituras não "
-     "determinam o estado plano.",
-     "The gauges' angles are too close together: the three readings do not "
-     "determine the plane state."},
+    {"Os extensômetros %1 e %2 estão próximos demais (número de condição %3, acima de "
+     "1E+04): as três leituras não determinam o estado plano com precisão. Afaste os "
+     "ângulos desses extensômetros.",
+     "The gauges %1 and %2 are too close together (condition number %3, above 1E+04): the "
+     "three readings do not determine the plane state accurately. Set these gauges further "
+     "apart."},
+    {"Os ângulos estão próximos demais de uma posição em que as tensões dadas não determinam "
+     "o estado plano (número de condição %1, acima de 1E+06): o resultado seria impreciso. "
+     "Informe outros ângulos ou outra combinação de tensões.",
+     "The angles are too close to a position where the given stresses do not determine the "
+     "plane state (condition number %1, above 1E+06): the result would be inaccurate. "
+     "Give other angles or another combination of stresses."},
+    {"Os ângulos estão próximos demais para determinar o estado plano: com alfa = %1 e "
+     "beta = %2 as três faces do elemento têm quase a mesma direção, e nenhuma combinação "
+     "de tensões o determina. Informe ângulos mais afastados.",
+     "The angles are too close to determine the plane state: with alpha = %1 and "
+     "beta = %2 the element's three faces have nearly the same direction, and no combination "
+     "of stresses determines it. Give angles further apart."},
+    {"%1 = %2 não concorda com %3, %4 e %5, que determinam %1 = %6 (a diferença excede o "
+     "arredondamento dos valores digitados). Corrija essas tensões ou deixe %1 sem valor "
+     "(10E+10).",
+     "%1 = %2 does not agree with %3, %4 and %5, which determine %1 = %6 (the difference "
+     "exceeds the rounding of the typed values). Correct these stresses or leave %1 out "
+     "(10E+10)."},
+    // planestate/core: the material constants and the arithmetic (limits.cpp)
+    {"%1: deve ser maior que zero (valor: %2).", "%1: must be greater than zero (value: %2)."},
+    {"%1: deve ser maior que %2 e no máximo %3 (valor: %4).",
+     "%1: must be greater than %2 and at most %3 (value: %4)."},
+    {"o resultado excede o maior número representável.",
+     "the result exceeds the largest number that can be represented."},
+    {"divisão por zero.", "division by zero."},
+    {"operação de ponto flutuante inválida.", "invalid floating-point operation."},
+    {"as tensões", "the stresses"},
+    {"as deformações", "the strains"},
     {"Os extensômetros %1 e %2 estão na mesma direção (ângulos iguais a menos de 180 graus): "
      "as três leituras não determinam o estado plano.",
      "The gauges %1 and %2 lie in the same direction (angles equal but for 180 degrees): "

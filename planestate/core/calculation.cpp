@@ -1,13 +1,17 @@
 #include "planestate/core/calculation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
 #include "planestate/core/rosette.h"
 
@@ -68,6 +72,31 @@ class Reader {
   std::size_t next_ = 0;
 };
 
+// The inputs `which` (indices of Inputs()) named by their boxes, as typed.
+std::vector<NamedValue> Named(Calculator calculator, const std::vector<std::string>& texts,
+                              std::initializer_list<std::size_t> which) {
+  const std::vector<InputBox>& boxes = Inputs(calculator);
+  std::vector<NamedValue> named;
+  for (const std::size_t i : which) {
+    std::string_view text = texts[i];
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+      text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+      text.remove_suffix(1);
+    named.push_back({resmat::Translate(boxes[i].caption), std::string(text)});
+  }
+  return named;
+}
+
+void AddYield(std::vector<NamedValue>& named, const std::optional<double>& yield) {
+  if (yield) named.push_back({resmat::Translate(resmat::kYieldCaption), NumberText(*yield)});
+}
+
+const char* const kStressesWhat = "as tensões";
+const char* const kStrainsWhat = "as deformações";
+const char* const kEquivalentWhat = "as tensões equivalentes";
+const char* const kFactorsWhat = "os fatores de segurança";
+
 std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
   for (const auto& t : texts)
     if (t.key == key) return t.text;
@@ -76,14 +105,23 @@ std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
 
 // The equivalent stresses of the plane state σ1, σ2, appended to `out`. A
 // fault here comes right after the principal stresses: it stands in for any
-// later one and the groups after the stresses are dropped.
-bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2,
-                        std::optional<double> yield) {
+// later one and the groups after the stresses are dropped. `inputs` names
+// the inputs of the stresses, for a fault's message only.
+template <typename Inputs>
+bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2, std::optional<double> yield,
+                        const Inputs& inputs) {
+  const char* what = kEquivalentWhat;
   try {
-    const resmat::EquivalentGroup group =
-        resmat::ComputeEquivalentGroup(resmat::EquivalentOfPlaneStress(sigma1, sigma2), yield);
+    const resmat::EquivalentStress stress = resmat::EquivalentOfPlaneStress(sigma1, sigma2);
+    what = kFactorsWhat;
+    const resmat::EquivalentGroup group = resmat::ComputeEquivalentGroup(stress, yield);
     resmat::PutEquivalentTexts(out.results, group, std::max(std::fabs(sigma1), std::fabs(sigma2)));
     return true;
+  } catch (const resmat::MathFault& fault) {
+    std::vector<NamedValue> named = inputs();
+    if (what == kFactorsWhat) AddYield(named, yield);
+    out.fault = ArithmeticFaultMessage(what, named, fault);
+    return false;
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
     return false;
@@ -120,11 +158,21 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
     input.nu = read.Next();
     yield = resmat::ReadYieldStress(options.yield);
     ComputePlaneState(input, result);
+  } catch (const resmat::MathFault& fault) {
+    out.fault =
+        result.groupsDone < 1
+            ? ArithmeticFaultMessage(kStressesWhat,
+                                     Named(Calculator::PlaneState, texts, {0, 1, 2, 3}), fault)
+            : ArithmeticFaultMessage(
+                  kStrainsWhat, Named(Calculator::PlaneState, texts, {0, 1, 2, 3, 4, 5}), fault);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
   if (result.groupsDone < 1) return out;
-  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield)) result.groupsDone = 1;
+  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] {
+        return Named(Calculator::PlaneState, texts, {0, 1, 2});
+      }))
+    result.groupsDone = 1;
   // Today's keys first, the equivalent group after them.
   resmat::ResultTexts shown = Texts(result);
   shown.insert(shown.end(), out.results.begin(), out.results.end());
@@ -146,9 +194,23 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
   Reader read(Calculator::Rosette, texts);
   RosetteResult result;
   std::optional<double> yield;
+  RosetteInput input;
+  // The stresses the state was computed from: those given, and the angles.
+  const auto named = [&](bool material) {
+    std::vector<std::size_t> which;
+    for (std::size_t i = 0; i < kFaceStressCount; ++i)
+      if (input.stresses[i] != kNotGiven) which.push_back(i);
+    which.insert(which.end(), {6, 7, 8});
+    if (material) which.insert(which.end(), {9, 10});
+    std::vector<NamedValue> out;
+    for (const std::size_t i : which) out.push_back(Named(Calculator::Rosette, texts, {i})[0]);
+    return out;
+  };
   try {
-    RosetteInput input;
-    for (double& stress : input.stresses) stress = read.Next();
+    for (std::size_t i = 0; i < kFaceStressCount; ++i) {
+      input.stresses[i] = read.Next();
+      input.halfUnits[i] = HalfUnitOfLastDigit(texts[i]);
+    }
     input.alfa = read.Next();
     input.beta = read.Next();
     input.teta = read.Next();
@@ -156,12 +218,16 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
     input.nu = read.Next();
     yield = resmat::ReadYieldStress(options.yield);
     SolveRosette(input, result);
+  } catch (const resmat::MathFault& fault) {
+    out.fault = ArithmeticFaultMessage(result.groupsDone < 1 ? kStressesWhat : kStrainsWhat,
+                                       named(result.groupsDone >= 1), fault);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
   // The groups finished before a fault stay, the equivalent group after
   // today's keys.
-  if (result.groupsDone >= 1 && !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield))
+  if (result.groupsDone >= 1 &&
+      !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] { return named(false); }))
     result.groupsDone = 1;
   resmat::ResultTexts shown = Texts(result);
   shown.insert(shown.end(), out.results.begin(), out.results.end());
@@ -193,6 +259,13 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     yield = resmat::ReadYieldStress(options.yield);
     const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
     rosette.Solve(ea, eb, ec, e, nu, result, &done);
+  } catch (const resmat::MathFault& fault) {
+    out.fault = done < kGaugeStrains
+                    ? ArithmeticFaultMessage(
+                          kStrainsWhat, Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5}), fault)
+                    : ArithmeticFaultMessage(
+                          done < kGaugeStresses ? kStressesWhat : kEquivalentWhat,
+                          Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7}), fault);
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
@@ -203,13 +276,18 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
       const resmat::EquivalentGroup group =
           resmat::ComputeEquivalentGroup({result.vonmises, result.tresca, result.tauabs}, yield);
       resmat::PutSafetyFactors(out.results, group);
+    } catch (const resmat::MathFault& fault) {
+      std::vector<NamedValue> inputs = Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7});
+      AddYield(inputs, yield);
+      out.fault = ArithmeticFaultMessage(kFactorsWhat, inputs, fault);
     } catch (const resmat::Fault& fault) {
       out.fault = fault.what();
     }
   }
   // The Mohr figure's given plane is that of gauge b: a point of its own on
   // the circle for the usual rosettes, apart from the x face of gauge a.
-  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  const double scale = std::max(std::fabs(result.sigma1), std::fabs(result.sigma2));
+  const auto f = [scale](double v) { return resmat::FormatResult(v, scale); };
   try {
     const PlaneStateResult plane =
         ComputePlaneState({result.sigmax, result.sigmaz, result.tauxz, tetaB, 1, 0});

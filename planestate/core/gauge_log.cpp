@@ -14,6 +14,7 @@
 #include "common/core/numbers.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/command_line.h"
+#include "planestate/core/limits.h"
 
 namespace planestate {
 namespace {
@@ -170,8 +171,14 @@ class Pipeline {
     std::size_t echoBegin = 0;
     for (const Reading& reading : b.readings) {
       const std::size_t echoEnd = reading.echoEnd;
+      int done = kGaugeNothing;
       try {
-        rosette_.Solve(reading.values[0], reading.values[1], reading.values[2], e_, nu_, r);
+        rosette_.Solve(reading.values[0], reading.values[1], reading.values[2], e_, nu_, r, &done);
+      } catch (const resmat::MathFault& fault) {
+        b.refused.push_back(
+            {reading.line, resmat::csv::LineMessage(reading.line, Refusal(reading, done, fault))});
+        echoBegin = echoEnd;
+        continue;
       } catch (const resmat::Fault& fault) {
         b.refused.push_back({reading.line, resmat::csv::LineMessage(reading.line, fault.what())});
         echoBegin = echoEnd;
@@ -194,6 +201,22 @@ class Pipeline {
       b.out.resize(static_cast<std::size_t>(p - b.out.data()));
       echoBegin = echoEnd;
     }
+  }
+
+  // Which results of a row could not be computed, and from what: its
+  // readings, and the constants for the stresses.
+  std::string Refusal(const Reading& reading, int done, const resmat::MathFault& fault) const {
+    std::vector<NamedValue> inputs;
+    for (std::size_t i = 0; i < 3; ++i)
+      inputs.push_back({kReadingKeys[i], NumberText(reading.values[i])});
+    if (done >= kGaugeStrains) {
+      inputs.push_back({resmat::Translate(kModulusCaption), NumberText(e_)});
+      inputs.push_back({resmat::Translate(kPoissonCaption), NumberText(nu_)});
+    }
+    const char* what = done < kGaugeStrains    ? "as deformações"
+                       : done < kGaugeStresses ? "as tensões"
+                                               : "as tensões equivalentes";
+    return ArithmeticFaultMessage(what, inputs, fault);
   }
 
   const GaugeRosette& rosette_;
@@ -306,9 +329,9 @@ int RunGaugeLog(const std::vector<std::string>& args, std::istream& in, std::ost
                                micro ? StrainUnit::Microstrain : StrainUnit::Strain);
     const double e = read(6, args[4]);
     const double nu = read(7, args[5]);
-    // Constants that fail for any readings (ν = ±1) are told once, not once a row.
-    GaugeResult probe;
-    rosette.Solve(0, 0, 0, e, nu, probe);
+    // Constants that fail for any readings (E ≤ 0, ν out of range) are told
+    // once, not once a row.
+    CheckMaterial(e, nu);
     return ReduceGaugeLog(rosette, e, nu, in, out, err);
   } catch (const resmat::Fault& fault) {
     err << fault.what() << '\n';

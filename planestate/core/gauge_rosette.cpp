@@ -1,12 +1,15 @@
 #include "planestate/core/gauge_rosette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/core/catalogue.h"
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
 #include "common/core/stored.h"
+#include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
 
 namespace planestate {
@@ -15,10 +18,6 @@ using resmat::Divide;
 using resmat::kPi;
 using resmat::Stored;
 
-const char* const kDependentGauges =
-    "Os ângulos dos extensômetros estão próximos demais: as três leituras não "
-    "determinam o estado plano.";
-
 std::string SameDirectionMessage(char first, char second) {
   return resmat::Translate(
       "Os extensômetros %1 e %2 estão na mesma direção (ângulos iguais a menos de 180 graus): "
@@ -26,14 +25,14 @@ std::string SameDirectionMessage(char first, char second) {
       {std::string_view(&first, 1), std::string_view(&second, 1)});
 }
 
-namespace {
-
-// Below this the three equations are taken as dependent. The determinant of
-// the rows (1, cos 2θ, −sin 2θ) is 2.6 for gauges 120° apart and falls with
-// the gap between two of them: about 3e-11 for a billionth of a degree.
-constexpr long double kSmallestDeterminant = 1e-12L;
-
-}  // namespace
+std::string CloseGaugesMessage(char first, char second, double condition) {
+  return resmat::Translate(
+      "Os extensômetros %1 e %2 estão próximos demais (número de condição %3, acima de "
+      "1E+04): as três leituras não determinam o estado plano com precisão. Afaste os "
+      "ângulos desses extensômetros.",
+      {std::string_view(&first, 1), std::string_view(&second, 1),
+       resmat::FormatFloat("0.0E+00", condition)});
+}
 
 GaugeRosette::GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit unit)
     : unit_(unit) {
@@ -52,12 +51,35 @@ GaugeRosette::GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit 
     m[k][1] = std::cos(twoTeta);
     m[k][2] = -std::sin(twoTeta);
   }
+  // How much the readings' rounding is magnified in the strains: the
+  // condition of the gauges' matrix, whose rows map (εx, εz, γxz) to a
+  // reading, (cos²θ, sin²θ, −sinθ·cosθ). The rows are dependent only when two
+  // gauges share a direction, and nearly so when two are close.
+  L gauges[3][3];
+  for (int k = 0; k < 3; ++k) {
+    const L teta = static_cast<L>(angles[k]) * kPi / 180;
+    const L c = std::cos(teta), s = std::sin(teta);
+    gauges[k][0] = c * c;
+    gauges[k][1] = s * s;
+    gauges[k][2] = -s * c;
+  }
+  const long double condition = ConditionNumber(gauges);
+  if (!(condition <= kWorstGaugeCondition)) {
+    int first = 0, second = 1;
+    long double closest = std::numeric_limits<long double>::infinity();
+    for (int i = 0; i < 3; ++i)
+      for (int j = i + 1; j < 3; ++j) {
+        const long double gap =
+            std::fabs(std::remainder(static_cast<L>(angles[i]) - angles[j], 180.0L));
+        if (gap < closest) closest = gap, first = i, second = j;
+      }
+    throw resmat::InputFault(
+        CloseGaugesMessage(names[first], names[second], static_cast<double>(condition)));
+  }
   const L c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
   const L c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
   const L c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
   const L det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-  if (!(std::fabs(det) > kSmallestDeterminant))
-    throw resmat::InputFault(resmat::Translate(kDependentGauges));
   // The inverse is the transposed cofactors over the determinant.
   const L cof[3][3] = {
       {c00, c01, c02},
@@ -78,12 +100,15 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
            static_cast<L>(inverse_[k][2]) * ec;
   };
   const double epsM = Stored(row(0));
-  const double epsD = Stored(row(1));
-  const double halfGama = Stored(row(2));
+  double epsD = Stored(row(1));
+  double halfGama = Stored(row(2));
+  // Readings of an equal biaxial state leave rounding in the difference and
+  // the shear: the circle is a point, and every direction principal.
+  const L radius = MohrRadius(epsM, epsD, halfGama);
+  if (radius == 0) epsD = halfGama = 0;
   r.epsx = Stored(static_cast<L>(epsM) + epsD);
   r.epsz = Stored(static_cast<L>(epsM) - epsD);
   r.gamaxz = Stored(2.0L * halfGama);
-  const L radius = std::sqrt(static_cast<L>(epsD) * epsD + static_cast<L>(halfGama) * halfGama);
   r.eps1 = Stored(epsM + radius);
   r.eps2 = Stored(epsM - radius);
   r.gamamax = Stored(2 * radius);
@@ -94,6 +119,7 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
   if (groupsDone) *groupsDone = kGaugeStrains;
 
   // Hooke's law in plane stress.
+  CheckMaterial(e, nu);
   const L scale = unit_ == StrainUnit::Microstrain ? 1e-6L : 1.0L;
   const L k = static_cast<L>(e) * scale;
   const L stiffness = Divide(k, 1 - static_cast<L>(nu) * nu);
@@ -103,7 +129,7 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
   r.tauxz = Stored(shearModulus * r.gamaxz);
   const L centre = (static_cast<L>(r.sigmax) + r.sigmaz) / 2;
   const L half = (static_cast<L>(r.sigmax) - r.sigmaz) / 2;
-  const L stressRadius = std::sqrt(half * half + static_cast<L>(r.tauxz) * r.tauxz);
+  const L stressRadius = MohrRadius(centre, half, r.tauxz);
   r.sigma1 = Stored(centre + stressRadius);
   r.sigma2 = Stored(centre - stressRadius);
   if (groupsDone) *groupsDone = kGaugeStresses;
@@ -122,13 +148,17 @@ GaugeResult GaugeRosette::Solve(double ea, double eb, double ec, double e, doubl
 }
 
 resmat::ResultTexts Texts(const GaugeResult& r, int groupsDone) {
-  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
-  const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
+  // Against the state's size: what is below 1e-12 of it is rounding noise.
+  const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
+  const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
+  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
+  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
+  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
   resmat::ResultTexts out;
   if (groupsDone >= kGaugeStrains)
     out = {{"epsx", g(r.epsx), r.epsx},         {"epsz", g(r.epsz), r.epsz},
            {"gamaxz", g(r.gamaxz), r.gamaxz},   {"eps1", g(r.eps1), r.eps1},
-           {"eps2", g(r.eps2), r.eps2},         {"tetap", f(r.tetap), r.tetap},
+           {"eps2", g(r.eps2), r.eps2},         {"tetap", a(r.tetap), r.tetap},
            {"gamamax", g(r.gamamax), r.gamamax}};
   if (groupsDone >= kGaugeStresses) {
     out.push_back({"sigmax", f(r.sigmax), r.sigmax});

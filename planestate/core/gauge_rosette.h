@@ -42,13 +42,13 @@ enum GaugeGroup {
 class GaugeRosette {
  public:
   // Angles in degrees. Two gauges in the same direction (angles equal modulo
-  // 180°), or any set whose equations are (nearly) dependent, are refused
-  // with an input fault.
+  // 180°), or so close that the equations' condition number exceeds
+  // kWorstGaugeCondition, are refused with an input fault naming them.
   GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit unit = StrainUnit::Strain);
 
   // Reduces one set of readings; it allocates nothing, so a log is reduced
-  // row after row at the cost of the arithmetic. Faults (overflow; ν = ±1
-  // divides by zero) propagate; `groupsDone`, when given, tells which groups
+  // row after row at the cost of the arithmetic. Faults (E or ν out of
+  // range, see CheckMaterial; overflow) propagate; `groupsDone`, when given, tells which groups
   // of `out` were finished before one.
   void Solve(double ea, double eb, double ec, double e, double nu, GaugeResult& out,
              int* groupsDone = nullptr) const;
@@ -63,10 +63,16 @@ class GaugeRosette {
   StrainUnit unit_;
 };
 
-// The message of a set of angles that does not give three independent
-// equations, in the user's language; kDependentGauges is its Portuguese text.
+// The largest 2-norm condition number of the gauges' matrix taken: 3.2 for
+// the rectangular rosette, 2 for the delta, some 1.1e5 for two gauges a
+// thousandth of a degree apart.
+inline constexpr double kWorstGaugeCondition = 1e4;
+
+// The messages of a set of angles that does not give three independent
+// equations, in the user's language: two gauges in one direction, or two so
+// close that the readings' rounding would swamp the state.
 std::string SameDirectionMessage(char first, char second);
-extern const char* const kDependentGauges;
+std::string CloseGaugesMessage(char first, char second, double condition);
 
 // The result texts of the finished groups, in the window's order: strains in
 // "0.000E+00", tetap and stresses in "0.000".

@@ -1,21 +1,30 @@
 #include "planestate/core/plane_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "planestate/core/limits.h"
 
 namespace planestate {
 
 using resmat::Divide;
-using resmat::FormatFloat;
+
+long double MohrRadius(long double c, long double d, long double tau) {
+  // In extended range: the squares of any two doubles are finite.
+  const long double radius = std::sqrt(d * d + tau * tau);
+  if (radius <= kEqualPrincipal * (std::fabs(c) + radius)) return 0;
+  return radius;
+}
 
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ) {
+  if (MohrRadius(c, d, tauXZ) == 0) return {0, Stored(kPi / 2)};
   double first, second;
-  // Equal normal values make every direction principal when there is no shear
-  // and 45° principal when there is; a d rounded from elsewhere (the gauge
-  // rosette's) may be a few ulps off zero while the two values are equal.
+  // Equal normal values with a shear make 45° principal; a d rounded from
+  // elsewhere (the gauge rosette's) may be a few ulps off zero while the two
+  // values are equal.
   if (d == 0 || sigmaZ == sigmaX) {
     first = Stored(kPi / 4);
     second = Stored(3 * kPi / 4);
@@ -37,9 +46,11 @@ void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   r.groupsDone = 0;
   const L sx = in.sigmaX, sz = in.sigmaZ, txz = in.tauXZ;
   r.c = Stored((sx + sz) / 2);
-  r.r2 = Stored((sx - sz) * (sx - sz) / 4 + txz * txz);
+  r.r2 = static_cast<double>((sx - sz) * (sx - sz) / 4 + txz * txz);
   r.d = Stored((sx - sz) / 2);
-  const L root = resmat::SquareRoot(r.r2);
+  // From the values the angles are chosen by, so that both see equal
+  // principal values alike.
+  const L root = MohrRadius(r.c, r.d, txz);
   r.sigma1 = Stored(root + r.c);
   r.sigma2 = Stored(r.c - root);
   const auto [teta1, teta2] = SelectPrincipalAngles(r.c, r.d, in.sigmaX, in.sigmaZ, in.tauXZ);
@@ -51,6 +62,7 @@ void ComputePlaneState(const PlaneStateInput& in, PlaneStateResult& r) {
   r.teta1 = Stored(teta1 * 180 / kPi);
   r.teta2 = Stored(teta2 * 180 / kPi);
   r.groupsDone = 1;
+  CheckMaterial(in.e, in.nu);
   const L e = in.e, nu = in.nu;
   r.epsX = Stored(Divide(sx - nu * sz, e));
   r.epsZ = Stored(Divide(sz - nu * sx, e));
@@ -71,12 +83,16 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
 }
 
 resmat::ResultTexts Texts(const PlaneStateResult& r) {
-  const auto f = [](double v) { return FormatFloat("0.000", v); };
-  const auto g = [](double v) { return FormatFloat("0.000E+00", v); };
+  // Against the state's size: what is below 1e-12 of it is rounding noise.
+  const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
+  const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
+  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
+  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
+  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
   resmat::ResultTexts out;
   if (r.groupsDone >= 1)
     out = {{"sigma1", f(r.sigma1), r.sigma1},        {"sigma2", f(r.sigma2), r.sigma2},
-           {"teta1", f(r.teta1), r.teta1},           {"teta2", f(r.teta2), r.teta2},
+           {"teta1", a(r.teta1), r.teta1},           {"teta2", a(r.teta2), r.teta2},
            {"sigma", f(r.sigmaTheta), r.sigmaTheta}, {"tau", f(r.tauTheta), r.tauTheta},
            {"taumax", f(r.tauMax), r.tauMax}};
   if (r.groupsDone >= 2)

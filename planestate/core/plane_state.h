@@ -18,7 +18,9 @@ struct PlaneStateInput {
 };
 
 struct PlaneStateResult {
-  double c = 0, d = 0, r2 = 0;  // centre, half difference, squared radius
+  // Centre, half difference, squared radius; the squared radius of a state
+  // beyond some 1e154 is infinite here, while the radius itself is not.
+  double c = 0, d = 0, r2 = 0;
   double sigma1 = 0, sigma2 = 0;
   double teta1 = 0, teta2 = 0;  // degrees
   double sigmaTheta = 0, tauTheta = 0, tauMax = 0;
@@ -29,14 +31,26 @@ struct PlaneStateResult {
   int groupsDone = 0;
 };
 
-// Fills `result` group by group; a fault (E = 0, overflow) propagates with
+// Fills `result` group by group; a fault (E or ν out of range, overflow) propagates with
 // result.groupsDone telling which groups were finished before it.
 void ComputePlaneState(const PlaneStateInput& input, PlaneStateResult& result);
 // The same, for callers that want every group or the fault.
 PlaneStateResult ComputePlaneState(const PlaneStateInput& input);
 
+// Principal values closer than this, relative to the state's size, are equal:
+// the circle of Mohr is a point, its radius exactly 0.
+inline constexpr long double kEqualPrincipal = 1e-12L;
+
+// The radius of Mohr's circle of the state with centre c, half difference d
+// and shear tau: √(d² + τ²), or exactly 0 when it is within kEqualPrincipal of
+// the state's size |c| + radius (so that τmax and γmax are 0, not rounding
+// noise). Shared with the rosette and the gauge rosette.
+long double MohrRadius(long double c, long double d, long double tau);
+
 // The plane angles (radians) carrying σ1 and σ2, for the state with centre c
-// and half difference d. Shared with the rosette.
+// and half difference d. Shared with the rosette. Equal principal values
+// (MohrRadius 0) make every plane principal: σ1 is then on the reference
+// plane, 0, and σ2 at 90°.
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ);
 

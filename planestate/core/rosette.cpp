@@ -1,11 +1,16 @@
 #include "planestate/core/rosette.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
 
 namespace planestate {
@@ -291,7 +296,193 @@ void SolveFromGiven(unsigned given, const Triangle& t, FaceStresses& f) {
   }
 }
 
+// Above this the equations of the stresses in use are dependent but for
+// rounding: the set never fixes the state at these angles.
+constexpr long double kDependentCondition = 1e12L;
+
+int Count(unsigned set) {
+  int n = 0;
+  for (int i = 0; i < kFaceStressCount; ++i) n += (set >> i) & 1u;
+  return n;
+}
+
+// The stresses of a set of three, in the order of FaceStress.
+std::array<int, 3> Members(unsigned triple) {
+  std::array<int, 3> members{};
+  int n = 0;
+  for (int i = 0; i < kFaceStressCount && n < 3; ++i)
+    if (triple & Bit(i)) members[static_cast<std::size_t>(n++)] = i;
+  return members;
+}
+
+void Equations(unsigned triple, const Triangle& t, L (&m)[3][3]) {
+  const auto members = Members(triple);
+  for (int k = 0; k < 3; ++k) {
+    const auto row = Coefficients(members[static_cast<std::size_t>(k)], t);
+    for (int j = 0; j < 3; ++j) m[k][j] = row[static_cast<std::size_t>(j)];
+  }
+}
+
+L Condition(unsigned triple, const Triangle& t) {
+  L m[3][3];
+  Equations(triple, t, m);
+  return ConditionNumber(m);
+}
+
+// Every set of three that may fix the state: the table's rows first, so that
+// of two sets as well conditioned the textbook's formulas are used.
+const std::vector<unsigned>& Triples() {
+  static const std::vector<unsigned> triples = [] {
+    std::vector<unsigned> out;
+    for (const Row& row : Table())
+      if (Count(row.given) == 3) out.push_back(row.given);
+    for (unsigned set = 0; set <= kAllSix; ++set)
+      if (Count(set) == 3 && Determinable(set) && TableRowFor(set) == 0) out.push_back(set);
+    return out;
+  }();
+  return triples;
+}
+
+struct Choice {
+  unsigned triple = 0;
+  L condition = std::numeric_limits<L>::infinity();
+};
+
+// The best conditioned three among `given`.
+Choice BestTriple(unsigned given, const Triangle& t) {
+  Choice best;
+  for (const unsigned triple : Triples()) {
+    if ((triple & given) != triple) continue;
+    const L condition = Condition(triple, t);
+    // An earlier set wins a tie of rounding.
+    if (condition < best.condition * (1 - 1e-9L)) best = {triple, condition};
+  }
+  return best;
+}
+
+// The face stresses the three in use fix: every one of `f` completed from
+// them, the others given overwritten.
+FaceStresses CompleteFrom(unsigned triple, const Triangle& t, const FaceStresses& given,
+                          RosetteResult& r) {
+  FaceStresses f;
+  f.fill(kNotGiven);
+  for (const int i : Members(triple))
+    f[static_cast<std::size_t>(i)] = given[static_cast<std::size_t>(i)];
+  const int row = TableRowFor(triple);
+  if (row > 0 && !Singular(Table()[static_cast<std::size_t>(row - 1)], t)) {
+    r.completion = Completion::TableRow;
+    r.row = row;
+    RunRow(Table()[static_cast<std::size_t>(row - 1)], t, f);
+  } else {
+    r.completion = Completion::LinearSolve;
+    SolveFromGiven(triple, t, f);
+  }
+  return f;
+}
+
+double HalfUnitOf(const RosetteInput& in, int i) {
+  const double h = in.halfUnits[static_cast<std::size_t>(i)];
+  if (h > 0) return h;
+  char text[64];
+  const auto end =
+      std::to_chars(text, text + sizeof text, in.stresses[static_cast<std::size_t>(i)]).ptr;
+  return HalfUnitOfLastDigit(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+const char* const kStressNames[kFaceStressCount] = {"SigmaA", "SigmaB", "SigmaC",
+                                                    "TauA",   "TauB",   "TauC"};
+
+std::string ImpliedText(double value) {
+  char text[64];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 10).ptr;
+  return resmat::LocalizeDefault(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+// Each given stress beyond the three in use against the value the state they
+// fix implies. The typed values are roundings of those meant, by up to half a
+// unit of their last digit; carried through the solution (the sensitivity of
+// the implied value to each of the three) and added to the stress's own, they
+// bound how far apart the two may be, with a billionth of the state's size for
+// the arithmetic.
+void CheckExtraStresses(const RosetteInput& in, unsigned given, unsigned triple, const Triangle& t,
+                        const FaceStresses& implied, double size) {
+  L m[3][3];
+  Equations(triple, t, m);
+  const L cof[3][3] = {
+      {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[1][2] * m[2][0] - m[1][0] * m[2][2],
+       m[1][0] * m[2][1] - m[1][1] * m[2][0]},
+      {m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
+       m[0][1] * m[2][0] - m[0][0] * m[2][1]},
+      {m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
+       m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
+  const L det = m[0][0] * cof[0][0] + m[0][1] * cof[0][1] + m[0][2] * cof[0][2];
+  const auto members = Members(triple);
+  for (int k = 0; k < kFaceStressCount; ++k) {
+    if (!(given & Bit(k)) || (triple & Bit(k))) continue;
+    const auto c = Coefficients(k, t);
+    // The state is M⁻¹·b, M⁻¹ = cofᵀ/det: the implied value's weight on the
+    // j-th stress in use is Σ c[i]·cof[j][i]/det.
+    L spread = HalfUnitOf(in, k) + 1e-9L * size;
+    for (int j = 0; j < 3; ++j) {
+      const L weight = (c[0] * cof[j][0] + c[1] * cof[j][1] + c[2] * cof[j][2]) / det;
+      spread += std::fabs(weight) * HalfUnitOf(in, members[static_cast<std::size_t>(j)]);
+    }
+    const auto i = static_cast<std::size_t>(k);
+    if (!(std::fabs(static_cast<L>(in.stresses[i]) - implied[i]) <= spread))
+      throw resmat::InputFault(resmat::Translate(
+          kDisagreeingStress,
+          {resmat::Translate(kStressNames[k]), NumberText(in.stresses[i]),
+           resmat::Translate(kStressNames[members[0]]), resmat::Translate(kStressNames[members[1]]),
+           resmat::Translate(kStressNames[members[2]]), ImpliedText(implied[i])}));
+  }
+}
+
+// Refuses a set whose best three are too close to dependent, saying why.
+void RefuseIllConditioned(const RosetteInput& in, const Triangle& t, L condition) {
+  L anywhere = std::numeric_limits<L>::infinity();
+  for (const unsigned triple : Triples()) anywhere = std::min(anywhere, Condition(triple, t));
+  if (!(anywhere <= kWorstCondition))
+    throw resmat::InputFault(
+        resmat::Translate(kFacesTooClose, {NumberText(in.alfa), NumberText(in.beta)}));
+  if (!(condition <= kDependentCondition))
+    throw resmat::InputFault(resmat::Translate(kUndeterminedForAngles));
+  throw resmat::InputFault(resmat::Translate(
+      kNearlyUndetermined, {resmat::FormatFloat("0.0E+00", static_cast<double>(condition))}));
+}
+
 }  // namespace
+
+double HalfUnitOfLastDigit(std::string_view text) {
+  std::size_t i = 0;
+  const auto blank = [&] { return i < text.size() && (text[i] == ' ' || text[i] == '\t'); };
+  const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  while (blank()) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  int digits = 0, decimals = 0;
+  while (digit()) ++i, ++digits;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    ++i;
+    while (digit()) ++i, ++digits, ++decimals;
+  }
+  if (digits == 0) return 0;
+  int exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit()) return 0;
+    long value = 0;
+    while (digit()) {
+      if (value < 100000) value = value * 10 + (text[i] - '0');
+      ++i;
+    }
+    exponent = static_cast<int>(negative ? -value : value);
+  }
+  while (blank()) ++i;
+  if (i != text.size()) return 0;
+  return static_cast<double>(0.5L * std::pow(10.0L, exponent - decimals));
+}
 
 unsigned GivenSet(const FaceStresses& stresses) {
   unsigned given = 0;
@@ -320,42 +511,41 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   if (!(in.alfa > 0 && in.beta > 0 && in.alfa + in.beta < 180))
     throw resmat::InputFault(resmat::Translate(kNotATriangle));
   const Triangle t = MakeTriangle(in);
-  FaceStresses f = in.stresses;
-  const unsigned given = GivenSet(f);
-  const int row = TableRowFor(given);
-  if (given == kAllSix) {
-    // The typed values stand as typed; the state is read from faces b and c
-    // below, as for every other set.
-    r.completion = Completion::AllGiven;
-  } else if (row > 0 && !Singular(Table()[static_cast<std::size_t>(row - 1)], t)) {
-    r.completion = Completion::TableRow;
-    r.row = row;
-    RunRow(Table()[static_cast<std::size_t>(row - 1)], t, f);
-  } else if (Determinable(given)) {
-    r.completion = Completion::LinearSolve;
-    SolveFromGiven(given, t, f);
-  } else {
-    throw resmat::InputFault(resmat::Translate(kUndeterminedState));
-  }
+  const unsigned given = GivenSet(in.stresses);
+  if (!Determinable(given)) throw resmat::InputFault(resmat::Translate(kUndeterminedState));
+  const Choice choice = BestTriple(given, t);
+  if (!(choice.condition <= kWorstCondition)) RefuseIllConditioned(in, t, choice.condition);
+  // The state comes from the three in use; the boxes show every given stress
+  // as typed and the others as the state implies them.
+  const FaceStresses g = CompleteFrom(choice.triple, t, in.stresses, r);
+  if (given == kAllSix) r.completion = Completion::AllGiven;
+  r.inUse = choice.triple;
+  r.condition = static_cast<double>(choice.condition);
+  FaceStresses f = g;
+  for (int i = 0; i < kFaceStressCount; ++i)
+    if (given & Bit(i)) f[static_cast<std::size_t>(i)] = in.stresses[static_cast<std::size_t>(i)];
 
-  // The state in the frame of face c.
-  const L sc = f[SC], tc = f[TC], sb = f[SB];
+  // The state in the frame of face c, from the three in use.
+  const L sc = g[SC], tc = g[TC], sb = g[SB];
   const L a2 = t.doubled[k2Alfa];
   const double sigmaZ = Stored(
       Divide(std::sin(a2) * (2 * tc) + (2 * sb - (std::cos(a2) + 1) * sc), 1 - std::cos(a2)));
-  const L sx = f[SC], sz = sigmaZ;
+  const L sx = g[SC], sz = sigmaZ;
   const double c = Stored((sx + sz) / 2);
-  const double r2 = Stored((sx - sz) * (sx - sz) / 4 + tc * tc);
+  // Infinite for a state beyond some 1e154, whose radius is still finite.
+  const double r2 = static_cast<double>((sx - sz) * (sx - sz) / 4 + tc * tc);
   const double d = Stored((sx - sz) / 2);
-  const L root = resmat::SquareRoot(r2);
+  const L root = MohrRadius(c, d, tc);
   const double sigma1 = Stored(root + c);
   const double sigma2 = Stored(c - root);
+  CheckExtraStresses(in, given, choice.triple, t, g,
+                     std::max(std::fabs(sigma1), std::fabs(sigma2)));
   const L b2 = t.doubled[k2Beta];
   const double sigmaPerpA =
       Stored(static_cast<L>(d) * std::cos(3 * kPi - b2) + c - tc * std::sin(3 * kPi - b2));
   const double sigmaPerpB =
       Stored(static_cast<L>(d) * std::cos(a2 + kPi) + c - tc * std::sin(a2 + kPi));
-  const auto [teta1, teta2] = SelectPrincipalAngles(c, d, f[SC], sigmaZ, f[TC]);
+  const auto [teta1, teta2] = SelectPrincipalAngles(c, d, g[SC], sigmaZ, g[TC]);
   const double cos2 = Stored(std::cos(2.0L * t.teta));
   const double sin2 = Stored(std::sin(2.0L * t.teta));
   const double sigmaTheta = Stored(static_cast<L>(d) * cos2 + c - tc * sin2);
@@ -363,9 +553,9 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   const double tauMax = Stored((static_cast<L>(sigma1) - sigma2) / 2);
 
   r.stresses = f;
-  r.sigmaX = f[SC];
+  r.sigmaX = g[SC];
   r.sigmaZ = sigmaZ;
-  r.tauXZ = f[TC];
+  r.tauXZ = g[TC];
   r.c = c;
   r.d = d;
   r.r2 = r2;
@@ -378,18 +568,19 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   r.tauMax = tauMax;
   r.groupsDone = 1;
 
+  CheckMaterial(in.e, in.nu);
   const L e = in.e, nu = in.nu;
   const double gamaC = Stored(Divide((1 + nu) * (tc * 2), e));
   const double epsC = Stored(Divide(sc - nu * sigmaZ, e));
   const double epsZ = Stored(Divide(sz - nu * sc, e));
   const double epsM = Stored((static_cast<L>(epsC) + epsZ) / 2);
   const double epsD = Stored((static_cast<L>(epsC) - epsZ) / 2);
-  const double epsA = Stored(Divide(f[SA] - nu * sigmaPerpA, e));
-  const double epsB = Stored(Divide(f[SB] - nu * sigmaPerpB, e));
+  const double epsA = Stored(Divide(g[SA] - nu * sigmaPerpA, e));
+  const double epsB = Stored(Divide(g[SB] - nu * sigmaPerpB, e));
   const double epsTheta =
       Stored(static_cast<L>(cos2) * epsD + epsM - static_cast<L>(sin2) * gamaC / 2);
-  const double gamaA = Stored(Divide((1 + nu) * (static_cast<L>(f[TA]) * 2), e));
-  const double gamaB = Stored(Divide((1 + nu) * (static_cast<L>(f[TB]) * 2), e));
+  const double gamaA = Stored(Divide((1 + nu) * (static_cast<L>(g[TA]) * 2), e));
+  const double gamaB = Stored(Divide((1 + nu) * (static_cast<L>(g[TB]) * 2), e));
   const double gamaTheta = Stored(Divide((1 + nu) * (static_cast<L>(tauTheta) * 2), e));
   const double eps1 = Stored(Divide(sigma1 - nu * sigma2, e));
   const double eps2 = Stored(Divide(sigma2 - nu * sigma1, e));
@@ -413,14 +604,18 @@ RosetteResult SolveRosette(const RosetteInput& input) {
 }
 
 resmat::ResultTexts Texts(const RosetteResult& r) {
-  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
-  const auto g = [](double v) { return resmat::FormatFloat("0.000E+00", v); };
+  // Against the state's size: what is below 1e-12 of it is rounding noise.
+  const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
+  const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
+  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
+  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
+  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
   resmat::ResultTexts out;
   if (r.groupsDone >= 1) {
     out = {{"sigma1", f(r.sigma1), r.sigma1},
            {"sigma2", f(r.sigma2), r.sigma2},
-           {"teta1", f(r.teta1), r.teta1},
-           {"teta2", f(r.teta2), r.teta2},
+           {"teta1", a(r.teta1), r.teta1},
+           {"teta2", a(r.teta2), r.teta2},
            {"sigma", f(r.sigmaTheta), r.sigmaTheta},
            {"tau", f(r.tauTheta), r.tauTheta},
            {"taumax", f(r.tauMax), r.tauMax},

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              kCalcHeader,
              {kP1, kP2},
-             {"Linha 3: Divisão por zero."}},
+             {"Linha 3: Módulo de elasticidade: deve ser maior que zero (valor: 0)."}},
         Case{"planestate_decimal_comma_is_not_a_number",
              "planestate",
              {"--batch", "calc"},

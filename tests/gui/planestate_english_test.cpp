@@ -337,7 +337,7 @@ TEST(PlaneStateEnglishCommandLine, KeysAndNumbersAreTheSameInEnglish) {
     EXPECT_EQ(english.out, portuguese.out) << args[0];
   }
   const std::string cases =
-      "sigmax;sigmaz;tauxz;teta;E;nu\n120;-85;-75;45;2100000;0.3\n1;2;3;4;5;6\n";
+      "sigmax;sigmaz;tauxz;teta;E;nu\n120;-85;-75;45;2100000;0.3\n1;2;3;4;5;0.25\n";
   for (const bool asShown : {false, true}) {
     std::vector<std::string> args = {"--batch", "calc"};
     if (asShown) args.push_back("--as-shown");

@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Linha 5: esperados 3 campos (ea, eb, ec), há 2.\n"
                 "Linha 6: aspas sem fechamento.\n"
                 "Linha 7: esperados 3 campos (ea, eb, ec), há 4.\n"
-                "Linha 8: " +
-                    std::string(resmat::kOverflow) + "\n",
+                "Linha 8: Não foi possível calcular as deformações a partir de ea = 1e+308, "
+                "eb = -1e+308, ec = 1e+308: o resultado excede o maior número representável.\n",
                 1},
         // The first row of three or four fields fixes the layout; rows before it
         // are named with both layouts.
@@ -224,7 +224,13 @@ TEST(GaugeLogProcessFaults, ConstantsAndUsage) {
       {{"--gauges", "0", "180", "90", "200000", "0.3"}, 1, SameDirectionMessage('a', 'b') + "\n"},
       {{"--gauges", "0", "45", "90", "200000", "1"},
        1,
-       std::string(resmat::kDivisionByZero) + "\n"},
+       "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0"},
+      {{"--gauges", "0", "45", "90", "-200000", "0.3"},
+       1,
+       "Módulo de elasticidade: deve ser maior que zero (valor: -200000).\n"},
+      {{"--gauges", "0", "0.001", "90", "200000", "0.3"},
+       1,
+       "Os extensômetros a e b estão próximos demais (número de condição "},
       {{"--gauges", "0", "45", "x", "200000", "0.3"}, 1, "teta c: 'x' não é um número válido.\n"},
       {{"--gauges", "0", "45", "90", "200000"}, 2, "uso: planestate"},
       {{"--gauges", "0", "45", "90", "200000", "0.3", "--mikro"}, 2, "uso: planestate"},

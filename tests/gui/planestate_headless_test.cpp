@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeOutput{"UsualEqualNormalsNoShear",
                     {"--calc", "50", "50", "0", "30", "1000", "0.3"},
                     0,
-                    "sigma1\t50.000\nsigma2\t50.000\nteta1\t45.000\nteta2\t135.000\n"
+                    "sigma1\t50.000\nsigma2\t50.000\nteta1\t0.000\nteta2\t90.000\n"
                     "sigma\t50.000\ntau\t0.000\ntaumax\t0.000\nepsx\t3.500E-02\n"
                     "epsz\t3.500E-02\ngamaxz\t0.000E+00\nepsilon\t3.500E-02\n"
                     "gama\t0.000E+00\neps1\t3.500E-02\neps2\t3.500E-02\n"
@@ -117,25 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "gama\t9.790E-02\n"
                     "vonmises\t269.580\ntresca\t302.562\ntauabs\t151.281\n",
                     ""},
-        WholeOutput{"RosetteTwoShearsAndTwoNormals",
+        // Two faces given whole are one stress more than a plane state has:
+        // these four do not belong to one state (σa, σc and τa fix τc at
+        // 9.081, not 30), so no result is printed.
+        WholeOutput{"RosetteTwoShearsAndTwoNormalsThatDisagree",
                     {"--rosette", "50", "10E+10", "80", "-20", "10E+10", "30", "50", "70", "30",
                      "2100", "0.25"},
-                    0,
-                    "sigma1\t98.364\nsigma2\t30.991\nteta1\t-31.472\nteta2\t58.528\n"
-                    "sigma\t46.358\ntau\t28.270\ntaumax\t33.687\nsigmaA\t50.000\n"
-                    "sigmaB\t32.472\nsigmaC\t80.000\ntauA\t-20.000\ntauB\t30.800\n"
-                    "tauC\t30.000\nepsa\t1.701E-02\nepsb\t3.929E-03\nepsc\t3.222E-02\n"
-                    "gamaa\t-2.381E-02\ngamab\t3.667E-02\ngamac\t3.571E-02\n"
-                    "eps1\t4.315E-02\neps2\t3.048E-03\nepsilon\t1.219E-02\n"
-                    "gama\t3.365E-02\n"
-                    "vonmises\t87.106\ntresca\t98.364\ntauabs\t49.182\n",
-                    ""},
+                    1,
+                    "",
+                    "TauC = 30 não concorda com SigmaA, SigmaC e TauA, que determinam TauC = "
+                    "9.080892972 (a diferença excede o arredondamento dos valores digitados). "
+                    "Corrija essas tensões ou deixe TauC sem valor (10E+10).\n"},
         WholeOutput{"RosetteZeroModulusPrintsTheStresses",
                     {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
                      "45", "0", "0.3"},
                     1,
                     kRosetteZeroModulus.c_str(),
-                    std::string(resmat::kDivisionByZero) + "\n"},
+                    "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"},
         WholeOutput{"UsualYieldStress",
                     {"--calc", "120", "-85", "-75", "45", "2100000", "0.3", "--yield", "250"},
                     0,
@@ -152,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "sigma1\t144.509\nsigma2\t-109.509\nteta1\t18.097\nteta2\t108.097\n"
                     "sigma\t92.500\ntau\t102.500\ntaumax\t127.009\n"
                     "vonmises\t220.681\ntresca\t254.018\ntauabs\t127.009\n",
-                    std::string(resmat::kDivisionByZero) + "\n"},
+                    "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"},
         WholeOutput{"UsualNoStressLeavesTheFactorsEmpty",
                     {"--calc", "0", "0", "0", "45", "1000", "0.3", "--yield", "250"},
                     0,
-                    "sigma1\t0.000\nsigma2\t0.000\nteta1\t45.000\nteta2\t135.000\n"
+                    "sigma1\t0.000\nsigma2\t0.000\nteta1\t0.000\nteta2\t90.000\n"
                     "sigma\t0.000\ntau\t0.000\ntaumax\t0.000\nepsx\t0.000E+00\n"
                     "epsz\t0.000E+00\ngamaxz\t0.000E+00\nepsilon\t0.000E+00\n"
                     "gama\t0.000E+00\neps1\t0.000E+00\neps2\t0.000E+00\n"
@@ -231,7 +229,7 @@ TEST_P(UsualEdgeCases, PrintWhatTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(Cases, UsualEdgeCases,
                          ::testing::Values(EdgeCase{"EqualNormalsNoShear",
                                                     {"50", "50", "0", "30", "1000", "0.3"},
-                                                    {"teta1\t45.000", "teta2\t135.000",
+                                                    {"teta1\t0.000", "teta2\t90.000",
                                                      "taumax\t0.000", "sigma1\t50.000"}},
                                            EdgeCase{"EqualNormalsPositiveShear",
                                                     {"50", "50", "20", "30", "1000", "0.3"},

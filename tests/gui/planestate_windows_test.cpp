@@ -211,8 +211,10 @@ TEST_P(GivenPlane, ShowsTheStressesOfThatPlane) {
 INSTANTIATE_TEST_SUITE_P(Planes, GivenPlane,
                          ::testing::Values(PlaneCase{"XFace", "0", "120.000", "-75.000"},
                                            PlaneCase{"ZFace", "90", "-85.000", "75.000"},
+                                           // the angle typed to 7 digits: τ is small, not
+                                           // zero, and shows so
                                            PlaneCase{"PlaneOfSigma1", "18.0966037", "144.509",
-                                                     "0.000"}),
+                                                     "2.093E-07"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaneStateWindows, AFaultEmptiesTheResultsOfTheUsualCalculatorItDidNotReach) {
@@ -233,9 +235,10 @@ TEST_F(PlaneStateWindows, AFaultEmptiesTheResultsOfTheUsualCalculatorItDidNotRea
   Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
   ExpectResults(window, kUsualStressResults);
-  EXPECT_EQ(recorder.messages, (std::vector<std::string>{"SigmaX: '' não é um número válido.",
-                                                         "SigmaX: '' não é um número válido.",
-                                                         resmat::kDivisionByZero}));
+  EXPECT_EQ(recorder.messages,
+            (std::vector<std::string>{
+                "SigmaX: '' não é um número válido.", "SigmaX: '' não é um número válido.",
+                "Módulo de elasticidade: deve ser maior que zero (valor: 0)."}));
 }
 
 struct BoxCase {
@@ -484,7 +487,8 @@ TEST_F(PlaneStateWindows, RosetteFaultAtTheStrainsEmptiesTheStrains) {
   Type(window, "sigmaBBox", "250");
   Type(window, "elasticModulusBox", "0");
   Click(window, "calculateButton");
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kDivisionByZero});
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{
+                                   "Módulo de elasticidade: deve ser maior que zero (valor: 0)."});
   const Texts results = Results(window);
   EXPECT_EQ(results.at("faceSigmaBBox"), "250.000");
   for (const auto& [name, text] : kRosetteStrainResults) EXPECT_EQ(results.at(name), "") << name;
@@ -666,7 +670,10 @@ TEST_F(PlaneStateWindows, AFaultAtTheGaugeStressesKeepsOnlyTheStrains) {
   Click(window, "calculateButton");
   Type(window, "poissonRatioBox", "1");
   Click(window, "calculateButton");
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{resmat::kDivisionByZero});
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_TRUE(recorder.messages[0].starts_with(
+      "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0"))
+      << recorder.messages[0];
   Texts strains;
   for (const char* box :
        {"epsXBox", "epsZBox", "gamaXZBox", "eps1Box", "eps2Box", "tetaPBox", "gamaMaxBox"})
@@ -907,11 +914,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--gaugecalc", "0", "45", "180", "600", "-100", "200", "200000", "0.3"},
                  1,
                  SameDirectionMessage('a', 'c') + "\n"},
+        ShotCase{"GaugesTooClose",
+                 {"--gaugecalc", "0", "0.001", "90", "600", "-100", "200", "200000", "0.3"},
+                 1,
+                 CloseGaugesMessage('a', 'b', 1.1e5) + "\n"},
         ShotCase{"RosetteFaultAtTheStrains",
                  {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45",
                   "0", "0.3"},
                  1,
-                 std::string(resmat::kDivisionByZero) + "\n"}),
+                 "Módulo de elasticidade: deve ser maior que zero (valor: 0).\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The picture's status and window come from the calculation as the window makes it.

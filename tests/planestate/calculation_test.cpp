@@ -44,7 +44,7 @@ std::vector<std::string> Keys(const resmat::ResultTexts& texts) {
 TEST(CalculatePlaneState, AFaultAtTheStrainsKeepsTheStressesAndTheEquivalentGroup) {
   const Calculation outcome =
       CalculatePlaneState({"120", "-85", "-75", "45", "0", "0.3"}, {.yield = "250"});
-  EXPECT_EQ(outcome.fault, resmat::kDivisionByZero);
+  EXPECT_EQ(outcome.fault, "Módulo de elasticidade: deve ser maior que zero (valor: 0).");
   EXPECT_EQ(Keys(outcome.results),
             (Texts{"sigma1", "sigma2", "teta1", "teta2", "sigma", "tau", "taumax", "vonmises",
                    "tresca", "tauabs", "nvm", "ntresca"}));
@@ -119,7 +119,7 @@ TEST(CalculateRosette, FigureReadsFaceC) {
 TEST(CalculateRosette, AFaultAtTheStrainsKeepsTheStressesAndTheFigure) {
   const Calculation outcome = CalculateRosette(
       {"100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "0", "0.3"});
-  EXPECT_EQ(outcome.fault, resmat::kDivisionByZero);
+  EXPECT_EQ(outcome.fault, "Módulo de elasticidade: deve ser maior que zero (valor: 0).");
   EXPECT_EQ(outcome.results.size(), 16u);
   EXPECT_EQ(outcome.results[12].key, "tauC");
   EXPECT_EQ(outcome.results.back().key, "tauabs");
@@ -182,7 +182,8 @@ TEST(CalculateGauges, AFaultAtTheStressesKeepsTheStrains) {
   Texts texts = Defaults(Calculator::Gauges);
   texts[7] = "1";  // ν = 1: no plane-stress stiffness
   const Calculation outcome = CalculateGauges(texts, {.yield = "250"});
-  EXPECT_EQ(outcome.fault, resmat::kDivisionByZero);
+  EXPECT_EQ(outcome.fault,
+            "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: 1).");
   EXPECT_EQ(outcome.results.size(), 7u);
   EXPECT_EQ(outcome.results.back().key, "gamamax");
   EXPECT_FALSE(outcome.figure);

@@ -79,7 +79,11 @@ TEST(GaugeLog, RowsAndMessagesInTheLogsOrderWithAnyNumberOfWorkers) {
       expectedErr += resmat::csv::CellMessage(line, "eb", "'abc' não é um número válido.\n");
     } else if (kind == 3) {
       std::snprintf(text, sizeof text, "%zu;1e308;-1e308;1e308\n", line);
-      expectedErr += resmat::csv::LineMessage(line, std::string(resmat::kOverflow) + "\n");
+      // The row's readings and the result that overflowed are named.
+      expectedErr += resmat::csv::LineMessage(
+          line,
+          "Não foi possível calcular as deformações a partir de ea = 1e+308, eb = -1e+308, "
+          "ec = 1e+308: o resultado excede o maior número representável.\n");
     } else {
       std::snprintf(text, sizeof text, "%zu;%.3f;%.3f;%.3f\n", line, reading(random),
                     reading(random), reading(random));

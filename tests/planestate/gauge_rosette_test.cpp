@@ -139,7 +139,7 @@ TEST(GaugeRosette, TextsStopAtTheGroupsFinished) {
   GaugeResult r;
   int done = -1;
   // ν = 1 leaves Hooke's law without a plane-stress stiffness.
-  EXPECT_THROW(rosette.Solve(1, 2, 3, 1000, 1, r, &done), resmat::MathFault);
+  EXPECT_THROW(rosette.Solve(1, 2, 3, 1000, 1, r, &done), resmat::InputFault);
   EXPECT_EQ(done, kGaugeStrains);
   const resmat::ResultTexts texts = Texts(r, done);
   ASSERT_EQ(texts.size(), 7u);
@@ -149,7 +149,8 @@ TEST(GaugeRosette, TextsStopAtTheGroupsFinished) {
 struct SingularCase {
   const char* name;
   double a, b, c;
-  const char* message;  // "" for the near-dependent message
+  const char* message;             // "" for the message of two gauges too close
+  char first = 'a', second = 'b';  // the two gauges too close
 };
 void PrintTo(const SingularCase& c, std::ostream* out) { *out << c.name; }
 
@@ -161,8 +162,14 @@ TEST_P(SingularAngles, AreRefusedWithAMessage) {
     GaugeRosette rosette(p.a, p.b, p.c);
     FAIL() << "accepted";
   } catch (const resmat::InputFault& fault) {
-    const std::string expected = *p.message ? p.message : kDependentGauges;
-    EXPECT_EQ(fault.what(), expected);
+    if (*p.message) {
+      EXPECT_EQ(fault.what(), std::string(p.message));
+    } else {
+      // The condition number is told too; the words before it name the pair.
+      const std::string whole = CloseGaugesMessage(p.first, p.second, 1.5e5);
+      const std::string named = whole.substr(0, whole.find("1.5E+05"));
+      EXPECT_EQ(std::string(fault.what()).substr(0, named.size()), named) << fault.what();
+    }
   }
 }
 
@@ -170,25 +177,25 @@ const std::string kAB = SameDirectionMessage('a', 'b');
 const std::string kAC = SameDirectionMessage('a', 'c');
 const std::string kBC = SameDirectionMessage('b', 'c');
 
-INSTANTIATE_TEST_SUITE_P(Sets, SingularAngles,
-                         ::testing::Values(SingularCase{"SameAngle", 30, 30, 90, kAB.c_str()},
-                                           SingularCase{"HalfTurnApart", 0, 45, 180, kAC.c_str()},
-                                           SingularCase{"TurnsApart", 10, 370, 100, kAB.c_str()},
-                                           SingularCase{"NegativeHalfTurn", 0, 60, -120,
-                                                        kBC.c_str()},
-                                           SingularCase{"AllThree", 45, 45, 45, kAB.c_str()},
-                                           // 180.1 − 0.1 is not exactly 180 in binary: the
-                                           // determinant catches what the comparison misses.
-                                           SingularCase{"HalfTurnByRounding", 0.1, 60, 180.1, ""},
-                                           SingularCase{"NearlyTheSame", 20, 20 + 1e-12, 100, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SingularAngles,
+    ::testing::Values(SingularCase{"SameAngle", 30, 30, 90, kAB.c_str()},
+                      SingularCase{"HalfTurnApart", 0, 45, 180, kAC.c_str()},
+                      SingularCase{"TurnsApart", 10, 370, 100, kAB.c_str()},
+                      SingularCase{"NegativeHalfTurn", 0, 60, -120, kBC.c_str()},
+                      SingularCase{"AllThree", 45, 45, 45, kAB.c_str()},
+                      // 180.1 − 0.1 is not exactly 180 in binary: the
+                      // determinant catches what the comparison misses.
+                      SingularCase{"HalfTurnByRounding", 0.1, 60, 180.1, "", 'a', 'c'},
+                      SingularCase{"NearlyTheSame", 20, 20 + 1e-12, 100, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Equal readings on every gauge: a pure dilatation, the same strain in every
 // direction; the rosette's inverse need not give an exact zero difference.
 TEST(GaugeRosette, EqualReadingsAreAnEqualBiaxialState) {
   const double e = 200000, nu = 0.3;
-  for (const auto& angles : {std::array{0.0, 45.0, 90.0}, std::array{0.0, 60.0, 120.0},
-                             std::array{10.0, 55.0, 137.0}}) {
+  for (const auto& angles :
+       {std::array{0.0, 45.0, 90.0}, std::array{0.0, 60.0, 120.0}, std::array{10.0, 55.0, 137.0}}) {
     for (const double reading : {200.0, -1462.543, 1e-9, 0.0}) {
       SCOPED_TRACE(reading);
       const GaugeRosette rosette(angles[0], angles[1], angles[2], StrainUnit::Microstrain);

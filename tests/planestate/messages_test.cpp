@@ -168,12 +168,99 @@ INSTANTIATE_TEST_SUITE_P(
                     "degrees): the three readings do not determine the plane state."},
         MessageCase{"gauges_too_close",
                     [] {
-                      return FaultOf(Calculator::Gauges, {{1, "1e-12"}});
+                      return FaultOf(Calculator::Gauges, {{1, "0.001"}});
                     },
-                    "Os ângulos dos extensômetros estão próximos demais: as três leituras não "
-                    "determinam o estado plano.",
-                    "The gauges' angles are too close together: the three readings do not "
-                    "determine the plane state."},
+                    "Os extensômetros a e b estão próximos demais (número de condição 1.1E+05, "
+                    "acima de 1E+04): as três leituras não determinam o estado plano com "
+                    "precisão. Afaste os ângulos desses extensômetros.",
+                    "The gauges a and b are too close together (condition number 1.1E+05, above "
+                    "1E+04): the three readings do not determine the plane state accurately. "
+                    "Set these gauges further apart."},
+        MessageCase{
+            "rosette_nearly_undetermined",
+            [] {
+              return FaultOf(Calculator::Rosette, {{2, "10E+10"}, {5, "-57.735"}, {7, "60.0001"}});
+            },
+            "Os ângulos estão próximos demais de uma posição em que as tensões dadas não "
+            "determinam o estado plano (número de condição 1.8E+06, acima de 1E+06): o "
+            "resultado seria impreciso. Informe outros ângulos ou outra combinação de "
+            "tensões.",
+            "The angles are too close to a position where the given stresses do not "
+            "determine the plane state (condition number 1.8E+06, above 1E+06): the "
+            "result would be inaccurate. Give other angles or another combination of "
+            "stresses."},
+        MessageCase{"rosette_faces_too_close",
+                    [] {
+                      return FaultOf(Calculator::Rosette, {{6, "1e-6"}, {7, "1e-6"}});
+                    },
+                    "Os ângulos estão próximos demais para determinar o estado plano: com alfa = "
+                    "1e-06 e beta = 1e-06 as três faces do elemento têm quase a mesma direção, e "
+                    "nenhuma combinação de tensões o determina. Informe ângulos mais afastados.",
+                    "The angles are too close to determine the plane state: with alpha = 1e-06 "
+                    "and beta = 1e-06 the element's three faces have nearly the same direction, "
+                    "and no combination of stresses determines it. Give angles further apart."},
+        MessageCase{"rosette_disagreeing_stress",
+                    [] {
+                      return FaultOf(Calculator::Rosette, {{3, "-58.4"}});
+                    },
+                    "TauA = -58.4 não concorda com SigmaA, SigmaB e SigmaC, que determinam TauA "
+                    "= -57.73502692 (a diferença excede o arredondamento dos valores digitados). "
+                    "Corrija essas tensões ou deixe TauA sem valor (10E+10).",
+                    "TauA = -58.4 does not agree with SigmaA, SigmaB and SigmaC, which determine "
+                    "TauA = -57.73502692 (the difference exceeds the rounding of the typed "
+                    "values). Correct these stresses or leave TauA out (10E+10)."},
+        // The material constants, by their boxes, with the range.
+        MessageCase{"modulus_not_positive",
+                    [] {
+                      return FaultOf(Calculator::PlaneState, {{4, "-5"}});
+                    },
+                    "Módulo de elasticidade: deve ser maior que zero (valor: -5).",
+                    "Modulus of elasticity: must be greater than zero (value: -5)."},
+        MessageCase{"poisson_out_of_range",
+                    [] {
+                      return FaultOf(Calculator::Gauges, {{7, "0.7"}});
+                    },
+                    "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: 0.7).",
+                    "Poisson's ratio: must be greater than -1 and at most 0.5 (value: 0.7)."},
+        // The arithmetic's faults, with the result and the inputs.
+        MessageCase{
+            "strains_overflow",
+            [] {
+              return FaultOf(Calculator::PlaneState, {{0, "1e300"}, {1, "-1e300"}, {4, "1e-300"}});
+            },
+            "Não foi possível calcular as deformações a partir de SigmaX = 1e300, "
+            "SigmaZ = -1e300, TauXZ = -75, teta (z) = 45, Módulo de elasticidade = "
+            "1e-300, Coeficiente de Poisson = 0.3: o resultado excede o maior número "
+            "representável.",
+            "Could not calculate the strains from SigmaX = 1e300, SigmaZ = -1e300, TauXZ = "
+            "-75, theta (z) = 45, Modulus of elasticity = 1e-300, Poisson's ratio = 0.3: "
+            "the result exceeds the largest number that can be represented."},
+        MessageCase{
+            "factors_overflow",
+            [] {
+              return FaultOf(Calculator::Gauges, {{6, "1e-300"}}, {"1e300", StrainUnit::Strain});
+            },
+            "Não foi possível calcular os fatores de segurança a partir de teta a = 0, "
+            "teta b = 45, teta c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Módulo de "
+            "elasticidade = 1e-300, Coeficiente de Poisson = 0.3, Tensão de escoamento "
+            "= 1e+300: o resultado excede o maior número representável.",
+            "Could not calculate the safety factors from theta a = 0, theta b = 45, theta "
+            "c = 90, Epsa = 600, Epsb = -100, Epsc = 200, Modulus of elasticity = "
+            "1e-300, Poisson's ratio = 0.3, Yield stress = 1e+300: the result exceeds "
+            "the largest number that can be represented."},
+        MessageCase{"log_row_overflow",
+                    [] { return GaugeLog(kRectangularLog, "1e308,-1e308,1e308\n").err; },
+                    "Linha 1: Não foi possível calcular as deformações a partir de ea = 1e+308, "
+                    "eb = -1e+308, ec = 1e+308: o resultado excede o maior número "
+                    "representável.\n",
+                    "Line 1: Could not calculate the strains from ea = 1e+308, eb = -1e+308, ec = "
+                    "1e+308: the result exceeds the largest number that can be represented.\n"},
+        MessageCase{"log_constant_out_of_range",
+                    [] {
+                      return GaugeLog({"--gauges", "0", "45", "90", "200000", "-1"}, "1,2,3\n").err;
+                    },
+                    "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: -1).\n",
+                    "Poisson's ratio: must be greater than -1 and at most 0.5 (value: -1).\n"},
         // The log of readings: its bad rows, named by line and column.
         MessageCase{"log_bad_rows",
                     [] {
@@ -204,15 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"batch_bad_rows",
                     [] {
                       return Batch({"--batch", "calc"},
-                                   "1,2,3,4,5,6\n1,2,abc,4,5,6\n1,2\n1,2,3,4,0,1\n")
+                                   "1,2,3,4,5,0.3\n1,2,abc,4,5,6\n1,2\n1,2,3,4,0,0.3\n")
                           .err;
                     },
                     "Linha 2, coluna tauxz: 'abc' não é um número válido.\n"
                     "Linha 3: esperados 6 campos, há 2.\n"
-                    "Linha 4: Divisão por zero.\n",
+                    "Linha 4: Módulo de elasticidade: deve ser maior que zero (valor: 0).\n",
                     "Line 2, column tauxz: 'abc' is not a valid number.\n"
                     "Line 3: expected 6 fields, found 2.\n"
-                    "Line 4: Division by zero.\n"}),
+                    "Line 4: Modulus of elasticity: must be greater than zero (value: 0).\n"}),
     [](const auto& info) { return info.param.name; });
 
 class PlaneStateInEnglish : public ::testing::Test {

@@ -49,7 +49,9 @@ TEST_P(PrincipalAngles, FollowTheSelectionRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, PrincipalAngles,
-    ::testing::Values(AngleCase{"EqualNormalsNoShear", 50, 50, 0, "45.000", "135.000"},
+    // Equal principal values make every plane principal: σ1 on the reference
+    // plane by convention.
+    ::testing::Values(AngleCase{"EqualNormalsNoShear", 50, 50, 0, "0.000", "90.000"},
                       AngleCase{"EqualNormalsNegativeShear", 50, 50, -20, "45.000", "135.000"},
                       AngleCase{"EqualNormalsPositiveShear", 50, 50, 20, "135.000", "45.000"},
                       AngleCase{"NoShearXLarger", 80, 10, 0, "0.000", "90.000"},
@@ -101,22 +103,72 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaneStateFaults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(PlaneStateFaults, RaiseThePlatformMessage) {
+// E and ν out of Hooke's range are refused at the strains, naming the box and
+// the range; the stresses, which need neither, stay finished.
+TEST_P(PlaneStateFaults, StopAtTheStrainsWithTheStressesFinished) {
+  PlaneStateResult r;
   try {
-    ComputePlaneState(GetParam().input);
+    ComputePlaneState(GetParam().input, r);
     ADD_FAILURE() << "no fault";
-  } catch (const resmat::MathFault& fault) {
+  } catch (const resmat::Fault& fault) {
     EXPECT_STREQ(fault.what(), GetParam().message);
   }
+  EXPECT_EQ(r.groupsDone, 1);
+  EXPECT_EQ(Texts(r).size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaneStateFaults,
     ::testing::Values(
-        FaultCase{"ZeroModulus", {120, -85, -75, 45, 0, 0.3}, resmat::kDivisionByZero},
-        FaultCase{"ZeroModulusZeroState", {0, 0, 0, 45, 0, 0.3}, resmat::kInvalidOperation},
-        FaultCase{"SquareOutOfRange", {1e200, -1e200, 0, 0, 1, 0.3}, resmat::kOverflow}),
+        FaultCase{"ZeroModulus",
+                  {120, -85, -75, 45, 0, 0.3},
+                  "Módulo de elasticidade: deve ser maior que zero (valor: 0)."},
+        FaultCase{"ZeroModulusZeroState",
+                  {0, 0, 0, 45, 0, 0.3},
+                  "Módulo de elasticidade: deve ser maior que zero (valor: 0)."},
+        FaultCase{"NegativeModulus",
+                  {120, -85, -75, 45, -2.1e5, 0.3},
+                  "Módulo de elasticidade: deve ser maior que zero (valor: -210000)."},
+        FaultCase{"PoissonMinusOne",
+                  {120, -85, -75, 45, 2.1e5, -1},
+                  "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: -1)."},
+        FaultCase{"PoissonBelowMinusOne",
+                  {120, -85, -75, 45, 2.1e5, -3.5},
+                  "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: -3.5)."},
+        FaultCase{"PoissonAboveHalf",
+                  {120, -85, -75, 45, 2.1e5, 0.5000001},
+                  "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: "
+                  "0.5000001)."},
+        FaultCase{"PoissonOne",
+                  {120, -85, -75, 45, 2.1e5, 1},
+                  "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: 1)."},
+        // Within range but beyond the doubles: the core's fault is the
+        // platform's, which the calculation names with its inputs.
+        FaultCase{"StrainsOutOfRange", {1e300, -1e300, 0, 0, 1e-300, 0.3}, resmat::kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The ends of the range are Hooke's law still: ν = 0.5 and ν just above −1.
+TEST(ComputePlaneState, TheEndsOfThePoissonRangeGiveStrains) {
+  for (const double nu : {0.5, -0.999999, 0.0}) {
+    const PlaneStateResult r = ComputePlaneState({120, -85, -75, 45, 2.1e5, nu});
+    EXPECT_EQ(r.groupsDone, 2) << nu;
+    EXPECT_NEAR(r.epsX, (120 + nu * 85) / 2.1e5, 1e-15) << nu;
+  }
+}
+
+// A state whose squared radius leaves the doubles while its values do not is
+// computed: only what is shown must fit.
+TEST(ComputePlaneState, HugeStatesWhoseResultsFitAreComputed) {
+  const PlaneStateResult r = ComputePlaneState({1e200, -1e200, 0, 0, 1, 0.3});
+  EXPECT_EQ(r.groupsDone, 2);
+  EXPECT_DOUBLE_EQ(r.sigma1, 1e200);
+  EXPECT_DOUBLE_EQ(r.sigma2, -1e200);
+  EXPECT_DOUBLE_EQ(r.tauMax, 1e200);
+  EXPECT_DOUBLE_EQ(r.epsX, 1.3e200);
+  const PlaneStateResult shear = ComputePlaneState({0, 0, 1e300, 0, 2e5, 0.3});
+  EXPECT_DOUBLE_EQ(shear.sigma1, 1e300);
+  EXPECT_DOUBLE_EQ(shear.teta1, 135);
+}
 
 }  // namespace
 }  // namespace planestate

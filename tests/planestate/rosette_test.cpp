@@ -163,10 +163,15 @@ TEST(SolveRosette, EveryDeterminableSetRecoversTheStateOrIsRefusedAtItsAngles) {
       EXPECT_NEAR(r.sigma2, expected.sigma2, tolerance);
       EXPECT_NEAR(r.sigmaTheta, expected.sigmaTheta, tolerance);
       EXPECT_NEAR(r.tauTheta, expected.tauTheta, tolerance);
+      // Three of the given fix the state; a table row when they are one.
+      EXPECT_EQ(Count(r.inUse), 3);
+      EXPECT_EQ(r.inUse & set, r.inUse);
+      EXPECT_LE(r.condition, kWorstCondition);
       if (kind == 0) {
-        EXPECT_EQ(r.completion, set == kAllSix         ? Completion::AllGiven
-                                : TableRowFor(set) > 0 ? Completion::TableRow
-                                                       : Completion::LinearSolve);
+        EXPECT_EQ(r.completion, set == kAllSix             ? Completion::AllGiven
+                                : TableRowFor(r.inUse) > 0 ? Completion::TableRow
+                                                           : Completion::LinearSolve);
+        if (Count(set) == 3) EXPECT_EQ(r.row, TableRowFor(set));
       }
     }
   }
@@ -223,7 +228,8 @@ TEST(SolveRosette, RightAnglesSolveTheGivenSetOrRefuseIt) {
       continue;
     }
     SolveRosette(InputFor(set, faces, c.alfa, c.beta), r);
-    EXPECT_EQ(r.completion, c.completion);
+    // Beyond three given, the three in use are chosen by their conditioning.
+    if (Count(set) == 3) EXPECT_EQ(r.completion, c.completion);
     for (int i = 0; i < kFaceStressCount; ++i)
       EXPECT_NEAR(r.stresses[static_cast<std::size_t>(i)], faces[static_cast<std::size_t>(i)], 1e-9)
           << "stress " << i;
@@ -266,22 +272,38 @@ TEST(SolveRosette, UndeterminedSetsStopWithTheMessageBeforeAnyResult) {
   }
 }
 
-// All six typed: each box keeps its value, even one that disagrees with the
-// others, and the state comes from faces b and c as for every other set.
-TEST(SolveRosette, AllSixGivenKeepEveryTypedValue) {
+// All six typed: each box keeps its value, and the state comes from the best
+// conditioned three of them; one that disagrees beyond rounding is refused,
+// named with the three it was checked against.
+TEST(SolveRosette, AllSixGivenKeepEveryTypedValueOrRefuseADisagreement) {
   const std::pair<double, double> angles[] = {{50, 70}, {30, 60}, {60, 90}, {90, 45}};
   for (const auto& [alfa, beta] : angles) {
+    SCOPED_TRACE(testing::Message() << alfa << ", " << beta);
     RosetteInput in = DefaultInput();
     in.stresses = FacesOf(120, -40, 30, alfa, beta);
-    in.stresses[kSigmaA] += 25;  // inconsistent on purpose
     in.alfa = alfa;
     in.beta = beta;
     const RosetteResult r = SolveRosette(in);
-    EXPECT_EQ(r.completion, Completion::AllGiven) << alfa << ", " << beta;
-    EXPECT_EQ(r.stresses, in.stresses) << alfa << ", " << beta;
+    EXPECT_EQ(r.completion, Completion::AllGiven);
+    EXPECT_EQ(r.stresses, in.stresses);
     const auto expected = ComputePlaneState({120, -40, 30, 45, 1, 0});
-    EXPECT_NEAR(r.sigma1, expected.sigma1, 1e-9) << alfa << ", " << beta;
-    EXPECT_NEAR(r.sigma2, expected.sigma2, 1e-9) << alfa << ", " << beta;
+    EXPECT_NEAR(r.sigma1, expected.sigma1, 1e-9);
+    EXPECT_NEAR(r.sigma2, expected.sigma2, 1e-9);
+    // Off by 25 in each stress in turn: whichever the three in use, some
+    // stress disagrees.
+    for (int i = 0; i < kFaceStressCount; ++i) {
+      RosetteInput off = in;
+      off.stresses[static_cast<std::size_t>(i)] += 25;
+      RosetteResult refused;
+      try {
+        SolveRosette(off, refused);
+        ADD_FAILURE() << "stress " << i << " off by 25 accepted";
+      } catch (const resmat::InputFault& fault) {
+        EXPECT_NE(std::string(fault.what()).find("não concorda com"), std::string::npos)
+            << fault.what();
+      }
+      EXPECT_EQ(refused.groupsDone, 0);
+    }
   }
 }
 
@@ -290,8 +312,18 @@ TEST(SolveRosette, NotGivenIsTheNumberNotTheText) {
   in.stresses[kTauA] = 1e11;
   in.stresses[kTauB] = 100000000000.0;
   EXPECT_EQ(SolveRosette(in).row, 1);
-  in.stresses[kTauA] = 1.0000001e11;  // a typed number near it is a given stress
-  EXPECT_EQ(SolveRosette(in).row, 2);
+  // A typed number near it is a given stress, and this one disagrees with
+  // the three normal stresses.
+  in.stresses[kTauA] = 1.0000001e11;
+  try {
+    SolveRosette(in);
+    ADD_FAILURE() << "accepted";
+  } catch (const resmat::InputFault& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "TauA = 100000010000 não concorda com SigmaA, SigmaB e SigmaC, que determinam "
+                 "TauA = -57.73502692 (a diferença excede o arredondamento dos valores "
+                 "digitados). Corrija essas tensões ou deixe TauA sem valor (10E+10).");
+  }
 }
 
 TEST(SolveRosette, AnglesThatFormNoTriangleAreRefusedBeforeAnyResult) {
@@ -328,8 +360,8 @@ TEST(SolveRosette, ZeroModulusKeepsTheStressGroup) {
   try {
     SolveRosette(in, r);
     ADD_FAILURE() << "no fault";
-  } catch (const resmat::MathFault& fault) {
-    EXPECT_STREQ(fault.what(), resmat::kDivisionByZero);
+  } catch (const resmat::InputFault& fault) {
+    EXPECT_STREQ(fault.what(), "Módulo de elasticidade: deve ser maior que zero (valor: 0).");
   }
   EXPECT_EQ(r.groupsDone, 1);
   const auto texts = Texts(r);
