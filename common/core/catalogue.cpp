@@ -20,6 +20,12 @@ constexpr Twin kTwins[] = {
     // A result an arithmetic fault stopped: %1 the results, %2 the inputs they
     // come from, %3 the fault (every program)
     {"Não foi possível calcular %1 a partir de %2: %3", "Could not calculate %1 from %2: %3"},
+    // common/core: the names of functions in the working's formulas (expression.cpp)
+    {"sen", "sin"},
+    {"tg", "tan"},
+    {"arctg", "arctan"},
+    {"máx", "max"},
+    {"mín", "min"},
     // common/core: numbers as typed (numbers.cpp)
     {"'%1' não é um número válido.", "'%1' is not a valid number."},
     {"'%1' não é um número inteiro válido.", "'%1' is not a valid integer."},

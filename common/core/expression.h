@@ -1,0 +1,88 @@
+#pragma once
+// A formula of the working: a small tree that is both what the student reads
+// and what the program evaluates. The same tree is written as text, MathML or
+// LaTeX by the renderers, and the tests evaluate the tree with the numbers in
+// place and compare it with the result the window shows, so a working cannot
+// disagree with its result without a test failing.
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace resmat {
+
+// sin, cos and tan take degrees and atan, atan2 and acos give degrees: the
+// working is read beside angles written in degrees, as a student computes by
+// hand.
+enum class Function { Sin, Cos, Tan, Atan, Atan2, Acos, Abs, Max, Min };
+
+class Expr {
+ public:
+  enum class Kind {
+    Number,      // a double with the text the windows show for it
+    Symbol,      // a base ("σ") with an optional index ("x", "1", "oct")
+    Negate,      // −a
+    Sum,         // a + b
+    Difference,  // a − b
+    Product,     // a · b
+    Quotient,    // a fraction
+    Power,       // a to the b
+    Root,        // the square root
+    Call,        // a function of its arguments
+  };
+
+  // A number shown as `text` (the display rule, the user's separator); the
+  // tree evaluates with the double, so showing never rounds a calculation.
+  static Expr Number(double value, std::string text);
+  // A small whole number written in a formula (the 2 of 2θ), shown as is.
+  static Expr Integer(int value);
+  static Expr Symbol(std::string base, std::string index = {});
+
+  Kind kind() const;
+  double value() const;             // Number
+  const std::string& text() const;  // Number: its text; Symbol: its base
+  const std::string& index() const;
+  Function function() const;  // Call
+  const std::vector<Expr>& operands() const;
+  // A symbol's identity in bindings: base and index ("σ_x").
+  std::string Name() const;
+
+  // The value of a tree without symbols. A symbol left in it is a
+  // programming error (std::logic_error); arithmetic follows IEEE doubles.
+  double Evaluate() const;
+  // The tree with every bound symbol replaced by its number; the others stay.
+  Expr Substitute(const std::map<std::string, Expr>& numbers) const;
+  // The names of the symbols in the tree, each once, in reading order.
+  std::vector<std::string> SymbolNames() const;
+
+  friend Expr operator+(Expr a, Expr b);
+  friend Expr operator-(Expr a, Expr b);
+  friend Expr operator*(Expr a, Expr b);
+  friend Expr operator/(Expr a, Expr b);
+  friend Expr operator-(Expr a);
+  friend Expr Pow(Expr base, Expr exponent);
+  friend Expr Sqrt(Expr a);
+  friend Expr Call(Function function, std::initializer_list<Expr> arguments);
+
+ private:
+  struct Node;
+  explicit Expr(std::shared_ptr<const Node> node);
+  static Expr Make(Kind kind, std::vector<Expr> operands);
+  std::shared_ptr<const Node> node_;
+};
+
+Expr Pow(Expr base, Expr exponent);
+Expr Sqrt(Expr a);
+Expr Call(Function function, std::initializer_list<Expr> arguments);
+
+// The function's name as written in a formula ("sen" in Portuguese for sin).
+std::string FunctionName(Function function);
+
+// The tree in plain text: Unicode symbols, "·" for products, "√(…)", "a/b"
+// with parentheses where precedence needs them, a negative number in
+// parentheses after an operator ("30 - (-40)"). Minus is the ASCII sign, as
+// in the numbers' own texts, so a pasted line reads back in a spreadsheet.
+std::string PlainText(const Expr& expr);
+
+}  // namespace resmat
