@@ -315,6 +315,25 @@ constexpr Twin kTwins[] = {
      "as três leituras não determinam o estado plano.",
      "The gauges %1 and %2 lie in the same direction (angles equal but for 180 degrees): "
      "the three readings do not determine the plane state."},
+    // planestate/core: the working's words (plane_state_working.cpp, calculation.cpp)
+    {"√(((σx − σz)/2)² + τxz²) fica abaixo de 10⁻¹² do tamanho do estado: as tensões "
+     "principais são iguais e R = 0.",
+     "√(((σx − σz)/2)² + τxz²) is below 10⁻¹² of the state's size: the principal stresses are "
+     "equal and R = 0."},
+    {"Com tensões principais iguais todo plano é principal: por convenção, θ1 = 0.",
+     "With equal principal stresses every plane is principal: by convention, θ1 = 0."},
+    {"σx = σz: tg 2θp não é definida, 2θp = 90° e θp = 45°.",
+     "σx = σz: tan 2θp is undefined, 2θp = 90° and θp = 45°."},
+    {"A direção principal: tg 2θp = 2τxz/(σz − σx), θp entre −45° e 45°.",
+     "The principal direction: tan 2θp = 2τxz/(σz − σx), θp between −45° and 45°."},
+    {"σθp ≥ C: o plano θp é o de σ1.", "σθp ≥ C: the plane θp is that of σ1."},
+    {"σθp < C: o plano θp é o de σ2, e o de σ1 está a 90° dele.",
+     "σθp < C: the plane θp is that of σ2, and that of σ1 is 90° from it."},
+    {"As tensões no plano θ:", "The stresses on the plane θ:"},
+    {"As deformações pela lei de Hooke no estado plano de tensões:",
+     "The strains by Hooke's law in plane stress:"},
+    {"No estado plano a terceira tensão principal é 0.",
+     "In plane stress the third principal stress is 0."},
     // planestate/core: the Mohr figure's words
     {"Polo", "Pole"},
     // planestate/core: the log of gauge readings (gauge_log.cpp)
@@ -323,7 +342,7 @@ constexpr Twin kTwins[] = {
     {"esperados 3 campos (ea, eb, ec) ou 4 (t, ea, eb, ec), há %1.",
      "expected 3 fields (ea, eb, ec) or 4 (t, ea, eb, ec), found %1."},
     // planestate/core: the command line's usage (command_line.cpp)
-    {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] "
+    {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -335,8 +354,9 @@ constexpr Twin kTwins[] = {
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
      "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
-     "(fatores de segurança); --micro lê as deformações em microstrain.\n",
-     "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] "
+     "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
+     "depois dos resultados, como foram calculados.\n",
+     "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
@@ -348,7 +368,8 @@ constexpr Twin kTwins[] = {
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
      "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
-     "(safety factors); --micro reads the strains in microstrain.\n"},
+     "(safety factors); --micro reads the strains in microstrain; --steps writes, after the "
+     "results, how they were calculated.\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

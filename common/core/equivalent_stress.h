@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/core/headless.h"
+#include "common/core/working.h"
 
 namespace resmat {
 
@@ -50,5 +51,12 @@ EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress, std::opti
 void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale);
 // With a yield stress, nvm and ntresca ("" where σeq is 0); nothing without.
 void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group);
+
+// The group's working, after the principal stresses σ1, σ2, σ3 (in any order;
+// plane stress gives σ3 = 0) are in `working`: von Mises, Tresca as the
+// largest difference, the absolute maximum shear, and with a yield stress the
+// two safety factors. `scale` as for the texts.
+void AddEquivalentSteps(Working& working, const EquivalentGroup& group, std::optional<double> yield,
+                        double scale);
 
 }  // namespace resmat

@@ -74,9 +74,10 @@ Expr Pow(Expr base, Expr exponent) {
 Expr Sqrt(Expr a) { return Expr::Make(Expr::Kind::Root, {std::move(a)}); }
 
 Expr Call(Function function, std::initializer_list<Expr> arguments) {
-  const std::size_t wanted =
-      function == Function::Atan2 || function == Function::Max || function == Function::Min ? 2 : 1;
-  if (arguments.size() != wanted) throw std::logic_error("wrong number of arguments");
+  const bool many = function == Function::Max || function == Function::Min;
+  const std::size_t wanted = function == Function::Atan2 ? 2 : 1;
+  if (many ? arguments.size() < 2 : arguments.size() != wanted)
+    throw std::logic_error("wrong number of arguments");
   auto node = std::make_shared<Expr::Node>();
   node->kind = Expr::Kind::Call;
   node->function = function;
@@ -105,9 +106,9 @@ double Apply(Function function, const std::vector<double>& x) {
     case Function::Abs:
       return std::fabs(x[0]);
     case Function::Max:
-      return std::max(x[0], x[1]);
+      return *std::max_element(x.begin(), x.end());
     case Function::Min:
-      return std::min(x[0], x[1]);
+      return *std::min_element(x.begin(), x.end());
   }
   throw std::logic_error("unknown function");
 }

@@ -12,6 +12,7 @@
 
 namespace resmat {
 
+// Max and Min take two arguments or more, atan2 two (y; x), the others one.
 // sin, cos and tan take degrees and atan, atan2 and acos give degrees: the
 // working is read beside angles written in degrees, as a student computes by
 // hand.

@@ -13,6 +13,7 @@
 #include "common/core/numbers.h"
 #include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
+#include "planestate/core/plane_state_working.h"
 #include "planestate/core/rosette.h"
 
 namespace planestate {
@@ -109,13 +110,15 @@ std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
 // the inputs of the stresses, for a fault's message only.
 template <typename Inputs>
 bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2, std::optional<double> yield,
-                        const Inputs& inputs) {
+                        const Inputs& inputs,
+                        std::optional<resmat::EquivalentGroup>* kept = nullptr) {
   const char* what = kEquivalentWhat;
   try {
     const resmat::EquivalentStress stress = resmat::EquivalentOfPlaneStress(sigma1, sigma2);
     what = kFactorsWhat;
     const resmat::EquivalentGroup group = resmat::ComputeEquivalentGroup(stress, yield);
     resmat::PutEquivalentTexts(out.results, group, std::max(std::fabs(sigma1), std::fabs(sigma2)));
+    if (kept) *kept = group;
     return true;
   } catch (const resmat::MathFault& fault) {
     std::vector<NamedValue> named = inputs();
@@ -148,8 +151,8 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
   Reader read(Calculator::PlaneState, texts);
   PlaneStateResult result;
   std::optional<double> yield;
+  PlaneStateInput input;
   try {
-    PlaneStateInput input;
     input.sigmaX = read.Next();
     input.sigmaZ = read.Next();
     input.tauXZ = read.Next();
@@ -168,11 +171,26 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
-  if (result.groupsDone < 1) return out;
-  if (!PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] {
-        return Named(Calculator::PlaneState, texts, {0, 1, 2});
-      }))
+  std::optional<resmat::EquivalentGroup> equivalent;
+  if (result.groupsDone >= 1 && !PutEquivalentGroup(
+                                    out, result.sigma1, result.sigma2, yield,
+                                    [&] {
+                                      return Named(Calculator::PlaneState, texts, {0, 1, 2});
+                                    },
+                                    &equivalent))
     result.groupsDone = 1;
+  if (options.working) {
+    out.working.emplace();
+    AddPlaneStateSteps(*out.working, input, texts, result);
+    if (equivalent) {
+      out.working->State("sigma3", resmat::Expr::Symbol("σ", "3"), 0, resmat::FormatResult(0, 1),
+                         resmat::Translate("No estado plano a terceira tensão principal é 0."));
+      resmat::AddEquivalentSteps(*out.working, *equivalent, yield,
+                                 std::max(std::fabs(result.sigma1), std::fabs(result.sigma2)));
+    }
+    if (!out.fault.empty()) out.working->Stop(out.fault);
+  }
+  if (result.groupsDone < 1) return out;
   // Today's keys first, the equivalent group after them.
   resmat::ResultTexts shown = Texts(result);
   shown.insert(shown.end(), out.results.begin(), out.results.end());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/headless.h"
+#include "common/core/working.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/gauge_rosette.h"
 #include "planestate/core/mohr_plot.h"
@@ -31,6 +32,8 @@ struct CalculationOptions {
   std::string yield;
   // The unit of the gauge readings (the strain-gauge rosette only).
   StrainUnit unit = StrainUnit::Strain;
+  // Whether to build the working of the results (the usual calculator).
+  bool working = false;
 };
 
 struct Calculation {
@@ -38,6 +41,8 @@ struct Calculation {
   std::string fault;            // "" when the calculation finished
   // The state the Mohr window draws, once the results it reads exist.
   std::optional<PlaneStateData> figure;
+  // How the results were reached, when the options asked for it.
+  std::optional<resmat::Working> working;
 };
 
 // `texts` holds one text per input, in the order of Inputs(). Each shows the

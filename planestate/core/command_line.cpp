@@ -8,7 +8,7 @@
 namespace planestate {
 
 const char* const kUsage =
-    "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] "
+    "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -20,7 +20,8 @@ const char* const kUsage =
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
-    "(fatores de segurança); --micro lê as deformações em microstrain.\n";
+    "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
+    "depois dos resultados, como foram calculados.\n";
 
 const std::vector<std::string>& InputKeys(Calculator calculator) {
   static const std::vector<std::string> planeState = {"sigmax", "sigmaz", "tauxz",
@@ -120,6 +121,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (arg == "--micro" && !haveMicro && command.calculator == Calculator::Gauges) {
       command.options.unit = StrainUnit::Microstrain;
       haveMicro = true;
+      ++i;
+    } else if (arg == "--steps" && !command.options.working &&
+               command.calculator == Calculator::PlaneState) {
+      command.options.working = true;
       ++i;
     } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {
       command.pngPath = args[i + 1];

@@ -33,6 +33,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
+  if (calculation.working) out << "\n" << resmat::PlainText(*calculation.working);
   std::string fault = calculation.fault;
   if (!command->pngPath.empty() && calculation.figure) {
     std::string figureFault, principalFault;

@@ -74,7 +74,7 @@ TEST(Expression, FunctionNamesAreThoseOfTheLanguage) {
     SetLanguage(Language::Portuguese);
     EXPECT_EQ(PlainText(Call(test.function, {x})), test.portuguese);
   }
-  EXPECT_EQ(PlainText(Call(Function::Max, {x, S("φ")})), "máx(θ; φ)");
+  EXPECT_EQ(PlainText(Call(Function::Max, {x, S("φ"), S("ψ")})), "máx(θ; φ; ψ)");
 }
 
 // Angles in and out of the functions are degrees, as the working writes them.
@@ -90,7 +90,7 @@ TEST(Expression, EvaluatesInDegrees) {
       {Call(Function::Atan2, {N(1), N(-1)}), 135.0},
       {Call(Function::Acos, {N(-1)}), 180.0},
       {Call(Function::Abs, {N(-3)}), 3.0},
-      {Call(Function::Max, {N(-3), N(2)}), 2.0},
+      {Call(Function::Max, {N(-3), N(2), N(1)}), 2.0},
       {Call(Function::Min, {N(-3), N(2)}), -3.0},
       {Sqrt(Pow(N(3), Expr::Integer(2)) + Pow(N(4), Expr::Integer(2))), 5.0},
       {N(7) / N(2) - -N(1), 4.5},
@@ -101,6 +101,7 @@ TEST(Expression, EvaluatesInDegrees) {
 TEST(Expression, ASymbolWithoutANumberIsAProgrammingError) {
   EXPECT_THROW((S("σ", "x") + N(1)).Evaluate(), std::logic_error);
   EXPECT_THROW(Call(Function::Atan2, {N(1)}), std::logic_error);
+  EXPECT_THROW(Call(Function::Max, {N(1)}), std::logic_error);
 }
 
 TEST(Expression, SubstitutesOnlyTheBoundSymbols) {

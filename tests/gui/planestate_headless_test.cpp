@@ -265,6 +265,30 @@ TEST(PlaneStateHeadless, RefusedSetsAndBadUsage) {
   }
 }
 
+// --steps: the results as --calc prints them, a blank line, then the working;
+// after a fault the steps reached end with the message, exit 1.
+TEST(PlaneStateHeadless, StepsFollowTheResults) {
+  const std::vector<std::string> calc = {"--calc", "80", "-40", "30", "30", "200000", "0.3"};
+  std::vector<std::string> steps = calc;
+  steps.push_back("--steps");
+  const Outcome plain = Headless(calc), worked = Headless(steps);
+  EXPECT_EQ(worked.status, 0);
+  ASSERT_TRUE(worked.out.starts_with(plain.out + "\n")) << worked.out;
+  const std::string working = worked.out.substr(plain.out.size() + 1);
+  EXPECT_TRUE(working.starts_with("C = (σx + σz)/2 = (80 + (-40))/2 = 20.000\n")) << working;
+  EXPECT_NE(working.find("τabs = σTr/2 = 134.164/2 = 67.082\n"), std::string::npos) << working;
+
+  const Outcome fault = Headless({"--calc", "80", "-40", "30", "30", "0", "0.3", "--steps"});
+  EXPECT_EQ(fault.status, 1);
+  EXPECT_TRUE(fault.out.ends_with(fault.err)) << fault.out;
+  EXPECT_EQ(fault.out.find("εx ="), std::string::npos);
+  // Only the usual calculator shows its working so far, and only once.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"},
+        {"--gaugecalc", "0", "45", "90", "1", "2", "3", "200000", "0.3", "--steps"}})
+    EXPECT_EQ(Headless(bad).status, 2);
+}
+
 TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/figure.png").toStdString();

@@ -1,0 +1,138 @@
+// The working of the plane state: every result has a step, every step's
+// formula with the user's numbers evaluates to the value the window shows,
+// and a fault ends the working with its message after the steps reached.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/core/language.h"
+#include "common/core/numbers.h"
+#include "planestate/core/calculation.h"
+
+namespace planestate {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Typed(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+Calculation WithWorking(const Texts& texts, const std::string& yield = {}) {
+  CalculationOptions options;
+  options.working = true;
+  options.yield = yield;
+  return CalculatePlaneState(texts, options);
+}
+
+// Every shown result has its step, with the same value and text, and the
+// step's substituted formula evaluates to it.
+void ExpectWorkingAgrees(const Calculation& out, const std::string& what) {
+  ASSERT_TRUE(out.working.has_value()) << what;
+  double scale = 0;
+  for (const auto& result : out.results) scale = std::max(scale, std::fabs(result.value));
+  for (const auto& result : out.results) {
+    const resmat::Step* step = out.working->Find(result.key);
+    ASSERT_NE(step, nullptr) << what << ": no step for " << result.key;
+    EXPECT_EQ(step->shown, result.text) << what << " " << result.key;
+    EXPECT_EQ(step->value, result.value) << what << " " << result.key;
+  }
+  for (const resmat::Step& step : out.working->Steps()) {
+    const double evaluated = step.substituted.Evaluate();
+    // Strains are small beside the stresses: each is held to its own size.
+    const double size = step.key.starts_with("eps") || step.key.starts_with("gama")
+                            ? std::fabs(step.value)
+                            : std::max(std::fabs(step.value), 1e-3 * scale);
+    EXPECT_NEAR(evaluated, step.value, 1e-9 * size + 1e-300)
+        << what << " " << step.key << ": " << resmat::PlainText(step.substituted);
+  }
+}
+
+TEST(PlaneStateWorking, EvaluatesToTheResultsOnRandomStates) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  std::mt19937 rng(1217);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> kind(0, 5), power(-6, 9);
+  for (int n = 0; n < 1500; ++n) {
+    const double size = std::pow(10.0, power(rng));
+    double sx = size * unit(rng), sz = size * unit(rng), txz = size * unit(rng);
+    switch (kind(rng)) {
+      case 0:  // equal normal stresses
+        sz = sx;
+        break;
+      case 1:  // no shear: the axes are principal
+        txz = 0;
+        break;
+      case 2:  // equal principal values
+        sz = sx;
+        txz = 0;
+        break;
+      case 3:  // nearly equal principal values
+        sz = sx * (1 + 1e-13);
+        txz = sx * 1e-14;
+        break;
+      default:
+        break;
+    }
+    const Texts texts = {Typed(sx),    Typed(sz), Typed(txz), Typed(360 * unit(rng)),
+                         Typed(2.1e5), Typed(0.3)};
+    const Calculation out = WithWorking(texts, n % 3 == 0 ? "250" : "");
+    ASSERT_TRUE(out.fault.empty()) << out.fault;
+    ExpectWorkingAgrees(out, texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3]);
+  }
+}
+
+TEST(PlaneStateWorking, ReadsAsATextbook) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  const Calculation out = WithWorking({"80", "-40", "30", "30", "200000", "0.3"}, "250");
+  const std::string text = resmat::PlainText(*out.working);
+  // The inputs as typed, the intermediate values as shown.
+  for (const char* line : {
+           "C = (σx + σz)/2 = (80 + (-40))/2 = 20.000\n",
+           "R = √(((σx - σz)/2)² + τxz²) = √(((80 - (-40))/2)² + 30²) = 67.082\n",
+           "σ1 = C + R = 20.000 + 67.082 = 87.082\n",
+           "θp = arctg(2·τxz/(σz - σx))/2 = arctg(2·30/(-40 - 80))/2 = -13.283\n",
+           "σθp ≥ C: o plano θp é o de σ1.\nθ1 = θp = -13.283\n",
+           "γxz = 2·(1 + ν)·τxz/E = 2·(1 + 0.3)·30/200000 = 3.900E-04\n",
+           "σTr = máx(|σ1 - σ2|; |σ2 - σ3|; |σ3 - σ1|) = "
+           "máx(|87.082 - (-47.082)|; |-47.082 - 0.000|; |0.000 - 87.082|) = 134.164\n",
+           "nvM = σY/σvM = 250.000/117.898 = 2.120\n",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+  // When the angle found carries σ2, σ1's plane is 90° from it.
+  const std::string other =
+      resmat::PlainText(*WithWorking({"-40", "80", "30", "0", "200000", "0.3"}).working);
+  EXPECT_NE(other.find("θ1 = θp + 90 = "), std::string::npos) << other;
+  // Equal principal values: the convention, in words.
+  const std::string equal =
+      resmat::PlainText(*WithWorking({"50", "50", "0", "0", "200000", "0.3"}).working);
+  EXPECT_NE(equal.find("por convenção, θ1 = 0.\nθ1 = 0.000\n"), std::string::npos) << equal;
+}
+
+TEST(PlaneStateWorking, AFaultEndsTheStepsReached) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  const Calculation out = WithWorking({"80", "-40", "30", "30", "0", "0.3"});
+  ASSERT_FALSE(out.fault.empty());
+  EXPECT_NE(out.working->Find("sigma1"), nullptr);
+  EXPECT_NE(out.working->Find("vonmises"), nullptr);
+  EXPECT_EQ(out.working->Find("epsx"), nullptr);
+  EXPECT_EQ(out.working->Fault(), out.fault);
+  const std::string text = resmat::PlainText(*out.working);
+  EXPECT_TRUE(text.ends_with(out.fault + "\n")) << text;
+  ExpectWorkingAgrees(out, "E = 0");
+}
+
+TEST(PlaneStateWorking, OnlyWhenAskedFor) {
+  EXPECT_FALSE(CalculatePlaneState({"80", "-40", "30", "30", "200000", "0.3"}).working);
+}
+
+}  // namespace
+}  // namespace planestate
