@@ -320,18 +320,32 @@ constexpr Twin kTwins[] = {
      "principais são iguais e R = 0.",
      "√(((σx − σz)/2)² + τxz²) is below 10⁻¹² of the state's size: the principal stresses are "
      "equal and R = 0."},
-    {"Com tensões principais iguais todo plano é principal: por convenção, θ1 = 0.",
-     "With equal principal stresses every plane is principal: by convention, θ1 = 0."},
-    {"σx = σz: tg 2θp não é definida, 2θp = 90° e θp = 45°.",
-     "σx = σz: tan 2θp is undefined, 2θp = 90° and θp = 45°."},
-    {"A direção principal: tg 2θp = 2τxz/(σz − σx), θp entre −45° e 45°.",
-     "The principal direction: tan 2θp = 2τxz/(σz − σx), θp between −45° and 45°."},
-    {"σθp ≥ C: o plano θp é o de σ1.", "σθp ≥ C: the plane θp is that of σ1."},
-    {"σθp < C: o plano θp é o de σ2, e o de σ1 está a 90° dele.",
-     "σθp < C: the plane θp is that of σ2, and that of σ1 is 90° from it."},
+    // %1 and %2 the larger and smaller principal values, %3 the angle's symbol
+    {"Com %1 = %2 todo plano é principal: por convenção, %3 = 0.",
+     "With %1 = %2 every plane is principal: by convention, %3 = 0."},
+    // %1 and %2 the normal values
+    {"%1 = %2: tg 2θ0 não é definida, 2θ0 = 90° e θ0 = 45°.",
+     "%1 = %2: tan 2θ0 is undefined, 2θ0 = 90° and θ0 = 45°."},
+    {"A direção de tg 2θ0, entre −45° e 45°:", "The direction of tan 2θ0, between −45° and 45°:"},
+    // %1 the value on the plane θ0, %2 the centre, %3 and %4 principal values
+    {"%1 ≥ %2: o plano θ0 é o de %3.", "%1 ≥ %2: the plane θ0 is that of %3."},
+    {"%1 < %2: o plano θ0 é o de %3, e o de %4 está a 90° dele.",
+     "%1 < %2: the plane θ0 is that of %3, and that of %4 is 90° from it."},
     {"As tensões no plano θ:", "The stresses on the plane θ:"},
     {"As deformações pela lei de Hooke no estado plano de tensões:",
      "The strains by Hooke's law in plane stress:"},
+    {"Cada extensômetro lê ε(θ) = εm + εd·cos 2θ − εxz·sen 2θ, com εm = (εx + εz)/2, "
+     "εd = (εx − εz)/2 e εxz = γxz/2:",
+     "Each gauge reads ε(θ) = εm + εd·cos 2θ − εxz·sin 2θ, with εm = (εx + εz)/2, "
+     "εd = (εx − εz)/2 and εxz = γxz/2:"},
+    {"A solução do sistema, pela inversa da matriz dos ângulos:",
+     "The system's solution, by the inverse of the angles' matrix:"},
+    {"As leituras são as de um estado biaxial igual: εd e εxz são arredondamento e ficam 0.",
+     "The readings are those of an equal biaxial state: εd and εxz are rounding and become 0."},
+    {"A lei de Hooke no estado plano de tensões, com as deformações em microdeformação "
+     "(×10⁻⁶):",
+     "Hooke's law in plane stress, with the strains in microstrain (×10⁻⁶):"},
+    {"A lei de Hooke no estado plano de tensões:", "Hooke's law in plane stress:"},
     {"No estado plano a terceira tensão principal é 0.",
      "In plane stress the third principal stress is 0."},
     // planestate/core: the Mohr figure's words
@@ -346,7 +360,7 @@ constexpr Twin kTwins[] = {
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] "
+     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
      "  (figura da janela)\n"
@@ -360,7 +374,7 @@ constexpr Twin kTwins[] = {
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
-     "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] "
+     "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
      "  (picture of the window)\n"

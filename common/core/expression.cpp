@@ -72,6 +72,9 @@ Expr Pow(Expr base, Expr exponent) {
   return Expr::Make(Expr::Kind::Power, {std::move(base), std::move(exponent)});
 }
 Expr Sqrt(Expr a) { return Expr::Make(Expr::Kind::Root, {std::move(a)}); }
+Expr Equation(Expr left, Expr right) {
+  return Expr::Make(Expr::Kind::Equals, {std::move(left), std::move(right)});
+}
 
 Expr Call(Function function, std::initializer_list<Expr> arguments) {
   const bool many = function == Function::Max || function == Function::Min;
@@ -140,6 +143,8 @@ double Expr::Evaluate() const {
       return std::sqrt(x[0]);
     case Kind::Call:
       return Apply(function(), x);
+    case Kind::Equals:
+      return x[0] - x[1];
   }
   throw std::logic_error("unknown expression");
 }
@@ -196,12 +201,30 @@ namespace {
 
 // Binding strength: a child that binds more loosely than its place needs is
 // put in parentheses.
-enum Precedence { kSum = 1, kProduct = 2, kSign = 3, kPower = 4, kAtom = 5 };
+enum Precedence { kEquals = 0, kSum = 1, kProduct = 2, kSign = 3, kPower = 4, kAtom = 5 };
 
 bool Negative(const Expr& e) { return e.kind() == Expr::Kind::Number && e.text().starts_with('-'); }
 
+// Whether the text starts with a minus sign: after an operator it would read
+// as a second operator.
+bool LeadingMinus(const Expr& e) {
+  switch (e.kind()) {
+    case Expr::Kind::Number:
+      return Negative(e);
+    case Expr::Kind::Negate:
+      return true;
+    case Expr::Kind::Product:
+    case Expr::Kind::Quotient:
+      return LeadingMinus(e.operands()[0]);
+    default:
+      return false;
+  }
+}
+
 int PrecedenceOf(const Expr& e) {
   switch (e.kind()) {
+    case Expr::Kind::Equals:
+      return kEquals;
     case Expr::Kind::Sum:
     case Expr::Kind::Difference:
       return kSum;
@@ -229,7 +252,7 @@ std::string Text(const Expr& e) {
   // A signed operand after an operator is read as a second operator
   // ("30 - -40"), so it takes parentheses wherever it is not first.
   const auto after = [](const Expr& operand, int needed) {
-    return PrecedenceOf(operand) < needed || PrecedenceOf(operand) == kSign;
+    return PrecedenceOf(operand) < needed || LeadingMinus(operand);
   };
   switch (e.kind()) {
     case Expr::Kind::Number:
@@ -254,6 +277,8 @@ std::string Text(const Expr& e) {
     }
     case Expr::Kind::Root:
       return "√(" + Text(x[0]) + ")";
+    case Expr::Kind::Equals:
+      return Text(x[0]) + " = " + Text(x[1]);
     case Expr::Kind::Call: {
       if (e.function() == Function::Abs) return "|" + Text(x[0]) + "|";
       std::string out = FunctionName(e.function()) + "(";

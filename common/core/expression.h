@@ -31,6 +31,7 @@ class Expr {
     Power,       // a to the b
     Root,        // the square root
     Call,        // a function of its arguments
+    Equals,      // an equation a = b; it evaluates to a − b, 0 when it holds
   };
 
   // A number shown as `text` (the display rule, the user's separator); the
@@ -62,6 +63,7 @@ class Expr {
   friend Expr operator*(Expr a, Expr b);
   friend Expr operator/(Expr a, Expr b);
   friend Expr operator-(Expr a);
+  friend Expr Equation(Expr left, Expr right);
   friend Expr Pow(Expr base, Expr exponent);
   friend Expr Sqrt(Expr a);
   friend Expr Call(Function function, std::initializer_list<Expr> arguments);
@@ -75,6 +77,7 @@ class Expr {
 
 Expr Pow(Expr base, Expr exponent);
 Expr Sqrt(Expr a);
+Expr Equation(Expr left, Expr right);
 Expr Call(Function function, std::initializer_list<Expr> arguments);
 
 // The function's name as written in a formula ("sen" in Portuguese for sin).

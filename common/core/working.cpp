@@ -31,6 +31,22 @@ const Step& Working::State(std::string key, const Expr& symbol, double value, st
   return Add(std::move(key), symbol, number, value, std::move(shown), std::move(sentence));
 }
 
+const Step& Working::AddEquation(std::string key, const Expr& left, const Expr& right,
+                                 std::string sentence) {
+  const Expr formula = Equation(left, right);
+  std::vector<std::string> uses;
+  for (const std::string& name : formula.SymbolNames()) {
+    const auto owner = owner_.find(name);
+    if (owner != owner_.end()) uses.push_back(owner->second);
+  }
+  Step step{
+      std::move(key), left,           std::move(sentence), formula, formula.Substitute(numbers_), 0,
+      std::string(),  std::move(uses)};
+  step.equation = true;
+  steps_.push_back(std::move(step));
+  return steps_.back();
+}
+
 const Step* Working::Find(const std::string& key) const {
   for (const Step& step : steps_)
     if (step.key == key) return &step;
@@ -41,6 +57,10 @@ std::string PlainText(const Working& working) {
   std::string out;
   for (const Step& step : working.Steps()) {
     if (!step.sentence.empty()) out += step.sentence + "\n";
+    if (step.equation) {
+      out += PlainText(step.formula) + "  ⇒  " + PlainText(step.substituted) + "\n";
+      continue;
+    }
     std::string line = PlainText(step.symbol);
     const std::string formula = PlainText(step.formula);
     const std::string substituted = PlainText(step.substituted);

@@ -21,6 +21,10 @@ struct Step {
   double value = 0;               // what the calculation computed
   std::string shown;              // the value as the windows show it
   std::vector<std::string> uses;  // keys of the earlier steps whose values it takes
+  // An equation of a system: `formula` is "left = right" with unknowns, which
+  // later steps solve; `substituted` has the known numbers in place. It
+  // evaluates to 0 once the solution is put in (Working::Numbers()).
+  bool equation = false;
 };
 
 class Working {
@@ -36,6 +40,12 @@ class Working {
   // quadrant), still a quantity later steps may use.
   const Step& State(std::string key, const Expr& symbol, double value, std::string shown,
                     std::string sentence);
+  // An equation whose unknowns later steps solve, shown with the numbers
+  // known so far.
+  const Step& AddEquation(std::string key, const Expr& left, const Expr& right,
+                          std::string sentence = {});
+  // Every symbol's number as the working ends: the inputs and every step.
+  const std::map<std::string, Expr>& Numbers() const { return numbers_; }
   // The fault that stopped the calculation, in the words of its message: the
   // working's last line.
   void Stop(std::string message) { fault_ = std::move(message); }

@@ -73,24 +73,35 @@ class Reader {
   std::size_t next_ = 0;
 };
 
+// A text as typed, without the blanks around it.
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return std::string(text);
+}
+
 // The inputs `which` (indices of Inputs()) named by their boxes, as typed.
 std::vector<NamedValue> Named(Calculator calculator, const std::vector<std::string>& texts,
                               std::initializer_list<std::size_t> which) {
   const std::vector<InputBox>& boxes = Inputs(calculator);
   std::vector<NamedValue> named;
-  for (const std::size_t i : which) {
-    std::string_view text = texts[i];
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-      text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-      text.remove_suffix(1);
-    named.push_back({resmat::Translate(boxes[i].caption), std::string(text)});
-  }
+  for (const std::size_t i : which)
+    named.push_back({resmat::Translate(boxes[i].caption), Trimmed(texts[i])});
   return named;
 }
 
 void AddYield(std::vector<NamedValue>& named, const std::optional<double>& yield) {
   if (yield) named.push_back({resmat::Translate(resmat::kYieldCaption), NumberText(*yield)});
+}
+
+// The plane state's equivalent stresses: σ3 = 0 said, then the group's steps.
+void AddPlaneEquivalentSteps(resmat::Working& working, const resmat::EquivalentGroup& group,
+                             std::optional<double> yield, double sigma1, double sigma2) {
+  working.State("sigma3", resmat::Expr::Symbol("σ", "3"), 0, resmat::FormatResult(0, 1),
+                resmat::Translate("No estado plano a terceira tensão principal é 0."));
+  resmat::AddEquivalentSteps(working, group, yield, std::max(std::fabs(sigma1), std::fabs(sigma2)));
 }
 
 const char* const kStressesWhat = "as tensões";
@@ -181,13 +192,11 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
     result.groupsDone = 1;
   if (options.working) {
     out.working.emplace();
-    AddPlaneStateSteps(*out.working, input, texts, result);
-    if (equivalent) {
-      out.working->State("sigma3", resmat::Expr::Symbol("σ", "3"), 0, resmat::FormatResult(0, 1),
-                         resmat::Translate("No estado plano a terceira tensão principal é 0."));
-      resmat::AddEquivalentSteps(*out.working, *equivalent, yield,
-                                 std::max(std::fabs(result.sigma1), std::fabs(result.sigma2)));
-    }
+    std::vector<std::string> typed;
+    for (const std::string& text : texts) typed.push_back(Trimmed(text));
+    AddPlaneStateSteps(*out.working, input, typed, result);
+    if (equivalent)
+      AddPlaneEquivalentSteps(*out.working, *equivalent, yield, result.sigma1, result.sigma2);
     if (!out.fault.empty()) out.working->Stop(out.fault);
   }
   if (result.groupsDone < 1) return out;
@@ -276,7 +285,16 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     const double e = read.Next(), nu = read.Next();
     yield = resmat::ReadYieldStress(options.yield);
     const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
-    rosette.Solve(ea, eb, ec, e, nu, result, &done);
+    if (options.working) {
+      out.working.emplace();
+      const double values[8] = {tetaA, tetaB, tetaC, ea, eb, ec, e, nu};
+      const char* bases[8] = {"θ", "θ", "θ", "ε", "ε", "ε", "E", "ν"};
+      const char* indices[8] = {"a", "b", "c", "a", "b", "c", "", ""};
+      for (int i = 0; i < 8; ++i)
+        out.working->Given(resmat::Expr::Symbol(bases[i], indices[i]), values[i],
+                           Trimmed(texts[i]));
+    }
+    rosette.Solve(ea, eb, ec, e, nu, result, &done, out.working ? &*out.working : nullptr);
   } catch (const resmat::MathFault& fault) {
     out.fault = done < kGaugeStrains
                     ? ArithmeticFaultMessage(
@@ -288,12 +306,20 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     out.fault = fault.what();
   }
   out.results = Texts(result, done);
-  if (done < kGaugeStresses) return out;
+  const auto stop = [&out] {
+    if (out.working && !out.fault.empty()) out.working->Stop(out.fault);
+  };
+  if (done < kGaugeStresses) {
+    stop();
+    return out;
+  }
   if (done >= kGaugeEquivalent) {
     try {
       const resmat::EquivalentGroup group =
           resmat::ComputeEquivalentGroup({result.vonmises, result.tresca, result.tauabs}, yield);
       resmat::PutSafetyFactors(out.results, group);
+      if (out.working)
+        AddPlaneEquivalentSteps(*out.working, group, yield, result.sigma1, result.sigma2);
     } catch (const resmat::MathFault& fault) {
       std::vector<NamedValue> inputs = Named(Calculator::Gauges, texts, {0, 1, 2, 3, 4, 5, 6, 7});
       AddYield(inputs, yield);
@@ -302,6 +328,7 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
       out.fault = fault.what();
     }
   }
+  stop();
   // The Mohr figure's given plane is that of gauge b: a point of its own on
   // the circle for the usual rosettes, apart from the x face of gauge a.
   const double scale = std::max(std::fabs(result.sigma1), std::fabs(result.sigma2));

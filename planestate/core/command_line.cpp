@@ -12,7 +12,7 @@ const char* const kUsage =
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-    "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] "
+    "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
     "  (figura da janela)\n"
@@ -123,7 +123,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       haveMicro = true;
       ++i;
     } else if (arg == "--steps" && !command.options.working &&
-               command.calculator == Calculator::PlaneState) {
+               command.calculator != Calculator::Rosette) {
       command.options.working = true;
       ++i;
     } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {

@@ -11,6 +11,7 @@
 #include "common/core/stored.h"
 #include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
+#include "planestate/core/plane_state_working.h"
 
 namespace planestate {
 
@@ -91,8 +92,54 @@ GaugeRosette::GaugeRosette(double tetaA, double tetaB, double tetaC, StrainUnit 
     for (int c = 0; c < 3; ++c) inverse_[r][c] = static_cast<double>(cof[c][r] / det);
 }
 
+namespace {
+
+using resmat::Call;
+using resmat::Expr;
+using resmat::Function;
+
+Expr Sym(const char* base, const char* index = "") { return Expr::Symbol(base, index); }
+
+// The three gauges' equations and their solution through the inverse taken
+// once: εm, εd and εxz = γxz/2 are sums of the readings.
+void AddSolutionSteps(resmat::Working& w, const std::array<std::array<double, 3>, 3>& inverse,
+                      const double solved[3], double strainScale) {
+  const Expr two = Expr::Integer(2);
+  const Expr unknowns[3] = {Sym("ε", "m"), Sym("ε", "d"), Sym("ε", "xz")};
+  const char* gauges[3] = {"a", "b", "c"};
+  const char* keys[3] = {"epsm", "epsd", "epsxz"};
+  for (int k = 0; k < 3; ++k) {
+    const Expr twoTheta = two * Sym("θ", gauges[k]);
+    w.AddEquation(std::string("gauge.") + gauges[k], Sym("ε", gauges[k]),
+                  unknowns[0] + unknowns[1] * Call(Function::Cos, {twoTheta}) -
+                      unknowns[2] * Call(Function::Sin, {twoTheta}),
+                  k == 0 ? resmat::Translate("Cada extensômetro lê ε(θ) = εm + εd·cos 2θ − "
+                                             "εxz·sen 2θ, com εm = (εx + εz)/2, εd = (εx − εz)/2 "
+                                             "e εxz = γxz/2:")
+                         : std::string());
+  }
+  for (int row = 0; row < 3; ++row) {
+    Expr sum = Expr::Number(inverse[row][0], resmat::FormatResult(inverse[row][0], 1)) *
+               Sym("ε", gauges[0]);
+    // A negative coefficient is subtracted, as a student writes it: the
+    // value is the same to the last bit.
+    for (int k = 1; k < 3; ++k) {
+      const double c = inverse[row][k];
+      const Expr term =
+          Expr::Number(std::fabs(c), resmat::FormatResult(std::fabs(c), 1)) * Sym("ε", gauges[k]);
+      sum = c < 0 ? sum - term : sum + term;
+    }
+    w.Add(keys[row], unknowns[row], sum, solved[row],
+          resmat::FormatResultExponent(solved[row], strainScale),
+          row == 0 ? resmat::Translate("A solução do sistema, pela inversa da matriz dos ângulos:")
+                   : std::string());
+  }
+}
+
+}  // namespace
+
 void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, GaugeResult& r,
-                         int* groupsDone) const {
+                         int* groupsDone, resmat::Working* working) const {
   using L = long double;
   if (groupsDone) *groupsDone = kGaugeNothing;
   const auto row = [&](int k) {
@@ -117,6 +164,32 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
   const double tetap = SelectPrincipalAngles(epsM, epsD, r.epsx, r.epsz, halfGama).first;
   r.tetap = Stored(tetap * 180 / kPi);
   if (groupsDone) *groupsDone = kGaugeStrains;
+  if (working) {
+    resmat::Working& w = *working;
+    const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
+    const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
+    const double solved[3] = {epsM, Stored(row(1)), Stored(row(2))};
+    AddSolutionSteps(w, inverse_, solved, strain);
+    const Expr em = Sym("ε", "m"), ed = Sym("ε", "d"), exz = Sym("ε", "xz"), two = Expr::Integer(2);
+    if (radius == 0 && (solved[1] != 0 || solved[2] != 0)) {
+      w.State("epsd.zero", ed, 0, g(0),
+              resmat::Translate("As leituras são as de um estado biaxial igual: εd e εxz são "
+                                "arredondamento e ficam 0."));
+      w.State("epsxz.zero", exz, 0, g(0), {});
+    }
+    w.Add("epsx", Sym("ε", "x"), em + ed, r.epsx, g(r.epsx));
+    w.Add("epsz", Sym("ε", "z"), em - ed, r.epsz, g(r.epsz));
+    w.Add("gamaxz", Sym("γ", "xz"), two * exz, r.gamaxz, g(r.gamaxz));
+    const Expr rs = Sym("R", "ε");
+    w.Add("Reps", rs, Sqrt(Pow(ed, two) + Pow(exz, two)), Stored(radius), g(Stored(radius)));
+    w.Add("eps1", Sym("ε", "1"), em + rs, r.eps1, g(r.eps1));
+    w.Add("eps2", Sym("ε", "2"), em - rs, r.eps2, g(r.eps2));
+    w.Add("gamamax", Sym("γ", "máx"), two * rs, r.gamamax, g(r.gamamax));
+    AddPrincipalAngleSteps(
+        w, {Sym("ε", "x"), Sym("ε", "z"), exz, Sym("γ", "xz"), em, Sym("ε", "1"), Sym("ε", "2")},
+        {r.epsx, r.epsz, halfGama, epsM, epsD, Stored(radius)}, g,
+        {"tetap", Sym("θ", "p"), r.tetap}, std::nullopt);
+  }
 
   // Hooke's law in plane stress.
   CheckMaterial(e, nu);
@@ -133,6 +206,33 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
   r.sigma1 = Stored(centre + stressRadius);
   r.sigma2 = Stored(centre - stressRadius);
   if (groupsDone) *groupsDone = kGaugeStresses;
+  if (working) {
+    resmat::Working& w = *working;
+    const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
+    const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
+    const Expr one = Expr::Integer(1), two = Expr::Integer(2), nuS = Sym("ν");
+    const Expr ex = Sym("ε", "x"), ez = Sym("ε", "z"), sx = Sym("σ", "x"), sz = Sym("σ", "z");
+    const Expr txz = Sym("τ", "xz");
+    Expr modulus = Sym("E");
+    if (unit_ == StrainUnit::Microstrain)
+      modulus = modulus * Expr::Number(1e-6, resmat::FormatResult(1e-6, 1));
+    w.Add("sigmax", sx, modulus / (one - Pow(nuS, two)) * (ex + nuS * ez), r.sigmax, f(r.sigmax),
+          unit_ == StrainUnit::Microstrain
+              ? resmat::Translate("A lei de Hooke no estado plano de tensões, com as "
+                                  "deformações em microdeformação (×10⁻⁶):")
+              : resmat::Translate("A lei de Hooke no estado plano de tensões:"));
+    w.Add("sigmaz", sz, modulus / (one - Pow(nuS, two)) * (ez + nuS * ex), r.sigmaz, f(r.sigmaz));
+    w.Add("tauxz", txz, modulus / (two * (one + nuS)) * Sym("γ", "xz"), r.tauxz, f(r.tauxz));
+    const Expr c = Sym("C"), rr = Sym("R");
+    w.Add("C", c, (sx + sz) / two, Stored(centre), f(Stored(centre)));
+    if (stressRadius == 0 && (half != 0 || r.tauxz != 0))
+      w.State("R", rr, 0, f(0), {});
+    else
+      w.Add("R", rr, Sqrt(Pow((sx - sz) / two, two) + Pow(txz, two)), Stored(stressRadius),
+            f(Stored(stressRadius)));
+    w.Add("sigma1", Sym("σ", "1"), c + rr, r.sigma1, f(r.sigma1));
+    w.Add("sigma2", Sym("σ", "2"), c - rr, r.sigma2, f(r.sigma2));
+  }
 
   const resmat::EquivalentStress equivalent = resmat::EquivalentOfPlaneStress(r.sigma1, r.sigma2);
   r.vonmises = equivalent.vonMises;

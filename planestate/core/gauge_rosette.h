@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/core/headless.h"
+#include "common/core/working.h"
 
 namespace planestate {
 
@@ -50,8 +51,10 @@ class GaugeRosette {
   // row after row at the cost of the arithmetic. Faults (E or ν out of
   // range, see CheckMaterial; overflow) propagate; `groupsDone`, when given, tells which groups
   // of `out` were finished before one.
+  // With `working`, whose inputs (θa θb θc, εa εb εc, E, ν) are given, the
+  // steps of each finished group are added as it is computed.
   void Solve(double ea, double eb, double ec, double e, double nu, GaugeResult& out,
-             int* groupsDone = nullptr) const;
+             int* groupsDone = nullptr, resmat::Working* working = nullptr) const;
   GaugeResult Solve(double ea, double eb, double ec, double e, double nu) const;
 
   StrainUnit Unit() const { return unit_; }

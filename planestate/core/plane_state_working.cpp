@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/core/catalogue.h"
 #include "common/core/numbers.h"
@@ -18,11 +19,63 @@ Expr Sym(const char* base, const char* index = "") { return Expr::Symbol(base, i
 
 }  // namespace
 
+void AddPrincipalAngleSteps(resmat::Working& w, const MohrSymbols& sym, const MohrValues& v,
+                            const std::function<std::string(double)>& shown,
+                            const AngleResult& larger, const std::optional<AngleResult>& smaller) {
+  const Expr two = Expr::Integer(2), ninety = Expr::Integer(90), theta0 = Sym("θ", "0");
+  const auto a = [](double value) { return resmat::FormatResult(value, 90); };
+  const auto text = [](const Expr& e) { return resmat::PlainText(e); };
+  if (v.radius == 0) {
+    w.State(larger.key, larger.symbol, larger.value, a(larger.value),
+            resmat::Translate("Com %1 = %2 todo plano é principal: por convenção, %3 = 0.",
+                              {text(sym.larger), text(sym.smaller), text(larger.symbol)}));
+    if (smaller)
+      w.Add(smaller->key, smaller->symbol, larger.symbol + ninety, smaller->value,
+            a(smaller->value));
+    return;
+  }
+  // The arctangent's angle lies within ±45°: it is the plane of the larger
+  // principal value or of the smaller, and the value on it tells which.
+  const auto [largerRadians, smallerRadians] =
+      SelectPrincipalAngles(v.centre, v.d, v.x, v.z, v.shear);
+  const bool zeroIsLarger = largerRadians < smallerRadians;
+  const double radians0 = zeroIsLarger ? largerRadians : smallerRadians;
+  const double angle0 = Stored(radians0 * 180 / kPi);
+  if (v.d == 0 || v.z == v.x)
+    w.State("teta0", theta0, angle0, a(angle0),
+            resmat::Translate("%1 = %2: tg 2θ0 não é definida, 2θ0 = 90° e θ0 = 45°.",
+                              {text(sym.x), text(sym.z)}));
+  else
+    w.Add("teta0", theta0, Call(Function::Atan, {sym.twiceShear / (sym.z - sym.x)}) / two, angle0,
+          a(angle0), resmat::Translate("A direção de tg 2θ0, entre −45° e 45°:"));
+  const Expr onPlane0 = Expr::Symbol(sym.x.text(), "θ0");
+  const double value0 =
+      Stored(static_cast<long double>(v.d) * std::cos(2.0L * radians0) + v.centre -
+             static_cast<long double>(v.shear) * std::sin(2.0L * radians0));
+  w.Add("on.teta0", onPlane0,
+        sym.centre + (sym.x - sym.z) / two * Call(Function::Cos, {two * theta0}) -
+            sym.shear * Call(Function::Sin, {two * theta0}),
+        value0, shown(value0));
+  if (zeroIsLarger) {
+    w.Add(larger.key, larger.symbol, theta0, larger.value, a(larger.value),
+          resmat::Translate("%1 ≥ %2: o plano θ0 é o de %3.",
+                            {text(onPlane0), text(sym.centre), text(sym.larger)}));
+    if (smaller)
+      w.Add(smaller->key, smaller->symbol, theta0 + ninety, smaller->value, a(smaller->value));
+  } else {
+    w.Add(
+        larger.key, larger.symbol, theta0 + ninety, larger.value, a(larger.value),
+        resmat::Translate("%1 < %2: o plano θ0 é o de %3, e o de %4 está a 90° dele.",
+                          {text(onPlane0), text(sym.centre), text(sym.smaller), text(sym.larger)}));
+    if (smaller) w.Add(smaller->key, smaller->symbol, theta0, smaller->value, a(smaller->value));
+  }
+}
+
 void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,
                         const std::vector<std::string>& typed, const PlaneStateResult& r) {
   const Expr sx = Sym("σ", "x"), sz = Sym("σ", "z"), txz = Sym("τ", "xz"), theta = Sym("θ");
   const Expr e = Sym("E"), nu = Sym("ν"), c = Sym("C"), radius = Sym("R");
-  const Expr one = Expr::Integer(1), two = Expr::Integer(2), ninety = Expr::Integer(90);
+  const Expr one = Expr::Integer(1), two = Expr::Integer(2);
   w.Given(sx, in.sigmaX, typed.at(0));
   w.Given(sz, in.sigmaZ, typed.at(1));
   w.Given(txz, in.tauXZ, typed.at(2));
@@ -33,7 +86,6 @@ void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,
 
   const double scale = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const auto f = [scale](double v) { return resmat::FormatResult(v, scale); };
-  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
 
   w.Add("C", c, (sx + sz) / two, r.c, f(r.c));
   const double root = Stored(MohrRadius(r.c, r.d, in.tauXZ));
@@ -47,41 +99,10 @@ void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,
   w.Add("sigma1", Sym("σ", "1"), c + radius, r.sigma1, f(r.sigma1));
   w.Add("sigma2", Sym("σ", "2"), c - radius, r.sigma2, f(r.sigma2));
 
-  const Expr thetaP = Sym("θ", "p"), theta1 = Sym("θ", "1");
-  if (root == 0) {
-    w.State("teta1", theta1, r.teta1, a(r.teta1),
-            resmat::Translate("Com tensões principais iguais todo plano é principal: por "
-                              "convenção, θ1 = 0."));
-    w.Add("teta2", Sym("θ", "2"), theta1 + ninety, r.teta2, a(r.teta2));
-  } else {
-    const bool equalNormals = r.d == 0 || in.sigmaZ == in.sigmaX;
-    const bool firstIsSigma1 = r.teta2 > r.teta1;
-    const double thetaPValue = firstIsSigma1 ? r.teta1 : r.teta2;
-    if (equalNormals)
-      w.State("tetap", thetaP, thetaPValue, a(thetaPValue),
-              resmat::Translate("σx = σz: tg 2θp não é definida, 2θp = 90° e θp = 45°."));
-    else
-      w.Add("tetap", thetaP, Call(Function::Atan, {two * txz / (sz - sx)}) / two, thetaPValue,
-            a(thetaPValue),
-            resmat::Translate("A direção principal: tg 2θp = 2τxz/(σz − σx), θp entre −45° e "
-                              "45°."));
-    // σ on the plane θp decides which principal stress it carries.
-    const Expr sigmaAtP = c + (sx - sz) / two * Call(Function::Cos, {two * thetaP}) -
-                          txz * Call(Function::Sin, {two * thetaP});
-    const long double p = thetaPValue * kPi / 180;
-    const double sigmaP = Stored(static_cast<long double>(r.d) * std::cos(2 * p) + r.c -
-                                 static_cast<long double>(in.tauXZ) * std::sin(2 * p));
-    w.Add("sigmatetap", Sym("σ", "θp"), sigmaAtP, sigmaP, f(sigmaP));
-    if (firstIsSigma1) {
-      w.Add("teta1", theta1, thetaP, r.teta1, a(r.teta1),
-            resmat::Translate("σθp ≥ C: o plano θp é o de σ1."));
-      w.Add("teta2", Sym("θ", "2"), thetaP + ninety, r.teta2, a(r.teta2));
-    } else {
-      w.Add("teta1", theta1, thetaP + ninety, r.teta1, a(r.teta1),
-            resmat::Translate("σθp < C: o plano θp é o de σ2, e o de σ1 está a 90° dele."));
-      w.Add("teta2", Sym("θ", "2"), thetaP, r.teta2, a(r.teta2));
-    }
-  }
+  AddPrincipalAngleSteps(w, {sx, sz, txz, two * txz, c, Sym("σ", "1"), Sym("σ", "2")},
+                         {in.sigmaX, in.sigmaZ, in.tauXZ, r.c, r.d, root}, f,
+                         {"teta1", Sym("θ", "1"), r.teta1},
+                         AngleResult{"teta2", Sym("θ", "2"), r.teta2});
   const Expr cos2 = Call(Function::Cos, {two * theta}), sin2 = Call(Function::Sin, {two * theta});
   w.Add("sigma", Sym("σ", "θ"), c + (sx - sz) / two * cos2 - txz * sin2, r.sigmaTheta,
         f(r.sigmaTheta), resmat::Translate("As tensões no plano θ:"));

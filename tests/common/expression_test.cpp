@@ -41,6 +41,8 @@ TEST(Expression, ReadsAsATextbookLine) {
       {"negative number after minus", Expr::Number(30, "30.000") - minus40, "30.000 - (-40.000)"},
       {"negative number as a factor", two * minus40, "2·(-40.000)"},
       {"negative number first stays bare", minus40 + a, "-40.000 + a"},
+      {"negative factor after plus", a + minus40 * b, "a + (-40.000·b)"},
+      {"negative factor after times", a * (minus40 * b), "a·(-40.000·b)"},
       {"negative base of a power", Pow(minus40, two), "(-40.000)²"},
       {"negated power", -Pow(a, two), "-a²"},
       {"negated sum", -(a + b), "-(a + b)"},
@@ -52,6 +54,7 @@ TEST(Expression, ReadsAsATextbookLine) {
       {"product of a fraction", (a / b) * c, "a/b·c"},
       {"radius", Sqrt(Pow((a - b) / two, two) + Pow(c, two)), "√(((a - b)/2)² + c²)"},
       {"absolute value", Call(Function::Abs, {a - b}), "|a - b|"},
+      {"equation", Equation(a, b + c * two), "a = b + c·2"},
       {"two arguments", Call(Function::Atan2, {two * c, a - b}), "atan2(2·c; a - b)"},
   };
   for (const TextCase& test : cases) EXPECT_EQ(PlainText(test.expr), test.text) << test.name;

@@ -282,10 +282,16 @@ TEST(PlaneStateHeadless, StepsFollowTheResults) {
   EXPECT_EQ(fault.status, 1);
   EXPECT_TRUE(fault.out.ends_with(fault.err)) << fault.out;
   EXPECT_EQ(fault.out.find("εx ="), std::string::npos);
-  // Only the usual calculator shows its working so far, and only once.
+  const Outcome gauges = Headless({"--gaugecalc", "0", "45", "90", "600", "-100", "200", "200000",
+                                   "0.3", "--micro", "--steps"});
+  EXPECT_EQ(gauges.status, 0);
+  EXPECT_NE(gauges.out.find("\nσ1 = C + R = 114.286 + 82.849 = 197.134\n"), std::string::npos)
+      << gauges.out;
+  // The stress rosette has no working yet; --steps is taken once.
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"},
-        {"--gaugecalc", "0", "45", "90", "1", "2", "3", "200000", "0.3", "--steps"}})
+        {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100",
+         "0.3", "--steps"}})
     EXPECT_EQ(Headless(bad).status, 2);
 }
 
