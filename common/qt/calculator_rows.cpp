@@ -102,6 +102,7 @@ void CalculatorRows::AddResult(CalculatorRow row) {
 
 void CalculatorRows::AddResultTable(CalculatorTable table) {
   SetColumnTooltips(table);
+  table.table->setFocusPolicy(Qt::ClickFocus);
   shown_.push_back({table.table, table.table->palette().color(QPalette::Text)});
   resultTables_.push_back(table);
   sources_.push_back({false, [table] { return TableLinesOf(table); }});

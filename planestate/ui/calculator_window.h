@@ -63,7 +63,8 @@ class CalculatorWindow : public QDialog {
   const resmat::CalculatorRows* Rows() const { return rows_; }
 
  protected:
-  resmat::CalculatorRows* Rows() { return rows_; }
+  // The declaration, for the rows of a window's own.
+  resmat::CalculatorRows* OwnRows() { return rows_; }
   // Builds the input boxes and their captions (captions in the calculation's
   // words) in the order of reading, and declares them.
   std::vector<FieldGrid::Field> MakeInputs(const std::vector<InputField>& fields);

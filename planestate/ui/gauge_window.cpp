@@ -160,12 +160,12 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   // The unit of the readings: copied as the checked choice reads.
   const QString unitTip =
       tr("Unidade das leituras: deformação pura ou microdeformação (milionésimos).");
-  Rows()->AddInput(
+  OwnRows()->AddInput(
       {kUnitKey, unitLabel, strainButton_, unitTip, [this] {
          return (microstrainButton_->isChecked() ? microstrainButton_ : strainButton_)->text();
        }});
   microstrainButton_->setToolTip(unitTip);
-  Rows()->Watch(microstrainButton_);
+  OwnRows()->Watch(microstrainButton_);
   DeclareResults(fields, results);
 
   auto* leftGrid = new QGridLayout;
@@ -236,7 +236,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   sides->addLayout(rightGrid);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(sides);
-  layout->addWidget(Rows()->Notice(), 0, Qt::AlignHCenter);
+  layout->addWidget(OwnRows()->Notice(), 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   SetTabOrder({in[0].second, in[1].second, in[2].second, rectangularButton_, deltaButton_,

@@ -185,7 +185,7 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   layout->addLayout(top);
   layout->addWidget(MakeLabel(this, "resultsHeading", tr("Resultados"), OnResult(12)), 0,
                     Qt::AlignHCenter);
-  layout->addWidget(Rows()->Notice(), 0, Qt::AlignHCenter);
+  layout->addWidget(OwnRows()->Notice(), 0, Qt::AlignHCenter);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

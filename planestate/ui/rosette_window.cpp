@@ -244,7 +244,7 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
   sides->addLayout(rightGrid);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(sides);
-  layout->addWidget(Rows()->Notice(), 0, Qt::AlignHCenter);
+  layout->addWidget(OwnRows()->Notice(), 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   std::vector<QWidget*> inputs;

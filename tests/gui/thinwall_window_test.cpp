@@ -340,27 +340,39 @@ TEST_F(ThinwallWindow, AnimacaoIsDisabledUntilACalculationExists) {
   EXPECT_TRUE(Button("animateButton")->isEnabled());
 }
 
-// The figures come from the last successful "Calcular", never from the
-// table as it has been edited since.
-TEST_F(ThinwallWindow, FiguresAfterAnEditWithoutCalcularShowTheCalculatedSection) {
+// An edit after "Calcular" marks the figures old at once: the drawing area
+// says so instead of drawing the section, nothing animates it, and the
+// view and "Salvar figura…" wait; "Calcular" draws the edited section.
+TEST_F(ThinwallWindow, AnEditReplacesTheFiguresByTheNoticeUntilCalcular) {
+  auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
   Click(&window, "calculateButton");
   const std::vector<resmat::DrawOp> still = window.Picture().Ops();
-  Click(&window, "animateButton");
-  const std::vector<resmat::DrawOp> atRest = window.Picture().Ops();
+  EXPECT_EQ(area->Notice(), "");
   Click(&window, "returnButton");
   // The second arc made a straight wall, typed but not calculated.
   window.SetSegmentCell(10, 2, "r");
-  EXPECT_EQ(window.Picture().Ops().size(), still.size());
-  Click(&window, "animateButton");
-  ASSERT_EQ(window.Picture().Ops().size(), atRest.size());
-  for (std::size_t i = 0; i < atRest.size(); ++i)
-    EXPECT_EQ(window.Picture().Ops()[i].points, atRest[i].points) << i;
-  Click(&window, "returnButton");
-  ASSERT_EQ(window.Picture().Ops().size(), still.size());
-  for (std::size_t i = 0; i < still.size(); ++i)
-    EXPECT_EQ(window.Picture().Ops()[i].points, still[i].points) << i;
-  // Calculated, the edit does change the picture.
+  EXPECT_EQ(area->Notice(), resmat::CalculatorRows::OldResultsText());
+  EXPECT_FALSE(Button("animateButton")->isEnabled());
+  EXPECT_FALSE(Find<QComboBox>(&window, "viewSelector")->isEnabled());
+  EXPECT_FALSE(Button("saveFigureButton")->isEnabled());
+  EXPECT_FALSE(window.onAnimate());
+  EXPECT_FALSE(Timer()->isActive());
+  // Painted, the area shows the notice alone: no line of the section.
+  const QImage shown = Shown();
+  int dark = 0, olive = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      dark += c.lightness() < 60;
+      olive += c == resmat::ToQColor(palette::kWall);
+    }
+  EXPECT_GT(dark, 50);
+  EXPECT_EQ(olive, 0);
+
   Click(&window, "calculateButton");
+  EXPECT_EQ(area->Notice(), "");
+  EXPECT_TRUE(Button("animateButton")->isEnabled());
+  EXPECT_TRUE(Button("saveFigureButton")->isEnabled());
   EXPECT_LT(window.Picture().Ops().size(), still.size());
 }
 
@@ -797,7 +809,7 @@ TEST_F(ThinwallWindow, TheSelectorShowsTheSectionTheShearFlowOrOmega) {
   EXPECT_FALSE(selector->isEnabled());  // nothing to show yet
   ASSERT_EQ(selector->count(), 3);
   EXPECT_EQ(selector->itemText(0).toStdString(), "Seção");
-  EXPECT_EQ(selector->itemText(1).toStdString(), "Fluxo de cisalhamento");
+  EXPECT_EQ(selector->itemText(1).toStdString(), "Tensões de cisalhamento");
   EXPECT_EQ(selector->itemText(2).toStdString(), "Área setorial ω");
   Click(&window, "calculateButton");
   EXPECT_TRUE(selector->isEnabled());

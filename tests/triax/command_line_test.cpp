@@ -96,7 +96,7 @@ TEST(Calculate, ARefusedPlaneLeavesOnlyThePlaneEmpty) {
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
   EXPECT_EQ(fault,
-            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + cos²β + "
             "cos²γ = 0.0000, e deveria ser 1.");
   // Every key of a whole calculation but sigma and tau, in the same order.
   std::string wholeFault;

@@ -79,24 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
                       return FaultOf(Program::Stress, {"100", "100", "100", "0", "0", "0", "30",
                                                        "30", "30", "0", "0", "0"});
                     },
-                    "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + "
+                    "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + "
                     "cos²β + cos²γ = 2.2500, e deveria ser 1.",
-                    "The angles alpha (x), beta (y) and gamma (z) are not those of one direction: "
+                    "The angles alpha (1), beta (2) and gamma (3) are not those of one direction: "
                     "cos²α + cos²β + cos²γ = 2.2500, and should be 1."},
         MessageCase{"no_plane",
                     [] {
                       return FaultOf(Program::Stress, {"1", "2", "3", "0", "0", "0", "0", "0", "0",
                                                        "0", "0", "0"});
                     },
-                    "Dê os ângulos ou o vetor normal do plano: alfa (x), beta (y), gama (z) e nx, "
+                    "Dê os ângulos ou o vetor normal do plano: alfa (1), beta (2), gama (3) e nx, "
                     "ny, nz são todos zero.",
-                    "Give the angles or the normal vector of the plane: alpha (x), beta (y), "
-                    "gamma (z) and nx, ny, nz are all zero."},
+                    "Give the angles or the normal vector of the plane: alpha (1), beta (2), "
+                    "gamma (3) and nx, ny, nz are all zero."},
         MessageCase{"plane_twice", [] { return FaultOf(Program::Stress, StressWith(10, "1")); },
-                    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (x), beta (y), "
-                    "gama (z) e nx, ny, nz têm valores diferentes de zero.",
-                    "Give the angles or the normal vector of the plane, not both: alpha (x), "
-                    "beta (y), gamma (z) and nx, ny, nz have non-zero values."},
+                    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (1), beta (2), "
+                    "gama (3) e nx, ny, nz têm valores diferentes de zero.",
+                    "Give the angles or the normal vector of the plane, not both: alpha (1), "
+                    "beta (2), gamma (3) and nx, ny, nz have non-zero values."},
         MessageCase{"tangent_not_perpendicular",
                     [] {
                       return FaultOf(Program::Strain,
@@ -178,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "SigmaX: 'abc' não é um número válido.",
                     "SigmaX: 'abc' is not a valid number."},
         MessageCase{"alfa", [] { return FaultOf(Program::Stress, StressWith(6, "x")); },
-                    "alfa (x): 'x' não é um número válido.",
-                    "alpha (x): 'x' is not a valid number."},
+                    "alfa (1): 'x' não é um número válido.",
+                    "alpha (1): 'x' is not a valid number."},
         MessageCase{"gama", [] { return FaultOf(Program::Stress, StressWith(8, "")); },
-                    "gama (z): '' não é um número válido.", "gamma (z): '' is not a valid number."},
+                    "gama (3): '' não é um número válido.", "gamma (3): '' is not a valid number."},
         MessageCase{"gama_xz",
                     [] {
                       return FaultOf(Program::Strain, StrainWith({{5, "1,5"}}));
