@@ -246,7 +246,8 @@ ResultsPanel::ResultsPanel(QWidget* parent, QWidget* fileControls, QLabel* notic
   column->addLayout(centre);
   column->addLayout(bottom);
   column->addLayout(lower);
-  column->addStretch();
+  // Room the window gains stays below the results.
+  column->addStretch(1);
 }
 
 void ResultsPanel::Declare(resmat::CalculatorRows& rows) {
