@@ -1,7 +1,6 @@
 #include "common/qt/calculator_rows.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSpinBox>
 #include <algorithm>

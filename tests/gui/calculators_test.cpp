@@ -237,6 +237,9 @@ TEST_P(EveryCalculator, AnEditMarksEveryResultOldAndTheCopyKeepsTheInputsOfTheRe
   EXPECT_EQ(notice->text(), CalculatorRows::OldResultsText());
   EXPECT_EQ(notice->text().toStdString(),
             "Os resultados são das entradas anteriores: pressione Calcular.");
+  EXPECT_GE(resmat::ContrastRatio(ColorOf(notice->palette().color(QPalette::WindowText)),
+                                  ColorOf(notice->palette().color(QPalette::Window))),
+            4.5);
   EXPECT_EQ(ResultTexts(c), results);
   for (const resmat::CalculatorRow& row : c.rows->ResultRows()) {
     const QPalette palette = row.box->palette();

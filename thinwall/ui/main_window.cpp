@@ -1,5 +1,6 @@
 #include "thinwall/ui/main_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -308,8 +309,11 @@ bool MainWindow::onCalculate() {
     animateButton_->setEnabled(true);
     viewSelector_->setEnabled(true);
     drawingSaver_->Button()->setEnabled(true);
-    // The section takes the room of the table until "Retornar".
+    // The section takes the room of the table until "Retornar"; the focus
+    // the table had goes to "Calcular", not to whatever follows the panel.
+    const bool focusInInputs = inputPanel_->isAncestorOf(QApplication::focusWidget());
     ShowPanels(false, true);
+    if (focusInInputs) calculateButton_->setFocus();
     DrawStill();
   });
 }
