@@ -228,8 +228,8 @@ TEST(RunBatch, ARefusedPlaneKeepsItsRowWithThePlaneEmpty) {
     ASSERT_EQ(row.size(), keys.size());
     ASSERT_EQ(whole.size(), keys.size());
     for (std::size_t i = 12; i < keys.size(); ++i) {
-      const bool plane = keys[i] == (stress ? "sigma" : "epsilon") ||
-                         keys[i] == (stress ? "tau" : "gama");
+      const bool plane =
+          keys[i] == (stress ? "sigma" : "epsilon") || keys[i] == (stress ? "tau" : "gama");
       EXPECT_EQ(row[i].empty(), plane) << keys[i];
       EXPECT_FALSE(whole[i].empty()) << keys[i];
       if (!plane) EXPECT_EQ(row[i], whole[i]) << keys[i];  // the same state

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "cos²α + cos²β + cos²γ = 2.2500, and should be 1."},
         MessageCase{"no_plane",
                     [] {
-                      return FaultOf(Program::Stress, {"1", "2", "3", "0", "0", "0", "0", "0", "0",
-                                                       "0", "0", "0"});
+                      return FaultOf(Program::Stress,
+                                     {"1", "2", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
                     },
                     "Dê os ângulos ou o vetor normal do plano: alfa (1), beta (2), gama (3) e nx, "
                     "ny, nz são todos zero.",
@@ -99,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "beta (2), gamma (3) and nx, ny, nz have non-zero values."},
         MessageCase{"tangent_not_perpendicular",
                     [] {
-                      return FaultOf(Program::Strain,
-                                     StrainWith({{6, "1"}, {7, "0"}, {8, "0"}, {kTx, "1"},
-                                                 {kTy, "1"}, {kTz, "0"}}));
+                      return FaultOf(
+                          Program::Strain,
+                          StrainWith(
+                              {{6, "1"}, {7, "0"}, {8, "0"}, {kTx, "1"}, {kTy, "1"}, {kTz, "0"}}));
                     },
                     "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
                     "ângulo entre eles é de 45.000 graus.",
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TauXY = 1.7e308, TauYZ = 0, TauZX = 0: Floating-point overflow."},
         MessageCase{"overflow_of_deviatoric_invariants",
                     [] {
-                      return FaultOf(Program::Stress, {"1e200", "0", "0", "0", "0", "0", "30",
-                                                       "80", "62.04", "0", "0", "0"});
+                      return FaultOf(Program::Stress, {"1e200", "0", "0", "0", "0", "0", "30", "80",
+                                                       "62.04", "0", "0", "0"});
                     },
                     "Não foi possível calcular os invariantes das tensões desviadoras (J1, J2, "
                     "J3) a partir de SigmaX = 1e200, SigmaY = 0, SigmaZ = 0, TauXY = 0, "
@@ -151,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Floating-point overflow."},
         MessageCase{"overflow_of_safety_factors",
                     [] {
-                      return FaultOf(Program::Stress,
-                                     {"0", "0", "0", "1e-320", "0", "0", "30", "80", "62.04", "0",
-                                      "0", "0"},
-                                     "1");
+                      return FaultOf(
+                          Program::Stress,
+                          {"0", "0", "0", "1e-320", "0", "0", "30", "80", "62.04", "0", "0", "0"},
+                          "1");
                     },
                     "Não foi possível calcular os fatores de segurança (nvm, ntresca) a partir de "
                     "SigmaX = 0, SigmaY = 0, SigmaZ = 0, TauXY = 1e-320, TauYZ = 0, TauZX = 0, "
