@@ -143,6 +143,274 @@
         <source>Fatores de segurança (escoamento)</source>
         <translation>Safety factors (yield)</translation>
     </message>
+    <message>
+        <source>Tensão de escoamento do material, opcional: com ela, os fatores de segurança.</source>
+        <translation>Yield stress of the material, optional: with it, the safety factors.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção x, na unidade das leituras.</source>
+        <translation>Normal strain along x, in the unit of the readings.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção z, na unidade das leituras.</source>
+        <translation>Normal strain along z, in the unit of the readings.</translation>
+    </message>
+    <message>
+        <source>Distorção γxz entre as direções x e z, na unidade das leituras.</source>
+        <translation>Shear strain γxz between the x and z directions, in the unit of the readings.</translation>
+    </message>
+    <message>
+        <source>Deformação principal máxima ε1, na unidade das leituras.</source>
+        <translation>Largest principal strain ε1, in the unit of the readings.</translation>
+    </message>
+    <message>
+        <source>Deformação principal mínima ε2, na unidade das leituras.</source>
+        <translation>Smallest principal strain ε2, in the unit of the readings.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) da direção principal de ε1 e σ1, medido como os ângulos dos extensômetros.</source>
+        <translation>Angle (degrees) of the principal direction of ε1 and σ1, measured as the gauges&apos; angles.</translation>
+    </message>
+    <message>
+        <source>A maior distorção no plano: ε1 − ε2.</source>
+        <translation>Largest in-plane shear strain: ε1 − ε2.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na direção x, pela lei de Hooke no estado plano de tensões.</source>
+        <translation>Normal stress along x, by Hooke&apos;s law in plane stress.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na direção z, pela lei de Hooke no estado plano de tensões.</source>
+        <translation>Normal stress along z, by Hooke&apos;s law in plane stress.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento das faces x e z, pela lei de Hooke.</source>
+        <translation>Shear stress of the x and z faces, by Hooke&apos;s law.</translation>
+    </message>
+    <message>
+        <source>Tensão principal σ1, a maior normal no plano.</source>
+        <translation>Principal stress σ1, the largest normal stress in the plane.</translation>
+    </message>
+    <message>
+        <source>Tensão principal σ2, a menor normal no plano.</source>
+        <translation>Principal stress σ2, the smallest normal stress in the plane.</translation>
+    </message>
+    <message>
+        <source>Direção do extensômetro a, em graus a partir do eixo x girando para −z, como o ângulo do plano na calculadora usual.</source>
+        <translation>Direction of gauge a, in degrees from the x axis turning towards −z, as the plane angle of the usual calculator.</translation>
+    </message>
+    <message>
+        <source>Direção do extensômetro b, em graus a partir do eixo x girando para −z, como o ângulo do plano na calculadora usual.</source>
+        <translation>Direction of gauge b, in degrees from the x axis turning towards −z, as the plane angle of the usual calculator.</translation>
+    </message>
+    <message>
+        <source>Direção do extensômetro c, em graus a partir do eixo x girando para −z, como o ângulo do plano na calculadora usual.</source>
+        <translation>Direction of gauge c, in degrees from the x axis turning towards −z, as the plane angle of the usual calculator.</translation>
+    </message>
+    <message>
+        <source>Leitura do extensômetro a: a deformação normal na sua direção, na unidade escolhida abaixo.</source>
+        <translation>Reading of gauge a: the normal strain along it, in the unit chosen below.</translation>
+    </message>
+    <message>
+        <source>Leitura do extensômetro b: a deformação normal na sua direção, na unidade escolhida abaixo.</source>
+        <translation>Reading of gauge b: the normal strain along it, in the unit chosen below.</translation>
+    </message>
+    <message>
+        <source>Leitura do extensômetro c: a deformação normal na sua direção, na unidade escolhida abaixo.</source>
+        <translation>Reading of gauge c: the normal strain along it, in the unit chosen below.</translation>
+    </message>
+    <message>
+        <source>Módulo de elasticidade E: as tensões saem na sua unidade.</source>
+        <translation>Modulus of elasticity E: the stresses come out in its unit.</translation>
+    </message>
+    <message>
+        <source>Coeficiente de Poisson ν: a contração transversal sobre a extensão longitudinal.</source>
+        <translation>Poisson&apos;s ratio ν: the lateral contraction over the longitudinal extension.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face x, perpendicular ao eixo x (tração positiva).</source>
+        <translation>Normal stress on the x face, the one perpendicular to the x axis (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face z, perpendicular ao eixo z (tração positiva).</source>
+        <translation>Normal stress on the z face, the one perpendicular to the z axis (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento das faces x e z: positiva no sentido +z na face de normal +x.</source>
+        <translation>Shear stress of the x and z faces: positive along +z on the face whose normal is +x.</translation>
+    </message>
+    <message>
+        <source>Ângulo do plano dado com o eixo z, em graus: 0 é a face x, e a normal do plano gira de +x para −z (para cima no desenho) quando ele cresce.</source>
+        <translation>Angle of the given plane with the z axis, in degrees: 0 is the x face, and the plane&apos;s normal turns from +x towards −z (upwards in the drawing) as it grows.</translation>
+    </message>
+    <message>
+        <source>Módulo de elasticidade E, na unidade das tensões.</source>
+        <translation>Modulus of elasticity E, in the unit of the stresses.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) do plano em que atua σ1, medido como o ângulo do plano dado.</source>
+        <translation>Angle (degrees) of the plane σ1 acts on, measured as the given plane&apos;s angle.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) do plano em que atua σ2, medido como o ângulo do plano dado.</source>
+        <translation>Angle (degrees) of the plane σ2 acts on, measured as the given plane&apos;s angle.</translation>
+    </message>
+    <message>
+        <source>Tensão normal no plano dado (tração positiva).</source>
+        <translation>Normal stress on the given plane (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento no plano dado; com o ângulo 0 é a TauXZ.</source>
+        <translation>Shear stress on the given plane; at the angle 0 it is TauXZ.</translation>
+    </message>
+    <message>
+        <source>A maior tensão de cisalhamento no plano: (σ1 − σ2)/2.</source>
+        <translation>Largest in-plane shear stress: (σ1 − σ2)/2.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção x (lei de Hooke).</source>
+        <translation>Normal strain along x (Hooke&apos;s law).</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção z (lei de Hooke).</source>
+        <translation>Normal strain along z (Hooke&apos;s law).</translation>
+    </message>
+    <message>
+        <source>Distorção γxz entre as direções x e z, com o sinal de TauXZ.</source>
+        <translation>Shear strain γxz between the x and z directions, with the sign of TauXZ.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção da normal do plano dado.</source>
+        <translation>Normal strain along the normal of the given plane.</translation>
+    </message>
+    <message>
+        <source>Distorção do plano dado.</source>
+        <translation>Shear strain of the given plane.</translation>
+    </message>
+    <message>
+        <source>Deformação principal na direção de σ1.</source>
+        <translation>Principal strain along σ1.</translation>
+    </message>
+    <message>
+        <source>Deformação principal na direção de σ2.</source>
+        <translation>Principal strain along σ2.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) do plano em que atua σ1, medido a partir da face c como o do plano dado.</source>
+        <translation>Angle (degrees) of the plane σ1 acts on, measured from face c as the given plane&apos;s.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) do plano em que atua σ2, medido a partir da face c como o do plano dado.</source>
+        <translation>Angle (degrees) of the plane σ2 acts on, measured from face c as the given plane&apos;s.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento no plano dado; com o ângulo 0 é a TauC.</source>
+        <translation>Shear stress on the given plane; at the angle 0 it is TauC.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face a, dada ou completada pelo cálculo.</source>
+        <translation>Normal stress on face a, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face b, dada ou completada pelo cálculo.</source>
+        <translation>Normal stress on face b, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face c, dada ou completada pelo cálculo.</source>
+        <translation>Normal stress on face c, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face a, dada ou completada pelo cálculo.</source>
+        <translation>Shear stress on face a, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face b, dada ou completada pelo cálculo.</source>
+        <translation>Shear stress on face b, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face c, dada ou completada pelo cálculo.</source>
+        <translation>Shear stress on face c, given or completed by the calculation.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção perpendicular à face a.</source>
+        <translation>Normal strain perpendicular to face a.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção perpendicular à face b.</source>
+        <translation>Normal strain perpendicular to face b.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção perpendicular à face c.</source>
+        <translation>Normal strain perpendicular to face c.</translation>
+    </message>
+    <message>
+        <source>Distorção da face a.</source>
+        <translation>Shear strain of face a.</translation>
+    </message>
+    <message>
+        <source>Distorção da face b.</source>
+        <translation>Shear strain of face b.</translation>
+    </message>
+    <message>
+        <source>Distorção da face c.</source>
+        <translation>Shear strain of face c.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face a (tração positiva); escreva 10E+10 se ela não for dada.</source>
+        <translation>Normal stress on face a (tension positive); type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face b (tração positiva); escreva 10E+10 se ela não for dada.</source>
+        <translation>Normal stress on face b (tension positive); type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Tensão normal na face c, a base (tração positiva); escreva 10E+10 se ela não for dada.</source>
+        <translation>Normal stress on face c, the base (tension positive); type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face a, positiva para baixo, rumo à base; escreva 10E+10 se ela não for dada.</source>
+        <translation>Shear stress on face a, positive downwards, towards the base; type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face b, positiva para cima, rumo ao vértice; escreva 10E+10 se ela não for dada.</source>
+        <translation>Shear stress on face b, positive upwards, towards the apex; type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento na face c, a base, positiva para a esquerda; escreva 10E+10 se ela não for dada.</source>
+        <translation>Shear stress on face c, the base, positive to the left; type 10E+10 when it is not given.</translation>
+    </message>
+    <message>
+        <source>Ângulo alfa do triângulo, entre as faces c e b, em graus.</source>
+        <translation>Angle alpha of the triangle, between faces c and b, in degrees.</translation>
+    </message>
+    <message>
+        <source>Ângulo beta do triângulo, entre as faces c e a, em graus.</source>
+        <translation>Angle beta of the triangle, between faces c and a, in degrees.</translation>
+    </message>
+    <message>
+        <source>Ângulo do plano dado, em graus, medido a partir da face c no sentido anti-horário.</source>
+        <translation>Angle of the given plane, in degrees, measured from face c counterclockwise.</translation>
+    </message>
+    <message>
+        <source>Tensão equivalente de von Mises, das tensões principais.</source>
+        <translation>Von Mises equivalent stress, from the principal stresses.</translation>
+    </message>
+    <message>
+        <source>Tensão equivalente de Tresca: a maior diferença entre as tensões principais, contando a nula fora do plano.</source>
+        <translation>Tresca equivalent stress: the largest difference of the principal stresses, the zero one out of the plane included.</translation>
+    </message>
+    <message>
+        <source>A maior tensão de cisalhamento em qualquer plano, também fora do plano da chapa: metade da tensão de Tresca.</source>
+        <translation>Largest shear stress on any plane, out of the sheet&apos;s plane too: half the Tresca stress.</translation>
+    </message>
+    <message>
+        <source>Fator de segurança de von Mises: a tensão de escoamento dividida pela tensão de von Mises.</source>
+        <translation>Von Mises safety factor: the yield stress divided by the von Mises stress.</translation>
+    </message>
+    <message>
+        <source>Fator de segurança de Tresca: a tensão de escoamento dividida pela tensão de Tresca.</source>
+        <translation>Tresca safety factor: the yield stress divided by the Tresca stress.</translation>
+    </message>
 </context>
 <context>
     <name>planestate::GaugeWindow</name>
@@ -187,10 +455,6 @@
         <translation>Principal direction (degrees) and maximum in-plane shear strain</translation>
     </message>
     <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
@@ -213,6 +477,22 @@
     <message>
         <source>Tensões principais</source>
         <translation>Principal stresses</translation>
+    </message>
+    <message>
+        <source>Os ângulos de uma roseta retangular: 0, 45 e 90 graus.</source>
+        <translation>The angles of a rectangular rosette: 0, 45 and 90 degrees.</translation>
+    </message>
+    <message>
+        <source>Os ângulos de uma roseta delta: 0, 60 e 120 graus.</source>
+        <translation>The angles of a delta rosette: 0, 60 and 120 degrees.</translation>
+    </message>
+    <message>
+        <source>Unidade das leituras: deformação pura ou microdeformação (milionésimos).</source>
+        <translation>Unit of the readings: plain strain or microstrain (millionths).</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>C&amp;alculate</translation>
     </message>
 </context>
 <context>
@@ -288,10 +568,6 @@
         <translation>Plane angle (degrees)</translation>
     </message>
     <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
         <source>Gráficos</source>
         <translation>Graphs</translation>
     </message>
@@ -331,6 +607,10 @@
         <source>Resultados</source>
         <translation>Results</translation>
     </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
 </context>
 <context>
     <name>planestate::RosetteWindow</name>
@@ -353,10 +633,6 @@
     <message>
         <source>Deformações nas direções a, b, c</source>
         <translation>Strains in the directions a, b, c</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -393,6 +669,17 @@
     <message>
         <source>Deformações na direção dada</source>
         <translation>Strains in the given direction</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+</context>
+<context>
+    <name>resmat::CalculatorRows</name>
+    <message>
+        <source>Os resultados são das entradas anteriores: pressione Calcular.</source>
+        <translation>The results are of the previous inputs: press Calculate.</translation>
     </message>
 </context>
 <context>
@@ -462,10 +749,6 @@
         <translation>Section</translation>
     </message>
     <message>
-        <source>Fluxo de cisalhamento</source>
-        <translation>Shear flow</translation>
-    </message>
-    <message>
         <source>Área setorial ω</source>
         <translation>Sectorial area ω</translation>
     </message>
@@ -530,14 +813,6 @@
         <translation>ez</translation>
     </message>
     <message>
-        <source>Abrir arquivo de seção</source>
-        <translation>Open section file</translation>
-    </message>
-    <message>
-        <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
-        <translation>Text files (*.txt);;All files (*)</translation>
-    </message>
-    <message>
         <source>Seções de paredes delgadas</source>
         <translation>Thin-walled sections</translation>
     </message>
@@ -582,14 +857,6 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>Coord. C.C.  relativas ao C.G.</source>
-        <translation>S.C. coords. relative to the C.G.</translation>
-    </message>
-    <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
         <source>Animação</source>
         <translation>Animation</translation>
     </message>
@@ -624,6 +891,190 @@
     <message>
         <source>Preencha a tabela e pressione &quot;Calcular&quot;.</source>
         <translation>Fill in the table and press &quot;Calculate&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome do arquivo de dados da seção, que &quot;Abrir&quot; lê e &quot;Salvar&quot; grava.</source>
+        <translation>Name of the section&apos;s data file, which &quot;Open&quot; reads and &quot;Save&quot; writes.</translation>
+    </message>
+    <message>
+        <source>Força cortante horizontal Vy (na direção X), aplicada na linha Y = Coord. Y.</source>
+        <translation>Horizontal shear force Vy (along X), acting on the line Y = Coord. Y.</translation>
+    </message>
+    <message>
+        <source>Coordenada Y da linha de ação da força Vy.</source>
+        <translation>Y coordinate of the line of action of the force Vy.</translation>
+    </message>
+    <message>
+        <source>Força cortante vertical Vx (na direção Y), aplicada na linha X = Coord. X; suas tensões são as Tf(Vz).</source>
+        <translation>Vertical shear force Vx (along Y), acting on the line X = Coord. X; its stresses are the Tf(Vz).</translation>
+    </message>
+    <message>
+        <source>Coordenada X da linha de ação da força Vx.</source>
+        <translation>X coordinate of the line of action of the force Vx.</translation>
+    </message>
+    <message>
+        <source>Número do trecho: o seu lugar na seção, de 1 até o número de trechos.</source>
+        <translation>Segment number: its place in the section, from 1 to the number of segments.</translation>
+    </message>
+    <message>
+        <source>Número do nó onde o trecho começa; trechos ligados têm o mesmo número no nó comum.</source>
+        <translation>Number of the node where the segment starts; joined segments have the same number at their common node.</translation>
+    </message>
+    <message>
+        <source>Número do nó onde o trecho termina.</source>
+        <translation>Number of the node where the segment ends.</translation>
+    </message>
+    <message>
+        <source>Coordenada X do início do trecho.</source>
+        <translation>X coordinate of the segment&apos;s start.</translation>
+    </message>
+    <message>
+        <source>Coordenada Y do início do trecho.</source>
+        <translation>Y coordinate of the segment&apos;s start.</translation>
+    </message>
+    <message>
+        <source>Coordenada X do fim do trecho.</source>
+        <translation>X coordinate of the segment&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Coordenada Y do fim do trecho.</source>
+        <translation>Y coordinate of the segment&apos;s end.</translation>
+    </message>
+    <message>
+        <source>&apos;s&apos; se o nó inicial do trecho é uma borda livre, &apos;n&apos; se o trecho continua o anterior; fica no arquivo, e o cálculo acha as ligações pelos números dos nós.</source>
+        <translation>&apos;s&apos; when the segment&apos;s start node is a free edge, &apos;n&apos; when the segment continues the one before; it stays in the file, and the calculation finds the joints by the node numbers.</translation>
+    </message>
+    <message>
+        <source>Coordenada X do centro do arco (qualquer número num trecho reto).</source>
+        <translation>X coordinate of the arc&apos;s centre (any number for a straight segment).</translation>
+    </message>
+    <message>
+        <source>Coordenada Y do centro do arco (qualquer número num trecho reto).</source>
+        <translation>Y coordinate of the arc&apos;s centre (any number for a straight segment).</translation>
+    </message>
+    <message>
+        <source>Tipo do trecho: &apos;c&apos; arco de circunferência em torno de (Xo, Yo), &apos;r&apos; reta.</source>
+        <translation>Kind of segment: &apos;c&apos; a circular arc about (Xo, Yo), &apos;r&apos; straight.</translation>
+    </message>
+    <message>
+        <source>Espessura da parede do trecho.</source>
+        <translation>Wall thickness of the segment.</translation>
+    </message>
+    <message>
+        <source>Número de trechos da seção: as linhas da tabela que o cálculo lê.</source>
+        <translation>Number of segments of the section: the rows of the table the calculation reads.</translation>
+    </message>
+    <message>
+        <source>Tensões de cisalhamento</source>
+        <translation>Shear stresses</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>Coordenada Y do centro de gravidade (C.G.) da seção.</source>
+        <translation>Y coordinate of the section&apos;s centre of gravity (C.G.).</translation>
+    </message>
+    <message>
+        <source>Coordenada X do centro de gravidade (C.G.) da seção.</source>
+        <translation>X coordinate of the section&apos;s centre of gravity (C.G.).</translation>
+    </message>
+    <message>
+        <source>Área da seção: a soma de espessura vezes comprimento dos trechos.</source>
+        <translation>Area of the section: the sum of thickness times length of the segments.</translation>
+    </message>
+    <message>
+        <source>Momento de inércia em torno do eixo horizontal pelo C.G.: ∫(Y − YG)² dA.</source>
+        <translation>Second moment of area about the horizontal axis through the C.G.: ∫(Y − YG)² dA.</translation>
+    </message>
+    <message>
+        <source>Momento de inércia em torno do eixo vertical pelo C.G.: ∫(X − XG)² dA.</source>
+        <translation>Second moment of area about the vertical axis through the C.G.: ∫(X − XG)² dA.</translation>
+    </message>
+    <message>
+        <source>Produto de inércia em relação ao C.G.: ∫(X − XG)(Y − YG) dA.</source>
+        <translation>Product of inertia about the C.G.: ∫(X − XG)(Y − YG) dA.</translation>
+    </message>
+    <message>
+        <source>Constante de torção: a soma de e³·L/3 dos trechos.</source>
+        <translation>Torsion constant: the sum of e³·L/3 of the segments.</translation>
+    </message>
+    <message>
+        <source>Raio de giração mínimo: √(I2 / Área).</source>
+        <translation>Smallest radius of gyration: √(I2 / Area).</translation>
+    </message>
+    <message>
+        <source>Momento de torção das duas cargas em torno do centro de cisalhamento (C.C.), em módulo.</source>
+        <translation>Torsion moment of both loads about the shear centre (S.C.), as a magnitude.</translation>
+    </message>
+    <message>
+        <source>Momento principal de inércia máximo, em torno do eixo principal 1.</source>
+        <translation>Largest principal second moment of area, about principal axis 1.</translation>
+    </message>
+    <message>
+        <source>Momento principal de inércia mínimo, em torno do eixo principal 2.</source>
+        <translation>Smallest principal second moment of area, about principal axis 2.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) do eixo principal 1 a partir do eixo X, no sentido anti-horário.</source>
+        <translation>Angle (degrees) of principal axis 1 from the X axis, counterclockwise.</translation>
+    </message>
+    <message>
+        <source>Constante de empenamento: ∫ω² dA, com ω em torno do C.C.</source>
+        <translation>Warping constant: ∫ω² dA, with ω about the S.C.</translation>
+    </message>
+    <message>
+        <source>ey = YG − Y do C.C.: a distância do C.G. ao centro de cisalhamento ao longo do eixo z do desenho (vertical, positivo para baixo).</source>
+        <translation>ey = YG − the S.C.&apos;s Y: the distance from the C.G. to the shear centre along the drawing&apos;s z axis (vertical, positive downwards).</translation>
+    </message>
+    <message>
+        <source>ez = XG − X do C.C.: a distância do C.G. ao centro de cisalhamento ao longo do eixo y do desenho (horizontal, positivo para a esquerda).</source>
+        <translation>ez = XG − the S.C.&apos;s X: the distance from the C.G. to the shear centre along the drawing&apos;s y axis (horizontal, positive to the left).</translation>
+    </message>
+    <message>
+        <source>Número do nó.</source>
+        <translation>Node number.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento no nó devida à carga horizontal Vy, em módulo.</source>
+        <translation>Shear stress at the node from the horizontal load Vy, as a magnitude.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento no nó devida à carga vertical Vx, em módulo.</source>
+        <translation>Shear stress at the node from the vertical load Vx, as a magnitude.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento de torção no nó: Mt·e/It, em módulo.</source>
+        <translation>Torsion shear stress at the node: Mt·e/It, as a magnitude.</translation>
+    </message>
+    <message>
+        <source>Coordenada setorial ω no nó, em torno do C.C., com ∫ω dA = 0.</source>
+        <translation>Sectorial coordinate ω at the node, about the S.C., with ∫ω dA = 0.</translation>
+    </message>
+    <message>
+        <source>Número do trecho.</source>
+        <translation>Segment number.</translation>
+    </message>
+    <message>
+        <source>A maior tensão de cisalhamento |τ| ao longo do trecho, das duas cargas juntas (sem a torção).</source>
+        <translation>Largest shear stress |τ| along the segment, from both loads together (torsion left out).</translation>
+    </message>
+    <message>
+        <source>Distância do nó inicial, ao longo da linha média, onde τmax é atingida.</source>
+        <translation>Distance from the start node, along the centre line, where τmax is reached.</translation>
+    </message>
+    <message>
+        <source>C.C. a partir do C.G.: ey no eixo z, ez no eixo y</source>
+        <translation>S.C. from the C.G.: ey along axis z, ez along axis y</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de seção</source>
+        <translation>Open section file</translation>
+    </message>
+    <message>
+        <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -717,10 +1168,6 @@
         <translation>Gamma</translation>
     </message>
     <message>
-        <source>Ângulos do plano dado (graus)</source>
-        <translation>Angles of the given plane (degrees)</translation>
-    </message>
-    <message>
         <source>Componentes do vetor normal ao plano dado</source>
         <translation>Components of the vector normal to the given plane</translation>
     </message>
@@ -781,10 +1228,6 @@
         <translation>Triaxial state of strain</translation>
     </message>
     <message>
-        <source>Calcular</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
         <source>Gráficos</source>
         <translation>Graphs</translation>
     </message>
@@ -823,6 +1266,274 @@
     <message>
         <source>Fatores de segurança (escoamento)</source>
         <translation>Safety factors (yield)</translation>
+    </message>
+    <message>
+        <source>Tensão normal na direção x (tração positiva).</source>
+        <translation>Normal stress along x (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão normal na direção y (tração positiva).</source>
+        <translation>Normal stress along y (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão normal na direção z (tração positiva).</source>
+        <translation>Normal stress along z (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento das faces x e y (τxy = τyx).</source>
+        <translation>Shear stress of the x and y faces (τxy = τyx).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento das faces y e z (τyz = τzy).</source>
+        <translation>Shear stress of the y and z faces (τyz = τzy).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento das faces z e x (τzx = τxz).</source>
+        <translation>Shear stress of the z and x faces (τzx = τxz).</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) entre a normal do plano dado e a direção principal 1, a de Sigma 1; dê os ângulos ou o vetor normal, não ambos.</source>
+        <translation>Angle (degrees) between the given plane&apos;s normal and principal direction 1, that of Sigma 1; give the angles or the normal vector, not both.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) entre a normal do plano dado e a direção principal 2, a de Sigma 2; dê os ângulos ou o vetor normal, não ambos.</source>
+        <translation>Angle (degrees) between the given plane&apos;s normal and principal direction 2, that of Sigma 2; give the angles or the normal vector, not both.</translation>
+    </message>
+    <message>
+        <source>Ângulo (graus) entre a normal do plano dado e a direção principal 3, a de Sigma 3; dê os ângulos ou o vetor normal, não ambos.</source>
+        <translation>Angle (degrees) between the given plane&apos;s normal and principal direction 3, that of Sigma 3; give the angles or the normal vector, not both.</translation>
+    </message>
+    <message>
+        <source>Componente x do vetor normal ao plano dado, usado quando os três ângulos são zero.</source>
+        <translation>x component of the vector normal to the given plane, used when the three angles are zero.</translation>
+    </message>
+    <message>
+        <source>Componente y do vetor normal ao plano dado, usado quando os três ângulos são zero.</source>
+        <translation>y component of the vector normal to the given plane, used when the three angles are zero.</translation>
+    </message>
+    <message>
+        <source>Componente z do vetor normal ao plano dado, usado quando os três ângulos são zero.</source>
+        <translation>z component of the vector normal to the given plane, used when the three angles are zero.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção x.</source>
+        <translation>Normal strain along x.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção y.</source>
+        <translation>Normal strain along y.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção z.</source>
+        <translation>Normal strain along z.</translation>
+    </message>
+    <message>
+        <source>Distorção de engenharia γxy entre as direções x e y (o dobro da componente do tensor).</source>
+        <translation>Engineering shear strain γxy between the x and y directions (twice the tensor component).</translation>
+    </message>
+    <message>
+        <source>Distorção de engenharia γyz entre as direções y e z (o dobro da componente do tensor).</source>
+        <translation>Engineering shear strain γyz between the y and z directions (twice the tensor component).</translation>
+    </message>
+    <message>
+        <source>Distorção de engenharia γxz entre as direções x e z (o dobro da componente do tensor).</source>
+        <translation>Engineering shear strain γxz between the x and z directions (twice the tensor component).</translation>
+    </message>
+    <message>
+        <source>Componente x do versor normal ao plano dado.</source>
+        <translation>x component of the unit normal to the given plane.</translation>
+    </message>
+    <message>
+        <source>Componente y do versor normal ao plano dado.</source>
+        <translation>y component of the unit normal to the given plane.</translation>
+    </message>
+    <message>
+        <source>Componente z do versor normal ao plano dado.</source>
+        <translation>z component of the unit normal to the given plane.</translation>
+    </message>
+    <message>
+        <source>Componente x do versor tangente ao plano dado, perpendicular à normal: a direção da distorção Gama.</source>
+        <translation>x component of the unit tangent to the given plane, perpendicular to the normal: the direction of the shear strain Gamma.</translation>
+    </message>
+    <message>
+        <source>Componente y do versor tangente ao plano dado, perpendicular à normal: a direção da distorção Gama.</source>
+        <translation>y component of the unit tangent to the given plane, perpendicular to the normal: the direction of the shear strain Gamma.</translation>
+    </message>
+    <message>
+        <source>Componente z do versor tangente ao plano dado, perpendicular à normal: a direção da distorção Gama.</source>
+        <translation>z component of the unit tangent to the given plane, perpendicular to the normal: the direction of the shear strain Gamma.</translation>
+    </message>
+    <message>
+        <source>Tensão principal σ1, a maior das três.</source>
+        <translation>Principal stress σ1, the largest of the three.</translation>
+    </message>
+    <message>
+        <source>Tensão principal σ2, a intermediária.</source>
+        <translation>Principal stress σ2, the middle one.</translation>
+    </message>
+    <message>
+        <source>Tensão principal σ3, a menor das três.</source>
+        <translation>Principal stress σ3, the smallest of the three.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 1 com o eixo x.</source>
+        <translation>Direction cosine of principal direction 1 with the x axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 1 com o eixo y.</source>
+        <translation>Direction cosine of principal direction 1 with the y axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 1 com o eixo z.</source>
+        <translation>Direction cosine of principal direction 1 with the z axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 2 com o eixo x.</source>
+        <translation>Direction cosine of principal direction 2 with the x axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 2 com o eixo y.</source>
+        <translation>Direction cosine of principal direction 2 with the y axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 2 com o eixo z.</source>
+        <translation>Direction cosine of principal direction 2 with the z axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 3 com o eixo x.</source>
+        <translation>Direction cosine of principal direction 3 with the x axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 3 com o eixo y.</source>
+        <translation>Direction cosine of principal direction 3 with the y axis.</translation>
+    </message>
+    <message>
+        <source>Cosseno diretor da direção principal 3 com o eixo z.</source>
+        <translation>Direction cosine of principal direction 3 with the z axis.</translation>
+    </message>
+    <message>
+        <source>Tensão normal no plano dado (tração positiva).</source>
+        <translation>Normal stress on the given plane (tension positive).</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento no plano dado, em módulo.</source>
+        <translation>Shear stress on the given plane, as a magnitude.</translation>
+    </message>
+    <message>
+        <source>Tensão normal octaédrica: a média das tensões principais.</source>
+        <translation>Octahedral normal stress: the mean of the principal stresses.</translation>
+    </message>
+    <message>
+        <source>Tensão de cisalhamento octaédrica, nos planos igualmente inclinados sobre as três direções principais.</source>
+        <translation>Octahedral shear stress, on the planes equally inclined to the three principal directions.</translation>
+    </message>
+    <message>
+        <source>Primeiro invariante das tensões: σ1 + σ2 + σ3.</source>
+        <translation>First stress invariant: σ1 + σ2 + σ3.</translation>
+    </message>
+    <message>
+        <source>Segundo invariante das tensões: σ1·σ2 + σ2·σ3 + σ3·σ1.</source>
+        <translation>Second stress invariant: σ1·σ2 + σ2·σ3 + σ3·σ1.</translation>
+    </message>
+    <message>
+        <source>Terceiro invariante das tensões: σ1·σ2·σ3.</source>
+        <translation>Third stress invariant: σ1·σ2·σ3.</translation>
+    </message>
+    <message>
+        <source>Tensão desviadora normal na direção x: SigmaX menos a tensão média.</source>
+        <translation>Deviatoric normal stress along x: SigmaX minus the mean stress.</translation>
+    </message>
+    <message>
+        <source>Tensão desviadora normal na direção y: SigmaY menos a tensão média.</source>
+        <translation>Deviatoric normal stress along y: SigmaY minus the mean stress.</translation>
+    </message>
+    <message>
+        <source>Tensão desviadora normal na direção z: SigmaZ menos a tensão média.</source>
+        <translation>Deviatoric normal stress along z: SigmaZ minus the mean stress.</translation>
+    </message>
+    <message>
+        <source>Primeiro invariante das tensões desviadoras: a soma das três desviadoras normais, zero.</source>
+        <translation>First invariant of the deviatoric stresses: the sum of the three deviatoric normal stresses, zero.</translation>
+    </message>
+    <message>
+        <source>Segundo invariante das tensões desviadoras com o sinal de I2: sx·sy + sy·sz + sz·sx − τxy² − τyz² − τzx², zero ou negativo (muitos livros chamam de J2 o seu oposto).</source>
+        <translation>Second invariant of the deviatoric stresses, signed as I2: sx·sy + sy·sz + sz·sx − τxy² − τyz² − τzx², zero or negative (many books call its opposite J2).</translation>
+    </message>
+    <message>
+        <source>Terceiro invariante das tensões desviadoras: o determinante do tensor desviador.</source>
+        <translation>Third invariant of the deviatoric stresses: the determinant of the deviatoric tensor.</translation>
+    </message>
+    <message>
+        <source>Tensão equivalente de von Mises, das tensões principais.</source>
+        <translation>Von Mises equivalent stress, from the principal stresses.</translation>
+    </message>
+    <message>
+        <source>Tensão equivalente de Tresca: σ1 − σ3.</source>
+        <translation>Tresca equivalent stress: σ1 − σ3.</translation>
+    </message>
+    <message>
+        <source>A maior tensão de cisalhamento em qualquer plano: (σ1 − σ3)/2.</source>
+        <translation>Largest shear stress on any plane: (σ1 − σ3)/2.</translation>
+    </message>
+    <message>
+        <source>Fator de segurança de von Mises: a tensão de escoamento dividida pela tensão de von Mises.</source>
+        <translation>Von Mises safety factor: the yield stress divided by the von Mises stress.</translation>
+    </message>
+    <message>
+        <source>Fator de segurança de Tresca: a tensão de escoamento dividida pela tensão de Tresca.</source>
+        <translation>Tresca safety factor: the yield stress divided by the Tresca stress.</translation>
+    </message>
+    <message>
+        <source>Deformação principal ε1, a maior das três.</source>
+        <translation>Principal strain ε1, the largest of the three.</translation>
+    </message>
+    <message>
+        <source>Deformação principal ε2, a intermediária.</source>
+        <translation>Principal strain ε2, the middle one.</translation>
+    </message>
+    <message>
+        <source>Deformação principal ε3, a menor das três.</source>
+        <translation>Principal strain ε3, the smallest of the three.</translation>
+    </message>
+    <message>
+        <source>Deformação normal na direção da normal dada.</source>
+        <translation>Normal strain along the given normal.</translation>
+    </message>
+    <message>
+        <source>Distorção de engenharia entre a normal e a tangente dadas: 2·t·ε·n.</source>
+        <translation>Engineering shear strain between the given normal and tangent: 2·t·ε·n.</translation>
+    </message>
+    <message>
+        <source>Deformação normal octaédrica: a média das deformações principais.</source>
+        <translation>Octahedral normal strain: the mean of the principal strains.</translation>
+    </message>
+    <message>
+        <source>Distorção octaédrica (de engenharia), nos planos igualmente inclinados sobre as três direções principais.</source>
+        <translation>Octahedral (engineering) shear strain, on the planes equally inclined to the three principal directions.</translation>
+    </message>
+    <message>
+        <source>Primeiro invariante das deformações: ε1 + ε2 + ε3.</source>
+        <translation>First strain invariant: ε1 + ε2 + ε3.</translation>
+    </message>
+    <message>
+        <source>Segundo invariante das deformações: ε1·ε2 + ε2·ε3 + ε3·ε1.</source>
+        <translation>Second strain invariant: ε1·ε2 + ε2·ε3 + ε3·ε1.</translation>
+    </message>
+    <message>
+        <source>Terceiro invariante das deformações: ε1·ε2·ε3.</source>
+        <translation>Third strain invariant: ε1·ε2·ε3.</translation>
+    </message>
+    <message>
+        <source>Ângulos (graus) da normal do plano com as direções principais 1, 2, 3</source>
+        <translation>Angles (degrees) of the plane&apos;s normal with the principal directions 1, 2, 3</translation>
+    </message>
+    <message>
+        <source>Tensão de escoamento do material, opcional: com ela, os fatores de segurança.</source>
+        <translation>Yield stress of the material, optional: with it, the safety factors.</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>C&amp;alculate</translation>
     </message>
 </context>
 <context>

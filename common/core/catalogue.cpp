@@ -50,8 +50,8 @@ constexpr Twin kTwins[] = {
     {"Não foi possível escrever a saída.", "Could not write the output."},
 
     // triax/core: the boxes' captions as messages name them
-    {"alfa (x)", "alpha (x)"},
-    {"gama (z)", "gamma (z)"},
+    {"alfa (1)", "alpha (1)"},
+    {"gama (3)", "gamma (3)"},
     {"Gama XY", "Gamma XY"},
     {"Gama YZ", "Gamma YZ"},
     {"Gama XZ", "Gamma XZ"},

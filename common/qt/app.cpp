@@ -8,19 +8,44 @@
 #include <QTranslator>
 
 #include "common/core/numbers.h"
+#include "common/qt/file_dialogs.h"
 
 namespace resmat {
 
+namespace {
+
+// The locale of the language: the user's own when it is of that language
+// (Brazil or Portugal, Britain or America), else the language's usual one.
+// Dates, sizes and the descriptions of file types in the file dialogs
+// follow it; numbers of the calculations keep the user's decimal separator
+// (UseSystemDecimalSeparator).
+QLocale LocaleOf(Language language) {
+  const QLocale::Language wanted =
+      language == Language::English ? QLocale::English : QLocale::Portuguese;
+  // By its name: the system locale object itself may write dates in the
+  // form of another category of the settings than the one that named it.
+  const QLocale system(QLocale::system().name());
+  if (system.language() == wanted) return system;
+  return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                       : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+}  // namespace
+
 void UseLanguage(Language language) {
   SetLanguage(language);
+  QLocale::setDefault(LocaleOf(language));
   if (!QCoreApplication::instance()) return;
+  FitFileDialogs();
   // The English texts of the windows are built into every program (see
   // translations/resmat_en.ts); Portuguese is the texts as written. Qt's own
   // texts (the file dialog's buttons and labels, a message box's "OK") are
-  // English as written, so Portuguese takes them from Qt's translations.
+  // English as written, so Portuguese takes them from Qt's translations, and
+  // those Qt's catalogue lacks from ours (translations/qt_extra_pt_BR.ts).
   static QTranslator* ours = nullptr;
   static QTranslator* qts = nullptr;
-  for (QTranslator** translator : {&ours, &qts}) {
+  static QTranslator* qtExtra = nullptr;
+  for (QTranslator** translator : {&ours, &qts, &qtExtra}) {
     if (!*translator) continue;
     QCoreApplication::removeTranslator(*translator);
     delete *translator;
@@ -38,9 +63,11 @@ void UseLanguage(Language language) {
   };
   if (language == Language::English)
     install(ours, QStringLiteral("resmat_en.qm"), QStringLiteral(":/i18n"));
-  else
+  else {
     install(qts, QStringLiteral("qtbase_pt_BR.qm"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(qtExtra, QStringLiteral("qt_extra_pt_BR.qm"), QStringLiteral(":/i18n"));
+  }
 }
 
 void UseSystemDecimalSeparator() {

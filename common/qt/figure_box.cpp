@@ -18,10 +18,25 @@ void FigureBox::SetDrawer(Drawer drawer) {
   update();
 }
 
+void FigureBox::SetNotice(const QString& notice) {
+  if (notice == notice_) return;
+  notice_ = notice;
+  update();
+}
+
 void FigureBox::paintEvent(QPaintEvent*) {
   ++paintCount_;
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(background_));
+  if (!notice_.isEmpty()) {
+    constexpr int kMargin = 12;
+    painter.setPen(ToQColor(colors::WindowText));
+    painter.setFont(MapFont("arial", 10, true));
+    painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                     Qt::AlignCenter | Qt::TextWordWrap, notice_);
+    lastFault_.clear();
+    return;
+  }
   if (!drawer_) return;
   QtCanvas canvas(painter);
   lastFault_ = DrawGuarded(canvas, drawer_);

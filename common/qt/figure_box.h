@@ -2,6 +2,7 @@
 // A surface whose paint event draws a figure on a Canvas. A fault in the figure
 // is written inside it (see DrawGuarded) and kept for whoever asks.
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -17,6 +18,10 @@ class FigureBox : public QWidget {
   FigureBox(QWidget* parent, const char* name, Color background);
   void SetDrawer(Drawer drawer);
   const Drawer& GetDrawer() const { return drawer_; }
+  // While a notice is set the box shows it, centred, in place of the figure
+  // (the figure's results are old); an empty one brings the figure back.
+  void SetNotice(const QString& notice);
+  const QString& Notice() const { return notice_; }
   Color Background() const { return background_; }
   // The message of the last paint that failed, "" after one that did not.
   const std::string& LastFault() const { return lastFault_; }
@@ -27,6 +32,7 @@ class FigureBox : public QWidget {
 
  private:
   Drawer drawer_;
+  QString notice_;
   Color background_;
   std::string lastFault_;
   int paintCount_ = 0;

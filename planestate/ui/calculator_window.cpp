@@ -24,42 +24,58 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
     : QDialog(parent), calculator_(calculator), mohr_(mohr) {
   setFont(resmat::UiFont(8));
   resmat::SetBackground(this, resmat::colors::BtnFace);
+  rows_ = new resmat::CalculatorRows(this);
+  rows_->SetCalculate([this] { resmat::Guarded(this, [this] { onCalculate(); }); });
   copier_ = new resmat::ResultCopier(
-      this, [this] { return Lines(); }, Bold(8));
+      this, [this] { return rows_->Lines(); }, Bold(8));
 }
 
-resmat::CopiedLines CalculatorWindow::Lines() const {
-  const auto line = [this](const std::string& key, const QWidget* box) {
-    QString label = box->objectName();
-    label.replace(QLatin1String("Box"), QLatin1String("Label"));
-    return resmat::BoxLine({key, findChild<QLabel*>(label), box});
-  };
-  resmat::CopiedLines lines;
-  const std::vector<std::string>& keys = InputKeys(calculator_);
-  for (std::size_t i = 0; i < inputBoxes_.size(); ++i)
-    lines.push_back(line(keys[i], inputBoxes_[i]));
-  if (yieldBox_) lines.push_back(line(kYieldKey, yieldBox_));
-  for (resmat::CopiedLine& own : OwnLines()) lines.push_back(std::move(own));
-  for (const auto& [key, box] : resultBoxes_) lines.push_back(line(key, box));
-  return lines;
-}
-
-std::vector<QLineEdit*> CalculatorWindow::MakeInputs(const std::vector<const char*>& names) {
-  if (names.size() != Inputs(calculator_).size())
+std::vector<FieldGrid::Field> CalculatorWindow::MakeInputs(const std::vector<InputField>& fields) {
+  const auto& inputs = Inputs(calculator_);
+  if (fields.size() != inputs.size())
     throw std::logic_error("one input box per input of the calculation");
-  for (const char* name : names) inputBoxes_.push_back(resmat::MakeEdit(this, name, kInputDigits));
-  return inputBoxes_;
+  std::vector<FieldGrid::Field> made;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string role = fields[i].role;
+    QLineEdit* box = resmat::MakeEdit(this, (role + "Box").c_str(), kInputDigits);
+    QLabel* caption = resmat::MakeLabel(this, (role + "Label").c_str(),
+                                        QString::fromUtf8(resmat::Translate(inputs[i].caption)),
+                                        OnInput(fields[i].points, fields[i].text));
+    inputBoxes_.push_back(box);
+    rows_->AddInput({InputKeys(calculator_)[i], caption, box,
+                     QCoreApplication::translate(kResultContext, fields[i].tooltip)});
+    made.emplace_back(caption, box);
+  }
+  return made;
 }
 
-QLineEdit* CalculatorWindow::MakeYieldInput() {
+FieldGrid::Field CalculatorWindow::MakeYieldInput() {
   yieldBox_ = resmat::MakeEdit(this, "yieldStressBox", kInputDigits);
-  return yieldBox_;
+  QLabel* caption = resmat::MakeLabel(this, "yieldStressLabel",
+                                      QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)),
+                                      OnInput(8, resmat::colors::ActiveCaption));
+  rows_->AddInput({kYieldKey, caption, yieldBox_,
+                   tr("Tensão de escoamento do material, opcional: com ela, os fatores de "
+                      "segurança.")});
+  return {caption, yieldBox_};
 }
 
-QLabel* CalculatorWindow::MakeYieldCaption() {
-  return resmat::MakeLabel(this, "yieldStressLabel",
-                           QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)),
-                           OnInput(8, resmat::colors::ActiveCaption));
+void CalculatorWindow::DeclareResults(const std::vector<ResultField>& fields,
+                                      const ResultControls& controls) {
+  for (const ResultField& f : fields) {
+    const FieldGrid::Field& field = controls.byKey.at(f.key);
+    rows_->AddResult(
+        {f.key, field.first, field.second, QCoreApplication::translate(kResultContext, f.tooltip)});
+  }
+}
+
+void CalculatorWindow::SetTabOrder(const std::vector<QWidget*>& inputs,
+                                   const std::vector<QWidget*>& buttons) {
+  std::vector<QWidget*> order = inputs;
+  order.insert(order.end(), buttons.begin(), buttons.end());
+  order.push_back(copier_->Button());
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  order.front()->setFocus();
 }
 
 void CalculatorWindow::ShowDefaults() {
@@ -87,22 +103,29 @@ void CalculatorWindow::TypeInputs(const std::vector<std::string>& texts) {
 }
 
 void CalculatorWindow::ClearResults() {
-  resmat::WriteResults({}, resultBoxes_);
+  resmat::WriteResults({}, rows_->Results());
   lastCalculation_.reset();
+  rows_->Cleared();
 }
 
 bool CalculatorWindow::onCalculate() {
   std::vector<std::string> texts;
   for (const QLineEdit* box : inputBoxes_) texts.push_back(resmat::ToStd(box->text()));
   const Calculation calculation = Calculate(calculator_, texts, Options());
-  resmat::WriteResults(calculation.results, resultBoxes_);
+  resmat::WriteResults(calculation.results, rows_->Results());
   lastCalculation_ = calculation.figure;
+  rows_->Calculated();
   if (calculation.fault.empty()) return true;
   resmat::ReportFault(this, resmat::ToQ(calculation.fault));
   return false;
 }
 
-void CalculatorWindow::onGraphics() { mohr_->Open(lastCalculation_); }
+void CalculatorWindow::onGraphics() {
+  // Results of inputs changed since are not drawn: the figure says so.
+  const bool old = rows_->Old();
+  mohr_->Figure()->SetNotice(old ? resmat::CalculatorRows::OldResultsText() : QString());
+  mohr_->Open(old ? std::nullopt : lastCalculation_);
+}
 
 void CalculatorWindow::Connect(QPushButton* calculate, QPushButton* graphics) {
   connect(calculate, &QPushButton::clicked, this,

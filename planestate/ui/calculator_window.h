@@ -11,15 +11,27 @@
 #include <string>
 #include <vector>
 
+#include "common/qt/calculator_rows.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
+#include "planestate/ui/window_parts.h"
 
 namespace planestate {
 
 class MohrWindow;
+
+// An input of a calculator: the role that names its box "<role>Box" and its
+// caption "<role>Label", the caption's size and colour, and the sentence
+// that says what it is (marked with QT_TRANSLATE_NOOP in kResultContext).
+struct InputField {
+  const char* role;
+  const char* tooltip;
+  int points;
+  resmat::Color text;
+};
 
 class CalculatorWindow : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(planestate::CalculatorWindow)
@@ -41,41 +53,43 @@ class CalculatorWindow : public QDialog {
   // "Calcular": false after a fault, which is reported. The result groups the
   // calculation did not reach are emptied.
   bool onCalculate();
-  // "Gráficos": the Mohr window with the state of the last calculation.
+  // "Gráficos": the Mohr window with the state of the last calculation, or
+  // with the notice that it is old once an input changed.
   void onGraphics();
 
   const std::optional<PlaneStateData>& LastCalculation() const { return lastCalculation_; }
   resmat::ResultCopier* ResultsCopier() const { return copier_; }
+  // Every input and result the window declares.
+  const resmat::CalculatorRows* Rows() const { return rows_; }
 
  protected:
-  // Builds the input boxes in the order of reading; `names` are their object
-  // names.
-  std::vector<QLineEdit*> MakeInputs(const std::vector<const char*>& names);
-  // The optional yield stress box ("yieldStressBox"), empty by default, and
-  // its caption ("yieldStressLabel").
-  QLineEdit* MakeYieldInput();
-  QLabel* MakeYieldCaption();
+  // The declaration, for the rows of a window's own.
+  resmat::CalculatorRows* OwnRows() { return rows_; }
+  // Builds the input boxes and their captions (captions in the calculation's
+  // words) in the order of reading, and declares them.
+  std::vector<FieldGrid::Field> MakeInputs(const std::vector<InputField>& fields);
+  // The optional yield stress box ("yieldStressBox"), empty by default, with
+  // its caption ("yieldStressLabel"), declared after the inputs.
+  FieldGrid::Field MakeYieldInput();
+  // Declares the results, in the order of `fields`, after every input.
+  void DeclareResults(const std::vector<ResultField>& fields, const ResultControls& controls);
   // The options as the window's controls hold them.
   virtual CalculationOptions Options() const;
   // Controls of the window's own to put back with the defaults.
   virtual void ShowOwnDefaults() {}
-  // The lines "Copiar resultados" gives the window's own controls, after the
-  // input boxes.
-  virtual resmat::CopiedLines OwnLines() const { return {}; }
-  // Every box by its key, each with the label named as the box is ("xBox",
-  // "xLabel"): the inputs, the yield stress, the window's own, the results.
-  resmat::CopiedLines Lines() const;
-  void SetResultBoxes(resmat::ResultBoxes boxes) { resultBoxes_ = std::move(boxes); }
   void ClearResults();
-  // "Calcular" and "Gráficos" run the calculator's handlers.
+  // "Calcular" and "Gráficos" run the calculator's handlers; so does Enter
+  // in an input.
   void Connect(QPushButton* calculate, QPushButton* graphics);
+  // The tab order: every input in reading order, then the buttons.
+  void SetTabOrder(const std::vector<QWidget*>& inputs, const std::vector<QWidget*>& buttons);
 
  private:
   Calculator calculator_;
   MohrWindow* mohr_;
   std::vector<QLineEdit*> inputBoxes_;
   QLineEdit* yieldBox_ = nullptr;
-  resmat::ResultBoxes resultBoxes_;
+  resmat::CalculatorRows* rows_;
   resmat::ResultCopier* copier_;
   std::optional<PlaneStateData> lastCalculation_;
 };

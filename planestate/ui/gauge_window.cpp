@@ -40,59 +40,133 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   move(180, 100);
 
   std::vector<ResultField> fields = {
-      {"epsx", "epsX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsx"), 8, kStrainDigits},
-      {"epsz", "epsZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsz"), 8, kStrainDigits},
-      {"gamaxz", "gamaXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"), 8,
+      {"epsx", "epsX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsx"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação normal na direção x, na unidade das leituras."),
+       8, kStrainDigits},
+      {"epsz", "epsZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsz"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação normal na direção z, na unidade das leituras."),
+       8, kStrainDigits},
+      {"gamaxz", "gamaXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Distorção γxz entre as direções x e z, na unidade das leituras."),
+       8, kStrainDigits},
+      {"eps1", "eps1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps1"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação principal máxima ε1, na unidade das leituras."),
+       8, kStrainDigits},
+      {"eps2", "eps2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps2"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação principal mínima ε2, na unidade das leituras."),
+       8, kStrainDigits},
+      {"tetap", "tetaP", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta p"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Ângulo (graus) da direção principal de ε1 e σ1, medido como os ângulos "
+                         "dos extensômetros."),
+       8, kStrainDigits},
+      {"gamamax", "gamaMax", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama máx"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "A maior distorção no plano: ε1 − ε2."), 8,
        kStrainDigits},
-      {"eps1", "eps1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps1"), 8, kStrainDigits},
-      {"eps2", "eps2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps2"), 8, kStrainDigits},
-      {"tetap", "tetaP", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta p"), 8,
-       kStrainDigits},
-      {"gamamax", "gamaMax", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama máx"), 8,
-       kStrainDigits},
-      {"sigmax", "sigmaX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaX"), 8,
-       kStressDigits},
-      {"sigmaz", "sigmaZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaZ"), 8,
-       kStressDigits},
-      {"tauxz", "tauXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "TauXZ"), 8,
-       kStressDigits},
-      {"sigma1", "sigma1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 1"), 8,
-       kStressDigits},
-      {"sigma2", "sigma2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 2"), 8,
-       kStressDigits},
+      {"sigmax", "sigmaX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaX"),
+       QT_TRANSLATE_NOOP(
+           "planestate::CalculatorWindow",
+           "Tensão normal na direção x, pela lei de Hooke no estado plano de tensões."),
+       8, kStressDigits},
+      {"sigmaz", "sigmaZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "SigmaZ"),
+       QT_TRANSLATE_NOOP(
+           "planestate::CalculatorWindow",
+           "Tensão normal na direção z, pela lei de Hooke no estado plano de tensões."),
+       8, kStressDigits},
+      {"tauxz", "tauXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "TauXZ"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão de cisalhamento das faces x e z, pela lei de Hooke."),
+       8, kStressDigits},
+      {"sigma1", "sigma1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 1"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão principal σ1, a maior normal no plano."),
+       8, kStressDigits},
+      {"sigma2", "sigma2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 2"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão principal σ2, a menor normal no plano."),
+       8, kStressDigits},
   };
   for (const ResultField& f : EquivalentFields(8, 9)) fields.push_back(f);
   const ResultControls results = MakeResults(this, fields);
-  SetResultBoxes(results.boxes);
   const auto field = [&](const char* key) { return results.byKey.at(key); };
-  const auto box = [&](const char* key) { return results.Box(key); };
   const auto heading = [this](const char* name, const QString& text, int points,
                               resmat::Color color = colors::ActiveCaption) {
     return MakeLabel(this, name, text, OnResult(points, color));
   };
 
   // Left: the gauges, their readings and the material.
-  const auto& inputs = Inputs(Calculator::Gauges);
-  const auto caption = [&](const char* name, std::size_t input,
-                           resmat::Color text = colors::WindowText) {
-    return MakeLabel(this, name, QString::fromUtf8(resmat::Translate(inputs[input].caption)),
-                     OnInput(8, text));
-  };
-  const std::vector<QLineEdit*> in =
-      MakeInputs({"angleABox", "angleBBox", "angleCBox", "readingABox", "readingBBox",
-                  "readingCBox", "elasticModulusBox", "poissonRatioBox"});
-  angleBoxes_ = {in[0], in[1], in[2]};
+  const std::vector<FieldGrid::Field> in = MakeInputs({
+      {"angleA",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Direção do extensômetro a, em graus a partir do eixo x girando para −z, "
+                         "como o ângulo do plano na calculadora usual."),
+       8, colors::WindowText},
+      {"angleB",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Direção do extensômetro b, em graus a partir do eixo x girando para −z, "
+                         "como o ângulo do plano na calculadora usual."),
+       8, colors::WindowText},
+      {"angleC",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Direção do extensômetro c, em graus a partir do eixo x girando para −z, "
+                         "como o ângulo do plano na calculadora usual."),
+       8, colors::WindowText},
+      {"readingA",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Leitura do extensômetro a: a deformação normal na sua direção, na "
+                         "unidade escolhida abaixo."),
+       8, colors::WindowText},
+      {"readingB",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Leitura do extensômetro b: a deformação normal na sua direção, na "
+                         "unidade escolhida abaixo."),
+       8, colors::WindowText},
+      {"readingC",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Leitura do extensômetro c: a deformação normal na sua direção, na "
+                         "unidade escolhida abaixo."),
+       8, colors::WindowText},
+      {"elasticModulus",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Módulo de elasticidade E: as tensões saem na sua unidade."),
+       8, colors::ActiveCaption},
+      {"poissonRatio",
+       QT_TRANSLATE_NOOP(
+           "planestate::CalculatorWindow",
+           "Coeficiente de Poisson ν: a contração transversal sobre a extensão longitudinal."),
+       8, colors::ActiveCaption},
+  });
+  angleBoxes_ = {static_cast<QLineEdit*>(in[0].second), static_cast<QLineEdit*>(in[1].second),
+                 static_cast<QLineEdit*>(in[2].second)};
   const resmat::Look bold = Bold(8);
   rectangularButton_ = MakeButton(this, "rectangularPresetButton", QStringLiteral("0/45/90"),
                                   ButtonKind::Plain, bold);
   deltaButton_ =
       MakeButton(this, "deltaPresetButton", QStringLiteral("0/60/120"), ButtonKind::Plain, bold);
+  rectangularButton_->setToolTip(tr("Os ângulos de uma roseta retangular: 0, 45 e 90 graus."));
+  deltaButton_->setToolTip(tr("Os ângulos de uma roseta delta: 0, 60 e 120 graus."));
   strainButton_ = MakeRadio(this, "strainUnitButton", tr("deformação"));
   microstrainButton_ = MakeRadio(this, "microstrainUnitButton", tr("microdeformação (×10⁻⁶)"));
   auto* units = new QButtonGroup(this);
   units->addButton(strainButton_);
   units->addButton(microstrainButton_);
-  QLineEdit* yield = MakeYieldInput();
+  auto* unitLabel = MakeLabel(this, "unitLabel", tr("Leituras em"), OnInput(8, colors::WindowText));
+  const FieldGrid::Field yield = MakeYieldInput();
+  // The unit of the readings: copied as the checked choice reads.
+  const QString unitTip =
+      tr("Unidade das leituras: deformação pura ou microdeformação (milionésimos).");
+  OwnRows()->AddInput(
+      {kUnitKey, unitLabel, strainButton_, unitTip, [this] {
+         return (microstrainButton_->isChecked() ? microstrainButton_ : strainButton_)->text();
+       }});
+  microstrainButton_->setToolTip(unitTip);
+  OwnRows()->Watch(microstrainButton_);
+  DeclareResults(fields, results);
 
   auto* leftGrid = new QGridLayout;
   FieldGrid left(leftGrid);
@@ -102,9 +176,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
                          OnInput(10, colors::WindowText)));
   left.Heading(MakeLabel(this, "angleHeading", tr("Ângulos dos extensômetros (graus)"),
                          OnInput(8, colors::WindowText)));
-  left.Row({{caption("angleALabel", 0), in[0]},
-            {caption("angleBLabel", 1), in[1]},
-            {caption("angleCLabel", 2), in[2]}});
+  left.Row({in[0], in[1], in[2]});
   auto* presets = new QHBoxLayout;
   presets->addStretch();
   presets->addWidget(rectangularButton_);
@@ -113,19 +185,16 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   left.Line(presets);
   left.Heading(MakeLabel(this, "readingHeading", tr("Leituras dos extensômetros"),
                          OnInput(8, colors::WindowText)));
-  left.Row({{caption("readingALabel", 3), in[3]},
-            {caption("readingBLabel", 4), in[4]},
-            {caption("readingCLabel", 5), in[5]}});
+  left.Row({in[3], in[4], in[5]});
   auto* unitLine = new QHBoxLayout;
-  unitLine->addWidget(
-      MakeLabel(this, "unitLabel", tr("Leituras em"), OnInput(8, colors::WindowText)));
+  unitLine->addWidget(unitLabel);
   unitLine->addWidget(strainButton_);
   unitLine->addWidget(microstrainButton_);
   unitLine->addStretch();
   left.Line(unitLine);
-  left.WideCaption(caption("elasticModulusLabel", 6, colors::ActiveCaption), in[6], 3);
-  left.WideCaption(caption("poissonRatioLabel", 7, colors::ActiveCaption), in[7], 3);
-  left.WideCaption(MakeYieldCaption(), yield, 3);
+  left.WideCaption(in[6].first, in[6].second, 3);
+  left.WideCaption(in[7].first, in[7].second, 3);
+  left.WideCaption(yield.first, yield.second, 3);
   left.Heading(heading("strainHeading", tr("Deformações nas direções x e z"), 8));
   left.Row({field("epsx"), field("epsz"), field("gamaxz")});
   left.Heading(heading("principalStrainHeading", tr("Deformações principais"), 8));
@@ -137,7 +206,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   left.Stretch();
 
   // Right: the stresses, then the buttons.
-  calculateButton_ = MakeButton(this, "calculateButton", tr("Calcular"), ButtonKind::Plain,
+  calculateButton_ = MakeButton(this, "calculateButton", tr("&Calcular"), ButtonKind::Plain,
                                 Bold(8, colors::Highlight));
   closeButton_ = MakeButton(this, "closeButton", tr("&Fechar"), ButtonKind::Close, bold);
   graphicsButton_ = MakeButton(this, "graphicsButton", tr("Gráficos"), ButtonKind::Plain, bold);
@@ -161,29 +230,23 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   right.Stretch();
   right.Line(buttons);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(leftGrid);
-  layout->addSpacing(12);
-  layout->addLayout(rightGrid);
+  auto* sides = new QHBoxLayout;
+  sides->addLayout(leftGrid);
+  sides->addSpacing(12);
+  sides->addLayout(rightGrid);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(sides);
+  layout->addWidget(OwnRows()->Notice(), 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* order[] = {
-      in[0],         in[1],         in[2],         rectangularButton_, deltaButton_,
-      in[3],         in[4],         in[5],         strainButton_,      microstrainButton_,
-      in[6],         in[7],         yield,         calculateButton_,   graphicsButton_,
-      returnButton_, closeButton_,  box("epsx"),   box("epsz"),        box("gamaxz"),
-      box("eps1"),   box("eps2"),   box("tetap"),  box("gamamax"),     box("sigmax"),
-      box("sigmaz"), box("tauxz"),  box("sigma1"), box("sigma2"),      box("vonmises"),
-      box("tresca"), box("tauabs"), box("nvm"),    box("ntresca")};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  setTabOrder(order[std::size(order) - 1], ResultsCopier()->Button());
-  calculateButton_->setFocus();
+  SetTabOrder({in[0].second, in[1].second, in[2].second, rectangularButton_, deltaButton_,
+               in[3].second, in[4].second, in[5].second, strainButton_, microstrainButton_,
+               in[6].second, in[7].second, yield.second},
+              {calculateButton_, closeButton_, graphicsButton_, returnButton_});
 
   Connect(calculateButton_, graphicsButton_);
   connect(rectangularButton_, &QPushButton::clicked, this, [this] { onPreset(kRectangular); });
   connect(deltaButton_, &QPushButton::clicked, this, [this] { onPreset(kDelta); });
-  // The strains on view are in the unit they were read in.
-  connect(microstrainButton_, &QRadioButton::toggled, this, [this] { ClearResults(); });
   connect(returnButton_, &QPushButton::clicked, this, [this] { close(); });
   connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
   ShowOwnDefaults();
@@ -193,12 +256,6 @@ void GaugeWindow::onPreset(const std::array<const char*, 3>& angles) {
   for (std::size_t i = 0; i < angles.size(); ++i)
     angleBoxes_[i]->setText(resmat::ToQ(resmat::LocalizeDefault(angles[i])));
   ClearResults();
-}
-
-resmat::CopiedLines GaugeWindow::OwnLines() const {
-  resmat::CopiedLine unit = resmat::BoxLine({kUnitKey, findChild<QLabel*>("unitLabel"), nullptr});
-  unit.value = (microstrainButton_->isChecked() ? microstrainButton_ : strainButton_)->text();
-  return {unit};
 }
 
 void GaugeWindow::ShowOwnDefaults() { microstrainButton_->setChecked(true); }

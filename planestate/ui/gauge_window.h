@@ -25,8 +25,6 @@ class GaugeWindow : public CalculatorWindow {
  protected:
   CalculationOptions Options() const override;
   void ShowOwnDefaults() override;
-  // The unit of the readings, as the checked choice reads.
-  resmat::CopiedLines OwnLines() const override;
 
  private:
   std::array<QLineEdit*, 3> angleBoxes_{};

@@ -23,34 +23,53 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   move(193, 106);
 
   // Inputs.
-  const auto& inputs = Inputs(Calculator::PlaneState);
-  const auto caption = [&](const char* name, std::size_t input, int points, resmat::Color text) {
-    return MakeLabel(this, name, QString::fromUtf8(resmat::Translate(inputs[input].caption)),
-                     OnInput(points, text));
-  };
-  const std::vector<QLineEdit*> in =
-      MakeInputs({"sigmaXBox", "sigmaZBox", "tauXZBox", "planeAngleBox", "elasticModulusBox",
-                  "poissonRatioBox"});
+  const std::vector<FieldGrid::Field> in = MakeInputs({
+      {"sigmaX",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão normal na face x, perpendicular ao eixo x (tração positiva)."),
+       8, colors::ActiveCaption},
+      {"sigmaZ",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão normal na face z, perpendicular ao eixo z (tração positiva)."),
+       8, colors::ActiveCaption},
+      {"tauXZ",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão de cisalhamento das faces x e z: positiva no sentido +z na face "
+                         "de normal +x."),
+       8, colors::ActiveCaption},
+      {"planeAngle",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Ângulo do plano dado com o eixo z, em graus: 0 é a face x, e a normal "
+                         "do plano gira de +x para −z (para cima no desenho) quando ele cresce."),
+       8, colors::WindowText},
+      {"elasticModulus",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Módulo de elasticidade E, na unidade das tensões."),
+       8, colors::WindowText},
+      {"poissonRatio",
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Coeficiente de Poisson ν: a contração transversal sobre a extensão "
+                         "longitudinal."),
+       8, colors::WindowText},
+  });
   auto* inputGrid = new QGridLayout;
   FieldGrid inputFields(inputGrid);
   inputFields.Heading(
       MakeLabel(this, "inputHeading", tr("Dados de entrada"), OnInput(12, colors::ActiveCaption)));
   inputFields.Heading(
       MakeLabel(this, "stateHeading", tr("Estado plano"), OnInput(10, colors::WindowText)));
-  inputFields.Row({{caption("sigmaXLabel", 0, 8, colors::ActiveCaption), in[0]},
-                   {caption("sigmaZLabel", 1, 8, colors::ActiveCaption), in[1]},
-                   {caption("tauXZLabel", 2, 8, colors::ActiveCaption), in[2]}});
+  inputFields.Row({in[0], in[1], in[2]});
   inputFields.CaptionBeforeField(MakeLabel(this, "planeAngleHeading", tr("Ângulo do plano (graus)"),
                                            OnInput(9, colors::WindowText)),
-                                 {caption("planeAngleLabel", 3, 8, colors::WindowText), in[3]}, 5);
-  inputFields.WideCaption(caption("elasticModulusLabel", 4, 8, colors::WindowText), in[4], 3);
-  inputFields.WideCaption(caption("poissonRatioLabel", 5, 8, colors::WindowText), in[5], 3);
-  QLineEdit* yield = MakeYieldInput();
-  inputFields.WideCaption(MakeYieldCaption(), yield, 3);
+                                 in[3], 5);
+  inputFields.WideCaption(in[4].first, in[4].second, 3);
+  inputFields.WideCaption(in[5].first, in[5].second, 3);
+  const FieldGrid::Field yield = MakeYieldInput();
+  inputFields.WideCaption(yield.first, yield.second, 3);
 
   // Buttons.
   const resmat::Look bold = Bold(8);
-  calculateButton_ = MakeButton(this, "calculateButton", tr("Calcular"), ButtonKind::Plain,
+  calculateButton_ = MakeButton(this, "calculateButton", tr("&Calcular"), ButtonKind::Plain,
                                 Bold(8, colors::Highlight));
   graphicsButton_ = MakeButton(this, "graphicsButton", tr("Gráficos"), ButtonKind::Plain, bold);
   returnButton_ = MakeButton(this, "returnButton", tr("&Retornar"), ButtonKind::Retry, bold);
@@ -64,36 +83,66 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
 
   // Results: the stresses on the left, the strains on the right.
   std::vector<ResultField> fields = {
-      {"sigma1", "sigma1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 1"), 10,
-       kStressDigits},
-      {"sigma2", "sigma2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 2"), 10,
-       kStressDigits},
-      {"teta1", "teta1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta1"), 10,
-       kStressDigits},
-      {"teta2", "teta2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta2"), 10,
-       kStressDigits},
-      {"sigma", "planeSigma", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma"), 10,
-       kStressDigits},
-      {"tau", "planeTau", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tau"), 10,
-       kStressDigits},
+      {"sigma1", "sigma1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 1"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão principal σ1, a maior normal no plano."),
+       10, kStressDigits},
+      {"sigma2", "sigma2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma 2"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão principal σ2, a menor normal no plano."),
+       10, kStressDigits},
+      {"teta1", "teta1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta1"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Ângulo (graus) do plano em que atua σ1, medido como o ângulo do plano "
+                         "dado."),
+       10, kStressDigits},
+      {"teta2", "teta2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "teta2"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Ângulo (graus) do plano em que atua σ2, medido como o ângulo do plano "
+                         "dado."),
+       10, kStressDigits},
+      {"sigma", "planeSigma", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Sigma"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão normal no plano dado (tração positiva)."),
+       10, kStressDigits},
+      {"tau", "planeTau", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tau"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão de cisalhamento no plano dado; com o ângulo 0 é a TauXZ."),
+       10, kStressDigits},
       {"taumax", "maxShear",
-       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tensão tangencial máxima"), 11,
-       kStressDigits},
-      {"epsx", "epsX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsx"), 8, kStrainDigits},
-      {"epsz", "epsZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsz"), 8, kStrainDigits},
-      {"gamaxz", "gamaXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"), 8,
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tensão tangencial máxima"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "A maior tensão de cisalhamento no plano: (σ1 − σ2)/2."),
+       11, kStressDigits},
+      {"epsx", "epsX", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsx"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação normal na direção x (lei de Hooke)."),
+       8, kStrainDigits},
+      {"epsz", "epsZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsz"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação normal na direção z (lei de Hooke)."),
+       8, kStrainDigits},
+      {"gamaxz", "gamaXZ", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Distorção γxz entre as direções x e z, com o sinal de TauXZ."),
+       8, kStrainDigits},
+      {"epsilon", "planeEps", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsilon"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Deformação normal na direção da normal do plano dado."),
+       10, kStrainDigits},
+      {"gama", "planeGama", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Distorção do plano dado."), 10,
        kStrainDigits},
-      {"epsilon", "planeEps", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Epsilon"), 10,
-       kStrainDigits},
-      {"gama", "planeGama", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Gama"), 10,
-       kStrainDigits},
-      {"eps1", "eps1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps1"), 10,
-       kStrainDigits},
-      {"eps2", "eps2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps2"), 10,
-       kStrainDigits},
+      {"eps1", "eps1", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps1"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Deformação principal na direção de σ1."),
+       10, kStrainDigits},
+      {"eps2", "eps2", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Eps2"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Deformação principal na direção de σ2."),
+       10, kStrainDigits},
   };
   for (const ResultField& f : EquivalentFields(10, 11)) fields.push_back(f);
   const ResultControls results = MakeResults(this, fields);
+  DeclareResults(fields, results);
   const auto heading = [this](const char* name, const QString& text,
                               resmat::Color color = colors::ActiveCaption) {
     return MakeLabel(this, name, text, OnResult(11, color));
@@ -122,7 +171,6 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   strains.Heading(heading("planeStrainHeading", tr("Deformações na direção dada")));
   strains.Row({field("epsilon"), field("gama")});
   strains.Stretch();
-  SetResultBoxes(results.boxes);
 
   auto* top = new QHBoxLayout;
   top->addLayout(inputGrid);
@@ -137,19 +185,13 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   layout->addLayout(top);
   layout->addWidget(MakeLabel(this, "resultsHeading", tr("Resultados"), OnResult(12)), 0,
                     Qt::AlignHCenter);
+  layout->addWidget(OwnRows()->Notice(), 0, Qt::AlignHCenter);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* order[] = {
-      in[0],           in[1],         in[2],          in[3],         calculateButton_,
-      returnButton_,   closeButton_,  box("sigma1"),  box("sigma2"), box("teta1"),
-      box("teta2"),    box("taumax"), box("sigma"),   box("tau"),    graphicsButton_,
-      box("eps1"),     box("eps2"),   in[4],          in[5],         box("epsx"),
-      box("epsz"),     box("gamaxz"), box("epsilon"), box("gama"),   yield,
-      box("vonmises"), box("tresca"), box("tauabs"),  box("nvm"),    box("ntresca")};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  setTabOrder(order[std::size(order) - 1], ResultsCopier()->Button());
-  order[0]->setFocus();
+  SetTabOrder({in[0].second, in[1].second, in[2].second, in[3].second, in[4].second, in[5].second,
+               yield.second},
+              {calculateButton_, graphicsButton_, returnButton_, closeButton_});
 
   Connect(calculateButton_, graphicsButton_);
   connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });

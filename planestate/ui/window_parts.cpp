@@ -59,15 +59,29 @@ ResultControls MakeResults(QWidget* parent, const std::vector<ResultField>& fiel
 std::vector<ResultField> EquivalentFields(int points, int widePoints) {
   return {
       {"vonmises", "vonMises", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "von Mises"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão equivalente de von Mises, das tensões principais."),
        points, kStressDigits},
-      {"tresca", "tresca", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tresca"), points,
-       kStressDigits},
+      {"tresca", "tresca", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tresca"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Tensão equivalente de Tresca: a maior diferença entre as tensões "
+                         "principais, contando a nula fora do plano."),
+       points, kStressDigits},
       {"tauabs", "absMaxShear",
        QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tensão tangencial máxima absoluta"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "A maior tensão de cisalhamento em qualquer plano, também fora do "
+                         "plano da chapa: metade da tensão de Tresca."),
        widePoints, kStressDigits},
       {"nvm", "vonMisesFactor", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "von Mises"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Fator de segurança de von Mises: a tensão de escoamento dividida pela "
+                         "tensão de von Mises."),
        points, kStressDigits},
       {"ntresca", "trescaFactor", QT_TRANSLATE_NOOP("planestate::CalculatorWindow", "Tresca"),
+       QT_TRANSLATE_NOOP("planestate::CalculatorWindow",
+                         "Fator de segurança de Tresca: a tensão de escoamento dividida pela "
+                         "tensão de Tresca."),
        points, kStressDigits},
   };
 }

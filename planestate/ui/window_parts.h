@@ -56,13 +56,15 @@ class FieldGrid {
 };
 
 // A result of a calculator: the key of its text, the role that names its
-// box "<role>Box" and caption "<role>Label", the caption's text and size, and
-// the digits its box has room for before it grows. The captions are marked
-// with QT_TRANSLATE_NOOP in the context kResultContext and shown translated.
+// box "<role>Box" and caption "<role>Label", the caption's text, the sentence
+// that says what it is, the caption's size, and the digits its box has room
+// for before it grows. Captions and sentences are marked with
+// QT_TRANSLATE_NOOP in the context kResultContext and shown translated.
 struct ResultField {
   const char* key;
   const char* role;
   const char* caption;
+  const char* tooltip;
   int points;
   int digits;
 };

@@ -178,7 +178,7 @@ WidgetTexts VisibleTexts(QWidget* window) {
 bool IsSymbol(const QString& text) {
   static const QRegularExpression symbol(QStringLiteral(
       "^((Sigma|Tau|Epsilon|Eps)( ?([xyzXYZ]{1,2}|[1-3]|[A-Ca-c]))?|[a-zA-Z][xyz1-3]|"
-      "beta \\(y\\)|von Mises|Tresca|[0-9]+(/[0-9]+)+|ResMat)$"));
+      "beta \\(2\\)|von Mises|Tresca|[0-9]+(/[0-9]+)+|ResMat)$"));
   return symbol.match(text).hasMatch();
 }
 

@@ -118,7 +118,7 @@ TEST_F(PlaneStateEnglish, TitlesCaptionsAndButtons) {
   for (const auto& [calculator, title] : titles) {
     CalculatorWindow* window = opening.Start(calculator);
     EXPECT_EQ(window->windowTitle(), title);
-    EXPECT_EQ(Find<QAbstractButton>(window, "calculateButton")->text(), "Calculate");
+    EXPECT_EQ(Find<QAbstractButton>(window, "calculateButton")->text(), "C&alculate");
     EXPECT_EQ(Find<QAbstractButton>(window, "graphicsButton")->text(), "Graphs");
     EXPECT_EQ(Find<QAbstractButton>(window, "returnButton")->text(), "&Return");
     EXPECT_EQ(Find<QAbstractButton>(window, "closeButton")->text(), "&Close");

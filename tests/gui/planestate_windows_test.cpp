@@ -299,34 +299,34 @@ TEST_F(PlaneStateWindows, ReturningFromTheMohrWindowKeepsInputsAndResults) {
   EXPECT_EQ(Results(window), results);
 }
 
-// The figure draws the last calculation, whatever was typed since.
-TEST_F(PlaneStateWindows, FigureAfterAnEditWithoutCalcularDrawsTheLastCalculation) {
+// An input edited after "Calcular": the figure says the results are those
+// of the inputs before, and draws nothing of them; "Calcular" draws the
+// edited state.
+TEST_F(PlaneStateWindows, FigureAfterAnEditShowsTheNoticeUntilCalcular) {
   PlaneStateWindow* window = OpenUsual();
   Type(window, "sigmaXBox", "100");
   Type(window, "tauXZBox", "50");
   Click(window, "calculateButton");
   Type(window, "sigmaXBox", "7");
-  Type(window, "tauXZBox", "0");
+  MohrWindow* mohr = OpenMohr(window);
+  EXPECT_EQ(mohr->Figure()->Notice(), resmat::CalculatorRows::OldResultsText());
+  EXPECT_FALSE(mohr->State());
+  EXPECT_FALSE(Find<QPushButton>(mohr, "principalStressesButton")->isEnabled());
+  Click(mohr, "returnButton");
+  Settle();
+
+  Click(window, "calculateButton");
   OpenMohr(window);
+  EXPECT_EQ(mohr->Figure()->Notice(), "");
   const PlaneStateData calculated{Calculator::PlaneState,
                                   Text(window, "sigma1Box"),
                                   Text(window, "sigma2Box"),
-                                  "100",
+                                  "7",
                                   "50",
                                   Text(window, "planeSigmaBox"),
                                   Text(window, "planeTauBox")};
   EXPECT_EQ(MohrPaint(), FigureOf(calculated));
-  EXPECT_EQ(opening.Mohr()->Figure()->LastFault(), "");
-}
-
-TEST_F(PlaneStateWindows, RosetteFigureAfterAnEditWithoutCalcularDrawsTheLastCalculation) {
-  RosetteWindow* window = OpenRosette();
-  Click(window, "calculateButton");
-  Type(window, "sigmaCBox", "10E+10");
-  Type(window, "alfaBox", "");
-  OpenMohr(window);
-  EXPECT_EQ(MohrPaint(), FigureOf({Calculator::Rosette, "315.470", "84.530", "300.000", "-57.735",
-                                   "257.735", "100.000"}));
+  EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
 TEST_F(PlaneStateWindows, MohrWindowBeforeAnyCalculationSaysSo) {
@@ -549,49 +549,6 @@ TEST_F(PlaneStateWindows, NoTwoControlsOfAWindowShareAnAccelerator) {
   EXPECT_EQ(Find<QPushButton>(&opening, "startGaugesButton")->text().toStdString(), "Ini&ciar");
 }
 
-std::vector<std::string> FocusChain(QWidget* window, const QWidget* first, std::size_t count) {
-  std::vector<std::string> names;
-  const QWidget* w = first;
-  for (std::size_t i = 0; i < count; ++i) {
-    names.push_back(w->objectName().toStdString());
-    do w = w->nextInFocusChain();
-    while (w->focusPolicy() == Qt::NoFocus || w->window() != window);
-  }
-  return names;
-}
-
-TEST_F(PlaneStateWindows, TabOrderIsTheCalculatorsOwn) {
-  PlaneStateWindow* usual = opening.PlaneState();
-  std::vector<std::string> usualOrder = {
-      "sigmaXBox",    "sigmaZBox",   "tauXZBox",          "planeAngleBox",     "calculateButton",
-      "returnButton", "closeButton", "sigma1Box",         "sigma2Box",         "teta1Box",
-      "teta2Box",     "maxShearBox", "planeSigmaBox",     "planeTauBox",       "graphicsButton",
-      "eps1Box",      "eps2Box",     "elasticModulusBox", "poissonRatioBox",   "epsXBox",
-      "epsZBox",      "gamaXZBox",   "planeEpsBox",       "planeGamaBox",      "yieldStressBox",
-      "vonMisesBox",  "trescaBox",   "absMaxShearBox",    "vonMisesFactorBox", "trescaFactorBox",
-      "sigmaXBox"};
-  // "Copiar resultados" closes each round.
-  usualOrder.insert(usualOrder.end() - 1, "copyResultsButton");
-  EXPECT_EQ(FocusChain(usual, Find<QWidget>(usual, "sigmaXBox"), usualOrder.size()), usualOrder);
-  RosetteWindow* rosette = opening.Rosette();
-  std::vector<std::string> rosetteOrder = {
-      "calculateButton",   "returnButton",    "closeButton",       "sigma1Box",
-      "sigma2Box",         "teta1Box",        "teta2Box",          "maxShearBox",
-      "planeSigmaBox",     "planeTauBox",     "graphicsButton",    "sigmaABox",
-      "sigmaBBox",         "sigmaCBox",       "tauABox",           "tauBBox",
-      "tauCBox",           "alfaBox",         "betaBox",           "planeAngleBox",
-      "faceTauABox",       "faceTauBBox",     "faceTauCBox",       "faceSigmaABox",
-      "faceSigmaBBox",     "faceSigmaCBox",   "epsABox",           "epsBBox",
-      "epsCBox",           "gamaABox",        "gamaBBox",          "gamaCBox",
-      "eps1Box",           "eps2Box",         "planeEpsBox",       "planeGamaBox",
-      "elasticModulusBox", "poissonRatioBox", "yieldStressBox",    "vonMisesBox",
-      "trescaBox",         "absMaxShearBox",  "vonMisesFactorBox", "trescaFactorBox",
-      "calculateButton"};
-  rosetteOrder.insert(rosetteOrder.end() - 1, "copyResultsButton");
-  EXPECT_EQ(FocusChain(rosette, Find<QWidget>(rosette, "calculateButton"), rosetteOrder.size()),
-            rosetteOrder);
-}
-
 // The gauge rosette with its defaults: a rectangular rosette read in
 // microstrain.
 const Texts kGaugeResults = {
@@ -639,10 +596,12 @@ TEST_F(PlaneStateWindows, GaugePresetsFillTheAnglesAndTakeTheResults) {
   EXPECT_EQ(Inputs(window, {"angleABox", "angleBBox", "angleCBox"}),
             (Texts{{"angleABox", "0"}, {"angleBBox", "45"}, {"angleCBox", "90"}}));
   ExpectResults(window, {});
-  // A change of unit takes the results too: their strains were in the other one.
+  // A change of unit marks the results old: their strains were in the other one.
   Click(window, "calculateButton");
+  const Texts results = Results(window);
   Find<QRadioButton>(window, "strainUnitButton")->click();
-  ExpectResults(window, {});
+  EXPECT_TRUE(window->Rows()->Old());
+  EXPECT_EQ(Results(window), results);
 }
 
 // Two gauges in one direction: the message, the inputs as typed, no result

@@ -111,7 +111,7 @@ TEST_F(ThinwallEnglish, TitlesButtonsHeadingsAndViews) {
   MainWindow window;
   window.show();
   EXPECT_EQ(window.windowTitle(), "Thin-walled sections");
-  EXPECT_EQ(Find<QPushButton>(&window, "calculateButton")->text(), "Calculate");
+  EXPECT_EQ(Find<QPushButton>(&window, "calculateButton")->text(), "C&alculate");
   EXPECT_EQ(Find<QPushButton>(&window, "animateButton")->text(), "Animation");
   EXPECT_EQ(Find<QPushButton>(&window, "returnButton")->text(), "&Return");
   EXPECT_EQ(Find<QPushButton>(&window, "closeButton")->text(), "&Close");
@@ -120,11 +120,12 @@ TEST_F(ThinwallEnglish, TitlesButtonsHeadingsAndViews) {
   EXPECT_EQ(Find<QPushButton>(&window, "chooseFileButton")->toolTip(), "Choose the file");
   EXPECT_EQ(Find<QLabel>(&window, "segmentCountLabel")->text(), "Number of segments ");
   EXPECT_EQ(Find<QLabel>(&window, "areaLabel")->text(), "Area");
-  EXPECT_EQ(Find<QLabel>(&window, "shearCentreLabel")->text(), "S.C. coords. relative to the C.G.");
+  EXPECT_EQ(Find<QLabel>(&window, "shearCentreLabel")->text(),
+            "S.C. from the C.G.: ey along axis z, ez along axis y");
   auto* views = Find<QComboBox>(&window, "viewSelector");
   ASSERT_EQ(views->count(), 3);
   EXPECT_EQ(views->itemText(0), "Section");
-  EXPECT_EQ(views->itemText(1), "Shear flow");
+  EXPECT_EQ(views->itemText(1), "Shear stresses");
   EXPECT_EQ(views->itemText(2), "Sectorial area ω");
   auto* segments = Find<QTableWidget>(&window, "segmentTable");
   QStringList headings;

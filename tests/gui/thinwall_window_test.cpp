@@ -117,6 +117,10 @@ class ThinwallWindow : public ::testing::Test {
   bool ShowsNoSection() const {
     return window.Picture().Texts("Nenhuma seção calculada.").size() == 1;
   }
+  void LoadExample() {
+    const TempFile example("example_again.txt", ExampleFile());
+    Open(example.Path());
+  }
   void Open(const std::string& path) {
     Type(&window, "fileNameBox", path);
     Click(&window, "openButton");
@@ -340,27 +344,39 @@ TEST_F(ThinwallWindow, AnimacaoIsDisabledUntilACalculationExists) {
   EXPECT_TRUE(Button("animateButton")->isEnabled());
 }
 
-// The figures come from the last successful "Calcular", never from the
-// table as it has been edited since.
-TEST_F(ThinwallWindow, FiguresAfterAnEditWithoutCalcularShowTheCalculatedSection) {
+// An edit after "Calcular" marks the figures old at once: the drawing area
+// says so instead of drawing the section, nothing animates it, and the
+// view and "Salvar figura…" wait; "Calcular" draws the edited section.
+TEST_F(ThinwallWindow, AnEditReplacesTheFiguresByTheNoticeUntilCalcular) {
+  auto* area = Find<resmat::FigureBox>(&window, "drawingArea");
   Click(&window, "calculateButton");
   const std::vector<resmat::DrawOp> still = window.Picture().Ops();
-  Click(&window, "animateButton");
-  const std::vector<resmat::DrawOp> atRest = window.Picture().Ops();
+  EXPECT_EQ(area->Notice(), "");
   Click(&window, "returnButton");
   // The second arc made a straight wall, typed but not calculated.
   window.SetSegmentCell(10, 2, "r");
-  EXPECT_EQ(window.Picture().Ops().size(), still.size());
-  Click(&window, "animateButton");
-  ASSERT_EQ(window.Picture().Ops().size(), atRest.size());
-  for (std::size_t i = 0; i < atRest.size(); ++i)
-    EXPECT_EQ(window.Picture().Ops()[i].points, atRest[i].points) << i;
-  Click(&window, "returnButton");
-  ASSERT_EQ(window.Picture().Ops().size(), still.size());
-  for (std::size_t i = 0; i < still.size(); ++i)
-    EXPECT_EQ(window.Picture().Ops()[i].points, still[i].points) << i;
-  // Calculated, the edit does change the picture.
+  EXPECT_EQ(area->Notice(), resmat::CalculatorRows::OldResultsText());
+  EXPECT_FALSE(Button("animateButton")->isEnabled());
+  EXPECT_FALSE(Find<QComboBox>(&window, "viewSelector")->isEnabled());
+  EXPECT_FALSE(Button("saveFigureButton")->isEnabled());
+  EXPECT_FALSE(window.onAnimate());
+  EXPECT_FALSE(Timer()->isActive());
+  // Painted, the area shows the notice alone: no line of the section.
+  const QImage shown = Shown();
+  int dark = 0, olive = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      dark += c.lightness() < 60;
+      olive += c == resmat::ToQColor(palette::kWall);
+    }
+  EXPECT_GT(dark, 50);
+  EXPECT_EQ(olive, 0);
+
   Click(&window, "calculateButton");
+  EXPECT_EQ(area->Notice(), "");
+  EXPECT_TRUE(Button("animateButton")->isEnabled());
+  EXPECT_TRUE(Button("saveFigureButton")->isEnabled());
   EXPECT_LT(window.Picture().Ops().size(), still.size());
 }
 
@@ -385,6 +401,106 @@ TEST_F(ThinwallWindow, AbrirLoadsAFileThatCalcularComputes) {
   Click(&window, "calculateButton");
   EXPECT_EQ(window.StressRowCount(), 3);
   EXPECT_EQ(StressRow(1), kExampleRow1);
+}
+
+// A table filled at once by "Abrir" belongs to no result: the results are
+// emptied, not marked old, and the copy gives the file's section.
+TEST_F(ThinwallWindow, AbrirEmptiesTheResultsInsteadOfMarkingThem) {
+  const TempFile file("abrir.txt", kChannelFile);
+  for (const bool edited : {false, true}) {
+    Click(&window, "calculateButton");
+    Click(&window, "returnButton");
+    if (edited) Type(&window, "vyBox", "3");
+    EXPECT_EQ(window.Rows()->Old(), edited);
+    Open(file.Path());
+    EXPECT_FALSE(window.Rows()->HasResults());
+    EXPECT_FALSE(window.Rows()->Old());
+    EXPECT_FALSE(Find<QLabel>(&window, "oldResultsNotice")->isVisible());
+    EXPECT_EQ(Find<resmat::FigureBox>(&window, "drawingArea")->Notice(), "");
+    for (const char* box : {"areaBox", "iyBox", "iminBox"}) EXPECT_EQ(Text(&window, box), "");
+    ExpectNoShearCentreOrStresses();
+    EXPECT_TRUE(ShowsNoSection());
+    EXPECT_TRUE(Panel("inputPanel")->isVisible());
+    EXPECT_FALSE(Button("animateButton")->isEnabled());
+    resmat::testing::ResetClipboard();
+    Click(&window, "copyResultsButton");
+    const std::vector<resmat::testing::CopiedRow> rows = resmat::testing::ClipboardRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].value, "3");  // the channel's three segments
+    // The example again for the next round.
+    LoadExample();
+  }
+}
+
+// Enter in the file's name opens it; in the table it ends the cell's
+// editing and moves one row down, and calculates nothing.
+TEST_F(ThinwallWindow, EnterOpensTheNamedFileAndMovesDownTheTable) {
+  const TempFile file("enter.txt", kChannelFile);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* name = Find<QLineEdit>(&window, "fileNameBox");
+  Type(&window, "fileNameBox", file.Path());
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(Count()->value(), 3);
+  EXPECT_EQ(Cell(3, 1), "10");
+
+  auto* table = Find<QTableWidget>(&window, "segmentTable");
+  table->setFocus();
+  table->setCurrentCell(0, 3);
+  table->editItem(table->item(0, 3));
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, table);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "7.5");
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(Cell(3, 1), "7.5");
+  EXPECT_EQ(table->currentRow(), 1);
+  EXPECT_EQ(table->currentColumn(), 3);
+  EXPECT_EQ(QApplication::focusWidget(), table);  // the editor is closed
+  // Not editing: Enter moves down as well.
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_EQ(table->currentRow(), 2);
+  EXPECT_EQ(Text(&window, "areaBox"), "");
+}
+
+// Whatever shows, the panels and the drawing never overlap; a larger window
+// gives the segment table the room for all its columns and more rows.
+TEST_F(ThinwallWindow, NoPanelCoversTheDrawingAndALargerWindowGivesTheTableItsRoom) {
+  const auto expectApart = [this](const char* when) {
+    const QRect drawing = Panel("drawingArea")->geometry();
+    for (const char* panel : {"inputPanel", "resultsPanel"})
+      if (Panel(panel)->isVisible())
+        EXPECT_FALSE(Panel(panel)->geometry().intersects(drawing)) << panel << " " << when;
+    EXPECT_GE(drawing.width(), kLeftPartWidth) << when;
+    EXPECT_GE(drawing.height(), kAreaHeight) << when;
+  };
+  auto* table = Find<QTableWidget>(&window, "segmentTable");
+  const auto columnsInView = [table] {
+    int shown = 0;
+    for (int c = 0; c < table->columnCount(); ++c)
+      shown +=
+          table->columnViewportPosition(c) + table->columnWidth(c) <= table->viewport()->width();
+    return shown;
+  };
+  expectApart("at the opening size");
+  EXPECT_GE(columnsInView(), 6);
+  const int height = table->height();
+  Click(&window, "calculateButton");
+  expectApart("after Calcular");
+  Click(&window, "returnButton");
+  expectApart("after Retornar");
+
+  window.resize(window.size() + QSize(600, 400));
+  Settle();
+  expectApart("larger");
+  EXPECT_EQ(columnsInView(), 12);
+  EXPECT_GE(table->height(), height + 300);
+  Click(&window, "animateButton");
+  Settle();
+  // The animation has the whole width.
+  EXPECT_GE(Panel("drawingArea")->width(), window.width() - 10);
 }
 
 TEST_F(ThinwallWindow, AbrirWithAMissingOrBadFileChangesNothing) {
@@ -797,7 +913,7 @@ TEST_F(ThinwallWindow, TheSelectorShowsTheSectionTheShearFlowOrOmega) {
   EXPECT_FALSE(selector->isEnabled());  // nothing to show yet
   ASSERT_EQ(selector->count(), 3);
   EXPECT_EQ(selector->itemText(0).toStdString(), "Seção");
-  EXPECT_EQ(selector->itemText(1).toStdString(), "Fluxo de cisalhamento");
+  EXPECT_EQ(selector->itemText(1).toStdString(), "Tensões de cisalhamento");
   EXPECT_EQ(selector->itemText(2).toStdString(), "Área setorial ω");
   Click(&window, "calculateButton");
   EXPECT_TRUE(selector->isEnabled());

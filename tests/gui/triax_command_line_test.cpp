@@ -123,7 +123,7 @@ TEST(TriaxCommandLine, RefusedPlanePrintsEveryOtherResultThenTheMessage) {
       Program::Stress, Calc({"100", "100", "100", "0", "0", "0", "30", "30", "30", "0", "0", "0"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + cos²β + "
             "cos²γ = 2.2500, e deveria ser 1.\n");
   EXPECT_EQ(r.out,
             "sigma1\t100.000\nsigma2\t100.000\nsigma3\t100.000\n"
@@ -170,7 +170,7 @@ TEST(TriaxCommandLine, BadTextPrintsNothingAndNamesItsBox) {
   values[7] = "abc";
   const ProgramRun angle = RunInProcess(Program::Stress, Calc(values));
   EXPECT_EQ(angle.status, 1);
-  EXPECT_EQ(angle.err, "beta (y): 'abc' não é um número válido.\n");
+  EXPECT_EQ(angle.err, "beta (2): 'abc' não é um número válido.\n");
 }
 
 TEST(TriaxCommandLine, BadUsageExitsTwoWithTheUsage) {

@@ -98,7 +98,7 @@ TEST_P(TriaxEnglish, TitlesButtonsAndHeadings) {
   EXPECT_EQ(Find<QLabel>(w.opening.get(), "creditLabel")->text(), "ResMat Team");
   EXPECT_EQ(w.calc->windowTitle(),
             stress ? "Triaxial state of stress" : "Triaxial state of strain");
-  EXPECT_EQ(Find<QAbstractButton>(w.calc, "calculateButton")->text(), "Calculate");
+  EXPECT_EQ(Find<QAbstractButton>(w.calc, "calculateButton")->text(), "C&alculate");
   EXPECT_EQ(Find<QAbstractButton>(w.calc, "graphicsButton")->text(), "Graphs");
   EXPECT_EQ(Find<QAbstractButton>(w.calc, "returnButton")->text(), "&Return");
   EXPECT_EQ(Find<QAbstractButton>(w.calc, "closeButton")->text(), "&Close");
@@ -123,7 +123,7 @@ TEST_P(TriaxEnglish, BadTextIsNamedByItsEnglishCaption) {
   Click(w.calc, "calculateButton");
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0], GetParam() == Program::Stress
-                                      ? "alpha (x): 'abc' is not a valid number."
+                                      ? "alpha (1): 'abc' is not a valid number."
                                       : "Gamma YZ: 'abc' is not a valid number.");
 }
 
@@ -139,7 +139,7 @@ TEST_P(TriaxEnglish, RefusedInputSaysWhyInEnglish) {
   Click(w.calc, "calculateButton");
   EXPECT_EQ(recorder.messages,
             std::vector<std::string>{
-                stress ? "The angles alpha (x), beta (y) and gamma (z) are not those of one "
+                stress ? "The angles alpha (1), beta (2) and gamma (3) are not those of one "
                          "direction: cos²α + cos²β + cos²γ = 0.0000, and should be 1."
                        : "The unit vector n is zero."});
 }

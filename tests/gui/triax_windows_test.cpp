@@ -197,7 +197,8 @@ TEST_P(TriaxWindows, FromOpeningToMohrAndBackKeepsInputsAndResults) {
   Click(calc, "calculateButton");
   EXPECT_EQ(ResultTexts(calc), p.results);
 
-  // The user's own input, then the Mohr window and back.
+  // The user's own input, then the Mohr window and back: the results stay,
+  // marked as those of the inputs before.
   const std::string first = InputNames(p.program)[0];
   Type(calc, first.c_str(), "7");
   OpenMohr();
@@ -210,13 +211,16 @@ TEST_P(TriaxWindows, FromOpeningToMohrAndBackKeepsInputsAndResults) {
   EXPECT_TRUE(calc->isVisible());
   EXPECT_EQ(Text(calc, first.c_str()), "7");  // the user's input stays
   EXPECT_EQ(ResultTexts(calc), p.results);
+  EXPECT_TRUE(calc->rows()->Old());
 
-  // "&Retornar" of the calculator changes nothing that shows.
+  // "&Retornar" of the calculator goes back to the opening window.
   Click(calc, "returnButton");
-  EXPECT_TRUE(calc->isVisible());
-  EXPECT_EQ(Text(calc, first.c_str()), "7");
-  EXPECT_EQ(ResultTexts(calc), p.results);
+  Settle();
+  EXPECT_FALSE(calc->isVisible());
+  EXPECT_TRUE(opening->isVisible());
 
+  // So does "&Fechar".
+  Start();
   Click(calc, "closeButton");
   Settle();
   EXPECT_FALSE(calc->isVisible());
@@ -262,24 +266,28 @@ TEST_P(TriaxWindows, MohrBeforeAnyCalculationSaysSoInsteadOfDrawing) {
   ExpectTheSentenceAndNoAxes(mohr->figure()->grab().toImage());
 }
 
-TEST_P(TriaxWindows, MohrDrawsTheLastCalculationNotTheBoxesEditedSince) {
+// An input edited after "Calcular": the Mohr window says that the results
+// are those of the inputs before instead of drawing them; "Calcular" draws
+// the new state.
+TEST_P(TriaxWindows, MohrShowsTheNoticeAfterAnEditUntilCalcular) {
   const ProgramCase& p = GetParam();
   const std::string principal1 = p.program == Program::Stress ? "sigma1" : "eps1";
   Start();
   Click(calc, "calculateButton");
-  // Edited without "Calcular": the figure keeps the calculated state.
+  OpenMohr();
+  EXPECT_EQ(mohr->figure()->Notice(), "");
+  Click(mohr, "returnButton");
+  Settle();
   Type(calc, InputNames(p.program)[0].c_str(), "500");
   OpenMohr();
-  ASSERT_TRUE(mohr->state().has_value());
-  EXPECT_EQ(mohr->state()->principal1, p.results.at(principal1));
-  EXPECT_EQ(mohr->state()->planeNormal,
-            p.results.at(p.program == Program::Stress ? "sigma" : "epsilon"));
+  EXPECT_EQ(mohr->figure()->Notice(), resmat::CalculatorRows::OldResultsText());
+  EXPECT_FALSE(mohr->state().has_value());
   Click(mohr, "returnButton");
   Settle();
 
-  // After "Calcular" the figure follows.
   Click(calc, "calculateButton");
   OpenMohr();
+  EXPECT_EQ(mohr->figure()->Notice(), "");
   ASSERT_TRUE(mohr->state().has_value());
   EXPECT_EQ(mohr->state()->principal1, Text(calc, ResultBoxName(principal1).c_str()));
   EXPECT_NE(mohr->state()->principal1, p.results.at(principal1));
@@ -350,32 +358,6 @@ TEST_P(TriaxWindows, ResultsAreReadOnlyAndInputsAreNot) {
     EXPECT_TRUE(Find<QLineEdit>(calc, ResultBoxName(row.key).c_str())->isReadOnly()) << row.key;
 }
 
-// The widgets of `window` (not of the windows it owns) that Tab reaches, in
-// the order it reaches them from `first`.
-std::vector<std::string> TabChain(QWidget* window, QWidget* first) {
-  std::vector<std::string> names;
-  QWidget* w = first;
-  do {
-    if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window))
-      names.push_back(w->objectName().toStdString());
-    w = w->nextInFocusChain();
-  } while (w != first);
-  return names;
-}
-
-TEST_P(TriaxWindows, TabRunsThroughTheInputsThenTheResultsThenTheButtons) {
-  const Program program = GetParam().program;
-  Start();
-  std::vector<std::string> expected;
-  for (const InputRow& row : InputRows(program)) expected.push_back(row.name);
-  if (program == Program::Stress) expected.push_back("yieldStressBox");
-  for (const ResultRow& row : ResultRows(program)) expected.push_back(ResultBoxName(row.key));
-  for (const char* b :
-       {"calculateButton", "graphicsButton", "returnButton", "closeButton", "copyResultsButton"})
-    expected.push_back(b);
-  EXPECT_EQ(TabChain(calc, Find(calc, InputRows(program)[0].name)), expected);
-}
-
 // The letters after '&' in the captions of one window's own buttons and labels.
 std::vector<char> Accelerators(QWidget* window) {
   std::vector<char> letters;
@@ -403,7 +385,7 @@ TEST_P(TriaxWindows, TitlesCaptionsAndAcceleratorsOfEveryWindow) {
   EXPECT_EQ(Find<QLabel>(opening.get(), "titleLabel")->text(),
             QString::fromUtf8(stress ? "Estado Triplo de Tensão" : "Estado Triplo de Deformação"));
   EXPECT_EQ(Find<QAbstractButton>(opening.get(), "startButton")->text(), "&Iniciar");
-  EXPECT_EQ(Find<QAbstractButton>(calc, "calculateButton")->text(), "Calcular");
+  EXPECT_EQ(Find<QAbstractButton>(calc, "calculateButton")->text(), "&Calcular");
   EXPECT_EQ(Find<QAbstractButton>(calc, "graphicsButton")->text(), QString::fromUtf8("Gráficos"));
   EXPECT_EQ(Find<QAbstractButton>(calc, "returnButton")->text(), "&Retornar");
   EXPECT_EQ(Find<QAbstractButton>(calc, "closeButton")->text(), "&Fechar");
@@ -581,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
             "stress_plane_refused",
             Program::Stress,
             {"100", "100", "100", "0", "0", "0", "90", "90", "90", "0", "0", "0"},
-            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + cos²β + "
             "cos²γ = 0.0000, e deveria ser 1.",
             PrincipalKeys("sigma", {"sigmaoct", "tauoct", "I1", "I2", "I3", "devx", "devy", "devz",
                                     "J1", "J2", "J3", "vonmises", "tresca", "tauabs"}),

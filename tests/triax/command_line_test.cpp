@@ -96,7 +96,7 @@ TEST(Calculate, ARefusedPlaneLeavesOnlyThePlaneEmpty) {
   texts[3] = texts[4] = texts[5] = "0";
   const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
   EXPECT_EQ(fault,
-            "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+            "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + cos²β + "
             "cos²γ = 0.0000, e deveria ser 1.");
   // Every key of a whole calculation but sigma and tau, in the same order.
   std::string wholeFault;
@@ -228,8 +228,8 @@ TEST(RunBatch, ARefusedPlaneKeepsItsRowWithThePlaneEmpty) {
     ASSERT_EQ(row.size(), keys.size());
     ASSERT_EQ(whole.size(), keys.size());
     for (std::size_t i = 12; i < keys.size(); ++i) {
-      const bool plane = keys[i] == (stress ? "sigma" : "epsilon") ||
-                         keys[i] == (stress ? "tau" : "gama");
+      const bool plane =
+          keys[i] == (stress ? "sigma" : "epsilon") || keys[i] == (stress ? "tau" : "gama");
       EXPECT_EQ(row[i].empty(), plane) << keys[i];
       EXPECT_FALSE(whole[i].empty()) << keys[i];
       if (!plane) EXPECT_EQ(row[i], whole[i]) << keys[i];  // the same state

@@ -79,29 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
                       return FaultOf(Program::Stress, {"100", "100", "100", "0", "0", "0", "30",
                                                        "30", "30", "0", "0", "0"});
                     },
-                    "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + "
+                    "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + "
                     "cos²β + cos²γ = 2.2500, e deveria ser 1.",
-                    "The angles alpha (x), beta (y) and gamma (z) are not those of one direction: "
+                    "The angles alpha (1), beta (2) and gamma (3) are not those of one direction: "
                     "cos²α + cos²β + cos²γ = 2.2500, and should be 1."},
         MessageCase{"no_plane",
                     [] {
-                      return FaultOf(Program::Stress, {"1", "2", "3", "0", "0", "0", "0", "0", "0",
-                                                       "0", "0", "0"});
+                      return FaultOf(Program::Stress,
+                                     {"1", "2", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
                     },
-                    "Dê os ângulos ou o vetor normal do plano: alfa (x), beta (y), gama (z) e nx, "
+                    "Dê os ângulos ou o vetor normal do plano: alfa (1), beta (2), gama (3) e nx, "
                     "ny, nz são todos zero.",
-                    "Give the angles or the normal vector of the plane: alpha (x), beta (y), "
-                    "gamma (z) and nx, ny, nz are all zero."},
+                    "Give the angles or the normal vector of the plane: alpha (1), beta (2), "
+                    "gamma (3) and nx, ny, nz are all zero."},
         MessageCase{"plane_twice", [] { return FaultOf(Program::Stress, StressWith(10, "1")); },
-                    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (x), beta (y), "
-                    "gama (z) e nx, ny, nz têm valores diferentes de zero.",
-                    "Give the angles or the normal vector of the plane, not both: alpha (x), "
-                    "beta (y), gamma (z) and nx, ny, nz have non-zero values."},
+                    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (1), beta (2), "
+                    "gama (3) e nx, ny, nz têm valores diferentes de zero.",
+                    "Give the angles or the normal vector of the plane, not both: alpha (1), "
+                    "beta (2), gamma (3) and nx, ny, nz have non-zero values."},
         MessageCase{"tangent_not_perpendicular",
                     [] {
-                      return FaultOf(Program::Strain,
-                                     StrainWith({{6, "1"}, {7, "0"}, {8, "0"}, {kTx, "1"},
-                                                 {kTy, "1"}, {kTz, "0"}}));
+                      return FaultOf(
+                          Program::Strain,
+                          StrainWith(
+                              {{6, "1"}, {7, "0"}, {8, "0"}, {kTx, "1"}, {kTy, "1"}, {kTz, "0"}}));
                     },
                     "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
                     "ângulo entre eles é de 45.000 graus.",
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TauXY = 1.7e308, TauYZ = 0, TauZX = 0: Floating-point overflow."},
         MessageCase{"overflow_of_deviatoric_invariants",
                     [] {
-                      return FaultOf(Program::Stress, {"1e200", "0", "0", "0", "0", "0", "30",
-                                                       "80", "62.04", "0", "0", "0"});
+                      return FaultOf(Program::Stress, {"1e200", "0", "0", "0", "0", "0", "30", "80",
+                                                       "62.04", "0", "0", "0"});
                     },
                     "Não foi possível calcular os invariantes das tensões desviadoras (J1, J2, "
                     "J3) a partir de SigmaX = 1e200, SigmaY = 0, SigmaZ = 0, TauXY = 0, "
@@ -151,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Floating-point overflow."},
         MessageCase{"overflow_of_safety_factors",
                     [] {
-                      return FaultOf(Program::Stress,
-                                     {"0", "0", "0", "1e-320", "0", "0", "30", "80", "62.04", "0",
-                                      "0", "0"},
-                                     "1");
+                      return FaultOf(
+                          Program::Stress,
+                          {"0", "0", "0", "1e-320", "0", "0", "30", "80", "62.04", "0", "0", "0"},
+                          "1");
                     },
                     "Não foi possível calcular os fatores de segurança (nvm, ntresca) a partir de "
                     "SigmaX = 0, SigmaY = 0, SigmaZ = 0, TauXY = 1e-320, TauYZ = 0, TauZX = 0, "
@@ -178,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "SigmaX: 'abc' não é um número válido.",
                     "SigmaX: 'abc' is not a valid number."},
         MessageCase{"alfa", [] { return FaultOf(Program::Stress, StressWith(6, "x")); },
-                    "alfa (x): 'x' não é um número válido.",
-                    "alpha (x): 'x' is not a valid number."},
+                    "alfa (1): 'x' não é um número válido.",
+                    "alpha (1): 'x' is not a valid number."},
         MessageCase{"gama", [] { return FaultOf(Program::Stress, StressWith(8, "")); },
-                    "gama (z): '' não é um número válido.", "gamma (z): '' is not a valid number."},
+                    "gama (3): '' não é um número válido.", "gamma (3): '' is not a valid number."},
         MessageCase{"gama_xz",
                     [] {
                       return FaultOf(Program::Strain, StrainWith({{5, "1,5"}}));

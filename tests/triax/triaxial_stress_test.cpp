@@ -159,13 +159,13 @@ TEST_P(StressFault, KeepsTheGroupsItFinishedAndNamesTheFault) {
 }
 
 const std::string kNoPlane =
-    "Dê os ângulos ou o vetor normal do plano: alfa (x), beta (y), gama (z) e nx, ny, nz são "
+    "Dê os ângulos ou o vetor normal do plano: alfa (1), beta (2), gama (3) e nx, ny, nz são "
     "todos zero.";
 const std::string kPlaneTwice =
-    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (x), beta (y), gama (z) e nx, "
+    "Dê os ângulos ou o vetor normal do plano, não ambos: alfa (1), beta (2), gama (3) e nx, "
     "ny, nz têm valores diferentes de zero.";
 std::string NoDirection(const std::string& sum) {
-  return "Os ângulos alfa (x), beta (y) e gama (z) não são os de uma direção: cos²α + cos²β + "
+  return "Os ângulos alfa (1), beta (2) e gama (3) não são os de uma direção: cos²α + cos²β + "
          "cos²γ = " +
          sum + ", e deveria ser 1.";
 }

@@ -1,34 +1,31 @@
 #pragma once
-// The main window: the segment table and the loads (input panel, left), the
-// results (results panel, right), the drawing area beneath both panels, and
-// the animation that runs over the drawing.
+// The main window: the input panel (the segment table and the loads) on the
+// left, the drawing in the middle, the results panel on the right, and the
+// buttons below. No panel ever lies over the drawing: a panel that hides
+// gives the drawing its room, and the animation, with both hidden, runs over
+// the whole width.
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "common/core/recording_canvas.h"
+#include "common/qt/calculator_rows.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
-#include "common/qt/form.h"
 #include "common/qt/result_copier.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
 #include "thinwall/core/section_file.h"
-#include "thinwall/core/section_table.h"
+#include "thinwall/ui/file_controls.h"
 #include "thinwall/ui/file_name_dialog.h"
 #include "thinwall/ui/force_picture.h"
+#include "thinwall/ui/input_panel.h"
+#include "thinwall/ui/results_panel.h"
 
 namespace thinwall {
 
@@ -41,10 +38,12 @@ class MainWindow : public QWidget {
 
   // The handlers of the buttons and the timer. Those that can meet a fault
   // report it and return false.
-  bool onCalculate();  // "Calcular"
+  bool onCalculate();  // "&Calcular"; Enter in an input does the same
   bool onAnimate();    // "Animação"
-  bool onOpenFile();   // "Abrir"
-  bool onSaveFile();   // "Salvar"
+  // "Abrir" (and Enter in the file's name): the file's table, and no
+  // results, since they belonged to another section.
+  bool onOpenFile();
+  bool onSaveFile();  // "Salvar"
   // "…": the chosen file's name goes into the file-name box and is opened
   // as "Abrir" opens it. False when nothing was chosen or it did not open.
   bool onChooseFile();
@@ -60,6 +59,8 @@ class MainWindow : public QWidget {
   // "Salvar figura…" of the drawing area and "Copiar resultados".
   resmat::FigureSaver* DrawingSaver() const { return drawingSaver_; }
   resmat::ResultCopier* ResultsCopier() const { return copier_; }
+  // Every input and result the window declares.
+  const resmat::CalculatorRows* Rows() const { return rows_; }
 
   // Asks the user for an existing file, starting from the name in the box;
   // an empty name when the user cancels.
@@ -78,62 +79,39 @@ class MainWindow : public QWidget {
   std::string MaximumCell(int column, int row) const;
   int MaximumRowCount() const;
 
-  // What the drawing area shows after a calculation: "Seção", "Fluxo de
+  // What the drawing area shows after a calculation: "Seção", "Tensões de
   // cisalhamento" or "Área setorial ω".
   void ShowView(SectionView view);
   SectionView View() const;
 
  protected:
-  // A window made larger than it opens gives the drawing that much more room.
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The room the user added to the window beyond its smallest size.
-  QSize Growth() const;
-  QWidget* BuildInputPanel();
-  QWidget* BuildResultsPanel();
   QLayout* BuildButtonsRow();
-  // What "Copiar resultados" copies: the file's name, the section and its
-  // loads, then every result, boxes and tables.
-  resmat::CopiedLines CopiedResults() const;
-
-  LoadTexts ReadLoadTexts() const;
-  std::vector<SegmentRow> ReadRows() const;
-  // The count, rows 1..count and the loads as the window shows them: what
-  // "Salvar" writes.
-  SectionFile ShownTable() const;
-  // The count, rows 1..count and the loads into their boxes: the example at
-  // start, a data file on "Abrir". Rows beyond count keep their cells.
-  void WriteTable(const SectionFile& table);
-  // The groups the calculation finished; the boxes and rows of the others
-  // are emptied.
-  void ShowResults(const SectionResults& results);
+  // The table and loads into their boxes at once (the example at start, a
+  // data file on "Abrir"), and no results: they belonged to the table before.
+  void LoadTable(const SectionFile& table);
   // Clearing starts a new picture.
   void NewPicture(const std::function<void(resmat::Canvas&)>& draw);
+  // The drawing area's picture at its present size: the still section, or
+  // the sentence that there is none.
   void DrawStill();
   void ShowAnimationFrame();
   void StopAnimation();
-  // After a fault: no section is drawn or animated until the next success.
+  // After a fault or a new table: no section is drawn or animated until the
+  // next success.
   void ForgetCalculation();
+  // The panels shown or hidden, and the layout run at once so that the
+  // drawing area has its new size.
+  void ShowPanels(bool input, bool results);
 
+  resmat::CalculatorRows* rows_ = nullptr;
   resmat::FigureBox* drawingArea_ = nullptr;
   ForcePicture* forcePicture_ = nullptr;
-
-  QWidget* inputPanel_ = nullptr;
-  QSpinBox* segmentCountBox_ = nullptr;
-  QTableWidget* segmentTable_ = nullptr;
-  std::array<QLineEdit*, 4> loadBoxes_{};  // in the order of LoadTexts
-
-  QWidget* resultsPanel_ = nullptr;
-  resmat::ResultBoxes resultBoxes_;
-  QTableWidget* stressTable_ = nullptr;
-  QTableWidget* omegaTable_ = nullptr;
-  QTableWidget* maximaTable_ = nullptr;
-  QLineEdit* fileNameBox_ = nullptr;
-  QPushButton* chooseFileButton_ = nullptr;
-  QPushButton* openButton_ = nullptr;
-  QPushButton* saveButton_ = nullptr;
+  InputPanel* inputPanel_ = nullptr;
+  FileControls* fileControls_ = nullptr;
+  ResultsPanel* resultsPanel_ = nullptr;
   FileChooser chooseFile_;
 
   QPushButton* calculateButton_ = nullptr;

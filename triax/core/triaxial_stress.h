@@ -28,7 +28,7 @@ using StressTexts = std::array<std::string, 12>;
 // catalogue gives them in the user's language.
 inline constexpr std::array<const char*, 12> kStressCaptions = {
     "SigmaX",   "SigmaY",   "SigmaZ",   "TauXY", "TauYZ", "TauZX",
-    "alfa (x)", "beta (y)", "gama (z)", "nx",    "ny",    "nz"};
+    "alfa (1)", "beta (2)", "gama (3)", "nx",    "ny",    "nz"};
 
 // Converts in reading order; the first text that is not a number raises its
 // conversion fault, which names the box by its caption.
@@ -36,16 +36,16 @@ TriaxialStressInput ReadStressInput(const StressTexts& texts);
 const StressTexts& StressDefaults();  // typed with a point
 
 struct TriaxialStressResult {
-  std::array<double, 3> principal{};        // group 1
-  std::array<Vec3, 3> cosines{};            // groups 2, 3, 4
-  double sigmaOct = 0, tauOct = 0;          // group 5
-  double planeSigma = 0, planeTau = 0;      // group 6
+  std::array<double, 3> principal{};    // group 1
+  std::array<Vec3, 3> cosines{};        // groups 2, 3, 4
+  double sigmaOct = 0, tauOct = 0;      // group 5
+  double planeSigma = 0, planeTau = 0;  // group 6
   // The message of a refused plane: group 6 is then passed without values,
   // and the later groups are still calculated.
   std::string planeRefusal;
-  double i1 = 0, i2 = 0, i3 = 0;            // group 7
-  std::array<double, 3> deviator{};         // group 8
-  double j1 = 0, j2 = 0, j3 = 0;            // group 9
+  double i1 = 0, i2 = 0, i3 = 0;     // group 7
+  std::array<double, 3> deviator{};  // group 8
+  double j1 = 0, j2 = 0, j3 = 0;     // group 9
   // Groups finished, in writing order; a fault leaves the later ones unwritten.
   int groupsDone = 0;
 };

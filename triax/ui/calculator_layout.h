@@ -34,18 +34,20 @@ struct Place {
   int column;
 };
 
+// Tooltips, captions and headings are written in Portuguese and shown
+// through CalculatorWindow::tr().
 struct InputRow {
   const char* name;  // the box's object name
   int text;          // index of its text among the calculation's input texts
   Place place;
+  const char* tooltip;  // what the quantity is, one sentence
 };
 
-// Captions and headings are written in Portuguese and shown through
-// CalculatorWindow::tr().
 struct ResultRow {
   const char* key;  // the command line's key of the result
   const char* caption;
   Place place;
+  const char* tooltip;
 };
 
 // The inputs are on the left under "Dados de entrada ", the results on the
@@ -69,6 +71,8 @@ std::span<const GroupRow> GroupRows(Program program);
 // The caption of an input box in the user's language, as the calculation's
 // messages name it.
 const char* InputCaption(Program program, const InputRow& row);
+// What the optional yield stress box of triaxstress holds (through tr()).
+extern const char* const kYieldTooltip;
 // Object names of a result box and of the caption beside a box.
 std::string ResultBoxName(const std::string& key);
 std::string CaptionName(const std::string& boxName);

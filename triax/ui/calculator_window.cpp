@@ -130,12 +130,10 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     auto* box = new resmat::ResultBox(panel_, ResultBoxName(row.key).c_str(),
                                       invariants ? kInvariantDigits : kResultDigits,
                                       LookOf(kControl, group.boldBoxes));
-    // Results belong to the inputs they were calculated from.
-    box->setReadOnly(true);
     LetFillColumn(box, false);
-    resultBoxes_.emplace_back(row.key, box);
+    resultBoxes_.push_back(box);
   }
-  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", tr("Calcular"),
+  calculateButton_ = MakeCalculatorButton(panel_, "calculateButton", tr("&Calcular"),
                                           resmat::ButtonKind::Plain, colors::Highlight);
   graphicsButton_ = MakeCalculatorButton(panel_, "graphicsButton", tr("Gráficos"),
                                          resmat::ButtonKind::Plain, colors::WindowText);
@@ -143,10 +141,21 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
                                        resmat::ButtonKind::Retry, colors::WindowText);
   closeButton_ = MakeCalculatorButton(panel_, "closeButton", tr("&Fechar"),
                                       resmat::ButtonKind::Close, colors::WindowText);
+  rows_ = new resmat::CalculatorRows(this);
+  rows_->SetCalculate([this] { onCalculate(); });
   copier_ = new resmat::ResultCopier(
-      this, [this] { return resmat::BoxLines(copiedBoxes_); }, LookOf(kControl, true));
+      this, [this] { return rows_->Lines(); }, LookOf(kControl, true));
   copier_->Button()->setMinimumSize(75, 25);
   BuildLayout();
+
+  // Tab: the inputs in reading order, then the buttons; results are passed by.
+  std::vector<QWidget*> order;
+  for (const InputRow& row : InputRows(program)) order.push_back(inputBoxes_[row.text]);
+  if (yieldBox_) order.push_back(yieldBox_);
+  for (QWidget* b : {calculateButton_, graphicsButton_, returnButton_, closeButton_})
+    order.push_back(b);
+  order.push_back(copier_->Button());
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   mohrWindow_ = new MohrWindow(this);
 
@@ -164,9 +173,12 @@ void CalculatorWindow::BuildLayout() {
   outer->setSizeConstraint(QLayout::SetFixedSize);
   outer->addWidget(panel_);
 
-  auto* sides = new QHBoxLayout(panel_);
-  sides->setContentsMargins(8, 6, 8, 8);
+  auto* inPanel = new QVBoxLayout(panel_);
+  inPanel->setContentsMargins(8, 6, 8, 8);
+  auto* sides = new QHBoxLayout;
   sides->setSpacing(24);
+  inPanel->addLayout(sides);
+  inPanel->addWidget(rows_->Notice(), 0, Qt::AlignHCenter);
   QGridLayout* grids[2] = {new QGridLayout, new QGridLayout};
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
@@ -195,13 +207,15 @@ void CalculatorWindow::BuildLayout() {
     QLineEdit* box;
     Place place;
     std::string key;
+    QString tooltip;
+    bool input;
   };
   std::vector<Pair> pairs;
   for (const InputRow& row : InputRows(program_)) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
     pairs.push_back(
         {MakeCaption(panel_, row.name, QString::fromUtf8(InputCaption(program_, row)), look),
-         inputBoxes_[row.text], row.place, InputKeys(program_)[row.text]});
+         inputBoxes_[row.text], row.place, InputKeys(program_)[row.text], tr(row.tooltip), true});
   }
   if (yieldBox_) {
     const Look look{kCaption, true, colors::ActiveCaption, colors::Lime};
@@ -209,7 +223,9 @@ void CalculatorWindow::BuildLayout() {
                                  QString::fromUtf8(resmat::Translate(resmat::kYieldCaption)), look),
                      yieldBox_,
                      {Group::SafetyFactors, 0, kCentred},
-                     kYieldKey});
+                     kYieldKey,
+                     tr(kYieldTooltip),
+                     true});
   }
   for (size_t i = 0; i < ResultRows(program_).size(); ++i) {
     const ResultRow& row = ResultRows(program_)[i];
@@ -217,9 +233,15 @@ void CalculatorWindow::BuildLayout() {
     const Look look{group.largeCaptions ? kLargeCaption : kCaption, true, colors::ActiveCaption,
                     colors::Aqua};
     pairs.push_back({MakeCaption(panel_, ResultBoxName(row.key), tr(row.caption), look),
-                     resultBoxes_[i].second, row.place, row.key});
+                     resultBoxes_[i], row.place, row.key, tr(row.tooltip), false});
   }
-  for (const Pair& pair : pairs) copiedBoxes_.push_back({pair.key, pair.caption, pair.box});
+  // Declared in tab order: the inputs, the yield stress, the results.
+  for (const Pair& pair : pairs) {
+    if (pair.input)
+      rows_->AddInput({pair.key, pair.caption, pair.box, pair.tooltip});
+    else
+      rows_->AddResult({pair.key, pair.caption, pair.box, pair.tooltip});
+  }
 
   for (const GroupRow& group : GroupRows(program_)) {
     const int s = group.side == Side::Left ? 0 : 1;
@@ -298,7 +320,8 @@ void CalculatorWindow::Reset() {
       inputBoxes_[i]->setCursorPosition(0);
     }
     if (yieldBox_) yieldBox_->clear();
-    resmat::WriteResults({}, resultBoxes_);
+    resmat::WriteResults({}, rows_->Results());
+    rows_->Cleared();
     FitToResults();
     figureState_.reset();
   });
@@ -312,8 +335,9 @@ bool CalculatorWindow::onCalculate() {
     const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
     const resmat::ResultTexts results = Calculate(program_, texts, fault, yield);
     // The groups finished show their values; the others are emptied.
-    resmat::WriteResults(results, resultBoxes_);
-    for (const auto& [key, box] : resultBoxes_) box->setCursorPosition(0);
+    resmat::WriteResults(results, rows_->Results());
+    for (QLineEdit* box : resultBoxes_) box->setCursorPosition(0);
+    rows_->Calculated();
     FitToResults();
     figureState_.reset();
     if (!fault.empty()) throw resmat::Fault(fault);
@@ -323,7 +347,10 @@ bool CalculatorWindow::onCalculate() {
 
 void CalculatorWindow::onGraphics() {
   resmat::Guarded(this, [this] {
-    mohrWindow_->SetState(figureState_);
+    // Circles of inputs changed since are not drawn: the figure says so.
+    const bool old = rows_->Old();
+    mohrWindow_->figure()->SetNotice(old ? resmat::CalculatorRows::OldResultsText() : QString());
+    mohrWindow_->SetState(old ? std::nullopt : figureState_);
     mohrWindow_->setWindowModality(Qt::ApplicationModal);
     mohrWindow_->show();
     mohrWindow_->raise();
@@ -332,7 +359,13 @@ void CalculatorWindow::onGraphics() {
 }
 
 void CalculatorWindow::onReturn() {
-  resmat::Guarded(this, [this] { panel_->setVisible(true); });
+  resmat::Guarded(this, [this] {
+    close();
+    if (QWidget* opening = parentWidget()) {
+      opening->raise();
+      opening->activateWindow();
+    }
+  });
 }
 
 void CalculatorWindow::onClose() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "common/qt/calculator_rows.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
 #include "triax/core/mohr_three_circles.h"
@@ -32,15 +33,19 @@ class CalculatorWindow : public QWidget {
   // "Calcular": the results of the groups finished; a fault empties the groups
   // it did not reach and is reported. False after a fault.
   bool onCalculate();
-  void onGraphics();  // "Gráficos"
-  void onReturn();    // "&Retornar": the panel stays as it is
-  void onClose();     // "&Fechar"
+  // "Gráficos": the circles of the last calculation, or the notice that it
+  // is old once an input changed.
+  void onGraphics();
+  void onReturn();  // "&Retornar": back to the opening window
+  void onClose();   // "&Fechar"
 
   Program program() const { return program_; }
   // The optional yield stress box of triaxstress, null in triaxstrain.
   QLineEdit* yieldBox() const { return yieldBox_; }
   MohrWindow* mohrWindow() const { return mohrWindow_; }
   resmat::ResultCopier* resultCopier() const { return copier_; }
+  // Every input and result the window declares.
+  const resmat::CalculatorRows* rows() const { return rows_; }
   // What the Mohr window draws: the state of the last calculation that
   // finished since the results were last emptied, none otherwise.
   const std::optional<TriaxialStateData>& figureState() const { return figureState_; }
@@ -54,13 +59,12 @@ class CalculatorWindow : public QWidget {
   QFrame* panel_ = nullptr;
   std::array<QLineEdit*, 12> inputBoxes_{};  // by the index of their text
   QLineEdit* yieldBox_ = nullptr;            // triaxstress only; empty by default
-  resmat::ResultBoxes resultBoxes_;
+  std::vector<QLineEdit*> resultBoxes_;      // in the order of ResultRows
   QPushButton* calculateButton_ = nullptr;
   QPushButton* graphicsButton_ = nullptr;
   QPushButton* returnButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
-  // Every box by its command-line key with its caption, in tab order.
-  std::vector<resmat::CopiedBox> copiedBoxes_;
+  resmat::CalculatorRows* rows_ = nullptr;
   resmat::ResultCopier* copier_ = nullptr;
   MohrWindow* mohrWindow_ = nullptr;
   std::optional<TriaxialStateData> figureState_;
