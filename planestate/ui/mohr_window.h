@@ -37,6 +37,9 @@ class MohrWindow : public QDialog {
   resmat::FigureBox* Figure() const { return figure_; }
   resmat::FigureSaver* FigureSaver() const { return saver_; }
   bool LastPaintDrewPrincipal() const { return lastPaintDrewPrincipal_; }
+  // Whether the construction is on view: from the click until the window
+  // opens with another state, through every repaint and resize.
+  bool ShowsPrincipal() const { return showPrincipal_; }
 
  private:
   resmat::FigureBox* figure_;
@@ -44,9 +47,7 @@ class MohrWindow : public QDialog {
   QPushButton* principalButton_;
   resmat::FigureSaver* saver_;
   std::optional<PlaneStateData> state_;
-  // The construction is drawn by the paint that follows the click only; any
-  // later paint shows the circle alone.
-  bool principalPending_ = false;
+  bool showPrincipal_ = false;
   bool lastPaintDrewPrincipal_ = false;
 
   // The figure, with the construction or without it.

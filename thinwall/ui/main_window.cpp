@@ -696,6 +696,7 @@ void MainWindow::ForgetCalculation() {
   drawnModel_ = {};
   drawnResults_ = {};
   animateButton_->setEnabled(false);
+  drawingSaver_->SetAvailable(false);
   viewSelector_->setEnabled(false);
   const std::array<std::string, 2> lines = {
       ToStd(tr("Nenhuma seção calculada.")),
@@ -729,6 +730,7 @@ bool MainWindow::onCalculate() {
     drawnResults_ = results;
     animateButton_->setEnabled(true);
     viewSelector_->setEnabled(true);
+    drawingSaver_->SetAvailable(true);
     inputPanel_->hide();
     DrawStill();
   });

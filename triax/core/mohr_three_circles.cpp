@@ -48,7 +48,9 @@ double MohrScale(double p1, double p2, double p3, double pn, double pt) {
   room.right = kMohrWidth - kOriginX - 90;
   room.up = kOriginY - 10;
   room.down = kMohrHeight - kOriginY - 35;
-  return resmat::FitScale(extent, room, r13);
+  // How far apart the figure's points lie: equal principal values have none.
+  const double spread = std::max(std::max(p1, pn) - std::min(p3, pn), extent.up + extent.down);
+  return resmat::FitScale(extent, room, r13, 30, spread);
 }
 
 void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size area,
@@ -188,15 +190,28 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
     c.LineTo(ox, yP);
     c.MoveTo(xP, yP);
     c.LineTo(xP, oy);
-    // The values of the plane. Stresses: the normal one at the end of the
-    // horizontal line beside the τ axis, the shear one at the foot of the
-    // vertical line. Strains, named: each beside the axis of its own value.
+    // The point's coordinates, each at the axis it is read on: the ordinate
+    // where the horizontal line meets its axis, the abscissa where the
+    // vertical one meets its. Strains name the plane's normal n and tangent
+    // t, and the ordinate is half the engineering shear the calculator shows.
     const resmat::CanvasState small = fontOf("arial", 8);
-    const std::string besideOrdinate = strain ? "\u03b3nt=" + data.planeShear : data.planeNormal;
-    const std::string belowAbscissa = strain ? "\u03b5n=" + data.planeNormal : data.planeShear;
-    const long long besideX = std::min(X(200), ox - c.TextSize(small, besideOrdinate).width);
-    labels.Add(besideOrdinate, Pt(besideX, yP - X(10)), Pt(ox, yP), kProjectionLabel, small);
-    labels.Add(belowAbscissa, Pt(xP - X(10), X(210)), Pt(xP, oy), kProjectionLabel, small);
+    const int gap = static_cast<int>(X(4));
+    const double stateScale = std::max({std::fabs(p1), std::fabs(p2), std::fabs(p3)});
+    const std::string ordinateText =
+        strain ? resmat::Coordinate("\u03b3nt/2",
+                                    resmat::FormatResult(static_cast<double>(py), stateScale))
+               : resmat::Coordinate("\u03c4", data.planeShear);
+    const std::string abscissaText =
+        resmat::Coordinate(strain ? "\u03b5n" : "\u03c3", data.planeNormal);
+    const Point ordinateFoot = Pt(ox, yP), abscissaFoot = Pt(xP, oy);
+    labels.Add(ordinateText,
+               resmat::BesideOrdinateAxis(ordinateFoot, Pt(ox, oy), xP,
+                                          c.TextSize(small, ordinateText), gap),
+               ordinateFoot, kProjectionLabel, small);
+    labels.Add(abscissaText,
+               resmat::BesideAbscissaAxis(abscissaFoot, Pt(ox, oy), yP,
+                                          c.TextSize(small, abscissaText), gap),
+               abscissaFoot, kProjectionLabel, small);
   } catch (...) {
     labels.Draw(c, layout);
     throw;
