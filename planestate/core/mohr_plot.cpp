@@ -175,8 +175,11 @@ struct Frame {
   void Mark(const std::vector<resmat::Point>& points) { labels.Obstacle(resmat::BoxOf(points)); }
 };
 
+// Labels keep a pixel or two off the sides, where a glyph's edge would be cut.
+constexpr int kLabelMargin = 2;
+
 resmat::Rect LabelArea(const resmat::FigureZoom& zoom, resmat::Size area) {
-  return {0, 0, area.width,
+  return {kLabelMargin, kLabelMargin, area.width - kLabelMargin,
           static_cast<int>(std::min<long long>(area.height, zoom.Px(kPlotClearHeight)))};
 }
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "common/core/language.h"
+#include "common/core/recording_canvas.h"
 #include "common/qt/app.h"
 #include "planestate/ui/calculator_window.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/opening_window.h"
+#include "tests/common/contrast_checks.h"
 #include "tests/gui/gui_support.h"
 
 namespace planestate {
@@ -34,11 +36,21 @@ TEST_P(PlaneStateContrast, EveryTextReadsOnItsGround) {
     CalculatorWindow* window = opening.Start(calculator);
     Settle();
     EXPECT_EQ(TextsBelowContrast(window), std::vector<std::string>{}) << "before Calcular";
+    // The Mohr window's sentence before a calculation, then its figure.
+    window->onGraphics();
+    Settle();
+    resmat::RecordingCanvas empty;
+    opening.Mohr()->Paint(empty);
+    EXPECT_EQ(resmat::checks::UnreadableOp(empty, mohr_colors::kBackground), "");
+    opening.Mohr()->close();
     EXPECT_TRUE(window->onCalculate());
     window->onGraphics();
     Settle();
     EXPECT_EQ(TextsBelowContrast(window), std::vector<std::string>{}) << "after Calcular";
     EXPECT_EQ(TextsBelowContrast(opening.Mohr()), std::vector<std::string>{});
+    resmat::RecordingCanvas figure;
+    opening.Mohr()->Paint(figure);
+    EXPECT_EQ(resmat::checks::UnreadableOp(figure, mohr_colors::kBackground), "");
     opening.Mohr()->close();
     window->close();
     Settle();

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "tests/common/contrast_checks.h"
 #include "tests/gui/gui_support.h"
+#include "thinwall/core/palette.h"
 #include "thinwall/ui/file_name_dialog.h"
 #include "thinwall/ui/main_window.h"
 
@@ -24,12 +26,22 @@ TEST(ThinwallContrast, EveryTextReadsOnItsGround) {
   window.show();
   Settle();
   EXPECT_EQ(TextsBelowContrast(&window), std::vector<std::string>{}) << "opening";
+  // The drawing area's own pictures too: the sentence before any section,
+  // then each view of the calculated one.
+  EXPECT_EQ(resmat::checks::UnreadableOp(window.Picture(), palette::kBackground), "");
   Find<QLineEdit>(&window, "fileNameBox")
       ->setText(QString::fromStdString(std::string(THINWALL_TEST_DATA) + "/example.txt"));
   ASSERT_TRUE(window.onOpenFile());
   ASSERT_TRUE(window.onCalculate());
   Settle();
   EXPECT_EQ(TextsBelowContrast(&window), std::vector<std::string>{}) << "after Calcular";
+  for (const SectionView view :
+       {SectionView::Section, SectionView::ShearFlow, SectionView::Sectorial}) {
+    window.ShowView(view);
+    Settle();
+    EXPECT_EQ(resmat::checks::UnreadableOp(window.Picture(), palette::kBackground), "")
+        << static_cast<int>(view);
+  }
   EXPECT_EQ(TextsBelowContrast(window.FileNameMessage()), std::vector<std::string>{});
 }
 

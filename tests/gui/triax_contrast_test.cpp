@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/core/numbers.h"
+#include "common/core/recording_canvas.h"
+#include "tests/common/contrast_checks.h"
 #include "tests/gui/gui_support.h"
 #include "triax/ui/calculator_window.h"
 #include "triax/ui/mohr_window.h"
@@ -25,6 +27,10 @@ TEST_P(TriaxContrast, EveryTextReadsOnItsGround) {
   opening.show();
   Settle();
   EXPECT_EQ(TextsBelowContrast(&opening), std::vector<std::string>{});
+  // The Mohr window's sentence before any calculation.
+  resmat::RecordingCanvas empty;
+  DrawMohrFigure(empty, std::nullopt);
+  EXPECT_EQ(resmat::checks::UnreadableOp(empty, mohr_colors::kBackground), "");
   opening.onStart();
   CalculatorWindow* calc = opening.calculator();
   Settle();

@@ -17,8 +17,10 @@ namespace palette = mohr_colors;
 namespace {
 constexpr int kOriginX = 240;
 constexpr int kOriginY = 200;
-// Labels keep above the strip the return button covers.
+// Labels keep above the strip the return button covers, and a pixel or two
+// off the sides, where a glyph's edge would be cut.
 constexpr int kLabelBottom = 376;
+constexpr int kLabelMargin = 2;
 
 // Label priorities: the point and the principal values keep their places
 // first, the axis letters move first.
@@ -63,7 +65,8 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
   // Moved labels clear the markers, 2 pixels each side of their point.
   resmat::FigureLabels labels(
       c,
-      Rect{0, 0, area.width, static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
+      Rect{kLabelMargin, kLabelMargin, area.width - kLabelMargin,
+           static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
       static_cast<int>(std::max<long long>(3, X(3))));
   const auto fontOf = [&c, &zoom](const char* name, int points) {
     resmat::CanvasState s = c.State();
