@@ -37,9 +37,6 @@ class MohrWindow : public QDialog {
   resmat::FigureBox* Figure() const { return figure_; }
   resmat::FigureSaver* FigureSaver() const { return saver_; }
   bool LastPaintDrewPrincipal() const { return lastPaintDrewPrincipal_; }
-  // Whether the construction is on view: from the click until the window
-  // opens with another state, through every repaint and resize.
-  bool ShowsPrincipal() const { return showPrincipal_; }
 
  private:
   resmat::FigureBox* figure_;
@@ -47,6 +44,8 @@ class MohrWindow : public QDialog {
   QPushButton* principalButton_;
   resmat::FigureSaver* saver_;
   std::optional<PlaneStateData> state_;
+  // The construction is on view from the click until the window opens with
+  // another state, through every repaint and resize.
   bool showPrincipal_ = false;
   bool lastPaintDrewPrincipal_ = false;
 
