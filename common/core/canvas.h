@@ -36,7 +36,8 @@ inline constexpr Color Background{58, 110, 165};
 }  // namespace colors
 
 // The contrast of two colours as readers perceive it, from 1 (the same) to 21
-// (black on white); lines and texts of a figure keep at least 3.
+// (black on white); a figure's texts keep at least 4.5 against what they are
+// drawn on, its lines at least 3.
 double ContrastRatio(Color a, Color b);
 
 struct Point {

@@ -232,6 +232,8 @@ constexpr Twin kTwins[] = {
     {"C.C.", "S.C."},
     {"τ das cargas Vy e Vz", "τ of the loads Vy and Vz"},
     {"ω em relação ao C.C.", "ω about the S.C."},
+    {"eixo 1", "axis 1"},
+    {"eixo 2", "axis 2"},
     {"Seções", "Open"},
     {"delgadas", "thin-walled"},
     {"abertas", "sections"},

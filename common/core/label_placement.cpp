@@ -34,7 +34,7 @@ Rect BoundsOf(const std::vector<Point>& points) {
 namespace {
 
 // Rings of spots around the anchor: each ring a label-height further out.
-constexpr int kRings = 6;
+constexpr int kRings = 10;
 
 Rect At(Point topLeft, Size size) {
   return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};

@@ -143,6 +143,43 @@ class FigureLabels {
   std::vector<Rect> obstacles_;
 };
 
+// The texts of a point's projections: each at the axis it is read on, on the
+// far side of that axis from the point, so that its dotted line leads into
+// the text instead of running through it, and centred on the line unless that
+// would lay it across the other axis. `foot` is where the projection meets
+// the axis, `origin` where the axes cross, `size` the text's box, `gap` the
+// room kept from the axes.
+namespace mohr_detail {
+// The start of a text of `length` centred on `at`, moved off `axis` to the
+// side of `towards` where it would cross it.
+inline long long CentredOff(long long at, long long length, long long axis, long long towards,
+                            int gap) {
+  const long long start = at - length / 2;
+  if (start + length <= axis - gap || start >= axis + gap) return start;
+  return towards >= axis ? axis + gap : axis - gap - length;
+}
+}  // namespace mohr_detail
+// Beside the ordinate axis, level with the point.
+inline Point BesideOrdinateAxis(Point foot, Point origin, long long pointX, Size size, int gap) {
+  const long long x = pointX >= foot.x ? static_cast<long long>(foot.x) - gap - size.width
+                                       : static_cast<long long>(foot.x) + gap;
+  // Above the abscissa axis for a point on it.
+  const long long towards = foot.y == origin.y ? origin.y - 1 : foot.y;
+  const long long y = mohr_detail::CentredOff(foot.y, size.height, origin.y, towards, gap);
+  return {Canvas::Clamp(x), Canvas::Clamp(y)};
+}
+// Beside the abscissa axis, under (or over) the point.
+inline Point BesideAbscissaAxis(Point foot, Point origin, long long pointY, Size size, int gap) {
+  const long long y = pointY <= foot.y ? static_cast<long long>(foot.y) + gap
+                                       : static_cast<long long>(foot.y) - gap - size.height;
+  const long long x = mohr_detail::CentredOff(foot.x, size.width, origin.x, foot.x, gap);
+  return {Canvas::Clamp(x), Canvas::Clamp(y)};
+}
+// "τ = 12.500": a coordinate's symbol and its value as the figure writes it.
+inline std::string Coordinate(const std::string& symbol, const std::string& value) {
+  return symbol + " = " + value;
+}
+
 // The half-open box of a mark drawn through these points.
 inline Rect BoxOf(const std::vector<Point>& points) {
   Rect r{points.front().x, points.front().y, points.front().x, points.front().y};

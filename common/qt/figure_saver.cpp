@@ -123,10 +123,14 @@ FigureSaver::FigureSaver(FigureBox* figure, QWidget* buttonParent, const Look& l
       drawer_(std::move(drawer)),
       button_(MakeButton(buttonParent, "saveFigureButton", tr("Salvar figura…"), ButtonKind::Plain,
                          look)) {
+  button_->setEnabled(false);
   connect(button_, &QPushButton::clicked, this, [this] { onSaveFigure(); });
 }
 
+void FigureSaver::SetAvailable(bool available) { button_->setEnabled(available); }
+
 bool FigureSaver::onSaveFigure() {
+  if (!Available()) return false;
   QWidget* window = figure_->window();
   const std::string suggested = last_.empty() ? ToStd(tr("figura.png")) : last_;
   const FigureChoice choice =

@@ -42,17 +42,23 @@ class FigureSaver : public QObject {
   Q_DECLARE_TR_FUNCTIONS(resmat::FigureSaver)
 
  public:
-  // The button ("saveFigureButton") is made under `buttonParent`, in `look`.
-  // The file gets what `drawer` draws at the box's size, or without one what
-  // the box paints.
+  // The button ("saveFigureButton") is made under `buttonParent`, in `look`,
+  // disabled until SetAvailable(true). The file gets what `drawer` draws at
+  // the box's size, or without one what the box paints.
   FigureSaver(FigureBox* figure, QWidget* buttonParent, const Look& look = {}, Drawer drawer = {});
 
   QPushButton* Button() const { return button_; }
+  // Whether the box shows a figure: the button is disabled until it does, and
+  // again while it shows none (nothing calculated yet, or a message in its
+  // place).
+  void SetAvailable(bool available);
+  bool Available() const { return button_->isEnabled(); }
   // Replaces the file dialog (tests choose without one).
   void SetChooser(FigureChooser chooser) { choose_ = std::move(chooser); }
 
   // The click: asks for the file and writes the figure as it stands. False
-  // when nothing was chosen or the file could not be written (reported).
+  // when there is no figure, nothing was chosen or the file could not be
+  // written (reported).
   bool onSaveFigure();
 
  private:

@@ -127,8 +127,15 @@ double MohrScale(const MohrNumbers& n, int ox) {
   room.right = kFrameRight - ox;
   room.up = kOriginY - kFrameTop;
   room.down = kFrameBottom - kOriginY;
+  // How far apart the figure's points lie: a point circle has none.
+  const L wide = std::max({static_cast<L>(n.sigma1), static_cast<L>(n.sigma2),
+                           static_cast<L>(n.sigmaPlane), static_cast<L>(n.sigmaRef)}) -
+                 std::min({static_cast<L>(n.sigma1), static_cast<L>(n.sigma2),
+                           static_cast<L>(n.sigmaPlane), static_cast<L>(n.sigmaRef)});
+  const double spread =
+      static_cast<double>(std::max(wide, static_cast<L>(extent.up) + static_cast<L>(extent.down)));
   // Headroom for rounding to whole pixels.
-  const double scale = resmat::FitScale(extent, room, static_cast<double>(half));
+  const double scale = resmat::FitScale(extent, room, static_cast<double>(half), 30, spread);
   return scale == 1 ? 1 : scale * 0.999;
 }
 
@@ -168,8 +175,11 @@ struct Frame {
   void Mark(const std::vector<resmat::Point>& points) { labels.Obstacle(resmat::BoxOf(points)); }
 };
 
+// Labels keep a pixel or two off the sides, where a glyph's edge would be cut.
+constexpr int kLabelMargin = 2;
+
 resmat::Rect LabelArea(const resmat::FigureZoom& zoom, resmat::Size area) {
-  return {0, 0, area.width,
+  return {kLabelMargin, kLabelMargin, area.width - kLabelMargin,
           static_cast<int>(std::min<long long>(area.height, zoom.Px(kPlotClearHeight)))};
 }
 
@@ -288,13 +298,21 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
   canvas.LineTo(ox, yP);
   canvas.MoveTo(xP, yP);
   canvas.LineTo(xP, oy);
-  // The normal stress's text at the end of the horizontal line, ending before
-  // the τ axis; the shear stress's at the foot of the vertical one.
+  // Each projection's coordinate at the axis it is read on: τ where the
+  // horizontal line meets the τ axis, σ where the vertical one meets the σ axis.
   const resmat::CanvasState small = f.Font("arial", 8);
-  const long long sigmaX =
-      std::min(ox - f.X(40), ox - f.labels.TextSize(small, data.sigmaPlane).width);
-  f.labels.Add(data.sigmaPlane, Pt(sigmaX, yP - f.X(10)), Pt(ox, yP), kProjectionLabel, small);
-  f.labels.Add(data.tauPlane, Pt(xP - f.X(10), f.X(185)), Pt(xP, oy), kProjectionLabel, small);
+  const int gap = static_cast<int>(f.X(4));
+  const std::string tauText = resmat::Coordinate("\u03c4", data.tauPlane);
+  const std::string sigmaText = resmat::Coordinate("\u03c3", data.sigmaPlane);
+  const resmat::Point tauFoot = Pt(ox, yP), sigmaFoot = Pt(xP, oy);
+  f.labels.Add(
+      tauText,
+      resmat::BesideOrdinateAxis(tauFoot, Pt(ox, oy), xP, f.labels.TextSize(small, tauText), gap),
+      tauFoot, kProjectionLabel, small);
+  f.labels.Add(sigmaText,
+               resmat::BesideAbscissaAxis(sigmaFoot, Pt(ox, oy), yP,
+                                          f.labels.TextSize(small, sigmaText), gap),
+               sigmaFoot, kProjectionLabel, small);
 
   canvas.SetPenStyle(resmat::PenStyle::Solid);
   canvas.SetPenColor(mohr_colors::kPole);

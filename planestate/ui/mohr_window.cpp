@@ -54,7 +54,7 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
                          resmat::ButtonKind::Plain, Bold(8));
   // A saved figure is the one on view: with the construction while it shows.
   saver_ = new resmat::FigureSaver(figure_, figure_, Bold(8), [this](resmat::Canvas& canvas) {
-    Draw(canvas, lastPaintDrewPrincipal_);
+    Draw(canvas, showPrincipal_ && state_);
   });
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(20);
@@ -79,15 +79,15 @@ MohrWindow::MohrWindow(QWidget* parent) : QDialog(parent) {
 
 void MohrWindow::Open(const std::optional<PlaneStateData>& state) {
   state_ = state;
-  principalPending_ = false;
+  showPrincipal_ = false;
   principalButton_->setEnabled(state_.has_value());
+  saver_->SetAvailable(state_.has_value());
   figure_->update();
   ShowModally(this);
 }
 
 void MohrWindow::Paint(resmat::Canvas& canvas) {
-  const bool principal = principalPending_ && state_;
-  principalPending_ = false;
+  const bool principal = showPrincipal_ && state_;
   lastPaintDrewPrincipal_ = principal;
   Draw(canvas, principal);
 }
@@ -114,7 +114,7 @@ void MohrWindow::onPrincipalStresses() {
     } catch (const resmat::Fault&) {
       fault = std::current_exception();
     }
-    principalPending_ = true;
+    showPrincipal_ = true;
     figure_->repaint();
     if (fault) std::rethrow_exception(fault);
   });

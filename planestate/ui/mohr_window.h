@@ -44,9 +44,9 @@ class MohrWindow : public QDialog {
   QPushButton* principalButton_;
   resmat::FigureSaver* saver_;
   std::optional<PlaneStateData> state_;
-  // The construction is drawn by the paint that follows the click only; any
-  // later paint shows the circle alone.
-  bool principalPending_ = false;
+  // The construction is on view from the click until the window opens with
+  // another state, through every repaint and resize.
+  bool showPrincipal_ = false;
   bool lastPaintDrewPrincipal_ = false;
 
   // The figure, with the construction or without it.

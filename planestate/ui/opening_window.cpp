@@ -18,6 +18,9 @@ namespace colors = resmat::colors;
 namespace {
 
 constexpr int kPictureWidth = 199, kPictureHeight = 175;
+// The window's blue, a shade darker than the classic desktop's, on which the
+// aqua title and captions read at 4.9:1 (4.2:1 on the desktop's own).
+constexpr resmat::Color kGround{50, 100, 155};
 
 // A picture of its own size on a framed panel.
 QFrame* PicturePanel(QWidget* parent, const char* panelName, const char* pictureName,
@@ -39,11 +42,11 @@ OpeningWindow::OpeningWindow() {
   setObjectName(QStringLiteral("openingWindow"));
   setWindowTitle(tr("Estado plano de tensão e deformação"));
   setFont(resmat::UiFont(8));
-  resmat::SetBackground(this, colors::Background);
+  resmat::SetBackground(this, kGround);
   move(207, 167);
 
   auto* title = resmat::MakeLabel(this, "titleLabel", tr("Estado Plano de Tensão e Deformação"),
-                                  {18, true, colors::Aqua, colors::Background});
+                                  {18, true, colors::Aqua, kGround});
   QFrame* planeStatePanel =
       PicturePanel(this, "planeStatePanel", "planeStatePicture", colors::White,
                    DrawPlaneElementPicture, planeStatePicture_);
@@ -65,7 +68,7 @@ OpeningWindow::OpeningWindow() {
   startGaugesButton_ = resmat::MakeButton(this, "startGaugesButton", tr("Ini&ciar"),
                                           resmat::ButtonKind::Yes, Bold(8));
   auto* credit = resmat::MakeLabel(this, "creditLabel", QStringLiteral("ResMat"),
-                                   {8, true, colors::Aqua, colors::Background});
+                                   {8, true, colors::Aqua, kGround});
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(0);

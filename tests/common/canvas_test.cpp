@@ -94,7 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"fits, large enough: one pixel a unit", {100, 150, 125, 125}, 125, 1},
         ScaleCase{"too wide: shrinks", {0, 520, 10, 10}, 260, 0.5},
         ScaleCase{"too small a circle: grows to fit", {3, 3, 3, 3}, 3, 50},
-        ScaleCase{"nothing to draw", {0, 0, 0, 0}, 0, 1}));
+        ScaleCase{"nothing to draw", {0, 0, 0, 0}, 0, 1},
+        // A point (equal principal values) stands halfway to the edge of its
+        // room, with room for its labels all round it.
+        ScaleCase{"a point within the room: halfway", {0, 130, 0, 0}, 0, 1},
+        ScaleCase{"a point beyond the room: halfway", {0, 520, 0, 0}, 0, 0.25},
+        ScaleCase{"a point on the left: halfway", {380, 0, 0, 0}, 0, 0.25},
+        // Between a point and a circle shown at its own size, partly.
+        ScaleCase{"a circle half the smallest shown: three quarters", {0, 260, 15, 15}, 15, 0.75}));
 
 TEST(ContrastRatio, MatchesTheKnownPairs) {
   EXPECT_NEAR(ContrastRatio(colors::Black, colors::White), 21.0, 1e-9);

@@ -137,6 +137,40 @@ inline std::string LabelFault(const RecordingCanvas& canvas, const LabelLayout& 
   return {};
 }
 
+// "" when a reader finds the text `text`, written once, at `at`: its box
+// within `reach` pixels of the point, or a leader line drawn from the point
+// to its box; otherwise what is wrong.
+inline std::string LabelAt(const RecordingCanvas& canvas, const std::string& text, Point at,
+                           int reach) {
+  const std::vector<DrawOp> ops = canvas.Texts(text);
+  if (ops.size() != 1) return "'" + text + "' written " + std::to_string(ops.size()) + " times";
+  const Rect box = TextBox(canvas, ops[0]);
+  const int dx = std::max({box.left - at.x, 0, at.x - (box.right - 1)});
+  const int dy = std::max({box.top - at.y, 0, at.y - (box.bottom - 1)});
+  if (std::max(dx, dy) <= reach) return {};
+  for (const DrawOp& op : canvas.OfKind(OpKind::Line)) {
+    const Point end = op.points[1];
+    if (op.points[0] == at && end.x >= box.left - 1 && end.x <= box.right && end.y >= box.top - 1 &&
+        end.y <= box.bottom)
+      return {};
+  }
+  std::ostringstream o;
+  o << "'" << text << "' at " << Show(box) << ", " << std::max(dx, dy) << " pixels from (" << at.x
+    << "," << at.y << ") with no line to it";
+  return o.str();
+}
+
+// The first two labels of a layout that overlap, whatever their anchors; "".
+inline std::string OverlappingLabels(const LabelLayout& layout) {
+  const auto& labels = layout.labels;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      if (Overlaps(labels[i].box, labels[j].box))
+        return "'" + labels[i].text + "' " + Show(labels[i].box) + " on '" + labels[j].text + "' " +
+               Show(labels[j].box);
+  return {};
+}
+
 // The first line, outline or text whose colour reads at less than 3:1 on the
 // background; "" if none.
 inline std::string FaintOp(const RecordingCanvas& canvas, Color background) {

@@ -262,6 +262,7 @@ class FigureSaverButton : public ::testing::Test {
     figure->SetDrawer(DrawLineAndWord);
     figure->setFixedSize(90, 70);
     saver = new FigureSaver(figure, &window);
+    saver->SetAvailable(true);
     auto* layout = new QHBoxLayout(&window);
     layout->addWidget(figure);
     layout->addWidget(saver->Button());
@@ -296,6 +297,28 @@ TEST_F(FigureSaverButton, SavesWhatTheChooserChose) {
   saver->SetChooser([](QWidget*, const std::string&) { return FigureChoice{}; });
   EXPECT_FALSE(saver->onSaveFigure());
   EXPECT_TRUE(faults.messages.empty());
+}
+
+// Until its box shows a figure the button is disabled, and saving asks for
+// no file and writes none.
+TEST_F(FigureSaverButton, NothingToSaveUntilThereIsAFigure) {
+  FigureSaver fresh(figure, &window);
+  EXPECT_FALSE(fresh.Button()->isEnabled());
+  int asked = 0;
+  const std::string path = dir.filePath(QStringLiteral("none.png")).toStdString();
+  fresh.SetChooser([&](QWidget*, const std::string&) {
+    ++asked;
+    return FigureChoice{path, 1};
+  });
+  EXPECT_FALSE(fresh.onSaveFigure());
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+  fresh.SetAvailable(true);
+  EXPECT_TRUE(fresh.Button()->isEnabled());
+  EXPECT_TRUE(fresh.onSaveFigure());
+  EXPECT_EQ(asked, 1);
+  fresh.SetAvailable(false);
+  EXPECT_FALSE(fresh.Button()->isEnabled());
 }
 
 // A place where nothing can be written gets the message naming the file, and

@@ -15,14 +15,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cstdio>
 #include <set>
 
+#include "common/core/canvas.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/form.h"
@@ -145,6 +148,78 @@ std::vector<std::string> TextsThatDoNotFit(QWidget* root) {
     }
   }
   return cut;
+}
+
+namespace {
+
+Color ColorOf(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+// The colour a widget's text stands on where the widget paints no ground of
+// its own: the nearest of it and its parents that fills its background (a
+// window always does).
+QColor GroundOf(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  return w->palette().color(QPalette::Window);
+}
+
+}  // namespace
+
+std::vector<std::string> TextsBelowContrast(QWidget* root, double least) {
+  std::vector<std::string> faint;
+  const auto check = [&](const QWidget* w, const QString& text, const QColor& fg,
+                         const QColor& bg) {
+    if (text.isEmpty()) return;
+    const double ratio = ContrastRatio(ColorOf(fg), ColorOf(bg));
+    if (ratio >= least) return;
+    char number[32];
+    std::snprintf(number, sizeof number, "%.2f", ratio);
+    faint.push_back(Where(w, text) + " " + fg.name().toStdString() + " on " +
+                    bg.name().toStdString() + ": " + number + ":1");
+  };
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if ((!w->isVisibleTo(root) && w != root) || !w->isEnabled()) continue;
+    const QPalette& p = w->palette();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->pixmap().isNull())
+        check(w, label->text(), p.color(QPalette::WindowText), GroundOf(w));
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+      check(w, box->currentText(), p.color(QPalette::ButtonText), p.color(QPalette::Button));
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      check(w, button->text(), p.color(QPalette::ButtonText), p.color(QPalette::Button));
+    } else if (auto* other = qobject_cast<QAbstractButton*>(w)) {
+      check(w, other->text(), p.color(QPalette::WindowText), GroundOf(w));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      check(w, edit->text().isEmpty() ? QStringLiteral("0") : edit->text(), p.color(QPalette::Text),
+            p.color(QPalette::Base));
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      check(w, group->title(), p.color(QPalette::WindowText), GroundOf(w));
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+          if (const QTableWidgetItem* item = table->item(r, c)) {
+            const QVariant fg = item->data(Qt::ForegroundRole), bg = item->data(Qt::BackgroundRole);
+            check(w, item->text(),
+                  fg.canConvert<QBrush>() && fg.value<QBrush>().style() != Qt::NoBrush
+                      ? fg.value<QBrush>().color()
+                      : table->palette().color(QPalette::Text),
+                  bg.canConvert<QBrush>() && bg.value<QBrush>().style() != Qt::NoBrush
+                      ? bg.value<QBrush>().color()
+                      : table->palette().color(QPalette::Base));
+          }
+      const QPalette& header = table->horizontalHeader()->palette();
+      for (int c = 0; c < table->columnCount(); ++c)
+        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(c))
+          check(w, heading->text(), header.color(QPalette::ButtonText),
+                header.color(QPalette::Button));
+    }
+  }
+  return faint;
 }
 
 WidgetTexts VisibleTexts(QWidget* window) {

@@ -48,6 +48,14 @@ void Settle();
 // edits, table cells and headers. Each entry names the widget and the text.
 std::vector<std::string> TextsThatDoNotFit(QWidget* root);
 
+// Every text under `root` that reads below `least` (4.5:1 unless given)
+// against what it stands on, with the two colours and the ratio: labels,
+// check boxes and group titles on the nearest widget (itself or a parent)
+// that fills its background, buttons and combo boxes on their face, line
+// edits and table cells on their base, table headings on theirs. Enabled
+// widgets only: a disabled control is greyed on purpose.
+std::vector<std::string> TextsBelowContrast(QWidget* root, double least = 4.5);
+
 // Every text a window shows, by "<window>/<widget>", the role names of the
 // window and of the widget that shows it: labels, buttons, group titles,
 // table headings ("<table> heading <n>"), the choices of a combo box ("<box>

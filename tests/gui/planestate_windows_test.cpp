@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -416,7 +417,11 @@ TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
-TEST_F(PlaneStateWindows, PrincipalStressesLastUntilTheNextRepaint) {
+// The construction, once asked for, stays on view through repaints and
+// resizes, and a figure saved then holds it; the next opening of the window
+// shows the circle alone.
+TEST_F(PlaneStateWindows, PrincipalStressesStayOnViewThroughRepaintsAndResizes) {
+  using resmat::testing::SaveFigureAs;
   PlaneStateWindow* window = OpenUsual();
   Click(window, "calculateButton");
   MohrWindow* mohr = OpenMohr(window);
@@ -424,10 +429,47 @@ TEST_F(PlaneStateWindows, PrincipalStressesLastUntilTheNextRepaint) {
   Click(mohr, "principalStressesButton");
   EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
   mohr->Figure()->repaint();
-  EXPECT_FALSE(mohr->LastPaintDrewPrincipal());
-  // Another click draws it again.
-  Click(mohr, "principalStressesButton");
   EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
+  mohr->resize(mohr->size() + QSize(200, 150));
+  Settle();
+  mohr->Figure()->repaint();
+  EXPECT_TRUE(mohr->LastPaintDrewPrincipal());
+
+  // Saved after the resize: the same figure as with the construction drawn
+  // into the box's new size, and more than the circle alone.
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("after-resize.png").toStdString();
+  ASSERT_TRUE(SaveFigureAs(mohr->FigureSaver(), saved));
+  const QSize size = mohr->Figure()->size();
+  const auto picture = [&](bool principal) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(resmat::ToQColor(mohr_colors::kBackground));
+    QPainter painter(&image);
+    resmat::QtCanvas canvas(painter);
+    DrawMohrFigure(canvas, *mohr->State(), principal, {size.width(), size.height()});
+    return image;
+  };
+  QImage file(QString::fromStdString(saved));
+  ASSERT_EQ(file.size(), size);
+  file = file.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(resmat::testing::DifferentPixels(file, picture(true)), 0);
+  EXPECT_GT(resmat::testing::DifferentPixels(file, picture(false)), 100);
+
+  Click(mohr, "returnButton");
+  OpenMohr(window);
+  EXPECT_FALSE(mohr->LastPaintDrewPrincipal());
+}
+
+// "Salvar figura…" is disabled while the window has no calculation to draw.
+TEST_F(PlaneStateWindows, SalvarFiguraWaitsForAFigure) {
+  PlaneStateWindow* window = OpenUsual();
+  MohrWindow* mohr = OpenMohr(window);
+  ASSERT_FALSE(mohr->State());
+  EXPECT_FALSE(Find<QPushButton>(mohr, "saveFigureButton")->isEnabled());
+  Click(mohr, "returnButton");
+  Click(window, "calculateButton");
+  OpenMohr(window);
+  EXPECT_TRUE(Find<QPushButton>(mohr, "saveFigureButton")->isEnabled());
 }
 
 TEST_F(PlaneStateWindows, PrincipalStressesOfAPrincipalFaceDrawWithoutAMessage) {

@@ -731,7 +731,10 @@ TEST_F(ThinwallWindow, SalvarFiguraWritesTheDrawing) {
   QTemporaryDir dir;
   const std::string png = dir.filePath("section.png").toStdString();
   const std::string svg = dir.filePath("section.svg").toStdString();
+  // Nothing calculated, nothing drawn: nothing to save yet.
+  EXPECT_FALSE(Button("saveFigureButton")->isEnabled());
   Click(&window, "calculateButton");
+  EXPECT_TRUE(Button("saveFigureButton")->isEnabled());
   {
     FaultRecorder faults;
     ASSERT_TRUE(SaveFigureAs(window.DrawingSaver(), png, 2));
@@ -985,14 +988,20 @@ TEST(ThinwallProgram, CommandLinePngWritesTheDrawingArea) {
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(kAreaWidth, kAreaHeight));
   EXPECT_EQ(image.pixelColor(600, 20), QColor(0, 255, 255));
-  int wall = 0;
+  // The section takes the whole picture, not the part a window's results
+  // panel leaves free: the channel, taller than wide, stands in its middle,
+  // its centre lines (3 px wide) on both sides of where that panel would start.
+  int left = 0, right = 0, lowest = image.width(), highest = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < kLeftPartWidth; ++x)
-      wall += image.pixelColor(x, y) == resmat::ToQColor(palette::kWall);
-  EXPECT_GT(wall, 300);  // the channel's centre lines, 3 px wide
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = kLeftPartWidth; x < image.width(); ++x)
-      ASSERT_EQ(image.pixelColor(x, y), QColor(0, 255, 255)) << x << "," << y;
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == resmat::ToQColor(palette::kWall)) {
+        (x < kLeftPartWidth ? left : right) += 1;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+      }
+  EXPECT_GT(left, 100);
+  EXPECT_GT(right, 100);
+  EXPECT_NEAR((lowest + highest) / 2.0, image.width() / 2.0, image.width() / 8.0);
 
   std::ostringstream out2, err2;
   EXPECT_EQ(RunCalc({"--calc", data.Path(), "--png", "/nonexistent_dir/x.png"}, out2, err2,

@@ -484,8 +484,11 @@ TEST_P(TriaxWindows, SalvarFiguraWritesTheCirclesAsPngAndSvg) {
   using resmat::testing::SaveFigureAs;
   using resmat::testing::SvgProblem;
   Start();
+  // No calculation finished: the window has no figure to save.
+  EXPECT_FALSE(calc->mohrWindow()->figureSaver()->Button()->isEnabled());
   Click(calc, "calculateButton");
   OpenMohr();
+  EXPECT_TRUE(mohr->figureSaver()->Button()->isEnabled());
   QTemporaryDir dir;
   const std::string png = dir.filePath("mohr.png").toStdString();
   const std::string svg = dir.filePath("mohr.svg").toStdString();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/opening_pictures.h"
+#include "tests/common/contrast_checks.h"
 #include "tests/common/mohr_figure_checks.h"
 
 namespace planestate {
@@ -86,8 +89,11 @@ TEST(DrawMohrCircle, WorkedExampleDrawsItsCoordinates) {
   EXPECT_EQ(TextAt(canvas, "t", 1), (Point{312, 158}));
   EXPECT_EQ(TextAt(canvas, "P", 2), (Point{319, 168}));
   EXPECT_EQ(TextAt(canvas, "Polo"), (Point{350, 245}));
-  EXPECT_EQ(TextAt(canvas, "31.699"), (Point{200, 122}));
-  EXPECT_EQ(TextAt(canvas, "68.301"), (Point{262, 185}));
+  // P's coordinates at the axes they are read on: τ level with P, ending 4
+  // pixels before the τ axis; σ under the σ axis, on the far side from P,
+  // centred under P but for the τ axis, which it keeps 4 pixels off.
+  EXPECT_EQ(TextAt(canvas, "\u03c4 = 68.301"), (Point{170, 125}));
+  EXPECT_EQ(TextAt(canvas, "\u03c3 = 31.699"), (Point{244, 204}));
   // Moved labels. "P" at (272, 112) covered the top row of its own marker
   // (269..275, 129..135) and goes up and right to the nearest free spot.
   EXPECT_EQ(TextAt(canvas, "P", 0), (Point{275, 111}));
@@ -578,6 +584,7 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
 
     // The figure with the construction in any area: drawn whole and readable.
     const resmat::Size area = coin(rng) ? kPlotSize : resmat::Size{width(rng), height(rng)};
+    what << " in " << area.width << "x" << area.height;
     RecordingCanvas figure;
     resmat::LabelLayout layout;
     std::string principalFault;
@@ -631,6 +638,152 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
     limits += (sr == sn && tr == -tn) || tr == 0 || s1 == s2;
   }
   EXPECT_GT(limits, 1500);
+}
+
+// Each projection of P carries its own coordinate at the axis it is read on:
+// "τ = <τ>" where the horizontal line meets the τ axis, "σ = <σ>" where the
+// vertical one meets the σ axis, for P in every quadrant and on either axis.
+struct QuadrantCase {
+  const char* name;
+  const char *x, *z, *t, *teta;
+  int sigmaSign, tauSign;  // the quadrant the case is meant for
+};
+void PrintTo(const QuadrantCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectionLabels : public ::testing::TestWithParam<QuadrantCase> {};
+
+TEST_P(ProjectionLabels, EachAxisCarriesItsOwnCoordinate) {
+  const QuadrantCase& q = GetParam();
+  const PlaneStateData data = Calculated(q.x, q.z, q.t, q.teta);
+  const double sigma = resmat::StrToFloat(data.sigmaPlane), tau = resmat::StrToFloat(data.tauPlane);
+  ASSERT_EQ((sigma > 0) - (sigma < 0), q.sigmaSign) << data.sigmaPlane;
+  ASSERT_EQ((tau > 0) - (tau < 0), q.tauSign) << data.tauPlane;
+  for (const bool principal : {false, true})
+    for (const Calculator calculator : {kUsual, kRosette}) {
+      PlaneStateData shown = data;
+      shown.calculator = calculator;
+      RecordingCanvas canvas;
+      resmat::LabelLayout layout;
+      DrawMohrFigure(canvas, shown, principal, kPlotSize, nullptr, &layout);
+      const auto point = canvas.OfKind(OpKind::Ellipse).at(3);  // P's marker
+      ASSERT_EQ(point.state.penColor, palette::kPlanePoint);
+      const Point p = {(point.points[0].x + point.points[1].x) / 2,
+                       (point.points[0].y + point.points[1].y) / 2};
+      const int ox = calculator == kUsual ? 240 : 140, oy = 200;
+      // Beside the axis, as far as a marker's label may stand from its mark.
+      constexpr int kReach = 17;
+      EXPECT_EQ(checks::LabelAt(canvas, "\u03c4 = " + data.tauPlane, {ox, p.y}, kReach), "")
+          << principal;
+      EXPECT_EQ(checks::LabelAt(canvas, "\u03c3 = " + data.sigmaPlane, {p.x, oy}, kReach), "")
+          << principal;
+      EXPECT_EQ(checks::OverlappingLabels(layout), "") << principal;
+      EXPECT_EQ(checks::FirstOutside(canvas, kPlotSize), "") << principal;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadrants, ProjectionLabels,
+    ::testing::Values(QuadrantCase{"First", "100", "50", "30", "20", 1, 1},
+                      QuadrantCase{"Second", "-120", "-40", "-50", "80", -1, 1},
+                      QuadrantCase{"Third", "-100", "50", "30", "20", -1, -1},
+                      QuadrantCase{"ThirdBothLarge", "-120", "-40", "-50", "30", -1, -1},
+                      QuadrantCase{"Fourth", "100", "50", "30", "70", 1, -1},
+                      QuadrantCase{"FourthNearTheAxis", "-100", "50", "30", "70", 1, -1},
+                      QuadrantCase{"OnTheSigmaAxis", "80", "-60", "0", "0", 1, 0},
+                      QuadrantCase{"OnTheTauAxis", "0", "0", "40", "0", 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A state of equal principal values is a circle of no radius: drawn halfway
+// between the origin and the edge of the room on its side, not at that edge,
+// with every label whole and apart, the construction's too, at any size.
+struct PointCircleCase {
+  const char* name;
+  PlaneStateData data;
+};
+void PrintTo(const PointCircleCase& c, std::ostream* out) { *out << c.name; }
+
+class PointCircle : public ::testing::TestWithParam<PointCircleCase> {};
+
+TEST_P(PointCircle, StandsHalfwayWithItsLabelsWholeAndApart) {
+  const PlaneStateData& data = GetParam().data;
+  const double value = resmat::StrToFloat(data.sigma1);
+  const int ox = data.calculator == kUsual ? 240 : 140;
+  // The room on the point's side: the frame keeps 90 pixels for the arrows.
+  const double room = value > 0 ? kPlotWidth - 90 - ox : ox - 90;
+  for (const resmat::Size area : {kPlotSize, resmat::Size{2 * kPlotWidth, 2 * kPlotHeight}}) {
+    const double zoom = resmat::FigureZoom(kPlotSize, area).Factor();
+    RecordingCanvas canvas;
+    resmat::LabelLayout layout;
+    std::string principalFault;
+    DrawMohrFigure(canvas, data, true, area, &principalFault, &layout);
+    ASSERT_EQ(principalFault, "");
+    const auto circle = canvas.OfKind(OpKind::Ellipse).at(0);
+    ASSERT_EQ(circle.state.penColor, palette::kCircle);
+    const auto c = checks::CircleOf(circle);
+    EXPECT_EQ(c.r, 0);
+    EXPECT_NEAR(std::fabs(c.x / zoom - ox) / room, 0.5, 0.02) << area.width;
+    EXPECT_EQ(c.y, 200 * zoom);
+    EXPECT_EQ(checks::FirstOutside(canvas, area), "") << area.width;
+    EXPECT_EQ(checks::OverlappingLabels(layout), "") << area.width;
+    const int markerSize = static_cast<int>(6 * zoom) + 2;
+    EXPECT_EQ(checks::LabelFault(
+                  canvas, layout,
+                  checks::MarksOf(canvas,
+                                  {palette::kPrincipalMarks, palette::kPlanePoint, palette::kPole},
+                                  markerSize)),
+              "")
+        << area.width;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PointCircle,
+    ::testing::Values(PointCircleCase{"Hundred", Calculated("100", "100", "0", "0")},
+                      PointCircleCase{"MinusHundred", Calculated("-100", "-100", "0", "30")},
+                      PointCircleCase{"Thousandth", Calculated("0.001", "0.001", "0", "45")},
+                      PointCircleCase{"Million", Calculated("1e6", "1e6", "0", "10")},
+                      PointCircleCase{"RosetteMinus",
+                                      {kRosette, "-50000.000", "-50000.000", "-50000.000", "0.000",
+                                       "-50000.000", "0.000"}},
+                      PointCircleCase{
+                          "RosettePlus",
+                          {kRosette, "7.500", "7.500", "7.500", "0.000", "7.500", "0.000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every text at least 4.5:1 and every line at least 3:1 on what it is drawn
+// on: the window's face for the Mohr figure and its fault, the pictures' own
+// ground for the opening pictures.
+TEST(PlaneStateFigures, EveryTextAndLineReadsOnWhatIsUnderIt) {
+  struct Figure {
+    std::string name;
+    resmat::Color ground;
+    std::function<void(resmat::Canvas&)> draw;
+  };
+  std::vector<Figure> figures;
+  for (const auto& [name, data] :
+       {std::pair{"worked", WorkedExample()},
+        {"hydrostatic", Calculated("100", "100", "0", "0")},
+        {"negative", Calculated("-120", "-40", "-50", "30")},
+        {"rosette", PlaneStateData{kRosette, "10", "-300", "-50", "-120", "-250", "-80"}}})
+    figures.push_back(
+        {name, palette::kBackground, [data](resmat::Canvas& c) { DrawMohrFigure(c, data, true); }});
+  figures.push_back({"fault", palette::kBackground, [](resmat::Canvas& c) {
+                       resmat::DrawGuarded(c, [](resmat::Canvas& cv) {
+                         DrawMohrCircle(cv, {kUsual, "", "1", "1", "1", "1", "1"});
+                       });
+                     }});
+  figures.push_back(
+      {"element", colors::White, [](resmat::Canvas& c) { DrawPlaneElementPicture(c, 199, 175); }});
+  figures.push_back(
+      {"rosette", colors::White, [](resmat::Canvas& c) { DrawRosettePicture(c, 199, 175); }});
+  figures.push_back(
+      {"gauges", colors::White, [](resmat::Canvas& c) { DrawGaugeRosettePicture(c, 199, 175); }});
+  for (const Figure& figure : figures) {
+    RecordingCanvas canvas;
+    figure.draw(canvas);
+    ASSERT_FALSE(canvas.OfKind(OpKind::Text).empty()) << figure.name;
+    EXPECT_EQ(resmat::checks::UnreadableOp(canvas, figure.ground), "") << figure.name;
+  }
 }
 
 }  // namespace

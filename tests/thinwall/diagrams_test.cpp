@@ -65,7 +65,7 @@ TEST_F(Diagrams, ChannelWebPeaksAtTheNeutralAxis) {
   const std::vector<Rect> walls = [&] {
     std::vector<Rect> out;
     for (const DrawOp& op : c.OfKind(OpKind::Polyline))
-      if (op.state.penColor == palette::kWall) out.push_back(Extent(c, op));
+      if (op.state.penColor == palette::kDiagramWall) out.push_back(Extent(c, op));
     return out;
   }();
   ASSERT_EQ(walls.size(), 3u);
@@ -134,7 +134,8 @@ TEST_F(Diagrams, WithoutValuesOnlyTheWalls) {
 }
 
 // The principal axes: dashed, through the centroid, at α and α + 90°,
-// labelled 1 and 2; none where they are the centroid's own axes.
+// labelled "eixo 1" and "eixo 2" (a bare "1" beside a line reads as a node's
+// number); none where they are the centroid's own axes.
 TEST_F(Diagrams, PrincipalAxesOfATurnedChannel) {
   for (const double turn : {0.0, 30.0, -65.0}) {
     const SectionModel m = Rotated(Channel(), turn);
@@ -144,18 +145,21 @@ TEST_F(Diagrams, PrincipalAxesOfATurnedChannel) {
     std::vector<DrawOp> dashed;
     for (const DrawOp& op : c.OfKind(OpKind::Line))
       if (op.state.penStyle == resmat::PenStyle::Dash) dashed.push_back(op);
-    // Node 1 and node 2 are numbered too.
+    // Node 1 and node 2 are numbered, once each, whatever the axes.
     const std::vector<std::string> texts = Texts(c);
-    const auto ones = std::count(texts.begin(), texts.end(), "1");
-    const auto twos = std::count(texts.begin(), texts.end(), "2");
+    const auto count = [&texts](const char* text) {
+      return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(count("1"), 1) << turn;
+    EXPECT_EQ(count("2"), 1) << turn;
     if (turn == 0) {
       EXPECT_TRUE(dashed.empty());
-      EXPECT_EQ(ones + twos, 2);
+      EXPECT_EQ(count("eixo 1") + count("eixo 2"), 0);
       continue;
     }
     ASSERT_EQ(dashed.size(), 2u) << turn;
-    EXPECT_EQ(ones, 2) << turn;
-    EXPECT_EQ(twos, 2) << turn;
+    EXPECT_EQ(count("eixo 1"), 1) << turn;
+    EXPECT_EQ(count("eixo 2"), 1) << turn;
     const SectionFrame f = StillFrame(m, r);
     const Point g = f.ToPixel(r.XG, r.YG);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -217,7 +221,7 @@ TEST_P(RandomDiagrams, StayInsideFitAndKeepEveryValueReadable) {
       Rect box{area.right, area.bottom, 0, 0};
       std::vector<DrawOp> spanned = c.OfKind(OpKind::Ellipse);
       for (const DrawOp& op : c.OfKind(OpKind::Polyline))
-        if (op.state.penColor == palette::kWall) spanned.push_back(op);
+        if (op.state.penColor == palette::kDiagramWall) spanned.push_back(op);
       for (const DrawOp& op : spanned) {
         const Rect e = Extent(c, op);
         box = {std::min(box.left, e.left), std::min(box.top, e.top), std::max(box.right, e.right),

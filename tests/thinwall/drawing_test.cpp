@@ -57,56 +57,58 @@ TEST(SectionDrawing, ExampleCoordinateForCoordinate) {
   RecordingCanvas c;
   DrawSection(c, Example(), ExampleCentres());
   // The box from (0, 0) to (12.732, 20) fills the height between 17 px from
-  // the top and 40 px from the bottom: (360 - 17 - 40) / 20. The section's
-  // corner, here the origin, stays at (100, 320).
+  // the top and 40 px from the bottom: (360 - 17 - 40) / 20. Its 192.9 px of
+  // width stand in the middle of the 198 px between 100 px from the left and
+  // 15 px from the right: the section's corner, here the origin, at
+  // (102.55, 320).
   const SectionFrame f = StillFrame(Example(), ExampleCentres());
   EXPECT_DOUBLE_EQ(f.scale, 303.0 / 20);
-  EXPECT_EQ(f.ToPixel(0, 0), (Point{100, 320}));
+  EXPECT_EQ(f.ToPixel(0, 0), (Point{103, 320}));
 
   const auto marks = c.OfKind(OpKind::FillRect);
   ASSERT_EQ(marks.size(), 3u);
-  EXPECT_EQ(marks[0].points, (std::vector<Point>{{97, 317}, {103, 323}}));
-  EXPECT_EQ(marks[1].points, (std::vector<Point>{{249, 165}, {255, 171}}));
-  EXPECT_EQ(marks[2].points, (std::vector<Point>{{97, 14}, {103, 20}}));
+  EXPECT_EQ(marks[0].points, (std::vector<Point>{{100, 317}, {106, 323}}));
+  EXPECT_EQ(marks[1].points, (std::vector<Point>{{251, 165}, {257, 171}}));
+  EXPECT_EQ(marks[2].points, (std::vector<Point>{{100, 14}, {106, 20}}));
   ASSERT_EQ(c.Texts("1").size(), 1u);
-  EXPECT_EQ(c.Texts("1")[0].points[0], (Point{105, 305}));
-  EXPECT_EQ(c.Texts("2")[0].points[0], (Point{257, 153}));
-  EXPECT_EQ(c.Texts("3")[0].points[0], (Point{105, 2}));
-  // Centroid (6.366, 10) at (196, 168), shear centre (12.732, 10) at (293, 168).
+  EXPECT_EQ(c.Texts("1")[0].points[0], (Point{108, 305}));
+  EXPECT_EQ(c.Texts("2")[0].points[0], (Point{259, 153}));
+  EXPECT_EQ(c.Texts("3")[0].points[0], (Point{108, 2}));
+  // Centroid (6.366, 10) at (199, 168), shear centre (12.732, 10) at (295, 168).
   ASSERT_EQ(c.Texts("C.G.").size(), 1u);
-  EXPECT_EQ(c.Texts("C.G.")[0].points[0], (Point{186, 148}));
+  EXPECT_EQ(c.Texts("C.G.")[0].points[0], (Point{189, 148}));
   EXPECT_EQ(c.Texts("C.G.")[0].state.fontColor, palette::kCentroid);
   ASSERT_EQ(c.Texts("C.C.").size(), 1u);
-  EXPECT_EQ(c.Texts("C.C.")[0].points[0], (Point{273, 173}));
-  EXPECT_EQ(c.Texts("C.C.")[0].state.fontColor, palette::kShearCentre);
+  EXPECT_EQ(c.Texts("C.C.")[0].points[0], (Point{275, 173}));
+  EXPECT_EQ(c.Texts("C.C.")[0].state.fontColor, palette::kShearCentreText);
   const auto dots = c.OfKind(OpKind::Ellipse);
   ASSERT_EQ(dots.size(), 2u);
-  EXPECT_EQ(dots[0].points, (std::vector<Point>{{193, 165}, {199, 171}}));
+  EXPECT_EQ(dots[0].points, (std::vector<Point>{{196, 165}, {202, 171}}));
   EXPECT_EQ(dots[0].state.brushColor, palette::kCentroid);
-  EXPECT_EQ(dots[1].points, (std::vector<Point>{{290, 165}, {296, 171}}));
+  EXPECT_EQ(dots[1].points, (std::vector<Point>{{292, 165}, {298, 171}}));
   EXPECT_EQ(dots[1].state.brushColor, palette::kShearCentre);
 }
 
 TEST(SectionDrawing, ExampleKeepsTheAxesAndTheCentroidalAxes) {
   RecordingCanvas c;
   DrawSection(c, Example(), ExampleCentres());
-  EXPECT_TRUE(HasLine(c, {100, 320}, {280, 320}, palette::kAxes));  // X axis
-  EXPECT_TRUE(HasLine(c, {100, 320}, {100, 30}, palette::kAxes));   // Y axis, to height 30
+  EXPECT_TRUE(HasLine(c, {103, 320}, {283, 320}, palette::kAxes));  // X axis
+  EXPECT_TRUE(HasLine(c, {103, 320}, {103, 30}, palette::kAxes));   // Y axis, to height 30
   EXPECT_TRUE(
-      HasLine(c, {196, 168}, {50, 168}, palette::kAxes));  // "y" to 50 px left of the section
-  EXPECT_TRUE(HasLine(c, {196, 168}, {196, 238}, palette::kAxes));  // "z" 70 px down
+      HasLine(c, {199, 168}, {53, 168}, palette::kAxes));  // "y" to 50 px left of the section
+  EXPECT_TRUE(HasLine(c, {199, 168}, {199, 238}, palette::kAxes));  // "z" 70 px down
   const auto heads = c.OfKind(OpKind::Polyline);
   ASSERT_EQ(heads.size(), 4u);
-  EXPECT_EQ(heads[0].points, (std::vector<Point>{{280, 324}, {280, 316}, {288, 320}, {280, 324}}));
-  EXPECT_EQ(heads[1].points, (std::vector<Point>{{104, 30}, {96, 30}, {100, 22}, {104, 30}}));
-  EXPECT_EQ(heads[2].points, (std::vector<Point>{{50, 163}, {50, 173}, {40, 168}, {50, 163}}));
-  EXPECT_EQ(heads[3].points, (std::vector<Point>{{201, 238}, {191, 238}, {196, 248}, {201, 238}}));
-  EXPECT_EQ(c.Texts("X")[0].points[0], (Point{290, 328}));
-  EXPECT_EQ(c.Texts("Y")[0].points[0], (Point{85, 18}));
-  EXPECT_EQ(c.Texts("y")[0].points[0], (Point{45, 148}));
-  // "z" would start at (201, 243), on the column of the right corner of its
-  // own arrowhead (191..201, 238..248): it moves just below the tip instead.
-  EXPECT_EQ(c.Texts("z")[0].points[0], (Point{199, 251}));
+  EXPECT_EQ(heads[0].points, (std::vector<Point>{{283, 324}, {283, 316}, {291, 320}, {283, 324}}));
+  EXPECT_EQ(heads[1].points, (std::vector<Point>{{107, 30}, {99, 30}, {103, 22}, {107, 30}}));
+  EXPECT_EQ(heads[2].points, (std::vector<Point>{{53, 163}, {53, 173}, {43, 168}, {53, 163}}));
+  EXPECT_EQ(heads[3].points, (std::vector<Point>{{204, 238}, {194, 238}, {199, 248}, {204, 238}}));
+  EXPECT_EQ(c.Texts("X")[0].points[0], (Point{293, 328}));
+  EXPECT_EQ(c.Texts("Y")[0].points[0], (Point{88, 18}));
+  EXPECT_EQ(c.Texts("y")[0].points[0], (Point{48, 148}));
+  // "z" would start at (204, 243), on the column of the right corner of its
+  // own arrowhead (194..204, 238..248): it moves just below the tip instead.
+  EXPECT_EQ(c.Texts("z")[0].points[0], (Point{202, 251}));
 }
 
 struct DrawingCase {
@@ -160,9 +162,10 @@ TEST_P(SectionDrawingCases, MarksEveryNodeTracesTheArcsAndStaysInside) {
     if (seg.IsArc()) {
       const Point centre = f.ToPixel(seg.Xo, seg.Yo);
       const double r = std::hypot(seg.Xi - seg.Xo, seg.Yi - seg.Yo) * f.scale;
+      // The chord's end and the centre are each rounded to a whole pixel.
       for (std::size_t j = 0; j < chords; ++j) {
         const Point p = walls[next + j].points[1];
-        EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), r, 1.0);
+        EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), r, 1.5);
       }
       ASSERT_LT(arcIndex, tc.arcMiddles.size());
       const auto [mx, my] = tc.arcMiddles[arcIndex++];
@@ -324,7 +327,8 @@ TEST(SectionDrawing, AnotherAreaScalesByTheSmallerRatio) {
   RecordingCanvas opening, twice, wider;
   DrawSection(opening, Example(), ExampleCentres());
   DrawSection(twice, Example(), ExampleCentres(), {2 * kLeftPartWidth, 2 * kAreaHeight});
-  // Wider only: the height still limits the section and the ratio is 1.
+  // Wider only: the height still limits the section and the ratio is 1; the
+  // section stands in the middle of the wider room, 313 / 2 px to the right.
   DrawSection(wider, Example(), ExampleCentres(), {2 * kLeftPartWidth, kAreaHeight});
   EXPECT_DOUBLE_EQ(StillFrame(Example(), ExampleCentres(), {626, 720}).scale, 2 * 303.0 / 20);
 
@@ -335,12 +339,13 @@ TEST(SectionDrawing, AnotherAreaScalesByTheSmallerRatio) {
     for (std::size_t j = 0; j < 2; ++j) {
       EXPECT_NEAR(b[i].points[j].x, 2 * a[i].points[j].x, 1);
       EXPECT_NEAR(b[i].points[j].y, 2 * a[i].points[j].y, 1);
-      EXPECT_EQ(w[i].points[j], a[i].points[j]);
+      EXPECT_NEAR(w[i].points[j].x, a[i].points[j].x + kLeftPartWidth / 2.0, 1);
+      EXPECT_EQ(w[i].points[j].y, a[i].points[j].y);
     }
   // The axes' lengths double with it.
-  EXPECT_TRUE(HasLine(twice, {200, 640}, {560, 640}, palette::kAxes));
-  EXPECT_TRUE(HasLine(twice, {200, 640}, {200, 60}, palette::kAxes));
-  EXPECT_TRUE(HasLine(wider, {100, 320}, {280, 320}, palette::kAxes));
+  EXPECT_TRUE(HasLine(twice, {205, 640}, {565, 640}, palette::kAxes));
+  EXPECT_TRUE(HasLine(twice, {205, 640}, {205, 60}, palette::kAxes));
+  EXPECT_TRUE(HasLine(wider, {259, 320}, {439, 320}, palette::kAxes));
 }
 
 TEST(SectionDrawing, ArcWiderThanAQuarterIsDrawnThroughItsWholeSpan) {

@@ -19,8 +19,10 @@
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "tests/common/contrast_checks.h"
 #include "tests/common/mohr_figure_checks.h"
 #include "triax/core/command_line.h"
+#include "triax/core/opening_pictures.h"
 
 namespace triax {
 namespace {
@@ -108,8 +110,12 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
       {K::Text, {{413, 211}}, "="},
       {K::Text, {{423, 211}}, "150.000"},
       {K::Text, {{270, 130}}, "P"},
-      {K::Text, {{200, 130}}, "20.000"},
-      {K::Text, {{250, 210}}, "60.000"},
+      // P's coordinates at the axes they are read on: τ level with P, ending
+      // 4 pixels before the τ axis; σ at the foot of the vertical line, above
+      // the σ axis and right of the line, since the principal values' labels
+      // hold the strip below the axis.
+      {K::Text, {{170, 133}}, "\u03c4 = 60.000"},
+      {K::Text, {{263, 183}}, "\u03c3 = 20.000"},
   };
   EXPECT_EQ(Shape(c.Ops()), expected);
 
@@ -127,7 +133,8 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
   EXPECT_EQ(c.Texts("3")[0].state.fontName, "arial");
   EXPECT_EQ(c.Texts("3")[0].state.fontSize, 8);
   EXPECT_EQ(c.Texts("P")[0].state.fontSize, 15);
-  EXPECT_EQ(c.Texts("20.000")[0].state.fontSize, 8);
+  ASSERT_EQ(c.Texts("\u03c4 = 60.000").size(), 1u);
+  EXPECT_EQ(c.Texts("\u03c4 = 60.000")[0].state.fontSize, 8);
   const auto lines = c.OfKind(OpKind::Line);
   EXPECT_EQ(lines.back().state.penStyle, resmat::PenStyle::Dot);
   EXPECT_EQ(lines.front().state.penStyle, resmat::PenStyle::Solid);
@@ -160,8 +167,9 @@ TEST(MohrThreeCircles, StrainsAreDrawnAsEpsilonAgainstHalfGamma) {
   EXPECT_TRUE(c.Texts("t").empty());
   EXPECT_EQ(c.Texts("\u03b5").size(), 4u);  // the axis and the three principal strains
   EXPECT_EQ(c.Texts("\u03b3/2").size(), 1u);
-  EXPECT_EQ(c.Texts("\u03b5n=-0.222").size(), 1u);
-  EXPECT_EQ(c.Texts("\u03b3nt=-4.478").size(), 1u);
+  EXPECT_EQ(c.Texts("\u03b5n = -0.222").size(), 1u);
+  // The ordinate is half the engineering shear, and says so.
+  EXPECT_EQ(c.Texts("\u03b3nt/2 = -2.239").size(), 1u);
   EXPECT_EQ(c.Texts("4.622").size(), 1u);
 }
 
@@ -537,6 +545,152 @@ TEST(MohrThreeCirclesProperty, CalculatedStatesDrawAReadableFigure) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(drawn, 1000);
+}
+
+// Each projection of P carries its own coordinate at the axis it is read on:
+// the ordinate where the horizontal line meets its axis ("τ = ", for strains
+// half the engineering shear, "γnt/2 = "), the abscissa where the vertical
+// line meets its ("σ = ", "εn = "), for P in every quadrant.
+struct ProjectionCase {
+  const char* name;
+  TriaxialStateData data;
+  const char* ordinate;  // as written beside the ordinate axis
+  const char* abscissa;  // as written beside the abscissa axis
+};
+void PrintTo(const ProjectionCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectionLabels : public ::testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ProjectionLabels, EachAxisCarriesItsOwnCoordinate) {
+  resmat::SetDecimalSeparator('.');
+  const ProjectionCase& t = GetParam();
+  for (const Size area : {kOpening, Size{2 * kMohrWidth, 2 * kMohrHeight}}) {
+    const double zoom = resmat::FigureZoom(kOpening, area).Factor();
+    RecordingCanvas c;
+    LabelLayout layout;
+    DrawMohrThreeCircles(c, t.data, area, &layout);
+    const auto p = checks::CircleOf(EllipsesIn(c, palette::kPlanePoint).at(0));
+    const Point point{static_cast<int>(p.x), static_cast<int>(p.y)};
+    const int ox = static_cast<int>(240 * zoom), oy = static_cast<int>(200 * zoom);
+    const int reach = static_cast<int>(17 * zoom);
+    EXPECT_EQ(checks::LabelAt(c, t.ordinate, {ox, point.y}, reach), "") << area.width;
+    EXPECT_EQ(checks::LabelAt(c, t.abscissa, {point.x, oy}, reach), "") << area.width;
+    EXPECT_EQ(checks::OverlappingLabels(layout), "") << area.width;
+    EXPECT_EQ(checks::FirstOutside(c, area), "") << area.width;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadrants, ProjectionLabels,
+    ::testing::Values(ProjectionCase{"StressDefaults",
+                                     {"176.800", "24.064", "-110.864", "108.955", "119.548"},
+                                     "\u03c4 = 119.548",
+                                     "\u03c3 = 108.955"},
+                      ProjectionCase{"StressNegative",
+                                     {"-23.623", "-49.335", "-107.042", "-30.051", "11.134"},
+                                     "\u03c4 = 11.134",
+                                     "\u03c3 = -30.051"},
+                      ProjectionCase{"StrainFirst",
+                                     {"4.629", "2.900", "1.471", "1.556", "1.414", true},
+                                     "\u03b3nt/2 = 0.707",
+                                     "\u03b5n = 1.556"},
+                      ProjectionCase{"StrainFourth",
+                                     {"4.629", "2.900", "1.471", "1.556", "-1.414", true},
+                                     "\u03b3nt/2 = -0.707",
+                                     "\u03b5n = 1.556"},
+                      ProjectionCase{"StrainSecond",
+                                     {"-1.788", "-2.423", "-4.789", "-3.778", "1.180", true},
+                                     "\u03b3nt/2 = 0.590",
+                                     "\u03b5n = -3.778"},
+                      ProjectionCase{"StrainDefaults",
+                                     {"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
+                                     "\u03b3nt/2 = -2.239",
+                                     "\u03b5n = -0.222"},
+                      ProjectionCase{
+                          "StrainSmall",
+                          {"4.000E-04", "1.000E-04", "-2.000E-04", "5.000E-05", "-3.000E-04", true},
+                          "\u03b3nt/2 = -1.500E-04",
+                          "\u03b5n = 5.000E-05"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Equal principal values are circles of no radius: drawn halfway between the
+// origin and the edge of the room on their side, not at that edge, with
+// every label whole and apart.
+struct PointCircleCase {
+  const char* name;
+  TriaxialStateData data;
+};
+void PrintTo(const PointCircleCase& c, std::ostream* out) { *out << c.name; }
+
+class PointCircles : public ::testing::TestWithParam<PointCircleCase> {};
+
+TEST_P(PointCircles, StandHalfwayWithTheirLabelsWholeAndApart) {
+  resmat::SetDecimalSeparator('.');
+  const TriaxialStateData& data = GetParam().data;
+  const double value = resmat::StrToFloat(data.principal1);
+  // The room MohrScale keeps on the point's side.
+  const double room = value > 0 ? kMohrWidth - 240 - 90 : 240 - 10;
+  for (const Size area : {kOpening, Size{2 * kMohrWidth, 2 * kMohrHeight}}) {
+    const double zoom = resmat::FigureZoom(kOpening, area).Factor();
+    RecordingCanvas c;
+    LabelLayout layout;
+    DrawMohrThreeCircles(c, data, area, &layout);
+    const auto outer = checks::CircleOf(EllipsesIn(c, palette::kOuterCircle).at(0));
+    EXPECT_EQ(outer.r, 0);
+    EXPECT_NEAR(std::fabs(outer.x / zoom - 240) / room, 0.5, 0.02) << area.width;
+    EXPECT_EQ(checks::FirstOutside(c, area), "") << area.width;
+    EXPECT_EQ(checks::OverlappingLabels(layout), "") << area.width;
+    const int markerSize = static_cast<int>(4 * zoom) + 2;
+    EXPECT_EQ(checks::LabelFault(
+                  c, layout,
+                  checks::MarksOf(c, {palette::kPrincipalMarks, palette::kPlanePoint}, markerSize)),
+              "")
+        << area.width;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PointCircles,
+    ::testing::Values(
+        PointCircleCase{"Hundred", {"100.000", "100.000", "100.000", "100.000", "0.000"}},
+        PointCircleCase{"MinusHundred", {"-100.000", "-100.000", "-100.000", "-100.000", "0.000"}},
+        PointCircleCase{"Thousandth",
+                        {"1.000E-03", "1.000E-03", "1.000E-03", "1.000E-03", "0.000"}},
+        PointCircleCase{"Million",
+                        {"1000000.000", "1000000.000", "1000000.000", "1000000.000", "0.000"}},
+        PointCircleCase{"Strain",
+                        {"3.500E-04", "3.500E-04", "3.500E-04", "3.500E-04", "0.000", true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every text at least 4.5:1 and every line at least 3:1 on what it is drawn
+// on: the window's face for the circles and a fault, the pictures' white
+// ground and their shaded faces for the opening pictures.
+TEST(TriaxFigures, EveryTextAndLineReadsOnWhatIsUnderIt) {
+  resmat::SetDecimalSeparator('.');
+  struct Figure {
+    std::string name;
+    resmat::Color ground;
+    std::function<void(resmat::Canvas&)> draw;
+  };
+  std::vector<Figure> figures;
+  for (const TriaxialStateData& data :
+       {TriaxialStateData{"150.000", "50.000", "-100.000", "20.000", "60.000"},
+        TriaxialStateData{"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
+        TriaxialStateData{"100.000", "100.000", "100.000", "100.000", "0.000"}})
+    figures.push_back({data.principal1, palette::kBackground,
+                       [data](resmat::Canvas& c) { DrawMohrThreeCircles(c, data); }});
+  figures.push_back({"fault", palette::kBackground, [](resmat::Canvas& c) {
+                       resmat::DrawGuarded(
+                           c, [](resmat::Canvas& cv) { DrawMohrThreeCircles(cv, {}); });
+                     }});
+  figures.push_back({"element", kPictureGround, DrawStressElementPicture});
+  figures.push_back({"cube", kPictureGround, DrawStrainCubePicture});
+  for (const Figure& figure : figures) {
+    RecordingCanvas canvas;
+    figure.draw(canvas);
+    ASSERT_FALSE(canvas.OfKind(OpKind::Text).empty()) << figure.name;
+    EXPECT_EQ(resmat::checks::UnreadableOp(canvas, figure.ground), "") << figure.name;
+  }
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ resmat::LabelPlacer Animation::LabelsOf(const Canvas& measure) const {
   placer.AddObstacle(resmat::Around(p, kMarkReach));
   resmat::CanvasState font;
   font.brushStyle = resmat::BrushStyle::Clear;
-  font.fontColor = palette::kShearCentre;
+  font.fontColor = palette::kShearCentreText;
   placer.Add(resmat::Translate("C.C."), {p.x - 20, p.y + 5}, p, 0, font);
   return placer;
 }

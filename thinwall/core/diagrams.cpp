@@ -251,8 +251,7 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
   };
 
   const bool shear = l.view == SectionView::ShearFlow;
-  const CanvasState titleFont =
-      LabelFont(shear ? palette::kShearOutline : palette::kOmegaTitle, true);
+  const CanvasState titleFont = LabelFont(shear ? palette::kShearText : palette::kOmegaTitle, true);
   const std::string title =
       resmat::Translate(shear ? "τ das cargas Vy e Vz" : "ω em relação ao C.C.");
   add(title, {kEdge + 4, kEdge + 2}, {kEdge + 4, kEdge + 2}, kTitleLabel, titleFont);
@@ -278,19 +277,19 @@ Labels PlaceLabels(const Canvas& measure, const Layout& l, const SectionModel& m
         if (PrintsAsZero(end->value, scales.stress)) continue;
         const Point tip = tipOf(*end);
         add(resmat::FormatResult(std::fabs(end->value), scales.stress), {tip.x + 4, tip.y - 14},
-            tip, kValueLabel, LabelFont(palette::kShearOutline));
+            tip, kValueLabel, LabelFont(palette::kShearText));
       }
     }
   } else {
     add(resmat::Translate("C.C."), {l.shearCentre.x + 5, l.shearCentre.y + 3}, l.shearCentre,
-        kMaximumLabel, LabelFont(palette::kShearCentre));
+        kMaximumLabel, LabelFont(palette::kShearCentreText));
     for (const NodeOmega& w : r.omega) {
       const auto it = std::find_if(l.nodes.begin(), l.nodes.end(),
                                    [&w](const auto& m) { return m.second == w.node; });
       if (it == l.nodes.end()) continue;
       const Point p = it->first;
       const resmat::Color colour =
-          w.omega < 0 ? palette::kOmegaNegativeLine : palette::kOmegaPositiveLine;
+          w.omega < 0 ? palette::kOmegaNegativeLine : palette::kOmegaPositiveText;
       add(resmat::FormatResult(w.omega, scales.omega), {p.x + 4, p.y - 15}, p, kValueLabel,
           LabelFont(colour));
     }
@@ -396,7 +395,7 @@ void Draw(Canvas& c, const Layout& l, const SectionModel& model, const SectionRe
 
   // The walls over their diagrams, each node marked.
   c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.SetPenColor(palette::kWall);
+  c.SetPenColor(palette::kDiagramWall);
   c.SetPenWidth(2);
   for (const std::vector<Sample>& wall : l.walls) {
     std::vector<Point> line;

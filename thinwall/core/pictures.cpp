@@ -95,7 +95,7 @@ void DrawExampleFigure(Canvas& c, int width, int height) {
   c.LineTo(s.X(ox), s.Y(8));
   c.Polyline({s.P(ox - 3, 8), s.P(ox, 2), s.P(ox + 3, 8)});
   c.SetBrushStyle(resmat::BrushStyle::Clear);
-  c.SetFontColor(colors::Red);
+  c.SetFontColor(palette::kDarkRed);  // pure red reads at 4:1 on white
   c.TextOut(s.X(140), s.Y(oy + 3), "X");
   c.TextOut(s.X(ox - 12), s.Y(0), "Y");
 
@@ -146,7 +146,7 @@ void DrawExampleFigure(Canvas& c, int width, int height) {
   c.SetBrushStyle(resmat::BrushStyle::Clear);
   c.SetFontColor(colors::Blue);
   c.TextOut(g.x - s.X(8), g.y - s.Y(16), "C.G.");
-  c.SetFontColor(colors::Red);
+  c.SetFontColor(palette::kDarkRed);
   c.TextOut(cc.x - s.X(18), cc.y + s.Y(4), resmat::Translate("C.C."));
 }
 

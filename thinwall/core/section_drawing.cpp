@@ -124,10 +124,12 @@ SectionFrame FitFrame(const Box& content, Size area, double ratio) {
   SectionFrame f;
   f.scale = s;
   f.at = {b.xmin, b.ymin};
-  f.atX = left;
-  // Where the width limits the scale, the room left over is shared above and below.
-  const double slack = heightLimits ? 0 : std::max(0.0, roomH - s * bh);
-  f.atY = bottom - slack / 2;
+  // The room the limiting side leaves over on the other is shared on both
+  // sides of it: the section stands in the middle of the whole area.
+  const double slackW = heightLimits ? std::max(0.0, roomW - s * bw) : 0;
+  const double slackH = heightLimits ? 0 : std::max(0.0, roomH - s * bh);
+  f.atX = left + slackW / 2;
+  f.atY = bottom - slackH / 2;
   return f;
 }
 
@@ -293,7 +295,7 @@ LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
 
   placer.Add("C.G.", {l.g.x - 10, l.g.y - 20}, l.g, kCentreLabel, LabelFont(palette::kCentroid));
   placer.Add(resmat::Translate("C.C."), {l.cc.x - 20, l.cc.y + 5}, l.cc, kCentreLabel,
-             LabelFont(palette::kShearCentre));
+             LabelFont(palette::kShearCentreText));
   for (const NodeMark& n : l.nodes)
     placer.Add(resmat::IntToStr(n.node), {n.p.x + 5, n.p.y - 15}, n.p, kNodeLabel,
                LabelFont(palette::kNodeNumber));
@@ -306,11 +308,12 @@ LabelPlacer PlaceLabels(const Canvas& measure, const StillLayout& l) {
              LabelFont(palette::kCentroid));
   placer.Add("z", {l.g.x + 5, l.zTip - 5}, {l.g.x, l.zTip}, kAxisLabel,
              LabelFont(palette::kCentroid));
+  // Named in words: a bare "1" or "2" beside a line reads as a node's number.
   if (l.principal)
     for (std::size_t i = 0; i < 2; ++i) {
       const Point end = l.principalAxes[i][0];
-      placer.Add(i == 0 ? "1" : "2", {end.x + 3, end.y - 14}, end, kAxisLabel,
-                 LabelFont(palette::kPrincipalAxes));
+      placer.Add(resmat::Translate(i == 0 ? "eixo 1" : "eixo 2"), {end.x + 3, end.y - 14}, end,
+                 kAxisLabel, LabelFont(palette::kPrincipalAxes));
     }
   return placer;
 }

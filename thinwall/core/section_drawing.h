@@ -66,9 +66,8 @@ struct SectionFrame {
 
 // The still drawing's frame: the box of the centre lines, the centroid and the
 // shear centre at one scale for x and y, as large as the area allows with room
-// left for the axes and labels: its left side where the input's origin stood
-// at the opening size, centred from top to bottom where the height is not what
-// limits it.
+// left for the axes and labels, centred in the direction that does not limit
+// it: the figure uses the whole area, whatever its shape.
 SectionFrame StillFrame(const SectionModel& model, const SectionResults& results,
                         resmat::Size area = kStillArea);
 

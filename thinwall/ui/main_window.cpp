@@ -268,8 +268,8 @@ void MainWindow::ForgetCalculation() {
   drawnModel_ = {};
   drawnResults_ = {};
   animateButton_->setEnabled(false);
+  drawingSaver_->SetAvailable(false);
   viewSelector_->setEnabled(false);
-  drawingSaver_->Button()->setEnabled(false);
   DrawStill();
 }
 
@@ -308,7 +308,7 @@ bool MainWindow::onCalculate() {
     drawnResults_ = results;
     animateButton_->setEnabled(true);
     viewSelector_->setEnabled(true);
-    drawingSaver_->Button()->setEnabled(true);
+    drawingSaver_->SetAvailable(true);
     // The section takes the room of the table until "Retornar"; the focus
     // the table had goes to "Calcular", not to whatever follows the panel.
     const bool focusInInputs = inputPanel_->isAncestorOf(QApplication::focusWidget());

@@ -40,14 +40,11 @@ int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowSho
 
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
                      const std::string& pngFile, resmat::Size size, SectionView view) {
-  // At the drawing area's size the picture is the area as the window shows it,
-  // the section in the part beside the results; at a size asked for, the
-  // section takes the whole picture.
-  const resmat::Size area = size == kPngSize ? kStillArea : size;
+  // The figure takes the whole picture: no results panel covers a file.
   std::string fault;
   const bool written = resmat::SaveFigurePng(
       pngFile, size.width, size.height, resmat::colors::Aqua,
-      [&](resmat::Canvas& c) { DrawView(c, view, model, results, area); }, &fault);
+      [&](resmat::Canvas& c) { DrawView(c, view, model, results, size); }, &fault);
   if (!written) throw resmat::FileFault(resmat::CannotWritePicture(pngFile));
   if (!fault.empty()) throw resmat::MathFault(fault);
 }

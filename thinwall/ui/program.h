@@ -11,10 +11,10 @@ namespace thinwall {
 
 resmat::ProgramParts Program();
 
-// The drawing area of a calculated section as a PNG file (--png), at the
-// area's size or at the one --png-size gives, showing the section, the shear
-// flow or ω (--view). Needs the application object; a file that cannot be
-// written raises a FileFault.
+// The drawing of a calculated section as a PNG file (--png), at the drawing
+// area's size or at the one --png-size gives, the figure fitted to the whole
+// picture, showing the section, the shear flow or ω (--view). Needs the
+// application object; a file that cannot be written raises a FileFault.
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
                      const std::string& pngFile, resmat::Size size = kPngSize,
                      SectionView view = SectionView::Section);

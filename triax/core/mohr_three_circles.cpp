@@ -17,8 +17,10 @@ namespace palette = mohr_colors;
 namespace {
 constexpr int kOriginX = 240;
 constexpr int kOriginY = 200;
-// Labels keep above the strip the return button covers.
+// Labels keep above the strip the return button covers, and a pixel or two
+// off the sides, where a glyph's edge would be cut.
 constexpr int kLabelBottom = 376;
+constexpr int kLabelMargin = 2;
 
 // Label priorities: the point and the principal values keep their places
 // first, the axis letters move first.
@@ -48,7 +50,9 @@ double MohrScale(double p1, double p2, double p3, double pn, double pt) {
   room.right = kMohrWidth - kOriginX - 90;
   room.up = kOriginY - 10;
   room.down = kMohrHeight - kOriginY - 35;
-  return resmat::FitScale(extent, room, r13);
+  // How far apart the figure's points lie: equal principal values have none.
+  const double spread = std::max(std::max(p1, pn) - std::min(p3, pn), extent.up + extent.down);
+  return resmat::FitScale(extent, room, r13, 30, spread);
 }
 
 void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size area,
@@ -61,7 +65,8 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
   // Moved labels clear the markers, 2 pixels each side of their point.
   resmat::FigureLabels labels(
       c,
-      Rect{0, 0, area.width, static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
+      Rect{kLabelMargin, kLabelMargin, area.width - kLabelMargin,
+           static_cast<int>(std::min<long long>(area.height, X(kLabelBottom)))},
       static_cast<int>(std::max<long long>(3, X(3))));
   const auto fontOf = [&c, &zoom](const char* name, int points) {
     resmat::CanvasState s = c.State();
@@ -188,15 +193,28 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
     c.LineTo(ox, yP);
     c.MoveTo(xP, yP);
     c.LineTo(xP, oy);
-    // The values of the plane. Stresses: the normal one at the end of the
-    // horizontal line beside the τ axis, the shear one at the foot of the
-    // vertical line. Strains, named: each beside the axis of its own value.
+    // The point's coordinates, each at the axis it is read on: the ordinate
+    // where the horizontal line meets its axis, the abscissa where the
+    // vertical one meets its. Strains name the plane's normal n and tangent
+    // t, and the ordinate is half the engineering shear the calculator shows.
     const resmat::CanvasState small = fontOf("arial", 8);
-    const std::string besideOrdinate = strain ? "\u03b3nt=" + data.planeShear : data.planeNormal;
-    const std::string belowAbscissa = strain ? "\u03b5n=" + data.planeNormal : data.planeShear;
-    const long long besideX = std::min(X(200), ox - c.TextSize(small, besideOrdinate).width);
-    labels.Add(besideOrdinate, Pt(besideX, yP - X(10)), Pt(ox, yP), kProjectionLabel, small);
-    labels.Add(belowAbscissa, Pt(xP - X(10), X(210)), Pt(xP, oy), kProjectionLabel, small);
+    const int gap = static_cast<int>(X(4));
+    const double stateScale = std::max({std::fabs(p1), std::fabs(p2), std::fabs(p3)});
+    const std::string ordinateText =
+        strain ? resmat::Coordinate("\u03b3nt/2",
+                                    resmat::FormatResult(static_cast<double>(py), stateScale))
+               : resmat::Coordinate("\u03c4", data.planeShear);
+    const std::string abscissaText =
+        resmat::Coordinate(strain ? "\u03b5n" : "\u03c3", data.planeNormal);
+    const Point ordinateFoot = Pt(ox, yP), abscissaFoot = Pt(xP, oy);
+    labels.Add(ordinateText,
+               resmat::BesideOrdinateAxis(ordinateFoot, Pt(ox, oy), xP,
+                                          c.TextSize(small, ordinateText), gap),
+               ordinateFoot, kProjectionLabel, small);
+    labels.Add(abscissaText,
+               resmat::BesideAbscissaAxis(abscissaFoot, Pt(ox, oy), yP,
+                                          c.TextSize(small, abscissaText), gap),
+               abscissaFoot, kProjectionLabel, small);
   } catch (...) {
     labels.Draw(c, layout);
     throw;

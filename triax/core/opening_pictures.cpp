@@ -25,8 +25,9 @@ constexpr Color kNormalStresses{192, 0, 0};   // a dark red
 constexpr Color kShearStresses = colors::Blue;
 constexpr Color kObliqueAxes = colors::Green;
 // The cube: the top lightest, the side darkest, so a yellow letter reads on
-// the front and on the side, a dark red one on the top.
-constexpr Color kFrontFace{110, 130, 165};
+// the front and on the side, a dark red one on the top, and the black edges
+// and axes on all three.
+constexpr Color kFrontFace{94, 112, 150};
 constexpr Color kTopFace{200, 215, 235};
 constexpr Color kSideFace{80, 100, 135};
 constexpr Color kStrainOnSides = colors::Yellow;

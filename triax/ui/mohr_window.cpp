@@ -71,6 +71,7 @@ MohrWindow::MohrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void MohrWindow::SetState(const std::optional<TriaxialStateData>& state) {
   state_ = state;
+  saver_->SetAvailable(state_.has_value());
   figure_->update();
 }
 

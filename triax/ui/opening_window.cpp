@@ -48,6 +48,10 @@ class OpeningPicture : public QWidget {
   std::function<void(resmat::Canvas&)> draw_;
 };
 
+// The strain window's title and credit: pure red reads at 3.7:1 on the
+// title's yellow and 2.9:1 on the credit's lime.
+constexpr resmat::Color kDarkRed{176, 0, 0};
+
 struct OpeningLook {
   const char* title;
   const char* windowTitle;
@@ -79,7 +83,7 @@ const OpeningLook kStrainLook{
     QT_TRANSLATE_NOOP("triax::OpeningWindow", "Estado triplo de deformação: abertura"),
     {544, 369},
     colors::Background,
-    colors::Red,
+    kDarkRed,
     colors::Yellow,
     colors::Lime,
     {446, 37},
