@@ -88,6 +88,43 @@ constexpr Twin kTwins[] = {
     {"as deformações octaédricas", "the octahedral strains"},
     {"as deformações no plano dado", "the strains on the given plane"},
     {"os invariantes das deformações", "the strain invariants"},
+    // triax/core: the working's words (triaxial_stress_working.cpp)
+    {"As tensões principais são as raízes da equação característica σ³ − I1·σ² + I2·σ − I3 = 0, "
+     "em ordem decrescente; o programa a resolve sobre o desviador, pela solução trigonométrica "
+     "da cúbica (a verificação vem com os invariantes):",
+     "The principal stresses are the roots of the characteristic equation σ³ − I1·σ² + I2·σ − "
+     "I3 = 0, largest first; the program solves it on the deviator, by the cubic's trigonometric "
+     "solution (the check comes with the invariants):"},
+    // %1 the principal stress
+    {"A direção de %1: os cossenos diretores (l, m, n) que resolvem (σ − %1·I)·(l, m, n) = 0 "
+     "com comprimento 1:",
+     "The direction of %1: the direction cosines (l, m, n) that solve (σ − %1·I)·(l, m, n) = 0 "
+     "with length 1:"},
+    {"As tensões octaédricas:", "The octahedral stresses:"},
+    {"A normal do plano pelos ângulos com as direções principais 1, 2, 3, feita unitária:",
+     "The plane's normal from its angles with the principal directions 1, 2, 3, made a unit "
+     "vector:"},
+    {"As tensões no plano, das diferenças das tensões principais (σn = σ1·l² + σ2·m² + σ3·n², "
+     "escrita sem cancelamento):",
+     "The stresses on the plane, from the differences of the principal stresses (σn = σ1·l² + "
+     "σ2·m² + σ3·n², written without cancellation):"},
+    {"A normal do plano pelo vetor dado, feita unitária:",
+     "The plane's normal from the given vector, made a unit vector:"},
+    {"O vetor tensão no plano menos σx·(l, m, n):",
+     "The stress vector on the plane less σx·(l, m, n):"},
+    {"As tensões no plano:", "The stresses on the plane:"},
+    {"Os invariantes, das tensões principais (os mesmos de I1 = σx + σy + σz, I2 = σx·σy + "
+     "σy·σz + σz·σx − τxy² − τyz² − τzx², I3 = det σ):",
+     "The invariants, from the principal stresses (the same as I1 = σx + σy + σz, I2 = σx·σy + "
+     "σy·σz + σz·σx − τxy² − τyz² − τzx², I3 = det σ):"},
+    {"Cada tensão principal é raiz da equação característica:",
+     "Each principal stress is a root of the characteristic equation:"},
+    {"O desviador: as tensões normais menos σoct.",
+     "The deviator: the normal stresses less σoct."},
+    {"Os invariantes do desviador; J2 é a soma dos seus menores principais (o oposto de "
+     "½·sij·sij de outros livros), por isso negativo ou zero:",
+     "The deviator's invariants; J2 is the sum of its principal minors (the opposite of "
+     "½·sij·sij in other books), so negative or zero:"},
     // triax/core: the command line
     {"--calc dado duas vezes", "--calc given twice"},
     {"--calc precisa de 12 valores", "--calc needs 12 values"},
@@ -100,8 +137,10 @@ constexpr Twin kTwins[] = {
     {"--batch não grava figuras (--png, --window-png).",
      "--batch writes no pictures (--png, --window-png)."},
     {"--yield precisa de uma tensão de escoamento", "--yield needs a yield stress"},
-    {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
-     "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
+    {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
+     "     --steps: depois dos resultados, como foram calculados\n",
+     "       --yield: yield stress (safety factors of von Mises and Tresca)\n"
+     "       --steps: after the results, how they were calculated\n"},
     // %1 the program, %2 its twelve values, %3 the batch's options
     {"uso: %1                       (abre as janelas)\n"
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"

@@ -205,22 +205,6 @@ enum Precedence { kEquals = 0, kSum = 1, kProduct = 2, kSign = 3, kPower = 4, kA
 
 bool Negative(const Expr& e) { return e.kind() == Expr::Kind::Number && e.text().starts_with('-'); }
 
-// Whether the text starts with a minus sign: after an operator it would read
-// as a second operator.
-bool LeadingMinus(const Expr& e) {
-  switch (e.kind()) {
-    case Expr::Kind::Number:
-      return Negative(e);
-    case Expr::Kind::Negate:
-      return true;
-    case Expr::Kind::Product:
-    case Expr::Kind::Quotient:
-      return LeadingMinus(e.operands()[0]);
-    default:
-      return false;
-  }
-}
-
 int PrecedenceOf(const Expr& e) {
   switch (e.kind()) {
     case Expr::Kind::Equals:
@@ -242,33 +226,40 @@ int PrecedenceOf(const Expr& e) {
   }
 }
 
-std::string Text(const Expr& e);
+// `after`: the text follows an operator, where a leading minus would read as
+// a second operator ("30 - -40"); there the signed part takes parentheses
+// ("30 - (-40)", "a + (-55)·b").
+std::string Text(const Expr& e, bool after = false);
 
-std::string Wrapped(const Expr& e, bool wrap) { return wrap ? "(" + Text(e) + ")" : Text(e); }
+std::string Wrapped(const Expr& e, bool wrap, bool after = false) {
+  return wrap ? "(" + Text(e) + ")" : Text(e, after);
+}
 
-std::string Text(const Expr& e) {
+std::string Text(const Expr& e, bool after) {
   const std::vector<Expr>& x = e.operands();
   const int mine = PrecedenceOf(e);
-  // A signed operand after an operator is read as a second operator
-  // ("30 - -40"), so it takes parentheses wherever it is not first.
-  const auto after = [](const Expr& operand, int needed) {
-    return PrecedenceOf(operand) < needed || LeadingMinus(operand);
+  const auto looser = [](const Expr& operand, int needed) {
+    return PrecedenceOf(operand) < needed;
   };
   switch (e.kind()) {
     case Expr::Kind::Number:
-      return e.text();
+      return after && Negative(e) ? "(" + e.text() + ")" : e.text();
     case Expr::Kind::Symbol:
       return e.text() + e.index();
-    case Expr::Kind::Negate:
-      return "-" + Wrapped(x[0], PrecedenceOf(x[0]) <= kSign);
+    case Expr::Kind::Negate: {
+      const std::string text = "-" + Wrapped(x[0], PrecedenceOf(x[0]) <= kSign);
+      return after ? "(" + text + ")" : text;
+    }
     case Expr::Kind::Sum:
-      return Wrapped(x[0], false) + " + " + Wrapped(x[1], after(x[1], kSum + 1));
+      return Wrapped(x[0], false, after) + " + " + Wrapped(x[1], looser(x[1], kSum + 1), true);
     case Expr::Kind::Difference:
-      return Wrapped(x[0], false) + " - " + Wrapped(x[1], after(x[1], kSum + 1));
+      return Wrapped(x[0], false, after) + " - " + Wrapped(x[1], looser(x[1], kSum + 1), true);
     case Expr::Kind::Product:
-      return Wrapped(x[0], PrecedenceOf(x[0]) < mine) + "·" + Wrapped(x[1], after(x[1], mine));
+      return Wrapped(x[0], looser(x[0], mine), after) + "·" +
+             Wrapped(x[1], looser(x[1], mine), true);
     case Expr::Kind::Quotient:
-      return Wrapped(x[0], PrecedenceOf(x[0]) < mine) + "/" + Wrapped(x[1], after(x[1], mine + 1));
+      return Wrapped(x[0], looser(x[0], mine), after) + "/" +
+             Wrapped(x[1], looser(x[1], mine + 1), true);
     case Expr::Kind::Power: {
       const std::string base = Wrapped(x[0], PrecedenceOf(x[0]) <= mine);
       if (x[1].kind() == Expr::Kind::Number && x[1].text() == "2") return base + "²";

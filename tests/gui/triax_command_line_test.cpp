@@ -146,6 +146,32 @@ TEST(TriaxCommandLine, RefusedPlanePrintsEveryOtherResultThenTheMessage) {
 
 // The yield stress adds the safety factors after every other key; triaxstrain
 // has no stresses and takes none.
+// --steps (triaxstress): the results as --calc prints them, a blank line,
+// then the working; a refused plane's working ends with its message.
+TEST(TriaxCommandLine, StepsFollowTheResults) {
+  const ProgramRun plain = RunInProcess(Program::Stress, Calc(kStressDefaults));
+  std::vector<std::string> args = Calc(kStressDefaults);
+  args.push_back("--steps");
+  const ProgramRun worked = RunInProcess(Program::Stress, args);
+  EXPECT_EQ(worked.status, 0);
+  ASSERT_TRUE(worked.out.starts_with(plain.out + "\n")) << worked.out;
+  EXPECT_NE(worked.out.find("\nI1 = σ1 + σ2 + σ3 = 176.800 + 24.064 + (-110.864) = 90.000\n"),
+            std::string::npos)
+      << worked.out;
+  std::vector<std::string> refused =
+      Calc({"100", "100", "100", "0", "0", "0", "30", "30", "30", "0", "0", "0"});
+  refused.push_back("--steps");
+  const ProgramRun r = RunInProcess(Program::Stress, refused);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.ends_with(r.err)) << r.out;
+  // triaxstrain has no working yet, and --steps is taken once.
+  std::vector<std::string> strain = Calc(kStrainDefaults);
+  strain.push_back("--steps");
+  EXPECT_EQ(RunInProcess(Program::Strain, strain).status, 2);
+  args.push_back("--steps");
+  EXPECT_EQ(RunInProcess(Program::Stress, args).status, 2);
+}
+
 TEST(TriaxCommandLine, YieldStressAddsTheSafetyFactors) {
   std::vector<std::string> args = Calc(kStressDefaults);
   args.insert(args.end(), {"--yield", "250"});

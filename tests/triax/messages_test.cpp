@@ -238,19 +238,23 @@ INSTANTIATE_TEST_SUITE_P(
             "stress_usage", [] { return Usage(Program::Stress); },
             "uso: triaxstress                       (abre as janelas)\n"
             "     triaxstress --window-png ARQUIVO  (grava a janela de abertura)\n"
-            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
+            "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] "
+            "[--steps]\n"
             "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
             "ARQUIVO]\n"
             "     triaxstress --batch [--yield S] [--as-shown] < CASOS  (12 valores por linha; CSV "
             "na saída)\n"
-            "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
+            "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
+            "     --steps: depois dos resultados, como foram calculados\n",
             "usage: triaxstress                    (opens the windows)\n"
             "       triaxstress --window-png FILE  (writes the opening window)\n"
-            "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]\n"
+            "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] "
+            "[--steps]\n"
             "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
             "       triaxstress --batch [--yield S] [--as-shown] < CASES  (12 values a line; CSV "
             "out)\n"
-            "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
+            "       --yield: yield stress (safety factors of von Mises and Tresca)\n"
+            "       --steps: after the results, how they were calculated\n"},
         MessageCase{
             "strain_usage", [] { return Usage(Program::Strain); },
             "uso: triaxstrain                       (abre as janelas)\n"

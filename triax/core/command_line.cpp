@@ -11,6 +11,7 @@
 #include "triax/core/principal_groups.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
+#include "triax/core/triaxial_stress_working.h"
 
 namespace triax {
 
@@ -43,6 +44,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
       }
       parsed.request.yield = args[++i];
       haveYield = true;
+    } else if (arg == "--steps" && program == Program::Stress && !parsed.request.steps) {
+      parsed.request.steps = true;
     } else if (arg == "--png") {
       if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
         parsed.problem = resmat::Translate("--png precisa de um nome de arquivo");
@@ -80,7 +83,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
 std::string Usage(Program program) {
   const bool stress = program == Program::Stress;
   const char* name = stress ? "triaxstress" : "triaxstrain";
-  const char* values = stress ? "SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]"
+  const char* values = stress ? "SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] [--steps]"
                               : "EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ";
   std::string usage = resmat::Translate(
       "uso: %1                       (abre as janelas)\n"
@@ -91,7 +94,8 @@ std::string Usage(Program program) {
       {name, values, stress ? " [--yield S]" : ""});
   if (stress)
     usage += resmat::Translate(
-        "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
+        "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
+        "     --steps: depois dos resultados, como foram calculados\n");
   return usage;
 }
 
@@ -161,13 +165,24 @@ std::string GroupFault(Program program, const std::array<std::string, 12>& texts
 }  // namespace
 
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
-                              std::string& fault, const std::string& yield) {
+                              std::string& fault, const std::string& yield,
+                              resmat::Working* working) {
   fault.clear();
   if (program == Program::Stress) {
     TriaxialStressResult result;
     std::optional<double> yieldStress;
+    TriaxialStressInput input;
+    // The steps of what was finished, then the fault that stopped the rest.
+    const auto addSteps = [&](const std::optional<resmat::EquivalentGroup>& equivalent) {
+      if (!working) return;
+      AddTriaxialStressSteps(*working, input, texts, result);
+      if (equivalent)
+        resmat::AddEquivalentSteps(*working, *equivalent, yieldStress,
+                                   StateScale(result.principal));
+      if (!fault.empty()) working->Stop(fault);
+    };
     try {
-      const TriaxialStressInput input = ReadStressInput(texts);
+      input = ReadStressInput(texts);
       yieldStress = resmat::ReadYieldStress(yield);
       ComputeTriaxialStress(input, result);
     } catch (const resmat::MathFault& f) {
@@ -175,7 +190,10 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
     } catch (const resmat::Fault& f) {
       fault = f.what();
     }
-    if (result.groupsDone < 1) return StressResultTexts(result);
+    if (result.groupsDone < 1) {
+      addSteps(std::nullopt);
+      return StressResultTexts(result);
+    }
     // Needs the principal stresses only; a fault here comes before any later
     // group's and ends the calculation there.
     std::optional<resmat::EquivalentGroup> equivalent;
@@ -198,6 +216,7 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
     }
     resmat::ResultTexts shown = StressResultTexts(result);
     if (equivalent) resmat::PutEquivalentTexts(shown, *equivalent, StateScale(result.principal));
+    addSteps(equivalent);
     return shown;
   }
   TriaxialStrainResult result;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/core/headless.h"
+#include "common/core/working.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
 
@@ -21,6 +22,7 @@ struct CalcRequest {
   std::array<std::string, 12> texts;
   // The yield stress box as typed (triaxstress only); "" for none.
   std::string yield;
+  bool steps = false;   // --steps: the working after the results (triaxstress only)
   std::string pngPath;  // "" when no figure is asked for
   // The figure's area: the graphics window's drawing unless asked otherwise.
   resmat::Size pngSize{kMohrWidth, kMohrHeight};
@@ -48,8 +50,10 @@ inline constexpr const char* kYieldKey = "yield";
 // (with the safety factors when `yield` is not blank) right after the
 // principal stresses, so a later fault leaves them; their texts follow all
 // the others.
+// With `working`, triaxstress also writes there how each result was reached.
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
-                              std::string& fault, const std::string& yield = "");
+                              std::string& fault, const std::string& yield = "",
+                              resmat::Working* working = nullptr);
 
 // `--batch [--yield S] [--as-shown]`, `args` starting at `--batch`: one case of
 // the 12 values a line of `in`, a CSV row of its inputs and results a case on

@@ -50,9 +50,12 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
     return resmat::kExitUsage;
   }
   std::string fault;
+  resmat::Working working;
   const resmat::ResultTexts results =
-      Calculate(program, parsed.request.texts, fault, parsed.request.yield);
+      Calculate(program, parsed.request.texts, fault, parsed.request.yield,
+                parsed.request.steps ? &working : nullptr);
   resmat::PrintResults(out, results);
+  if (parsed.request.steps) out << "\n" << resmat::PlainText(working);
   out.flush();
   int status = 0;
   if (!fault.empty()) {
