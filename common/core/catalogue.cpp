@@ -96,11 +96,32 @@ constexpr Twin kTwins[] = {
      "I3 = 0, largest first; the program solves it on the deviator, by the cubic's trigonometric "
      "solution (the check comes with the invariants):"},
     // %1 the principal stress
-    {"A direção de %1: os cossenos diretores (l, m, n) que resolvem (σ − %1·I)·(l, m, n) = 0 "
+    // %1 the principal value; T the tensor
+    {"A direção de %1: os cossenos diretores (l, m, n) que resolvem (T − %1·I)·(l, m, n) = 0 "
      "com comprimento 1:",
-     "The direction of %1: the direction cosines (l, m, n) that solve (σ − %1·I)·(l, m, n) = 0 "
+     "The direction of %1: the direction cosines (l, m, n) that solve (T − %1·I)·(l, m, n) = 0 "
      "with length 1:"},
     {"As tensões octaédricas:", "The octahedral stresses:"},
+    {"O tensor das deformações tem por cisalhamentos a metade das distorções:",
+     "The strain tensor's shears are half the shear strains:"},
+    {"As deformações principais são as raízes da equação característica ε³ − J1·ε² + J2·ε − "
+     "J3 = 0, em ordem decrescente; o programa a resolve sobre o desviador, pela solução "
+     "trigonométrica da cúbica (a verificação vem com os invariantes):",
+     "The principal strains are the roots of the characteristic equation ε³ − J1·ε² + J2·ε − "
+     "J3 = 0, largest first; the program solves it on the deviator, by the cubic's "
+     "trigonometric solution (the check comes with the invariants):"},
+    {"As deformações octaédricas:", "The octahedral strains:"},
+    {"Os versores n e t, feitos unitários:", "The vectors n and t, made unit vectors:"},
+    {"t perde a pequena parte ao longo de n que o arredondamento dos valores digitados deixa, "
+     "e é feito unitário de novo:",
+     "t loses the small part along n that the rounding of the typed values leaves, and is made "
+     "a unit vector again:"},
+    {"O vetor deformação no plano menos εx·n:", "The strain vector on the plane less εx·n:"},
+    {"A deformação na direção n e a distorção entre n e t:",
+     "The strain in the direction n and the shear strain between n and t:"},
+    {"Os invariantes, das deformações principais:", "The invariants, from the principal strains:"},
+    {"Cada deformação principal é raiz da equação característica:",
+     "Each principal strain is a root of the characteristic equation:"},
     {"A normal do plano pelos ângulos com as direções principais 1, 2, 3, feita unitária:",
      "The plane's normal from its angles with the principal directions 1, 2, 3, made a unit "
      "vector:"},
@@ -137,9 +158,9 @@ constexpr Twin kTwins[] = {
     {"--batch não grava figuras (--png, --window-png).",
      "--batch writes no pictures (--png, --window-png)."},
     {"--yield precisa de uma tensão de escoamento", "--yield needs a yield stress"},
-    {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
-     "     --steps: depois dos resultados, como foram calculados\n",
-     "       --yield: yield stress (safety factors of von Mises and Tresca)\n"
+    {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
+     "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
+    {"     --steps: depois dos resultados, como foram calculados\n",
      "       --steps: after the results, how they were calculated\n"},
     // %1 the program, %2 its twelve values, %3 the batch's options
     {"uso: %1                       (abre as janelas)\n"

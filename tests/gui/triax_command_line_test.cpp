@@ -146,7 +146,7 @@ TEST(TriaxCommandLine, RefusedPlanePrintsEveryOtherResultThenTheMessage) {
 
 // The yield stress adds the safety factors after every other key; triaxstrain
 // has no stresses and takes none.
-// --steps (triaxstress): the results as --calc prints them, a blank line,
+// --steps: the results as --calc prints them, a blank line,
 // then the working; a refused plane's working ends with its message.
 TEST(TriaxCommandLine, StepsFollowTheResults) {
   const ProgramRun plain = RunInProcess(Program::Stress, Calc(kStressDefaults));
@@ -164,10 +164,13 @@ TEST(TriaxCommandLine, StepsFollowTheResults) {
   const ProgramRun r = RunInProcess(Program::Stress, refused);
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.ends_with(r.err)) << r.out;
-  // triaxstrain has no working yet, and --steps is taken once.
   std::vector<std::string> strain = Calc(kStrainDefaults);
   strain.push_back("--steps");
-  EXPECT_EQ(RunInProcess(Program::Strain, strain).status, 2);
+  const ProgramRun strainRun = RunInProcess(Program::Strain, strain);
+  EXPECT_EQ(strainRun.status, 0);
+  EXPECT_NE(strainRun.out.find("\nεxy = γxy/2 = 1/2 = 0.500\n"), std::string::npos)
+      << strainRun.out;
+  // --steps is taken once.
   args.push_back("--steps");
   EXPECT_EQ(RunInProcess(Program::Stress, args).status, 2);
 }

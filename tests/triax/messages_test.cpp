@@ -259,15 +259,17 @@ INSTANTIATE_TEST_SUITE_P(
             "strain_usage", [] { return Usage(Program::Strain); },
             "uso: triaxstrain                       (abre as janelas)\n"
             "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
-            "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
+            "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps]\n"
             "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png "
             "ARQUIVO]\n"
-            "     triaxstrain --batch [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
+            "     triaxstrain --batch [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n"
+            "     --steps: depois dos resultados, como foram calculados\n",
             "usage: triaxstrain                    (opens the windows)\n"
             "       triaxstrain --window-png FILE  (writes the opening window)\n"
-            "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ\n"
+            "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps]\n"
             "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
-            "       triaxstrain --batch [--as-shown] < CASES  (12 values a line; CSV out)\n"}),
+            "       triaxstrain --batch [--as-shown] < CASES  (12 values a line; CSV out)\n"
+            "       --steps: after the results, how they were calculated\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TriaxResults, KeysAndNumbersDoNotChangeWithTheLanguage) {

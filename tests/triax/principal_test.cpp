@@ -1,6 +1,8 @@
 // Principal values and directions checked by their defining properties on
 // families of states: the decomposition rebuilds the tensor, the directions are
 // orthonormal eigenvectors, the values descend and reproduce the invariants.
+#include "triax/core/principal.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "common/core/faults.h"
-#include "triax/core/principal.h"
 
 namespace triax {
 namespace {
@@ -77,7 +78,8 @@ std::vector<Family> Families() {
   Family random{"random", {}};
   for (int i = 0; i < 400; ++i) {
     const double s = std::pow(10.0, 6 * u(rng));
-    random.states.push_back({s * u(rng), s * u(rng), s * u(rng), s * u(rng), s * u(rng), s * u(rng)});
+    random.states.push_back(
+        {s * u(rng), s * u(rng), s * u(rng), s * u(rng), s * u(rng), s * u(rng)});
   }
   f.push_back(random);
 
@@ -167,7 +169,8 @@ TEST(SolvePrincipalValues, EveryFamilyRebuildsItsTensorWithOrthonormalDirections
         for (int c = 0; c < 3; ++c) {
           long double rebuilt = 0;
           for (int k = 0; k < 3; ++k)
-            rebuilt += static_cast<long double>(p.values[k]) * p.directions[k][r] * p.directions[k][c];
+            rebuilt +=
+                static_cast<long double>(p.values[k]) * p.directions[k][r] * p.directions[k][c];
           ASSERT_LE(std::fabs(static_cast<double>(rebuilt - a[r][c])), 1e-12 * norm)
               << "entry " << r << c;
         }
@@ -175,12 +178,10 @@ TEST(SolvePrincipalValues, EveryFamilyRebuildsItsTensorWithOrthonormalDirections
       const double i1 = t.xx + t.yy + t.zz;
       const double i1p = p.values[0] + p.values[1] + p.values[2];
       ASSERT_LE(std::fabs(i1 - i1p), 1e-12 * norm);
-      const long double i2 = static_cast<long double>(t.xx) * t.yy +
-                             static_cast<long double>(t.yy) * t.zz +
-                             static_cast<long double>(t.zz) * t.xx -
-                             static_cast<long double>(t.xy) * t.xy -
-                             static_cast<long double>(t.yz) * t.yz -
-                             static_cast<long double>(t.zx) * t.zx;
+      const long double i2 =
+          static_cast<long double>(t.xx) * t.yy + static_cast<long double>(t.yy) * t.zz +
+          static_cast<long double>(t.zz) * t.xx - static_cast<long double>(t.xy) * t.xy -
+          static_cast<long double>(t.yz) * t.yz - static_cast<long double>(t.zx) * t.zx;
       const long double i2p = static_cast<long double>(p.values[0]) * p.values[1] +
                               static_cast<long double>(p.values[1]) * p.values[2] +
                               static_cast<long double>(p.values[2]) * p.values[0];
@@ -192,9 +193,10 @@ TEST(SolvePrincipalValues, EveryFamilyRebuildsItsTensorWithOrthonormalDirections
 TEST(SolvePrincipalValues, ValuesOfRotatedDiagonalsAreExactToTheNorm) {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> u(-1, 1), angle(0, 6.283185307179586);
-  const std::vector<std::array<double, 3>> diagonals = {
-      {3, 2, 1}, {5, 5, -2}, {4, -1, -1}, {7, 7, 7}, {1, 1 + 1e-9, -3}, {1e6, 1e6 + 1, 1e6 - 1},
-      {100, 0, -100}, {1, 0, 0}};
+  const std::vector<std::array<double, 3>> diagonals = {{3, 2, 1},         {5, 5, -2},
+                                                        {4, -1, -1},       {7, 7, 7},
+                                                        {1, 1 + 1e-9, -3}, {1e6, 1e6 + 1, 1e6 - 1},
+                                                        {100, 0, -100},    {1, 0, 0}};
   for (const auto& d : diagonals) {
     std::array<double, 3> sorted = d;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
@@ -238,16 +240,23 @@ TEST_P(AxisAligned, GivesTheAxesExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisAligned,
     ::testing::Values(
-        AxisCase{"uniaxial_x", {100, 0, 0, 0, 0, 0}, {100, 0, 0}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-        AxisCase{"uniaxial_compression", {-100, 0, 0, 0, 0, 0}, {0, 0, -100},
+        AxisCase{
+            "uniaxial_x", {100, 0, 0, 0, 0, 0}, {100, 0, 0}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+        AxisCase{"uniaxial_compression",
+                 {-100, 0, 0, 0, 0, 0},
+                 {0, 0, -100},
                  {{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}}},
-        AxisCase{"middle_is_mean", {10, 20, 30, 0, 0, 0}, {30, 20, 10},
+        AxisCase{"middle_is_mean",
+                 {10, 20, 30, 0, 0, 0},
+                 {30, 20, 10},
                  {{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}}},
         AxisCase{"hydrostatic", {5, 5, 5, 0, 0, 0}, {5, 5, 5}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         AxisCase{"zero", {0, 0, 0, 0, 0, 0}, {0, 0, 0}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         // Pure shear in the xy plane: the in-plane directions at 45 degrees, z
         // exactly; cz = 0 so the first non-zero of cy, cx is positive.
-        AxisCase{"pure_shear_xy", {0, 0, 0, 50, 0, 0}, {50, 0, -50},
+        AxisCase{"pure_shear_xy",
+                 {0, 0, 0, 50, 0, 0},
+                 {50, 0, -50},
                  {{{M_SQRT1_2, M_SQRT1_2, 0}, {0, 0, 1}, {-M_SQRT1_2, M_SQRT1_2, 0}}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -345,8 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 1.5, 1.5, 0: the repeated pair the larger.
         RepeatedCase{"larger_pair", {1, 1, 1, -0.5, -0.5, -0.5}},
         // 200, -50, -50 about (1, -2, 2)/3: components in ninths of 250.
-        RepeatedCase{"thirds", {250.0 / 9 * 1 - 50, 250.0 / 9 * 4 - 50, 250.0 / 9 * 4 - 50,
-                                -250.0 / 9 * 2, -250.0 / 9 * 4, 250.0 / 9 * 2}},
+        RepeatedCase{"thirds",
+                     {250.0 / 9 * 1 - 50, 250.0 / 9 * 4 - 50, 250.0 / 9 * 4 - 50, -250.0 / 9 * 2,
+                      -250.0 / 9 * 4, 250.0 / 9 * 2}},
         // The same, scaled far from one.
         RepeatedCase{"ones_scaled_up", {2e150, 2e150, 2e150, 1e150, 1e150, 1e150}},
         RepeatedCase{"ones_scaled_down", {-2e-150, -2e-150, -2e-150, -1e-150, -1e-150, -1e-150}}),

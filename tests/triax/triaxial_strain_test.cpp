@@ -1,4 +1,6 @@
 // The strain calculator through its texts.
+#include "triax/core/triaxial_strain.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
-#include "triax/core/triaxial_strain.h"
 
 namespace triax {
 namespace {
@@ -34,11 +35,11 @@ TEST(TriaxialStrain, DefaultStateGivesTheWorkedResultsInWritingOrder) {
   resmat::SetDecimalSeparator('.');
   std::string fault;
   const ResultTexts expected = {
-      {"eps1", "4.622"},    {"eps2", "2.487"},    {"eps3", "-2.109"},   {"c1x", "-0.025"},
-      {"c1y", "0.519"},     {"c1z", "0.854"},     {"c2x", "-0.151"},    {"c2y", "-0.847"},
-      {"c2z", "0.510"},     {"c3x", "0.988"},     {"c3y", "-0.116"},    {"c3z", "0.100"},
-      {"epsoct", "1.667"},  {"gamaoct", "5.617"}, {"epsilon", "-0.222"}, {"gama", "-4.478"},
-      {"J1", "5.000"},      {"J2", "-3.500"},     {"J3", "-24.250"}};
+      {"eps1", "4.622"},   {"eps2", "2.487"},    {"eps3", "-2.109"},    {"c1x", "-0.025"},
+      {"c1y", "0.519"},    {"c1z", "0.854"},     {"c2x", "-0.151"},     {"c2y", "-0.847"},
+      {"c2z", "0.510"},    {"c3x", "0.988"},     {"c3y", "-0.116"},     {"c3z", "0.100"},
+      {"epsoct", "1.667"}, {"gamaoct", "5.617"}, {"epsilon", "-0.222"}, {"gama", "-4.478"},
+      {"J1", "5.000"},     {"J2", "-3.500"},     {"J3", "-24.250"}};
   EXPECT_EQ(RunStrain(StrainDefaults(), &fault), expected);
   EXPECT_EQ(fault, "");
 }
@@ -131,7 +132,8 @@ TEST_P(RefusedPlane, LeavesThePlaneEmptyAndTheRestCalculated) {
 
 std::string NotPerpendicular(const std::string& degrees) {
   return "O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o ângulo entre "
-         "eles é de " + degrees + " graus.";
+         "eles é de " +
+         degrees + " graus.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,16 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"tangent_at_45_degrees",
                     WithDefaults({{kTx, "0.7071"}, {kTy, "0"}, {kTz, "0.7071"}}),
                     NotPerpendicular("45.000")},
-        RefusedCase{"tangent_along_the_normal",
-                    WithDefaults({{kTx, "2"}, {kTy, "-2"}, {kTz, "1"}}), NotPerpendicular("0.000")},
+        RefusedCase{"tangent_along_the_normal", WithDefaults({{kTx, "2"}, {kTy, "-2"}, {kTz, "1"}}),
+                    NotPerpendicular("0.000")},
         RefusedCase{"tangent_against_the_normal",
                     WithDefaults({{kTx, "-0.6666"}, {kTy, "0.6666"}, {kTz, "-0.3333"}}),
                     NotPerpendicular("180.000")},
         // Cosine 0.0011 after both are made unit: just beyond the rounding of
         // typed unit vectors.
         RefusedCase{"cosine_just_beyond",
-                    WithDefaults({{kNx, "1"}, {kNy, "0"}, {kNz, "0"}, {kTx, "0.0011"},
-                                  {kTy, "0.9999993949998168"}, {kTz, "0"}}),
+                    WithDefaults({{kNx, "1"},
+                                  {kNy, "0"},
+                                  {kNz, "0"},
+                                  {kTx, "0.0011"},
+                                  {kTy, "0.9999993949998168"},
+                                  {kTz, "0"}}),
                     NotPerpendicular("89.937")}),
     [](const auto& info) { return info.param.name; });
 
@@ -178,10 +184,9 @@ TEST(TriaxialStrain, NearlyPerpendicularTangentIsMadePerpendicular) {
   }
   // A hydrostatic state shears no direction, whatever the rounding of t.
   std::string fault;
-  const ResultTexts hydrostatic =
-      RunStrain({"1e6", "1e6", "1e6", "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071",
-                 "0.7072", "0.0"},
-                &fault);
+  const ResultTexts hydrostatic = RunStrain({"1e6", "1e6", "1e6", "0", "0", "0", "0.6666",
+                                             "-0.6666", "0.3333", "0.7071", "0.7072", "0.0"},
+                                            &fault);
   EXPECT_EQ(fault, "");
   EXPECT_EQ(TextOf(hydrostatic, "epsilon"), "1000000.000");
   EXPECT_EQ(TextOf(hydrostatic, "gama"), "0.000");
@@ -283,8 +288,8 @@ TEST(TriaxialStrain, StrainsOfPlainSizeKeepTheirAccuracy) {
   // A state of the order of 1e-3, scaled up a thousand times, gives the same
   // texts as the state itself written in thousandths.
   const ResultTexts big = RunStrain({"-2", "3", "4", "1", "2", "-1", "1", "0", "0", "0", "1", "0"});
-  const ResultTexts small =
-      RunStrain({"-0.002", "0.003", "0.004", "0.001", "0.002", "-0.001", "1", "0", "0", "0", "1", "0"});
+  const ResultTexts small = RunStrain(
+      {"-0.002", "0.003", "0.004", "0.001", "0.002", "-0.001", "1", "0", "0", "0", "1", "0"});
   ASSERT_EQ(big.size(), small.size());
   for (size_t i = 3; i < 12; ++i) EXPECT_EQ(big[i], small[i]) << big[i].key;  // cosines
 }

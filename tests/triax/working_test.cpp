@@ -145,6 +145,58 @@ TEST(TriaxialStressWorking, ARefusedPlaneLeavesTheOtherStepsAndEndsWithItsMessag
   ExpectWorkingAgrees(out, "refused plane");
 }
 
+Worked WorkStrain(const Texts& texts) {
+  Worked out;
+  out.results = Calculate(Program::Strain, texts, out.fault, "", &out.working);
+  return out;
+}
+
+TEST(TriaxialStrainWorking, EvaluatesToTheResultsOnRandomStates) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  std::mt19937 rng(1713);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> kind(0, 3), power(-7, 2);
+  for (int n = 0; n < 1200; ++n) {
+    const double size = std::pow(10.0, power(rng));
+    std::array<double, 6> c;
+    for (double& v : c) v = size * unit(rng);
+    if (kind(rng) == 0) c = {c[0], c[0], c[0], 0, 0, 0};  // hydrostatic
+    if (kind(rng) == 1) c[3] = c[4] = c[5] = 0;           // axes principal
+    // A normal of any length and a tangent perpendicular to it, typed rounded.
+    const std::array<double, 3> normal = {unit(rng), unit(rng), unit(rng)};
+    const std::array<double, 3> other = {unit(rng), unit(rng), unit(rng)};
+    const std::array<double, 3> tangent = {normal[1] * other[2] - normal[2] * other[1],
+                                           normal[2] * other[0] - normal[0] * other[2],
+                                           normal[0] * other[1] - normal[1] * other[0]};
+    Texts texts;
+    for (int i = 0; i < 6; ++i) texts[i] = Typed(c[i]);
+    for (int i = 0; i < 3; ++i) texts[6 + i] = Typed(10 * normal[i]);
+    for (int i = 0; i < 3; ++i) texts[9 + i] = Typed(3 * tangent[i]);
+    const Worked out = WorkStrain(texts);
+    if (!out.fault.empty()) continue;  // a degenerate pair of vectors, refused
+    std::string what;
+    for (const std::string& t : texts) what += t + " ";
+    ExpectWorkingAgrees(out, what);
+  }
+}
+
+TEST(TriaxialStrainWorking, ReadsAsATextbook) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  const Worked out = WorkStrain(
+      {"-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"});
+  ASSERT_TRUE(out.fault.empty()) << out.fault;
+  const std::string text = resmat::PlainText(out.working);
+  for (const char* line : {
+           "εxz = γxz/2 = -1/2 = -0.500\n",
+           "εxy·l1 + (εy - ε1)·m1 + εyz·n1 = 0  ⇒  ",
+           "γnt = 2·(px·t1 + py·t2 + pz·t3) = ",
+           "J1 = ε1 + ε2 + ε3 = ",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
 // Every sentence has its English twin: the same states give other words in
 // English, step by step.
 TEST(TriaxialStressWorking, EverySentenceIsInBothLanguages) {
@@ -156,6 +208,10 @@ TEST(TriaxialStressWorking, EverySentenceIsInBothLanguages) {
          {Texts{"120", "55", "-85", "-55", "33", "-75", "30", "80", "62.04", "0", "0", "0"},
           Texts{"120", "55", "-85", "-55", "33", "-75", "0", "0", "0", "1", "2", "3"}})
       for (const resmat::Step& step : Work(texts).working.Steps()) all.push_back(step.sentence);
+    for (const resmat::Step& step : WorkStrain({"-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666",
+                                                "0.3333", "0.7071", "0.7071", "0.0"})
+                                        .working.Steps())
+      all.push_back(step.sentence);
     return all;
   };
   const std::vector<std::string> portuguese = sentences(resmat::Language::Portuguese);

@@ -10,6 +10,7 @@
 #include "common/core/numbers.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/triaxial_strain.h"
+#include "triax/core/triaxial_strain_working.h"
 #include "triax/core/triaxial_stress.h"
 #include "triax/core/triaxial_stress_working.h"
 
@@ -44,7 +45,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
       }
       parsed.request.yield = args[++i];
       haveYield = true;
-    } else if (arg == "--steps" && program == Program::Stress && !parsed.request.steps) {
+    } else if (arg == "--steps" && !parsed.request.steps) {
       parsed.request.steps = true;
     } else if (arg == "--png") {
       if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
@@ -84,7 +85,7 @@ std::string Usage(Program program) {
   const bool stress = program == Program::Stress;
   const char* name = stress ? "triaxstress" : "triaxstrain";
   const char* values = stress ? "SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] [--steps]"
-                              : "EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ";
+                              : "EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps]";
   std::string usage = resmat::Translate(
       "uso: %1                       (abre as janelas)\n"
       "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
@@ -94,8 +95,8 @@ std::string Usage(Program program) {
       {name, values, stress ? " [--yield S]" : ""});
   if (stress)
     usage += resmat::Translate(
-        "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
-        "     --steps: depois dos resultados, como foram calculados\n");
+        "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
+  usage += resmat::Translate("     --steps: depois dos resultados, como foram calculados\n");
   return usage;
 }
 
@@ -220,12 +221,18 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
     return shown;
   }
   TriaxialStrainResult result;
+  TriaxialStrainInput input;
   try {
-    ComputeTriaxialStrain(ReadStrainInput(texts), result);
+    input = ReadStrainInput(texts);
+    ComputeTriaxialStrain(input, result);
   } catch (const resmat::MathFault& f) {
     fault = GroupFault(program, texts, result.groupsDone + 1, f);
   } catch (const resmat::Fault& f) {
     fault = f.what();
+  }
+  if (working) {
+    AddTriaxialStrainSteps(*working, input, texts, result);
+    if (!fault.empty()) working->Stop(fault);
   }
   return StrainResultTexts(result);
 }

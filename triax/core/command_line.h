@@ -22,7 +22,7 @@ struct CalcRequest {
   std::array<std::string, 12> texts;
   // The yield stress box as typed (triaxstress only); "" for none.
   std::string yield;
-  bool steps = false;   // --steps: the working after the results (triaxstress only)
+  bool steps = false;   // --steps: the working after the results
   std::string pngPath;  // "" when no figure is asked for
   // The figure's area: the graphics window's drawing unless asked otherwise.
   resmat::Size pngSize{kMohrWidth, kMohrHeight};
@@ -50,7 +50,7 @@ inline constexpr const char* kYieldKey = "yield";
 // (with the safety factors when `yield` is not blank) right after the
 // principal stresses, so a later fault leaves them; their texts follow all
 // the others.
-// With `working`, triaxstress also writes there how each result was reached.
+// With `working`, also how each result was reached.
 resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
                               std::string& fault, const std::string& yield = "",
                               resmat::Working* working = nullptr);

@@ -7,6 +7,7 @@
 #include "common/core/numbers.h"
 #include "common/core/stored.h"
 #include "triax/core/principal_groups.h"
+#include "triax/core/principal_working.h"
 #include "triax/core/unit_vector.h"
 
 namespace triax {
@@ -45,36 +46,17 @@ void AddTriaxialStressSteps(resmat::Working& w, const TriaxialStressInput& in,
   const auto f2 = [scale](double v) { return resmat::FormatResult(v, scale * scale); };
   const auto f3 = [scale](double v) { return resmat::FormatResult(v, scale * scale * scale); };
   const auto unit = [](double v) { return resmat::FormatResult(v, 1); };
-  const char* keys[3] = {"sigma1", "sigma2", "sigma3"};
-  for (int k = 0; k < 3; ++k)
-    w.State(keys[k], s[k], r.principal[k], f(r.principal[k]),
-            k == 0 ? resmat::Translate(
-                         "As tensões principais são as raízes da equação característica "
-                         "σ³ − I1·σ² + I2·σ − I3 = 0, em ordem decrescente; o programa a resolve "
-                         "sobre o desviador, pela solução trigonométrica da cúbica (a verificação "
-                         "vem com os invariantes):")
-                   : std::string());
-
-  // Each direction (l, m, n) solves (σ − σk·1)·(l, m, n) = 0 with l² + m² + n² = 1.
-  const char* cosineKeys[3][3] = {
-      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
-  const char* indices[3] = {"1", "2", "3"};
-  for (int k = 0; k < 3 && done >= 2 + k; ++k) {
-    const std::string index = indices[k];
-    const Expr l = Sym("l", indices[k]), m = Sym("m", indices[k]), n = Sym("n", indices[k]);
-    const Expr c[3] = {l, m, n};
-    for (int j = 0; j < 3; ++j)
-      w.State(cosineKeys[k][j], c[j], r.cosines[k][j], unit(r.cosines[k][j]),
-              j == 0 ? resmat::Translate("A direção de %1: os cossenos diretores (l, m, n) que "
-                                         "resolvem (σ − %1·I)·(l, m, n) = 0 com comprimento 1:",
-                                         {resmat::PlainText(s[k])})
-                     : std::string());
-    const Expr zero = Expr::Integer(0);
-    w.AddEquation("eq" + index + "x", (sx - s[k]) * l + txy * m + tzx * n, zero);
-    w.AddEquation("eq" + index + "y", txy * l + (sy - s[k]) * m + tyz * n, zero);
-    w.AddEquation("eq" + index + "z", tzx * l + tyz * m + (sz - s[k]) * n, zero);
-    w.AddEquation("length" + index, Pow(l, two) + Pow(m, two) + Pow(n, two), Expr::Integer(1));
-  }
+  AddPrincipalSteps(
+      w,
+      {{sx, sy, sz, txy, tyz, tzx},
+       {s[0], s[1], s[2]},
+       {"sigma1", "sigma2", "sigma3"},
+       {{{"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}}}},
+      r.principal, r.cosines, done, f,
+      resmat::Translate("As tensões principais são as raízes da equação característica "
+                        "σ³ − I1·σ² + I2·σ − I3 = 0, em ordem decrescente; o programa a resolve "
+                        "sobre o desviador, pela solução trigonométrica da cúbica (a verificação "
+                        "vem com os invariantes):"));
   if (done < 5) return;
 
   w.Add("sigmaoct", Sym("σ", "oct"), (s[0] + s[1] + s[2]) / three, r.sigmaOct, f(r.sigmaOct),
@@ -160,12 +142,8 @@ void AddTriaxialStressSteps(resmat::Working& w, const TriaxialStressInput& in,
                           "σz, I2 = σx·σy + σy·σz + σz·σx − τxy² − τyz² − τzx², I3 = det σ):"));
   w.Add("I2", i2, s[0] * s[1] + s[1] * s[2] + s[2] * s[0], r.i2, f2(r.i2));
   w.Add("I3", i3, s[0] * s[1] * s[2], r.i3, f3(r.i3));
-  for (int k = 0; k < 3; ++k)
-    w.AddEquation(std::string("root") + indices[k],
-                  Pow(s[k], three) - i1 * Pow(s[k], two) + i2 * s[k] - i3, Expr::Integer(0),
-                  k == 0 ? resmat::Translate("Cada tensão principal é raiz da equação "
-                                             "característica:")
-                         : std::string());
+  AddRootChecks(w, {s[0], s[1], s[2]}, {i1, i2, i3},
+                resmat::Translate("Cada tensão principal é raiz da equação característica:"));
   if (done < 8) return;
 
   const Expr d[3] = {Sym("s", "x"), Sym("s", "y"), Sym("s", "z")};
