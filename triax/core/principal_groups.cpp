@@ -21,8 +21,6 @@ void PutPrincipalTexts(resmat::ResultTexts& out, int groupsDone,
   const double scale = StateScale(values);
   if (groupsDone >= 1)
     for (int i = 0; i < 3; ++i) PutResultText(out, valueKeys[i], values[i], scale);
-  static const char* const kCosineKeys[3][3] = {
-      {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
   for (int k = 0; k < 3 && groupsDone >= 2 + k; ++k)
     for (int i = 0; i < 3; ++i) PutResultText(out, kCosineKeys[k][i], cosines[k][i], 1);
 }

@@ -21,6 +21,10 @@ void SolvePrincipalGroups(const SymmetricTensor& tensor, Result& result) {
   }
 }
 
+// The keys of the principal directions' cosines, c1x .. c3z, in both programs.
+inline constexpr const char* kCosineKeys[3][3] = {
+    {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
+
 // A result as its box shows it; `scale` is the size of the values it comes
 // from, below 1e-12 of which it is rounding noise and shows as zero.
 void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale);

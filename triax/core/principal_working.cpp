@@ -2,6 +2,7 @@
 
 #include "common/core/catalogue.h"
 #include "common/core/numbers.h"
+#include "triax/core/principal_groups.h"
 
 namespace triax {
 
@@ -25,7 +26,7 @@ void AddPrincipalSteps(resmat::Working& w, const PrincipalSymbols& sym,
     const Expr c[3] = {l, m, n};
     const Expr& v = sym.values[k];
     for (int j = 0; j < 3; ++j)
-      w.State(sym.cosineKeys[k][j], c[j], cosines[k][j], resmat::FormatResult(cosines[k][j], 1),
+      w.State(kCosineKeys[k][j], c[j], cosines[k][j], resmat::FormatResult(cosines[k][j], 1),
               j == 0 ? resmat::Translate("A direção de %1: os cossenos diretores (l, m, n) que "
                                          "resolvem (T − %1·I)·(l, m, n) = 0 com comprimento 1:",
                                          {resmat::PlainText(v)})

@@ -12,12 +12,12 @@
 namespace triax {
 
 // The tensor's components (xx, yy, zz, xy, yz, zx) and principal values as
-// symbols, with the keys of the values and of their cosines.
+// symbols, with the keys of the values (the cosines' are c1x .. c3z in both
+// programs).
 struct PrincipalSymbols {
   std::array<resmat::Expr, 6> components;
   std::array<resmat::Expr, 3> values;
   std::array<const char*, 3> valueKeys;
-  std::array<std::array<const char*, 3>, 3> cosineKeys;
 };
 
 // The principal values (group 1) and the directions finished (groups 2–4);

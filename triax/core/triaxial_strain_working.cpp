@@ -47,12 +47,8 @@ void AddTriaxialStrainSteps(resmat::Working& w, const TriaxialStrainInput& in,
   w.Add("epsxz", exz, gxz / two, in.gamaXZ / 2, f(in.gamaXZ / 2));
   const std::array<Expr, 3> e = {Sym("ε", "1"), Sym("ε", "2"), Sym("ε", "3")};
   AddPrincipalSteps(
-      w,
-      {{ex, ey, ez, exy, eyz, exz},
-       e,
-       {"eps1", "eps2", "eps3"},
-       {{{"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}}}},
-      r.principal, r.cosines, done, f,
+      w, {{ex, ey, ez, exy, eyz, exz}, e, {"eps1", "eps2", "eps3"}}, r.principal, r.cosines, done,
+      f,
       resmat::Translate("As deformações principais são as raízes da equação característica "
                         "ε³ − J1·ε² + J2·ε − J3 = 0, em ordem decrescente; o programa a resolve "
                         "sobre o desviador, pela solução trigonométrica da cúbica (a verificação "

@@ -47,11 +47,7 @@ void AddTriaxialStressSteps(resmat::Working& w, const TriaxialStressInput& in,
   const auto f3 = [scale](double v) { return resmat::FormatResult(v, scale * scale * scale); };
   const auto unit = [](double v) { return resmat::FormatResult(v, 1); };
   AddPrincipalSteps(
-      w,
-      {{sx, sy, sz, txy, tyz, tzx},
-       {s[0], s[1], s[2]},
-       {"sigma1", "sigma2", "sigma3"},
-       {{{"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}}}},
+      w, {{sx, sy, sz, txy, tyz, tzx}, {s[0], s[1], s[2]}, {"sigma1", "sigma2", "sigma3"}},
       r.principal, r.cosines, done, f,
       resmat::Translate("As tensões principais são as raízes da equação característica "
                         "σ³ − I1·σ² + I2·σ − I3 = 0, em ordem decrescente; o programa a resolve "
