@@ -408,6 +408,15 @@ constexpr Twin kTwins[] = {
      "(×10⁻⁶):",
      "Hooke's law in plane stress, with the strains in microstrain (×10⁻⁶):"},
     {"A lei de Hooke no estado plano de tensões:", "Hooke's law in plane stress:"},
+    {"O equilíbrio de cada face, no plano de ângulo φ a partir da face c (c a 0°, b a α, a a "
+     "180° − β), com o estado σx, σz, τxz da face c desconhecido; as três tensões em uso:",
+     "The equilibrium of each face, on the plane at angle φ from face c (c at 0°, b at α, a at "
+     "180° − β), with the state σx, σz, τxz of face c unknown; the three stresses in use:"},
+    {"A solução do sistema:", "The system's solution:"},
+    {"As tensões das faces que não foram dadas:", "The stresses of the faces not given:"},
+    {"A lei de Hooke em cada face, com a tensão normal no plano perpendicular a ela:",
+     "Hooke's law on each face, with the normal stress on the plane perpendicular to it:"},
+    {"No plano θ:", "On the plane θ:"},
     {"No estado plano a terceira tensão principal é 0.",
      "In plane stress the third principal stress is 0."},
     // planestate/core: the Mohr figure's words
@@ -420,7 +429,7 @@ constexpr Twin kTwins[] = {
     // planestate/core: the command line's usage (command_line.cpp)
     {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -434,7 +443,7 @@ constexpr Twin kTwins[] = {
      "depois dos resultados, como foram calculados.\n",
      "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
-     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"

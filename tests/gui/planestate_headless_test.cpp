@@ -287,12 +287,12 @@ TEST(PlaneStateHeadless, StepsFollowTheResults) {
   EXPECT_EQ(gauges.status, 0);
   EXPECT_NE(gauges.out.find("\nσ1 = C + R = 114.286 + 82.849 = 197.134\n"), std::string::npos)
       << gauges.out;
-  // The stress rosette has no working yet; --steps is taken once.
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"},
-        {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100",
-         "0.3", "--steps"}})
-    EXPECT_EQ(Headless(bad).status, 2);
+  const Outcome rosette = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                    "60", "60", "45", "2100", "0.3", "--steps"});
+  EXPECT_EQ(rosette.status, 0);
+  EXPECT_NE(rosette.out.find("\nσ1 = C + R = "), std::string::npos) << rosette.out;
+  // --steps is taken once.
+  EXPECT_EQ(Headless({"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"}).status, 2);
 }
 
 TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
