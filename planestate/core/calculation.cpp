@@ -296,7 +296,6 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     const double ea = read.Next(), eb = read.Next(), ec = read.Next();
     const double e = read.Next(), nu = read.Next();
     yield = resmat::ReadYieldStress(options.yield);
-    const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
     if (options.working) {
       out.working.emplace();
       const double values[8] = {tetaA, tetaB, tetaC, ea, eb, ec, e, nu};
@@ -306,6 +305,7 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
         out.working->Given(resmat::Expr::Symbol(bases[i], indices[i]), values[i],
                            Trimmed(texts[i]));
     }
+    const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
     rosette.Solve(ea, eb, ec, e, nu, result, &done, out.working ? &*out.working : nullptr);
   } catch (const resmat::MathFault& fault) {
     out.fault = done < kGaugeStrains

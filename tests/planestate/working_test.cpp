@@ -273,6 +273,17 @@ TEST(Working, EverySentenceIsInBothLanguages) {
     if (!portuguese[i].empty()) EXPECT_NE(portuguese[i], english[i]);
 }
 
+// A refused set still has its working: the inputs, then the message.
+TEST(GaugeWorking, ARefusedRosetteEndsWithItsMessage) {
+  CalculationOptions options;
+  options.working = true;
+  const Calculation out =
+      CalculateGauges({"0", "0.001", "90", "1", "2", "3", "200000", "0.3"}, options);
+  ASSERT_FALSE(out.fault.empty());
+  ASSERT_TRUE(out.working.has_value());
+  EXPECT_EQ(resmat::PlainText(*out.working), out.fault + "\n");
+}
+
 TEST(PlaneStateWorking, OnlyWhenAskedFor) {
   EXPECT_FALSE(CalculatePlaneState({"80", "-40", "30", "30", "200000", "0.3"}).working);
 }
