@@ -300,8 +300,6 @@ constexpr Twin kTwins[] = {
     {"Centro de", "Shear"},
     {"Cisalhamento", "Centre"},
     // thinwall/core: the command line
-    {"thinwall: %1 ainda não está disponível nesta versão.",
-     "thinwall: %1 is not available in this version yet."},
     {"uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
      "[--view section|shear|omega]]\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "

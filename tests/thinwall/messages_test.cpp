@@ -392,7 +392,7 @@ struct CommandLineRun {
   std::string out, err;
 };
 
-CommandLineRun Calc(const std::vector<std::string>& args, const PngWriter& writer = nullptr) {
+CommandLineRun Calc(const std::vector<std::string>& args, const PictureWriter& writer = nullptr) {
   std::ostringstream out, err;
   const int status = RunCalc(args, out, err, writer);
   return {status, out.str(), err.str()};
@@ -421,26 +421,6 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
 
   resmat::SetLanguage(Language::Portuguese);
   EXPECT_EQ(Calc({"--calc"}).err, kCalcUsage);
-}
-
-TEST_F(ThinwallCommandLineWords, AnOptionThisBuildLacksIsNamed) {
-  const PngWriter plain = [](const SectionModel&, const SectionResults&, const std::string&) {};
-  const std::vector<std::string> sized = {"--calc", "a.txt",      "--png",
-                                          "a.png",  "--png-size", "100x100"};
-  resmat::SetLanguage(Language::English);
-  const CommandLineRun english = Calc(sized, plain);
-  EXPECT_EQ(english.status, resmat::kExitUsage);
-  EXPECT_EQ(english.err.rfind("thinwall: --png-size is not available in this version yet.\n"
-                              "usage: thinwall",
-                              0),
-            0u)
-      << english.err;
-  resmat::SetLanguage(Language::Portuguese);
-  EXPECT_EQ(
-      Calc(sized, plain)
-          .err.rfind("thinwall: --png-size ainda não está disponível nesta versão.\nuso: thinwall",
-                     0),
-      0u);
 }
 
 }  // namespace
