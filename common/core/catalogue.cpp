@@ -193,11 +193,13 @@ constexpr Twin kTwins[] = {
      "%1: it is empty; write 'c' (arc) or 'r' (straight)."},
     {"O número de trechos deve estar entre 0 e %1 (recebido: %2).",
      "The number of segments must be between 0 and %1 (given: %2)."},
-    {"Linha %1: o ponto %2 está fora do intervalo de 1 a %3.",
-     "Row %1: point %2 is outside the range 1 to %3."},
-    {"Linha %1: o número do trecho (%2) deve estar entre 1 e %3.",
-     "Row %1: the segment number (%2) must be between 1 and %3."},
-    {"O trecho %1 aparece nas linhas %2 e %3.", "Segment %1 appears in rows %2 and %3."},
+    // %1 the cell (of the table or the file)
+    {"%1: o ponto %2 está fora do intervalo de 1 a %3.",
+     "%1: point %2 is outside the range 1 to %3."},
+    {"%1: o número do trecho (%2) deve estar entre 1 e %3.",
+     "%1: the segment number (%2) must be between 1 and %3."},
+    // %2 and %3 the two cells of the number
+    {"O trecho %1 aparece duas vezes: %2 e %3.", "Segment %1 appears twice: %2 and %3."},
     // thinwall/core: the section refused
     {"Não há trechos para calcular: o número de trechos é 0.",
      "There are no segments to calculate: the number of segments is 0."},

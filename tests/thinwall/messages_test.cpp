@@ -115,15 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "The number of segments must be between 0 and 50 (given: 51)."},
         MessageCase{"node_range",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 2, "52"), 2); }); },
-                    "Linha 2: o ponto 52 está fora do intervalo de 1 a 51.",
-                    "Row 2: point 52 is outside the range 1 to 51."},
-        MessageCase{"segment_number",
-                    [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "3"), 2); }); },
-                    "Linha 2: o número do trecho (3) deve estar entre 1 e 2.",
-                    "Row 2: the segment number (3) must be between 1 and 2."},
+                    "Linha 2 da tabela, coluna fim: o ponto 52 está fora do intervalo de 1 a 51.",
+                    "Row 2 of the table, column end: point 52 is outside the range 1 to 51."},
+        MessageCase{
+            "segment_number",
+            [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "3"), 2); }); },
+            "Linha 2 da tabela, coluna Trecho: o número do trecho (3) deve estar entre 1 e 2.",
+            "Row 2 of the table, column Segment: the segment number (3) must be between 1 "
+            "and 2."},
         MessageCase{"segment_twice",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "1"), 2); }); },
-                    "O trecho 1 aparece nas linhas 1 e 2.", "Segment 1 appears in rows 1 and 2."},
+                    "O trecho 1 aparece duas vezes: Linha 1 da tabela, coluna Trecho e Linha 2 da "
+                    "tabela, coluna Trecho.",
+                    "Segment 1 appears twice: Row 1 of the table, column Segment and Row 2 of the "
+                    "table, column Segment."},
         // Sections that cannot be calculated.
         MessageCase{"no_segments", [] { return Refusal(Model({})); },
                     "Não há trechos para calcular: o número de trechos é 0.",
