@@ -2,6 +2,7 @@
 // picture it writes.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sstream>
@@ -312,6 +313,20 @@ TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
       red = red || (c.red() > 200 && c.green() < 120 && c.blue() < 120);
     }
   EXPECT_TRUE(red);
+}
+
+// The name's suffix chooses the format, as "Salvar figura…" does: an .svg of
+// lines and texts, the figure's words in it.
+TEST(PlaneStateHeadless, AnSvgNameWritesSvg) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/mohr.SVG").toStdString();
+  const Outcome run = Headless({"--calc", "80", "-40", "30", "30", "200000", "0.3", "--png", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+  EXPECT_TRUE(svg.contains("87.082")) << "σ1 is written in the figure";
 }
 
 // τxz = 0: the x face is a principal plane and the pole stands on σ1.
