@@ -72,6 +72,9 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
   return calculated && shot ? 0 : resmat::kExitFault;
 }
 
-resmat::ProgramParts Parts() { return {RunCommandLine, OpenWindows, ShootCalculator}; }
+resmat::ProgramParts Parts() {
+  return {RunCommandLine, OpenWindows, ShootCalculator,
+          [] { return std::string(resmat::Translate(kUsage)); }};
+}
 
 }  // namespace planestate

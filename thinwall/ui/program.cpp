@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <iostream>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
@@ -64,6 +65,7 @@ resmat::ProgramParts Program() {
     return std::unique_ptr<QWidget>(std::move(window));
   };
   parts.calculatorShot = CalculatorShot;
+  parts.usage = [] { return std::string(resmat::Translate(kCalcUsage)); };
   return parts;
 }
 

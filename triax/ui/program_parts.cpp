@@ -89,6 +89,7 @@ resmat::ProgramParts PartsOf(Program program) {
     opening->show();
     return opening;
   };
+  parts.usage = [program] { return Usage(program); };
   parts.calculatorShot = [program](const std::vector<std::string>& args,
                                    const resmat::WindowShot& shoot) {
     return PictureCalculator(program, args, shoot);
