@@ -204,14 +204,15 @@ TEST(TriaxialStressWorking, EverySentenceIsInBothLanguages) {
   const auto sentences = [](resmat::Language language) {
     resmat::SetLanguage(language);
     std::vector<std::string> all;
+    const auto take = [&all](const Worked& out) {
+      for (const resmat::Step& step : out.working.Steps()) all.push_back(step.sentence);
+    };
     for (const Texts& texts :
          {Texts{"120", "55", "-85", "-55", "33", "-75", "30", "80", "62.04", "0", "0", "0"},
           Texts{"120", "55", "-85", "-55", "33", "-75", "0", "0", "0", "1", "2", "3"}})
-      for (const resmat::Step& step : Work(texts).working.Steps()) all.push_back(step.sentence);
-    for (const resmat::Step& step : WorkStrain({"-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666",
-                                                "0.3333", "0.7071", "0.7071", "0.0"})
-                                        .working.Steps())
-      all.push_back(step.sentence);
+      take(Work(texts));
+    take(WorkStrain({"-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071",
+                     "0.7071", "0.0"}));
     return all;
   };
   const std::vector<std::string> portuguese = sentences(resmat::Language::Portuguese);
