@@ -216,7 +216,10 @@ int PrecedenceOf(const Expr& e) {
     case Expr::Kind::Power:
       return kPower;
     case Expr::Kind::Number:
-      return IsSignedNumber(e) ? kSign : kAtom;
+      // A number in powers of ten ("2.000E+02") reads as one only in
+      // parentheses when it is raised to a power: "(2.000E+02)²".
+      if (IsSignedNumber(e)) return kSign;
+      return e.text().find_first_of("Ee") != std::string::npos ? kPower : kAtom;
     default:
       return kAtom;
   }

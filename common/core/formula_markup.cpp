@@ -166,6 +166,23 @@ std::string MathCharacter(char32_t point) {
   return "?";
 }
 
+// A number's text in math mode: its decimal comma, the E of its power of ten
+// upright and the exponent's sign a sign of the number, not an operator.
+std::string LatexNumber(std::string_view text) {
+  std::string out;
+  bool first = true;
+  for (char32_t point : CodePoints(text)) {
+    if (point == U'E' || point == U'e')
+      out += "\\mathrm{E}";
+    else if ((point == U'+' || point == U'-') && !first)
+      out += std::string("{") + static_cast<char>(point) + "}";
+    else
+      out += MathCharacter(point);
+    first = false;
+  }
+  return out;
+}
+
 std::string MathCharacters(std::string_view text) {
   std::string out;
   for (char32_t point : CodePoints(text)) out += MathCharacter(point);
@@ -318,7 +335,7 @@ std::string LatexOf(const Expr& e, bool after) {
   };
   switch (e.kind()) {
     case Expr::Kind::Number: {
-      const std::string number = MathCharacters(e.text());
+      const std::string number = LatexNumber(e.text());
       return after && IsSignedNumber(e) ? "(" + number + ")" : number;
     }
     case Expr::Kind::Symbol: {

@@ -87,6 +87,11 @@ TEST_F(FormulaMarkup, TypesetsEachNodeAsATextbookDoes) {
        "\\operatorname{atan2}\\left(a; b\\right)"},
       {"equation", Equation(a, b), "<mrow><mi>a</mi><mo>=</mo><mi>b</mi></mrow>", "a = b"},
       {"special characters", S("a&b<c"), "<mi>a&amp;b&lt;c</mi>", "a\\&b<c"},
+      {"power of ten", Expr::Number(-0.0012, "-1.200E-03"), "<mn>-1.200E-03</mn>",
+       "-1.200\\mathrm{E}{-}03"},
+      {"power of ten squared", Pow(Expr::Number(200, "2.000E+02"), two),
+       "<msup><mrow><mo>(</mo><mn>2.000E+02</mn><mo>)</mo></mrow><mrow><mn>2</mn></mrow></msup>",
+       "{\\left(2.000\\mathrm{E}{+}02\\right)}^{2}"},
   };
   for (const MarkupCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -230,8 +235,14 @@ TEST_F(FormulaMarkup, RandomTreesStayWellFormedWithEveryNumber) {
       ASSERT_TRUE(DelimitersPair(latex)) << latex;
       for (const std::string& number : random.numbers) {
         ASSERT_NE(mathml.find("<mn>" + number + "</mn>"), std::string::npos) << number << mathml;
+        // The decimal comma kept whole, the power of ten upright with its sign.
         std::string inLatex;
-        for (char c : number) inLatex += c == ',' ? std::string("{,}") : std::string(1, c);
+        for (std::size_t k = 0; k < number.size(); ++k)
+          inLatex += number[k] == ','   ? std::string("{,}")
+                     : number[k] == 'E' ? std::string("\\mathrm{E}")
+                     : k > 0 && (number[k] == '+' || number[k] == '-')
+                         ? "{" + std::string(1, number[k]) + "}"
+                         : std::string(1, number[k]);
         ASSERT_NE(latex.find(inLatex), std::string::npos) << number << " in " << latex;
       }
     }
