@@ -59,6 +59,7 @@ constexpr Twin kTwins[] = {
     {"Valor", "Value"},
     {"Passo a passo", "Step by step"},
     {"usa", "uses"},
+    {"Unidade das leituras", "Unit of the readings"},
     {"--memorial: o nome do arquivo deve terminar em %1.",
      "--memorial: the file name must end in %1."},
     {"Não foi possível gravar o memorial em '%1'.", "Could not write the report to '%1'."},

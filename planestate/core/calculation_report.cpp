@@ -18,6 +18,9 @@ resmat::Report CalculationReport(Calculator calculator, const std::vector<std::s
   const std::vector<InputBox>& boxes = Inputs(calculator);
   for (std::size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
     report.inputs.push_back({resmat::Translate(boxes[i].caption), texts[i]});
+  // --micro, the window's choice of unit: the readings above are in it.
+  if (calculator == Calculator::Gauges && options.unit == StrainUnit::Microstrain)
+    report.inputs.push_back({resmat::Translate("Unidade das leituras"), "microstrain"});
   if (!options.yield.empty())
     report.inputs.push_back({resmat::Translate(resmat::kYieldCaption), options.yield});
   for (const resmat::ResultText& result : calculation.results)

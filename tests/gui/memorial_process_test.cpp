@@ -121,6 +121,8 @@ TEST_P(Memorial, EachFormatHoldsTheInputsResultsAndWorking) {
     EXPECT_TRUE(report.ends_with("\n" + working)) << report;
     for (std::size_t i = 1; i < c.args.size() && c.args[i].rfind("--", 0) != 0; ++i)
       EXPECT_NE(report.find("\t" + c.args[i] + "\n"), std::string::npos) << c.args[i];
+    const bool micro = std::find(c.args.begin(), c.args.end(), "--micro") != c.args.end();
+    EXPECT_EQ(report.find("\tmicrostrain\n") != std::string::npos, micro);
 
     const std::string html = Path(language + ".html");
     EXPECT_EQ(Run(language, {"--memorial", html}).status, c.status);
