@@ -10,8 +10,8 @@ namespace planestate {
 const char* const kUsage =
     "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-    "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
-    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
+    "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
@@ -124,12 +124,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       command.options.unit = StrainUnit::Microstrain;
       haveMicro = true;
       ++i;
-    } else if (arg == "--steps" && !command.steps && command.calculator != Calculator::Rosette) {
+    } else if (arg == "--steps" && !command.steps) {
       command.steps = true;
       command.options.working = true;
       ++i;
     } else if (arg == "--memorial" && command.memorialPath.empty() && hasValue &&
-               !args[i + 1].empty() && command.calculator != Calculator::Rosette) {
+               !args[i + 1].empty()) {
       command.memorialPath = args[i + 1];
       command.options.working = true;
       i += 2;

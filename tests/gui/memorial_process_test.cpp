@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Memorial, ::testing::ValuesIn(Cases()),
 
 // What cannot be written: a suffix that names no format is a usage error
 // naming the suffixes; a file that cannot be written says so, exit 1, with
-// the results still printed. The stress rosette has no working to report.
+// the results still printed.
 TEST(MemorialCommandLine, RefusesWhatItCannotWrite) {
   QTemporaryDir dir;
   const std::string base = dir.path().toStdString();
@@ -241,7 +241,10 @@ TEST(MemorialCommandLine, RefusesWhatItCannotWrite) {
                       {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60",
                        "45", "2100", "0.3", "--memorial", base + "/r.html"},
                       "");
-  EXPECT_EQ(rosette.status, 2);
+  EXPECT_EQ(rosette.status, 0) << rosette.err;
+  const std::string report = ReadFile(base + "/r.html");
+  EXPECT_NE(report.find("<math"), std::string::npos);
+  EXPECT_NE(report.find("315.470"), std::string::npos) << "σ1 of the default rosette";
 }
 
 }  // namespace
