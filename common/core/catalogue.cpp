@@ -48,6 +48,27 @@ constexpr Twin kTwins[] = {
     {"Erro ao ler a entrada: as linhas seguintes não foram lidas.",
      "Error reading the input: the lines after it were not read."},
     {"Não foi possível escrever a saída.", "Could not write the output."},
+    // common/core: the calculation report (report.cpp) and its command-line option
+    {"Memorial de cálculo", "Calculation report"},
+    {"Data", "Date"},
+    {"Dados", "Inputs"},
+    {"Dado", "Input"},
+    {"Valor digitado", "Value as typed"},
+    {"Resultados", "Results"},
+    {"Resultado", "Result"},
+    {"Valor", "Value"},
+    {"Passo a passo", "Step by step"},
+    {"usa", "uses"},
+    {"Unidade das leituras", "Unit of the readings"},
+    {"--memorial: o nome do arquivo deve terminar em %1.",
+     "--memorial: the file name must end in %1."},
+    {"Não foi possível gravar o memorial em '%1'.", "Could not write the report to '%1'."},
+    // The calculators' names as the reports' titles give them
+    {"Estado plano de tensões", "Plane state of stress"},
+    {"Roseta de tensões", "Stress rosette"},
+    {"Roseta de extensômetros", "Strain-gauge rosette"},
+    {"Estado triplo de tensão", "Triaxial state of stress"},
+    {"Estado triplo de deformação", "Triaxial state of strain"},
 
     // triax/core: the boxes' captions as messages name them
     {"alfa (1)", "alpha (1)"},
@@ -140,8 +161,7 @@ constexpr Twin kTwins[] = {
      "σy·σz + σz·σx − τxy² − τyz² − τzx², I3 = det σ):"},
     {"Cada tensão principal é raiz da equação característica:",
      "Each principal stress is a root of the characteristic equation:"},
-    {"O desviador: as tensões normais menos σoct.",
-     "The deviator: the normal stresses less σoct."},
+    {"O desviador: as tensões normais menos σoct.", "The deviator: the normal stresses less σoct."},
     {"Os invariantes do desviador; J2 é a soma dos seus menores principais (o oposto de "
      "½·sij·sij de outros livros), por isso negativo ou zero:",
      "The deviator's invariants; J2 is the sum of its principal minors (the opposite of "
@@ -162,16 +182,24 @@ constexpr Twin kTwins[] = {
      "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
     {"     --steps: depois dos resultados, como foram calculados\n",
      "       --steps: after the results, how they were calculated\n"},
+    {"--memorial precisa de um nome de arquivo", "--memorial needs a file name"},
+    // %1 the suffixes of the report's formats
+    {"     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a passo);\n"
+     "       o formato vem do sufixo: %1\n",
+     "       --memorial FILE: writes the calculation report (inputs, results and working);\n"
+     "         the format comes from the suffix: %1\n"},
     // %1 the program, %2 its twelve values, %3 the batch's options
     {"uso: %1                       (abre as janelas)\n"
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
      "     %1 --calc %2\n"
-     "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n"
+     "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
+     "                 [--window-png ARQUIVO]\n"
      "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
      "usage: %1                    (opens the windows)\n"
      "       %1 --window-png FILE  (writes the opening window)\n"
      "       %1 --calc %2\n"
-     "                   [--png FILE [--png-size WIDTHxHEIGHT]] [--window-png FILE]\n"
+     "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
+     "                   [--window-png FILE]\n"
      "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
 
     // thinwall/core: the table's and the file's places, as messages name them
@@ -428,11 +456,11 @@ constexpr Twin kTwins[] = {
      "expected 3 fields (ea, eb, ec) or 4 (t, ea, eb, ec), found %1."},
     // planestate/core: the command line's usage (command_line.cpp)
     {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
-     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
-     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
-     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
      "  (figura da janela)\n"
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
@@ -440,13 +468,15 @@ constexpr Twin kTwins[] = {
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
      "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
      "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
-     "depois dos resultados, como foram calculados.\n",
+     "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
+     "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
+     ".txt.\n",
      "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
-     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
-     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
-     "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
+     "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
      "  (picture of the window)\n"
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
@@ -454,7 +484,8 @@ constexpr Twin kTwins[] = {
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
      "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
      "(safety factors); --micro reads the strains in microstrain; --steps writes, after the "
-     "results, how they were calculated.\n"},
+     "results, how they were calculated; --memorial writes the calculation report (inputs, "
+     "results and working) in the format of the file's suffix: .html, .tex or .txt.\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

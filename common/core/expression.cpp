@@ -197,13 +197,9 @@ std::string FunctionName(Function function) {
   throw std::logic_error("unknown function");
 }
 
-namespace {
-
-// Binding strength: a child that binds more loosely than its place needs is
-// put in parentheses.
-enum Precedence { kEquals = 0, kSum = 1, kProduct = 2, kSign = 3, kPower = 4, kAtom = 5 };
-
-bool Negative(const Expr& e) { return e.kind() == Expr::Kind::Number && e.text().starts_with('-'); }
+bool IsSignedNumber(const Expr& e) {
+  return e.kind() == Expr::Kind::Number && e.text().starts_with('-');
+}
 
 int PrecedenceOf(const Expr& e) {
   switch (e.kind()) {
@@ -220,11 +216,18 @@ int PrecedenceOf(const Expr& e) {
     case Expr::Kind::Power:
       return kPower;
     case Expr::Kind::Number:
-      return Negative(e) ? kSign : kAtom;
+      // A number in powers of ten ("2.000E+02") reads as one only in
+      // parentheses when it is raised to a power: "(2.000E+02)²".
+      if (IsSignedNumber(e)) return kSign;
+      return e.text().find_first_of("Ee") != std::string::npos ? kPower : kAtom;
     default:
       return kAtom;
   }
 }
+
+namespace {
+
+bool Negative(const Expr& e) { return IsSignedNumber(e); }
 
 // `after`: the text follows an operator, where a leading minus would read as
 // a second operator ("30 - -40"); there the signed part takes parentheses

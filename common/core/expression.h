@@ -83,6 +83,15 @@ Expr Call(Function function, std::initializer_list<Expr> arguments);
 // The function's name as written in a formula ("sen" in Portuguese for sin).
 std::string FunctionName(Function function);
 
+// Binding strength: a child that binds more loosely than its place needs is
+// put in parentheses. Every renderer groups by these, so the plain text, the
+// MathML and the LaTeX of a formula read alike.
+enum Precedence { kEquals = 0, kSum = 1, kProduct = 2, kSign = 3, kPower = 4, kAtom = 5 };
+int PrecedenceOf(const Expr& e);
+// A number whose text starts with a minus: after an operator it takes
+// parentheses ("30 - (-40)").
+bool IsSignedNumber(const Expr& e);
+
 // The tree in plain text: Unicode symbols, "·" for products, "√(…)", "a/b"
 // with parentheses where precedence needs them, a negative number in
 // parentheses after an operator ("30 - (-40)"). Minus is the ASCII sign, as

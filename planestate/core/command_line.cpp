@@ -9,11 +9,11 @@ namespace planestate {
 
 const char* const kUsage =
     "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
-    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
-    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
-    "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
+    "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
     "  (figura da janela)\n"
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
@@ -21,7 +21,9 @@ const char* const kUsage =
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
-    "depois dos resultados, como foram calculados.\n";
+    "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
+    "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
+    ".txt.\n";
 
 const std::vector<std::string>& InputKeys(Calculator calculator) {
   static const std::vector<std::string> planeState = {"sigmax", "sigmaz", "tauxz",
@@ -69,7 +71,7 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   for (const InputBox& box : Inputs(calculator)) calc.emplace_back(box.defaultText);
   calc.insert(calc.end(), args.begin() + 2, args.end());
   const std::optional<CommandLine> command = ParseCommandLine(calc);
-  if (!command || !command->pngPath.empty()) return usage();
+  if (!command || !command->pngPath.empty() || !command->memorialPath.empty()) return usage();
   // The fields were read with a point, and so is every text they are given as.
   resmat::SetDecimalSeparator('.');
   // The keys of a whole calculation; a yield stress that fails fails every
@@ -122,9 +124,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       command.options.unit = StrainUnit::Microstrain;
       haveMicro = true;
       ++i;
-    } else if (arg == "--steps" && !command.options.working) {
+    } else if (arg == "--steps" && !command.steps) {
+      command.steps = true;
       command.options.working = true;
       ++i;
+    } else if (arg == "--memorial" && command.memorialPath.empty() && hasValue &&
+               !args[i + 1].empty()) {
+      command.memorialPath = args[i + 1];
+      command.options.working = true;
+      i += 2;
     } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {
       command.pngPath = args[i + 1];
       havePng = true;

@@ -21,6 +21,10 @@ struct CommandLine {
   std::vector<std::string> inputs;  // the input texts, in the window's order of reading
   CalculationOptions options;       // --yield S; --micro (gauges only)
   std::string pngPath;              // empty: no picture
+  // --memorial: the report written to this file, its format by the suffix
+  // (checked where it is written); empty: none.
+  std::string memorialPath;
+  bool steps = false;  // --steps: the working printed after the results
   bool principal = false;
   resmat::Size pngSize = kPlotSize;  // the picture's area
 };

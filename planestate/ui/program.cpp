@@ -4,9 +4,11 @@
 
 #include "common/core/catalogue.h"
 #include "common/core/headless.h"
+#include "common/core/report.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
 #include "planestate/core/gauge_log.h"
 #include "planestate/core/mohr_plot.h"
@@ -32,9 +34,22 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << resmat::Translate(kUsage);
     return resmat::kExitUsage;
   }
+  if (!command->memorialPath.empty() && !resmat::ReportFormatOf(command->memorialPath)) {
+    err << resmat::ReportSuffixProblem() << "\n" << resmat::Translate(kUsage);
+    return resmat::kExitUsage;
+  }
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
-  if (calculation.working) out << "\n" << resmat::PlainText(*calculation.working);
+  bool reportFailed = false;
+  if (command->options.working) {
+    // The report's working ends with the fault even when it came before the
+    // first step, and --steps prints the same.
+    const resmat::Report report =
+        CalculationReport(command->calculator, command->inputs, command->options, calculation);
+    if (command->steps) out << "\n" << resmat::PlainText(report.working);
+    if (!command->memorialPath.empty())
+      reportFailed = resmat::WriteMemorial(report, command->memorialPath, err) != 0;
+  }
   std::string fault = calculation.fault;
   if (!command->pngPath.empty() && calculation.figure) {
     std::string figureFault, principalFault;
@@ -57,7 +72,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << fault << "\n";
     return resmat::kExitFault;
   }
-  return 0;
+  return reportFailed ? resmat::kExitFault : 0;
 }
 
 int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowShot& shoot) {

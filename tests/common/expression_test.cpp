@@ -45,6 +45,8 @@ TEST(Expression, ReadsAsATextbookLine) {
       {"negative factor after times", a * (minus40 * b), "a·(-40.000)·b"},
       {"negated factor after minus", a - (-b) * c, "a - (-b)·c"},
       {"negative base of a power", Pow(minus40, two), "(-40.000)²"},
+      {"power of ten as a base", Pow(Expr::Number(200, "2.000E+02"), two), "(2.000E+02)²"},
+      {"power of ten as a factor", Expr::Number(200, "2.000E+02") * a, "2.000E+02·a"},
       {"negated power", -Pow(a, two), "-a²"},
       {"negated sum", -(a + b), "-(a + b)"},
       {"double negation", -(-a), "-(-a)"},

@@ -8,6 +8,7 @@
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "common/core/report.h"
 #include "triax/core/principal_groups.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_strain_working.h"
@@ -47,6 +48,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
       haveYield = true;
     } else if (arg == "--steps" && !parsed.request.steps) {
       parsed.request.steps = true;
+    } else if (arg == "--memorial") {
+      if (!parsed.request.memorialPath.empty() || i + 1 >= args.size() || args[i + 1].empty()) {
+        parsed.problem = resmat::Translate("--memorial precisa de um nome de arquivo");
+        return parsed;
+      }
+      parsed.request.memorialPath = args[++i];
+      if (!resmat::ReportFormatOf(parsed.request.memorialPath)) {
+        parsed.problem = resmat::ReportSuffixProblem();
+        return parsed;
+      }
     } else if (arg == "--png") {
       if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
         parsed.problem = resmat::Translate("--png precisa de um nome de arquivo");
@@ -90,13 +101,18 @@ std::string Usage(Program program) {
       "uso: %1                       (abre as janelas)\n"
       "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
       "     %1 --calc %2\n"
-      "                 [--png ARQUIVO [--png-size LARGURAxALTURA]] [--window-png ARQUIVO]\n"
+      "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
+      "                 [--window-png ARQUIVO]\n"
       "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
       {name, values, stress ? " [--yield S]" : ""});
   if (stress)
     usage += resmat::Translate(
         "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
   usage += resmat::Translate("     --steps: depois dos resultados, como foram calculados\n");
+  usage += resmat::Translate(
+      "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a passo);\n"
+      "       o formato vem do sufixo: %1\n",
+      {resmat::ReportSuffixes()});
   return usage;
 }
 

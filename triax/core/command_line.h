@@ -1,8 +1,9 @@
 #pragma once
 // The programs run without a window when they get arguments:
 //   triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S]
+//               [--steps] [--memorial FILE] [--png FILE [--png-size WxH]]
+//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps] [--memorial FILE]
 //               [--png FILE [--png-size WxH]]
-//   triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--png FILE [--png-size WxH]]
 // (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
 #include <istream>
@@ -22,7 +23,10 @@ struct CalcRequest {
   std::array<std::string, 12> texts;
   // The yield stress box as typed (triaxstress only); "" for none.
   std::string yield;
-  bool steps = false;   // --steps: the working after the results
+  bool steps = false;  // --steps: the working after the results
+  // --memorial: the report written to this file, its format by the suffix;
+  // "" for none.
+  std::string memorialPath;
   std::string pngPath;  // "" when no figure is asked for
   // The figure's area: the graphics window's drawing unless asked otherwise.
   resmat::Size pngSize{kMohrWidth, kMohrHeight};

@@ -7,6 +7,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
+#include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
 #include "triax/ui/calculator_layout.h"
 #include "triax/ui/calculator_window.h"
@@ -50,19 +51,26 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
     err << parsed.problem << "\n" << Usage(program);
     return resmat::kExitUsage;
   }
+  const CalcRequest& request = parsed.request;
   std::string fault;
   resmat::Working working;
+  const bool steps = request.steps || !request.memorialPath.empty();
   const resmat::ResultTexts results =
-      Calculate(program, parsed.request.texts, fault, parsed.request.yield,
-                parsed.request.steps ? &working : nullptr);
+      Calculate(program, request.texts, fault, request.yield, steps ? &working : nullptr);
   resmat::PrintResults(out, results);
-  if (parsed.request.steps) out << "\n" << resmat::PlainText(working);
+  if (request.steps) out << "\n" << resmat::PlainText(working);
   out.flush();
   int status = 0;
   if (!fault.empty()) {
     err << fault << "\n";
     status = resmat::kExitFault;
   }
+  // After a fault too: the report holds the steps reached and the fault.
+  if (!request.memorialPath.empty() &&
+      resmat::WriteMemorial(
+          CalculationReport(program, request.texts, request.yield, results, fault, working),
+          request.memorialPath, err) != 0)
+    status = resmat::kExitFault;
   if (!parsed.request.pngPath.empty()) {
     // The figure as the Mohr window would show it after this calculation.
     std::optional<TriaxialStateData> state;

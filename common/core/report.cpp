@@ -1,0 +1,290 @@
+#include "common/core/report.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "common/core/catalogue.h"
+#include "common/core/formula_markup.h"
+#include "common/core/headless.h"
+#include "common/core/language.h"
+
+namespace resmat {
+
+std::string ReportDate() {
+  std::time_t when = std::time(nullptr);
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+    long long seconds = 0;
+    const char* end = epoch + std::char_traits<char>::length(epoch);
+    const auto [last, error] = std::from_chars(epoch, end, seconds);
+    if (error == std::errc() && last == end && seconds >= 0)
+      when = static_cast<std::time_t>(seconds);
+  }
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+  return text;
+}
+
+std::optional<ReportFormat> ReportFormatOf(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return {};
+  std::string suffix(path.substr(dot + 1));
+  for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (suffix == "html" || suffix == "htm") return ReportFormat::Html;
+  if (suffix == "tex") return ReportFormat::Latex;
+  if (suffix == "txt") return ReportFormat::Text;
+  return {};
+}
+
+const char* ReportSuffixes() { return ".html, .tex, .txt"; }
+
+namespace {
+
+// The parts of a step's line, as PlainText(Working) writes it: a part equal
+// to the one after it says nothing new and is left out.
+struct StepLine {
+  bool formula;
+  bool substituted;
+};
+
+StepLine PartsOf(const Step& step) {
+  const std::string formula = PlainText(step.formula);
+  const std::string substituted = PlainText(step.substituted);
+  return {formula != step.shown, substituted != formula && substituted != step.shown};
+}
+
+std::string Heading() { return Translate("Memorial de cálculo"); }
+
+// The step a key names, for the links of the steps that use it.
+int StepIndex(const Working& working, const std::string& key) {
+  const auto& steps = working.Steps();
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].key == key) return static_cast<int>(i);
+  return -1;
+}
+
+constexpr const char* kStyle =
+    "@page{size:A4;margin:18mm 16mm}"
+    "body{font-family:'DejaVu Serif',serif;font-size:11pt;line-height:1.35;color:#000;"
+    "max-width:48em;margin:1.5em auto;padding:0 1em}"
+    "h1{font-size:1.5em;margin:0 0 .2em}h2{font-size:1.2em;margin:1.4em 0 .5em;"
+    "border-bottom:1px solid #888;break-after:avoid}"
+    ".date{color:#333;margin:0}"
+    "table{border-collapse:collapse;margin:.4em 0}"
+    "th,td{border:1px solid #999;padding:.15em .6em;text-align:left}"
+    "td.value{text-align:right;font-variant-numeric:tabular-nums}"
+    "thead{display:table-header-group}tr{break-inside:avoid}"
+    ".step{margin:.6em 0;break-inside:avoid}.step p{margin:.15em 0}"
+    ".uses{font-size:.85em;color:#444}.uses a{color:#036}"
+    "math[display=block]{margin:.2em 0 .2em 1.5em;text-align:left}"
+    ".fault{border-left:3px solid #b00;padding-left:.6em;color:#800}"
+    "@media print{body{margin:0;max-width:none}a{color:inherit;text-decoration:none}}";
+
+std::string HtmlTable(const std::vector<ReportRow>& rows, const char* caption, const char* value) {
+  std::string out = "<table><thead><tr><th>" + XmlEscaped(Translate(caption)) + "</th><th>" +
+                    XmlEscaped(Translate(value)) + "</th></tr></thead><tbody>";
+  for (const ReportRow& row : rows)
+    out += "<tr><td>" + XmlEscaped(row.caption) + "</td><td class=\"value\">" +
+           XmlEscaped(row.text) + "</td></tr>";
+  return out + "</tbody></table>\n";
+}
+
+const char* kMathNamespace = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"";
+
+// MathML with its namespace, so the page also reads as XML.
+std::string MathBlock(const std::string& math) {
+  return kMathNamespace + math.substr(5);  // after "<math"
+}
+
+std::string HtmlStep(const Working& working, std::size_t index) {
+  const Step& step = working.Steps()[index];
+  std::string out = "<div class=\"step\" id=\"step" + std::to_string(index + 1) + "\">";
+  if (!step.sentence.empty()) out += "<p>" + XmlEscaped(step.sentence) + "</p>";
+  std::string math = "<math display=\"block\"><mrow>";
+  if (step.equation) {
+    // "left = right ⇒ the same with the numbers"
+    math += MathMLRow(step.formula) + "<mo>⇒</mo>" + MathMLRow(step.substituted);
+  } else {
+    const StepLine parts = PartsOf(step);
+    math += MathMLRow(step.symbol);
+    if (parts.formula) math += "<mo>=</mo>" + MathMLRow(step.formula);
+    if (parts.substituted) math += "<mo>=</mo>" + MathMLRow(step.substituted);
+    math += "<mo>=</mo><mn>" + XmlEscaped(step.shown) + "</mn>";
+  }
+  math += "</mrow></math>";
+  out += MathBlock(math);
+  std::string links;
+  for (const std::string& key : step.uses) {
+    const int used = StepIndex(working, key);
+    if (used < 0) continue;
+    const Step& source = working.Steps()[static_cast<std::size_t>(used)];
+    if (!links.empty()) links += ", ";
+    links += "<a href=\"#step" + std::to_string(used + 1) + "\">" +
+             XmlEscaped(PlainText(source.symbol)) + "</a>";
+  }
+  if (!links.empty())
+    out += "<p class=\"uses\">" + XmlEscaped(Translate("usa")) + " " + links + "</p>";
+  return out + "</div>\n";
+}
+
+std::string LatexTable(const std::vector<ReportRow>& rows, const char* caption, const char* value) {
+  std::string head = "\\hline\n\\textbf{" + LatexText(Translate(caption)) + "} & \\textbf{" +
+                     LatexText(Translate(value)) + "} \\\\\n\\hline\n";
+  // A long table repeats its heading on each page it runs onto.
+  std::string out = "\\begin{longtable}{|l|r|}\n" + head + "\\endhead\n\\hline\n\\endfoot\n";
+  for (const ReportRow& row : rows)
+    out += LatexText(row.caption) + " & " + LatexText(row.text) + " \\\\\n";
+  return out + "\\end{longtable}\n";
+}
+
+std::string LatexStep(const Step& step) {
+  std::string out;
+  if (!step.sentence.empty()) out += "\\noindent " + LatexText(step.sentence) + "\n";
+  // One line for each part, aligned at its sign: a formula with its numbers
+  // in place is often too wide to share a line.
+  out += "\\begin{align*}\n";
+  if (step.equation) {
+    out += "&" + Latex(step.formula) + "\\\\\n\\Rightarrow\\ &" + Latex(step.substituted) + "\n";
+  } else {
+    const StepLine parts = PartsOf(step);
+    out += Latex(step.symbol);
+    std::string lines;
+    if (parts.formula) lines += " &= " + Latex(step.formula) + "\\\\\n";
+    if (parts.substituted) lines += " &= " + Latex(step.substituted) + "\\\\\n";
+    lines += " &= " + Latex(Expr::Number(step.value, step.shown)) + "\n";
+    out += lines;
+  }
+  return out + "\\end{align*}\n";
+}
+
+}  // namespace
+
+std::string ReportHtml(const Report& report) {
+  const bool english = CurrentLanguage() == Language::English;
+  std::string out = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" +
+                    std::string(english ? "en" : "pt-BR") +
+                    "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
+                    XmlEscaped(report.program + " — " + report.calculator) + "</title>\n<style>" +
+                    kStyle + "</style>\n</head>\n<body>\n";
+  out += "<h1>" + XmlEscaped(report.calculator) + "</h1>\n";
+  out += "<p class=\"date\">" + XmlEscaped(Heading()) + " · " + XmlEscaped(report.program) + " · " +
+         XmlEscaped(Translate("Data")) + ": " + XmlEscaped(report.date) + "</p>\n";
+  out += "<h2>" + XmlEscaped(Translate("Dados")) + "</h2>\n";
+  out += HtmlTable(report.inputs, "Dado", "Valor digitado");
+  out += "<h2>" + XmlEscaped(Translate("Resultados")) + "</h2>\n";
+  out += HtmlTable(report.results, "Resultado", "Valor");
+  out += "<h2>" + XmlEscaped(Translate("Passo a passo")) + "</h2>\n";
+  for (std::size_t i = 0; i < report.working.Steps().size(); ++i)
+    out += HtmlStep(report.working, i);
+  if (!report.working.Fault().empty())
+    out += "<p class=\"fault\">" + XmlEscaped(report.working.Fault()) + "</p>\n";
+  return out + "</body>\n</html>\n";
+}
+
+std::string ReportLatex(const Report& report) {
+  // pdflatex with its own fonts and nothing beyond texlive-latex-base: no
+  // font encoding or language package, so accents are commands and Greek is
+  // set in math mode.
+  std::string out =
+      "\\documentclass[a4paper,11pt,fleqn]{article}\n"
+      "\\usepackage{amsmath}\n"
+      "\\usepackage{graphicx}\n"
+      "\\usepackage{longtable}\n"
+      "\\setlength{\\textwidth}{16cm}\n"
+      "\\setlength{\\oddsidemargin}{0cm}\n"
+      "\\setlength{\\textheight}{24cm}\n"
+      "\\setlength{\\topmargin}{-1.5cm}\n"
+      "\\setlength{\\parindent}{0pt}\n"
+      "\\setlength{\\mathindent}{2em}\n"
+      "\\setlength{\\LTleft}{0pt}\n"
+      "\\allowdisplaybreaks\n"
+      "\\begin{document}\n";
+  out += "\\section*{" + LatexText(report.calculator) + "}\n";
+  out += LatexText(Heading()) + " $\\cdot$ \\texttt{" + LatexText(report.program) + "} $\\cdot$ " +
+         LatexText(Translate("Data")) + ": " + LatexText(report.date) + "\n";
+  out += "\\subsection*{" + LatexText(Translate("Dados")) + "}\n";
+  out += LatexTable(report.inputs, "Dado", "Valor digitado");
+  out += "\\subsection*{" + LatexText(Translate("Resultados")) + "}\n";
+  out += LatexTable(report.results, "Resultado", "Valor");
+  out += "\\subsection*{" + LatexText(Translate("Passo a passo")) + "}\n";
+  for (const Step& step : report.working.Steps()) out += LatexStep(step);
+  if (!report.working.Fault().empty())
+    out += "\\medskip\n\\noindent\\textbf{" + LatexText(report.working.Fault()) + "}\n";
+  return out + "\\end{document}\n";
+}
+
+std::string ReportText(const Report& report) {
+  std::string out = report.calculator + "\n" + Heading() + " · " + report.program + " · " +
+                    Translate("Data") + ": " + report.date + "\n";
+  const auto table = [&out](const char* title, const std::vector<ReportRow>& rows) {
+    out += std::string("\n") + Translate(title) + "\n";
+    for (const ReportRow& row : rows) out += row.caption + "\t" + row.text + "\n";
+  };
+  table("Dados", report.inputs);
+  table("Resultados", report.results);
+  out += std::string("\n") + Translate("Passo a passo") + "\n" + PlainText(report.working);
+  return out;
+}
+
+std::string WriteReport(const Report& report, ReportFormat format) {
+  switch (format) {
+    case ReportFormat::Html:
+      return ReportHtml(report);
+    case ReportFormat::Latex:
+      return ReportLatex(report);
+    case ReportFormat::Text:
+      break;
+  }
+  return ReportText(report);
+}
+
+bool SaveReport(const Report& report, const std::string& path) {
+  const std::optional<ReportFormat> format = ReportFormatOf(path);
+  if (!format) return false;
+  const std::string text = WriteReport(report, *format);
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  std::FILE* file = fdopen(descriptor, "wb");
+  if (!file) {
+    close(descriptor);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const bool closed = std::fclose(file) == 0;
+  // mkstemp makes the file for its owner alone; a report is an ordinary file.
+  const mode_t mask = umask(0);
+  umask(mask);
+  std::error_code error;
+  fs::permissions(temporary, static_cast<fs::perms>(0666 & ~mask), error);
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string ReportSuffixProblem() {
+  return Translate("--memorial: o nome do arquivo deve terminar em %1.", {ReportSuffixes()});
+}
+
+int WriteMemorial(const Report& report, const std::string& path, std::ostream& err) {
+  if (SaveReport(report, path)) return 0;
+  err << Translate("Não foi possível gravar o memorial em '%1'.", {path}) << "\n";
+  return kExitFault;
+}
+
+}  // namespace resmat

@@ -1,0 +1,415 @@
+// The reports' formulas and the report document: each tree typeset as MathML
+// and as LaTeX, the prose escaped for pdflatex, and the three files a report
+// is written as. Random trees check what no table can list: the MathML stays
+// well-formed, the LaTeX's braces balance and every number keeps its text.
+#include "common/core/report.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "common/core/formula_markup.h"
+#include "common/core/language.h"
+#include "tests/common/xml_check.h"
+
+namespace resmat {
+namespace {
+
+using testing::XmlCheck;
+
+Expr S(const char* base, const char* index = "") { return Expr::Symbol(base, index); }
+
+// Each test chooses its languages; the others start in Portuguese.
+class FormulaMarkup : public ::testing::Test {
+ protected:
+  void TearDown() override { SetLanguage(Language::Portuguese); }
+};
+class ReportDocument : public FormulaMarkup {};
+
+struct MarkupCase {
+  const char* name;
+  Expr expr;
+  const char* mathml;  // inside <math>
+  const char* latex;
+};
+
+TEST_F(FormulaMarkup, TypesetsEachNodeAsATextbookDoes) {
+  SetLanguage(Language::English);
+  const Expr a = S("a"), b = S("b"), c = S("c"), two = Expr::Integer(2);
+  const Expr minus40 = Expr::Number(-40, "-40.000");
+  const MarkupCase cases[] = {
+      {"indexed Greek symbol", S("σ", "x"), "<msub><mi>σ</mi><mi>x</mi></msub>", "{{\\sigma}}_{x}"},
+      {"numeric index", S("ε", "1"), "<msub><mi>ε</mi><mn>1</mn></msub>", "{{\\varepsilon}}_{1}"},
+      {"two coordinates", S("τ", "xz"), "<msub><mi>τ</mi><mrow><mi>x</mi><mi>z</mi></mrow></msub>",
+       "{{\\tau}}_{xz}"},
+      {"word index, accented", S("τ", "máx"), "<msub><mi>τ</mi><mi>máx</mi></msub>",
+       "{{\\tau}}_{\\mathrm{m\\acute{a}x}}"},
+      {"fraction", (a + b) / two,
+       "<mfrac><mrow><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow></mrow><mrow><mn>2</mn></mrow>"
+       "</mfrac>",
+       "\\frac{a + b}{2}"},
+      {"negative number after minus", Expr::Number(30, "30.000") - minus40,
+       "<mrow><mn>30.000</mn><mo>−</mo><mrow><mo>(</mo><mn>-40.000</mn><mo>)</mo></mrow></mrow>",
+       "30.000 - (-40.000)"},
+      {"grouped right operand", a - (b + c),
+       "<mrow><mi>a</mi><mo>−</mo><mrow><mo>(</mo><mrow><mi>b</mi><mo>+</mo><mi>c</mi></mrow>"
+       "<mo>)</mo></mrow></mrow>",
+       "a - \\left(b + c\\right)"},
+      {"product", two * c, "<mrow><mn>2</mn><mo>·</mo><mi>c</mi></mrow>", "2 \\cdot c"},
+      {"power of a sum", Pow(a + b, two),
+       "<msup><mrow><mo>(</mo><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mo>)</mo></mrow><mrow>"
+       "<mn>2</mn></mrow></msup>",
+       "{\\left(a + b\\right)}^{2}"},
+      {"root", Sqrt(a), "<msqrt><mi>a</mi></msqrt>", "\\sqrt{a}"},
+      {"negated sum", -(a + b),
+       "<mrow><mo>−</mo><mrow><mo>(</mo><mrow><mi>a</mi><mo>+</mo><mi>b</mi></mrow><mo>)</mo>"
+       "</mrow></mrow>",
+       "-\\left(a + b\\right)"},
+      {"absolute value", Call(Function::Abs, {a - b}),
+       "<mrow><mo>|</mo><mrow><mi>a</mi><mo>−</mo><mi>b</mi></mrow><mo>|</mo></mrow>",
+       "\\left|a - b\\right|"},
+      {"sine", Call(Function::Sin, {two * S("θ")}),
+       "<mrow><mi>sin</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mrow><mn>2</mn><mo>·</mo><mi>θ</mi>"
+       "</mrow><mo>)</mo></mrow></mrow>",
+       "\\sin\\left(2 \\cdot {\\theta}\\right)"},
+      {"two arguments", Call(Function::Atan2, {a, b}),
+       "<mrow><mi>atan2</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mi>a</mi><mo>;</mo><mi>b</mi>"
+       "<mo>)</mo></mrow></mrow>",
+       "\\operatorname{atan2}\\left(a; b\\right)"},
+      {"equation", Equation(a, b), "<mrow><mi>a</mi><mo>=</mo><mi>b</mi></mrow>", "a = b"},
+      {"special characters", S("a&b<c"), "<mi>a&amp;b&lt;c</mi>", "a\\&b<c"},
+      {"power of ten", Expr::Number(-0.0012, "-1.200E-03"), "<mn>-1.200E-03</mn>",
+       "-1.200\\mathrm{E}{-}03"},
+      {"power of ten squared", Pow(Expr::Number(200, "2.000E+02"), two),
+       "<msup><mrow><mo>(</mo><mn>2.000E+02</mn><mo>)</mo></mrow><mrow><mn>2</mn></mrow></msup>",
+       "{\\left(2.000\\mathrm{E}{+}02\\right)}^{2}"},
+  };
+  for (const MarkupCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(MathML(test.expr), std::string("<math>") + test.mathml + "</math>");
+    EXPECT_EQ(Latex(test.expr), test.latex);
+  }
+  EXPECT_EQ(MathML(a, true), "<math display=\"block\"><mi>a</mi></math>");
+}
+
+// Portuguese writes sen and tg, which LaTeX has no command for; a decimal
+// comma stays one number in math mode.
+TEST_F(FormulaMarkup, FunctionsAndNumbersInEachLanguage) {
+  const Expr angle = Expr::Number(30.5, "30,5");
+  SetLanguage(Language::Portuguese);
+  EXPECT_EQ(Latex(Call(Function::Sin, {angle})), "\\operatorname{sen}\\left(30{,}5\\right)");
+  EXPECT_EQ(Latex(Call(Function::Tan, {angle})), "\\operatorname{tg}\\left(30{,}5\\right)");
+  EXPECT_EQ(Latex(Call(Function::Max, {angle, angle})),
+            "\\operatorname{m\\acute{a}x}\\left(30{,}5; 30{,}5\\right)");
+  EXPECT_EQ(MathML(Call(Function::Sin, {angle})),
+            "<math><mrow><mi>sen</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mn>30,5</mn><mo>)</mo>"
+            "</mrow></mrow></math>");
+  SetLanguage(Language::English);
+  EXPECT_EQ(Latex(Call(Function::Tan, {angle})), "\\tan\\left(30{,}5\\right)");
+  EXPECT_EQ(Latex(Call(Function::Atan, {angle})), "\\arctan\\left(30{,}5\\right)");
+  EXPECT_EQ(Latex(Call(Function::Acos, {angle})), "\\arccos\\left(30{,}5\\right)");
+  EXPECT_EQ(Latex(Call(Function::Max, {angle, angle})), "\\max\\left(30{,}5; 30{,}5\\right)");
+}
+
+TEST_F(FormulaMarkup, ProseCompilesWithoutAFontEncoding) {
+  const struct {
+    const char* text;
+    const char* latex;
+  } cases[] = {
+      {"Direção e posição", "Dire\\c{c}\\~{a}o e posi\\c{c}\\~{a}o"},
+      {"círculo, ângulo, três, média", "c\\'{\\i}rculo, \\^{a}ngulo, tr\\^{e}s, m\\'{e}dia"},
+      {"σ1 ≥ σ2", "${\\sigma}$1 ${\\geq}$ ${\\sigma}$2"},
+      {"×10⁻⁶ µε", "${\\times}$10$^{-6}$ ${\\mu}{\\varepsilon}$"},
+      {"50% & $3 #1 a_b {x} ~ ^ \\",
+       "50\\% \\& \\$3 \\#1 a\\_b \\{x\\} \\~{} \\^{} \\textbackslash{}"},
+      {"θ = 30°", "${\\theta}$ = 30${^\\circ}$"},
+      {"〒", "?"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(LatexText(test.text), test.latex) << test.text;
+}
+
+// ---- random trees ----
+
+constexpr Function kOneArgument[] = {Function::Sin,  Function::Cos,  Function::Tan,
+                                     Function::Atan, Function::Acos, Function::Abs};
+
+struct RandomTrees {
+  std::mt19937 rng{20261217};
+  std::vector<std::string> numbers;  // the texts of the numbers put in
+
+  Expr Number() {
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    const double v = value(rng);
+    char text[40];
+    std::snprintf(text, sizeof text, rng() % 3 ? "%.3f" : "%.4E", v);
+    std::string shown = text;
+    if (rng() % 2)
+      for (char& c : shown)
+        if (c == '.') c = ',';  // as the Portuguese windows show it
+    numbers.push_back(shown);
+    return Expr::Number(v, shown);
+  }
+  Expr Symbol() {
+    static const char* const bases[] = {"σ", "τ", "ε", "γ", "θ", "ν", "E", "C", "R", "|n|"};
+    static const char* const indices[] = {"", "x", "xz", "1", "oct", "máx", "θ0", "vM"};
+    return Expr::Symbol(bases[rng() % 10], indices[rng() % 8]);
+  }
+  Expr Tree(int depth) {
+    const int pick = depth <= 0 ? static_cast<int>(rng() % 2) : static_cast<int>(rng() % 13);
+    const auto next = [&] { return Tree(depth - 1); };
+    switch (pick) {
+      case 0:
+        return Number();
+      case 1:
+        return Symbol();
+      case 2:
+        return next() + next();
+      case 3:
+        return next() - next();
+      case 4:
+        return next() * next();
+      case 5:
+        return next() / next();
+      case 6:
+        return -next();
+      case 7:
+        return Pow(next(), Expr::Integer(2));
+      case 8:
+        return Sqrt(next());
+      case 9:
+        return Call(Function::Abs, {next()});
+      case 10:
+        return Call(Function::Max, {next(), next(), next()});
+      case 11:
+        return Call(kOneArgument[rng() % 6], {next()});
+      default:
+        return Equation(next(), next());
+    }
+  }
+};
+
+// Braces that open and close in order, counting neither \{ nor \}.
+bool BracesBalance(const std::string& latex) {
+  int depth = 0;
+  for (std::size_t i = 0; i < latex.size(); ++i) {
+    if (latex[i] == '\\' && i + 1 < latex.size() && (latex[i + 1] == '{' || latex[i + 1] == '}')) {
+      ++i;
+      continue;
+    }
+    if (latex[i] == '{') ++depth;
+    if (latex[i] == '}' && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+
+// \left and \right pair up as parentheses do.
+bool DelimitersPair(const std::string& latex) {
+  int depth = 0;
+  for (std::size_t at = 0; (at = latex.find('\\', at)) != std::string::npos; ++at) {
+    if (latex.compare(at, 5, "\\left") == 0) ++depth;
+    if (latex.compare(at, 6, "\\right") == 0 && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+
+TEST_F(FormulaMarkup, RandomTreesStayWellFormedWithEveryNumber) {
+  for (Language language : {Language::Portuguese, Language::English}) {
+    SetLanguage(language);
+    RandomTrees random;
+    for (int n = 0; n < 1500; ++n) {
+      random.numbers.clear();
+      const Expr tree = random.Tree(4);
+      const std::string mathml = MathML(tree, n % 2 == 0);
+      const std::string latex = Latex(tree);
+      ASSERT_EQ(XmlCheck::Problem(mathml), "") << mathml;
+      ASSERT_TRUE(BracesBalance(latex)) << latex;
+      ASSERT_TRUE(DelimitersPair(latex)) << latex;
+      for (const std::string& number : random.numbers) {
+        ASSERT_NE(mathml.find("<mn>" + number + "</mn>"), std::string::npos) << number << mathml;
+        // The decimal comma kept whole, the power of ten upright with its sign.
+        std::string inLatex;
+        for (std::size_t k = 0; k < number.size(); ++k)
+          inLatex += number[k] == ','   ? std::string("{,}")
+                     : number[k] == 'E' ? std::string("\\mathrm{E}")
+                     : k > 0 && (number[k] == '+' || number[k] == '-')
+                         ? "{" + std::string(1, number[k]) + "}"
+                         : std::string(1, number[k]);
+        ASSERT_NE(latex.find(inLatex), std::string::npos) << number << " in " << latex;
+      }
+    }
+  }
+}
+
+// ---- the report ----
+
+// σx = 80, σz = -40: the centre and the radius of Mohr's circle, an equation,
+// then a fault, as a calculation that stopped there leaves it.
+Report SampleReport() {
+  Report report;
+  report.program = "planestate";
+  report.calculator = "Estado plano de tensões";
+  report.date = "2026-01-02";
+  report.inputs = {{"SigmaX", "80"}, {"SigmaZ", "-40"}, {"Módulo & <E>", "2e5"}};
+  report.results = {{"C", "20,000"}, {"R", "60,000"}};
+  Working& w = report.working;
+  w.Given(S("σ", "x"), 80, "80,000");
+  w.Given(S("σ", "z"), -40, "-40,000");
+  w.Add("C", S("C"), (S("σ", "x") + S("σ", "z")) / Expr::Integer(2), 20, "20,000",
+        "Centro do círculo de Mohr (ação):");
+  w.Add("R", S("R"), Call(Function::Abs, {S("σ", "x") - S("C")}), 60, "60,000");
+  w.AddEquation("check", S("C") + S("R"), S("σ", "x"), "Verificação, ×10⁻⁶ % & σ:");
+  w.Stop("Não foi possível calcular τ: divisão por zero & <nada>.");
+  return report;
+}
+
+TEST_F(ReportDocument, HtmlIsOneWellFormedPageWithEverything) {
+  for (Language language : {Language::Portuguese, Language::English}) {
+    SetLanguage(language);
+    const Report report = SampleReport();
+    const std::string html = ReportHtml(report);
+    ASSERT_EQ(XmlCheck::Problem(html), "") << html;
+    EXPECT_NE(html.find(language == Language::English ? "lang=\"en\"" : "lang=\"pt-BR\""),
+              std::string::npos);
+    for (const ReportRow& row : report.inputs) {
+      EXPECT_NE(html.find(XmlEscaped(row.caption)), std::string::npos) << row.caption;
+      EXPECT_NE(html.find(XmlEscaped(row.text)), std::string::npos) << row.text;
+    }
+    for (const ReportRow& row : report.results)
+      EXPECT_NE(html.find("<td class=\"value\">" + row.text + "</td>"), std::string::npos);
+    // Self-contained and printable: no script, nothing fetched.
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("src="), std::string::npos);
+    EXPECT_EQ(html.find("<link"), std::string::npos);
+    EXPECT_NE(html.find("@page{size:A4"), std::string::npos);
+    const std::vector<std::string> elements = XmlCheck::Elements(html);
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), "math"), 3);
+    // The centre's formula and the same with its numbers.
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), "mfrac"), 2);
+    // The step that uses the centre links to it, and the fault comes last.
+    EXPECT_NE(html.find("<a href=\"#step1\">C</a>"), std::string::npos);
+    const std::size_t fault = html.find(XmlEscaped(report.working.Fault()));
+    ASSERT_NE(fault, std::string::npos);
+    EXPECT_GT(fault, html.rfind("<math"));
+    EXPECT_NE(html.find("⇒"), std::string::npos);
+    EXPECT_NE(html.find(language == Language::English ? "Step by step" : "Passo a passo"),
+              std::string::npos);
+  }
+}
+
+TEST_F(ReportDocument, LatexUsesOnlyTheBasePackagesAndEscapesItsProse) {
+  for (Language language : {Language::Portuguese, Language::English}) {
+    SetLanguage(language);
+    const std::string tex = ReportLatex(SampleReport());
+    EXPECT_TRUE(BracesBalance(tex));
+    EXPECT_TRUE(DelimitersPair(tex));
+    // Only amsmath, graphicx and longtable; prose in ASCII with accents as
+    // commands, so no font encoding or input encoding is needed.
+    std::vector<std::string> packages;
+    for (std::size_t at = 0; (at = tex.find("\\usepackage{", at)) != std::string::npos; ++at)
+      packages.push_back(tex.substr(at + 12, tex.find('}', at) - at - 12));
+    EXPECT_EQ(packages, (std::vector<std::string>{"amsmath", "graphicx", "longtable"}));
+    for (unsigned char c : tex) ASSERT_LT(c, 0x80) << "non-ASCII byte in the .tex";
+    EXPECT_NE(tex.find("Centro do c\\'{\\i}rculo de Mohr (a\\c{c}\\~{a}o):"), std::string::npos);
+    EXPECT_NE(tex.find("M\\'{o}dulo \\& \\textless{}E\\textgreater{}"), std::string::npos);
+    EXPECT_NE(tex.find("C &= \\frac{{{\\sigma}}_{x} + {{\\sigma}}_{z}}{2}"), std::string::npos);
+    EXPECT_NE(tex.find("&= \\frac{80{,}000 + (-40{,}000)}{2}"), std::string::npos);
+    EXPECT_NE(tex.find("20,000"), std::string::npos);  // the results table, as shown
+    EXPECT_NE(tex.find("\\Rightarrow"), std::string::npos);
+    EXPECT_GT(tex.find("divis\\~{a}o por zero \\& \\textless{}nada\\textgreater{}"),
+              tex.rfind("\\end{align*}"));
+  }
+}
+
+TEST_F(ReportDocument, TextIsThePlainWorkingAfterTheTables) {
+  SetLanguage(Language::English);
+  const Report report = SampleReport();
+  const std::string text = ReportText(report);
+  EXPECT_EQ(
+      text.find("Estado plano de tensões\nCalculation report · planestate · Date: 2026-01-02\n"),
+      0u);
+  EXPECT_NE(text.find("\nInputs\nSigmaX\t80\nSigmaZ\t-40\n"), std::string::npos);
+  EXPECT_NE(text.find("\nResults\nC\t20,000\nR\t60,000\n"), std::string::npos);
+  const std::string working = PlainText(report.working);
+  ASSERT_GE(text.size(), working.size());
+  EXPECT_EQ(text.substr(text.size() - working.size()), working);
+}
+
+TEST_F(ReportDocument, FormatFollowsTheSuffix) {
+  EXPECT_EQ(ReportFormatOf("a/b.html"), ReportFormat::Html);
+  EXPECT_EQ(ReportFormatOf("REPORT.HTM"), ReportFormat::Html);
+  EXPECT_EQ(ReportFormatOf("x.tex"), ReportFormat::Latex);
+  EXPECT_EQ(ReportFormatOf("x.Txt"), ReportFormat::Text);
+  EXPECT_EQ(ReportFormatOf("x.pdf"), std::nullopt);
+  EXPECT_EQ(ReportFormatOf("x"), std::nullopt);
+  EXPECT_EQ(ReportFormatOf("dir.html/x"), std::nullopt);
+}
+
+TEST_F(ReportDocument, DateComesFromSourceDateEpoch) {
+  const char* old = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string saved = old ? old : "";
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  EXPECT_EQ(ReportDate(), "2023-11-14");
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  EXPECT_EQ(ReportDate(), "1970-01-01");
+  // Not a number of seconds: today's date.
+  setenv("SOURCE_DATE_EPOCH", "soon", 1);
+  const std::string today = ReportDate();
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(today, ReportDate());
+  if (old) setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+}
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(ReportDocument, SavingReplacesTheFileWholeOrLeavesTheOldOne) {
+  SetLanguage(Language::Portuguese);
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("resmat-report-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const Report report = SampleReport();
+  const fs::path target = dir / "memorial.txt";
+  { std::ofstream(target) << "old"; }
+  ASSERT_TRUE(SaveReport(report, target.string()));
+  EXPECT_EQ(Read(target), ReportText(report));
+  struct stat info {};
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_NE(info.st_mode & S_IRUSR, 0u);
+  // A folder that cannot take the temporary file: the old file stays whole,
+  // and nothing is left beside it.
+  if (geteuid() != 0) {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SaveReport(report, target.string()));
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(Read(target), ReportText(report));
+  }
+  // The target is a folder: the rename fails and the temporary file goes.
+  const fs::path folder = dir / "taken.html";
+  fs::create_directories(folder / "inside");
+  EXPECT_FALSE(SaveReport(report, folder.string()));
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"memorial.txt", "taken.html"}));
+  EXPECT_FALSE(SaveReport(report, (dir / "no-such-folder" / "x.html").string()));
+  EXPECT_FALSE(SaveReport(report, (dir / "x.pdf").string()));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace resmat

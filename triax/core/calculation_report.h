@@ -1,0 +1,20 @@
+#pragma once
+// A triaxial calculator's report: its inputs as typed, its results as shown
+// and its working, for `--memorial` and for the working window's "Salvar
+// memorial…".
+#include <array>
+#include <string>
+
+#include "common/core/headless.h"
+#include "common/core/report.h"
+#include "triax/core/program.h"
+
+namespace triax {
+
+// `texts` and `yield` as given to Calculate(), `results` and `fault` what it
+// returned and `working` what it built.
+resmat::Report CalculationReport(Program program, const std::array<std::string, 12>& texts,
+                                 const std::string& yield, const resmat::ResultTexts& results,
+                                 const std::string& fault, const resmat::Working& working);
+
+}  // namespace triax
