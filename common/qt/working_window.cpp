@@ -138,6 +138,7 @@ void WorkingWindow::Clear() {
   }
   stepRows_.clear();
   stepKeys_.clear();
+  prose_.clear();
   plain_.clear();
 }
 
@@ -146,6 +147,7 @@ QLabel* WorkingWindow::AddLabel(const QString& text, const char* name, bool head
   label->setObjectName(QString::fromUtf8(name));
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  prose_.push_back(label);
   if (heading) {
     QFont font = label->font();
     font.setBold(true);
@@ -162,6 +164,7 @@ void WorkingWindow::ShowNothing() {
               "\"Calcular\"."),
            "noWorking");
   rows_->addStretch();
+  WrapProse();
 }
 
 void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
@@ -177,6 +180,7 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
     table->setItem(static_cast<int>(i), 1, new QTableWidgetItem(inputs[i].value));
   }
   table->resizeColumnsToContents();
+  table->resizeRowsToContents();
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
@@ -189,6 +193,7 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
   if (!working) {
     AddLabel(tr("Esta calculadora ainda não mostra o passo a passo."), "noWorking");
     rows_->addStretch();
+    WrapProse();
     return;
   }
   // A symbol links to the step that computed it.
@@ -205,6 +210,7 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
       sentence->setWordWrap(true);
       sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
       lines->addWidget(sentence);
+      prose_.push_back(sentence);
     }
     std::vector<std::pair<std::string, std::string>> linked;
     for (const auto& owner : owners)
@@ -229,6 +235,20 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
   }
   rows_->addStretch();
   plain_ = ToQ(PlainText(*working));
+  WrapProse();
+}
+
+// A long formula widens the rows beyond the view, to be scrolled to; the
+// prose wraps at the view's width, so that it is read without scrolling.
+void WorkingWindow::WrapProse() {
+  const int width =
+      std::max(200, scroll_->viewport()->width() - 2 * rows_->contentsMargins().left());
+  for (QLabel* label : prose_) label->setMaximumWidth(width);
+}
+
+void WorkingWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  WrapProse();
 }
 
 void WorkingWindow::SetOld(bool old) {

@@ -81,8 +81,12 @@ class WorkingWindow : public QWidget {
   // "Copiar"
   void onCopy();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void Clear();
+  void WrapProse();
   QLabel* AddLabel(const QString& text, const char* name, bool heading = false);
 
   QLabel* notice_;
@@ -93,6 +97,7 @@ class WorkingWindow : public QWidget {
   QPushButton* closeButton_;
   std::vector<QWidget*> stepRows_;
   std::vector<std::string> stepKeys_;
+  std::vector<QLabel*> prose_;  // wrapped at the view's width
   QString plain_;
   bool old_ = false;
 };

@@ -290,6 +290,68 @@ TEST_P(WithWorking, InEnglish) {
       resmat::testing::Find<QLabel>(window, "inputsHeading")->text()));
 }
 
+// A symbol taken from an earlier step is a link: clicking it brings that
+// step into view.
+TEST_P(WithWorking, ClickingAQuantityOfAnEarlierStepScrollsToIt) {
+  const Open o = GetParam().open();
+  ASSERT_TRUE(o.calculate());
+  o.link->Open();
+  Settle();
+  WorkingWindow* window = o.link->Window();
+  const std::vector<QWidget*> rows = window->StepRows();
+  // The last row with a link, so that its target lies above it.
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    auto* view = (*row)->findChild<resmat::FormulaView*>();
+    ASSERT_TRUE(view);
+    for (int x = 0; x < view->width(); x += 2)
+      for (int y = 0; y < view->height(); y += 2) {
+        const std::string key = view->LinkAt({x, y});
+        if (key.empty()) continue;
+        const QWidget* target = nullptr;
+        for (const QWidget* r : rows)
+          if (r->property("stepKey").toString().toStdString() == key) target = r;
+        ASSERT_TRUE(target) << key;
+        // From the top, where that step is out of view.
+        window->Scroll()->verticalScrollBar()->setValue(0);
+        Settle();
+        ASSERT_GT(target->mapTo(window->Scroll()->viewport(), QPoint(0, 0)).y(),
+                  window->Scroll()->viewport()->height())
+            << key;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, y));
+        Settle();
+        const int top = target->mapTo(window->Scroll()->viewport(), QPoint(0, 0)).y();
+        EXPECT_GE(top, 0) << key;
+        EXPECT_LT(top + 10, window->Scroll()->viewport()->height()) << key;
+        return;
+      }
+  }
+  FAIL() << "no step links to another";
+}
+
+// With either decimal separator, a result's step ends with the value as its
+// box shows it.
+TEST_P(WithWorking, EachResultsStepEndsWithTheValueItsBoxShows) {
+  for (const char separator : {'.', ','}) {
+    resmat::SetDecimalSeparator(separator);
+    const Open o = GetParam().open();
+    ASSERT_TRUE(o.calculate());
+    o.link->Open();
+    Settle();
+    int checked = 0;
+    for (const QWidget* row : o.link->Window()->StepRows()) {
+      const QLineEdit* box = ResultBox(o, row->property("stepKey").toString().toStdString());
+      if (!box) continue;
+      EXPECT_TRUE(row->property("plainText").toString().endsWith(" = " + box->text() + "\n"))
+          << U(row->property("plainText").toString()) << " / " << U(box->text());
+      if (separator == ',') {
+        EXPECT_FALSE(box->text().contains('.')) << U(box->text());
+      }
+      ++checked;
+    }
+    EXPECT_GE(checked, 5) << separator;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Calculators, WithWorking, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
