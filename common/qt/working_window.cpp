@@ -241,9 +241,21 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
 // A long formula widens the rows beyond the view, to be scrolled to; the
 // prose wraps at the view's width, so that it is read without scrolling.
 void WorkingWindow::WrapProse() {
+  layout()->activate();  // the view's width, before the window was ever shown too
   const int width =
       std::max(200, scroll_->viewport()->width() - 2 * rows_->contentsMargins().left());
-  for (QLabel* label : prose_) label->setMaximumWidth(width);
+  // Each text as tall as its lines at that width: a label's own height for
+  // its width is not asked by a layout inside a scroll area.
+  for (QLabel* label : prose_) {
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // the height for the new width
+    label->setFixedSize(width, label->heightForWidth(width));
+  }
+}
+
+void WorkingWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  WrapProse();
 }
 
 void WorkingWindow::resizeEvent(QResizeEvent* event) {
