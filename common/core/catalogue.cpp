@@ -193,11 +193,13 @@ constexpr Twin kTwins[] = {
      "%1: it is empty; write 'c' (arc) or 'r' (straight)."},
     {"O número de trechos deve estar entre 0 e %1 (recebido: %2).",
      "The number of segments must be between 0 and %1 (given: %2)."},
-    {"Linha %1: o ponto %2 está fora do intervalo de 1 a %3.",
-     "Row %1: point %2 is outside the range 1 to %3."},
-    {"Linha %1: o número do trecho (%2) deve estar entre 1 e %3.",
-     "Row %1: the segment number (%2) must be between 1 and %3."},
-    {"O trecho %1 aparece nas linhas %2 e %3.", "Segment %1 appears in rows %2 and %3."},
+    // %1 the cell (of the table or the file)
+    {"%1: o ponto %2 está fora do intervalo de 1 a %3.",
+     "%1: point %2 is outside the range 1 to %3."},
+    {"%1: o número do trecho (%2) deve estar entre 1 e %3.",
+     "%1: the segment number (%2) must be between 1 and %3."},
+    // %2 and %3 the two cells of the number
+    {"O trecho %1 aparece duas vezes: %2 e %3.", "Segment %1 appears twice: %2 and %3."},
     // thinwall/core: the section refused
     {"Não há trechos para calcular: o número de trechos é 0.",
      "There are no segments to calculate: the number of segments is 0."},
@@ -300,8 +302,6 @@ constexpr Twin kTwins[] = {
     {"Centro de", "Shear"},
     {"Cisalhamento", "Centre"},
     // thinwall/core: the command line
-    {"thinwall: %1 ainda não está disponível nesta versão.",
-     "thinwall: %1 is not available in this version yet."},
     {"uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
      "[--view section|shear|omega]]\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "
@@ -408,6 +408,15 @@ constexpr Twin kTwins[] = {
      "(×10⁻⁶):",
      "Hooke's law in plane stress, with the strains in microstrain (×10⁻⁶):"},
     {"A lei de Hooke no estado plano de tensões:", "Hooke's law in plane stress:"},
+    {"O equilíbrio de cada face, no plano de ângulo φ a partir da face c (c a 0°, b a α, a a "
+     "180° − β), com o estado σx, σz, τxz da face c desconhecido; as três tensões em uso:",
+     "The equilibrium of each face, on the plane at angle φ from face c (c at 0°, b at α, a at "
+     "180° − β), with the state σx, σz, τxz of face c unknown; the three stresses in use:"},
+    {"A solução do sistema:", "The system's solution:"},
+    {"As tensões das faces que não foram dadas:", "The stresses of the faces not given:"},
+    {"A lei de Hooke em cada face, com a tensão normal no plano perpendicular a ela:",
+     "Hooke's law on each face, with the normal stress on the plane perpendicular to it:"},
+    {"No plano θ:", "On the plane θ:"},
     {"No estado plano a terceira tensão principal é 0.",
      "In plane stress the third principal stress is 0."},
     // planestate/core: the Mohr figure's words
@@ -420,7 +429,7 @@ constexpr Twin kTwins[] = {
     // planestate/core: the command line's usage (command_line.cpp)
     {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -434,7 +443,7 @@ constexpr Twin kTwins[] = {
      "depois dos resultados, como foram calculados.\n",
      "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
-     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+     "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "common/core/figure.h"
-#include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
 
 namespace resmat {
@@ -51,11 +50,6 @@ QImage RenderFigure(int width, int height, Color background, const Drawer& drawe
   const std::string message = DrawGuarded(canvas, drawer);
   if (fault) *fault = message;
   return image;
-}
-
-bool SaveFigurePng(const std::string& path, int width, int height, Color background,
-                   const Drawer& drawer, std::string* fault) {
-  return SavePng(RenderFigure(width, height, background, drawer, fault), path);
 }
 
 }  // namespace resmat

@@ -41,8 +41,5 @@ class FigureBox : public QWidget {
 // The figure as the box would paint it, on an image of the given size.
 QImage RenderFigure(int width, int height, Color background, const Drawer& drawer,
                     std::string* fault = nullptr);
-// Writes it as PNG; false when the file cannot be written.
-bool SaveFigurePng(const std::string& path, int width, int height, Color background,
-                   const Drawer& drawer, std::string* fault = nullptr);
 
 }  // namespace resmat

@@ -87,6 +87,10 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     args.erase(at, at + 2);
   }
   if (args.empty() && windowPng.empty()) return RunWindows(argc, argv, parts);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h") && windowPng.empty()) {
+    std::cout << parts.usage();
+    return 0;
+  }
   // A batch reads cases from the standard input and writes CSV: it never
   // makes a picture, so it never needs a window system.
   if (!args.empty() && args[0] == "--batch") {

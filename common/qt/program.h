@@ -30,6 +30,9 @@ struct ProgramParts {
   // the picture still shows the window as it stands, status 1). Messages went
   // to the error stream already with the command line's run.
   std::function<int(const std::vector<std::string>& args, const WindowShot& shoot)> calculatorShot;
+  // The usage in the current language: `--help` prints it on the standard
+  // output.
+  std::function<std::string()> usage;
 };
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts);

@@ -15,6 +15,7 @@
 #include "planestate/core/plane_state.h"
 #include "planestate/core/plane_state_working.h"
 #include "planestate/core/rosette.h"
+#include "planestate/core/rosette_working.h"
 
 namespace planestate {
 namespace {
@@ -253,9 +254,20 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
   }
   // The groups finished before a fault stay, the equivalent group after
   // today's keys.
+  std::optional<resmat::EquivalentGroup> equivalent;
   if (result.groupsDone >= 1 &&
-      !PutEquivalentGroup(out, result.sigma1, result.sigma2, yield, [&] { return named(false); }))
+      !PutEquivalentGroup(
+          out, result.sigma1, result.sigma2, yield, [&] { return named(false); }, &equivalent))
     result.groupsDone = 1;
+  if (options.working) {
+    out.working.emplace();
+    std::vector<std::string> typed;
+    for (const std::string& text : texts) typed.push_back(Trimmed(text));
+    AddRosetteSteps(*out.working, input, typed, result);
+    if (equivalent)
+      AddPlaneEquivalentSteps(*out.working, *equivalent, yield, result.sigma1, result.sigma2);
+    if (!out.fault.empty()) out.working->Stop(out.fault);
+  }
   resmat::ResultTexts shown = Texts(result);
   shown.insert(shown.end(), out.results.begin(), out.results.end());
   out.results = std::move(shown);
@@ -284,7 +296,6 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
     const double ea = read.Next(), eb = read.Next(), ec = read.Next();
     const double e = read.Next(), nu = read.Next();
     yield = resmat::ReadYieldStress(options.yield);
-    const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
     if (options.working) {
       out.working.emplace();
       const double values[8] = {tetaA, tetaB, tetaC, ea, eb, ec, e, nu};
@@ -294,6 +305,7 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
         out.working->Given(resmat::Expr::Symbol(bases[i], indices[i]), values[i],
                            Trimmed(texts[i]));
     }
+    const GaugeRosette rosette(tetaA, tetaB, tetaC, options.unit);
     rosette.Solve(ea, eb, ec, e, nu, result, &done, out.working ? &*out.working : nullptr);
   } catch (const resmat::MathFault& fault) {
     out.fault = done < kGaugeStrains

@@ -10,7 +10,7 @@ namespace planestate {
 const char* const kUsage =
     "uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
-    "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] "
+    "     planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -122,8 +122,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       command.options.unit = StrainUnit::Microstrain;
       haveMicro = true;
       ++i;
-    } else if (arg == "--steps" && !command.options.working &&
-               command.calculator != Calculator::Rosette) {
+    } else if (arg == "--steps" && !command.options.working) {
       command.options.working = true;
       ++i;
     } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {

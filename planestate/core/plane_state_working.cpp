@@ -71,10 +71,36 @@ void AddPrincipalAngleSteps(resmat::Working& w, const MohrSymbols& sym, const Mo
   }
 }
 
+void AddStressChainSteps(resmat::Working& w, const StressChain& v) {
+  const Expr sx = Sym("σ", "x"), sz = Sym("σ", "z"), txz = Sym("τ", "xz"), theta = Sym("θ");
+  const Expr c = Sym("C"), radius = Sym("R"), two = Expr::Integer(2);
+  const double scale = std::max(std::fabs(v.sigma1), std::fabs(v.sigma2));
+  const auto f = [scale](double value) { return resmat::FormatResult(value, scale); };
+  w.Add("C", c, (sx + sz) / two, v.c, f(v.c));
+  const double root = Stored(MohrRadius(v.c, v.d, v.tau));
+  if (root == 0 && (v.d != 0 || v.tau != 0)) {
+    w.State("R", radius, 0, f(0),
+            resmat::Translate("√(((σx − σz)/2)² + τxz²) fica abaixo de 10⁻¹² do tamanho do "
+                              "estado: as tensões principais são iguais e R = 0."));
+  } else {
+    w.Add("R", radius, Sqrt(Pow((sx - sz) / two, two) + Pow(txz, two)), root, f(root));
+  }
+  w.Add("sigma1", Sym("σ", "1"), c + radius, v.sigma1, f(v.sigma1));
+  w.Add("sigma2", Sym("σ", "2"), c - radius, v.sigma2, f(v.sigma2));
+  AddPrincipalAngleSteps(w, {sx, sz, txz, two * txz, c, Sym("σ", "1"), Sym("σ", "2")},
+                         {v.x, v.z, v.tau, v.c, v.d, root}, f, {"teta1", Sym("θ", "1"), v.teta1},
+                         AngleResult{"teta2", Sym("θ", "2"), v.teta2});
+  const Expr cos2 = Call(Function::Cos, {two * theta}), sin2 = Call(Function::Sin, {two * theta});
+  w.Add("sigma", Sym("σ", "θ"), c + (sx - sz) / two * cos2 - txz * sin2, v.sigmaTheta,
+        f(v.sigmaTheta), resmat::Translate("As tensões no plano θ:"));
+  w.Add("tau", Sym("τ", "θ"), (sx - sz) / two * sin2 + txz * cos2, v.tauTheta, f(v.tauTheta));
+  w.Add("taumax", Sym("τ", "máx"), (Sym("σ", "1") - Sym("σ", "2")) / two, v.tauMax, f(v.tauMax));
+}
+
 void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,
                         const std::vector<std::string>& typed, const PlaneStateResult& r) {
   const Expr sx = Sym("σ", "x"), sz = Sym("σ", "z"), txz = Sym("τ", "xz"), theta = Sym("θ");
-  const Expr e = Sym("E"), nu = Sym("ν"), c = Sym("C"), radius = Sym("R");
+  const Expr e = Sym("E"), nu = Sym("ν");
   const Expr one = Expr::Integer(1), two = Expr::Integer(2);
   w.Given(sx, in.sigmaX, typed.at(0));
   w.Given(sz, in.sigmaZ, typed.at(1));
@@ -84,30 +110,9 @@ void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,
   w.Given(nu, in.nu, typed.at(5));
   if (r.groupsDone < 1) return;
 
-  const double scale = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
-  const auto f = [scale](double v) { return resmat::FormatResult(v, scale); };
-
-  w.Add("C", c, (sx + sz) / two, r.c, f(r.c));
-  const double root = Stored(MohrRadius(r.c, r.d, in.tauXZ));
-  if (root == 0 && (r.d != 0 || in.tauXZ != 0)) {
-    w.State("R", radius, 0, f(0),
-            resmat::Translate("√(((σx − σz)/2)² + τxz²) fica abaixo de 10⁻¹² do tamanho do "
-                              "estado: as tensões principais são iguais e R = 0."));
-  } else {
-    w.Add("R", radius, Sqrt(Pow((sx - sz) / two, two) + Pow(txz, two)), root, f(root));
-  }
-  w.Add("sigma1", Sym("σ", "1"), c + radius, r.sigma1, f(r.sigma1));
-  w.Add("sigma2", Sym("σ", "2"), c - radius, r.sigma2, f(r.sigma2));
-
-  AddPrincipalAngleSteps(w, {sx, sz, txz, two * txz, c, Sym("σ", "1"), Sym("σ", "2")},
-                         {in.sigmaX, in.sigmaZ, in.tauXZ, r.c, r.d, root}, f,
-                         {"teta1", Sym("θ", "1"), r.teta1},
-                         AngleResult{"teta2", Sym("θ", "2"), r.teta2});
+  AddStressChainSteps(w, {in.sigmaX, in.sigmaZ, in.tauXZ, r.c, r.d, r.sigma1, r.sigma2, r.teta1,
+                          r.teta2, r.sigmaTheta, r.tauTheta, r.tauMax});
   const Expr cos2 = Call(Function::Cos, {two * theta}), sin2 = Call(Function::Sin, {two * theta});
-  w.Add("sigma", Sym("σ", "θ"), c + (sx - sz) / two * cos2 - txz * sin2, r.sigmaTheta,
-        f(r.sigmaTheta), resmat::Translate("As tensões no plano θ:"));
-  w.Add("tau", Sym("τ", "θ"), (sx - sz) / two * sin2 + txz * cos2, r.tauTheta, f(r.tauTheta));
-  w.Add("taumax", Sym("τ", "máx"), (Sym("σ", "1") - Sym("σ", "2")) / two, r.tauMax, f(r.tauMax));
   if (r.groupsDone < 2) return;
 
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));

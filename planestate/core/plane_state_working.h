@@ -39,6 +39,16 @@ void AddPrincipalAngleSteps(resmat::Working& working, const MohrSymbols& symbols
                             const std::function<std::string(double)>& shown,
                             const AngleResult& larger, const std::optional<AngleResult>& smaller);
 
+// What the usual chain needs of a state σx, σz, τxz (already in the working,
+// with θ): centre, half difference, the principal values and angles, the
+// stresses on the plane θ and τmax, as the calculation had them.
+struct StressChain {
+  double x, z, tau, c, d, sigma1, sigma2, teta1, teta2, sigmaTheta, tauTheta, tauMax;
+};
+// C, R, σ1, σ2, the principal angles, σθ, τθ and τmax; shared with the
+// stress rosette.
+void AddStressChainSteps(resmat::Working& working, const StressChain& chain);
+
 // The inputs as given, each with its text as typed (`typed`: σx, σz, τxz, θ,
 // E, ν), then the steps of the groups `result` finished.
 void AddPlaneStateSteps(resmat::Working& working, const PlaneStateInput& input,

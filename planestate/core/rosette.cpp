@@ -553,6 +553,7 @@ void SolveRosette(const RosetteInput& in, RosetteResult& r) {
   const double tauMax = Stored((static_cast<L>(sigma1) - sigma2) / 2);
 
   r.stresses = f;
+  r.fromState = g;
   r.sigmaX = g[SC];
   r.sigmaZ = sigmaZ;
   r.tauXZ = g[TC];

@@ -80,6 +80,9 @@ struct RosetteResult {
   unsigned inUse = 0;    // the three stresses that fix the state, as a bit set
   double condition = 0;  // the 2-norm condition number of their equations
   FaceStresses stresses{};
+  // Every face stress as the three in use fix it (a given stress beyond them
+  // may differ by its rounding): the strains are computed from these.
+  FaceStresses fromState{};
   double sigmaX = 0, sigmaZ = 0, tauXZ = 0;  // the state in the frame of face c
   double c = 0, d = 0, r2 = 0;
   double sigma1 = 0, sigma2 = 0, teta1 = 0, teta2 = 0;  // angles in degrees

@@ -5,6 +5,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/command_line.h"
 #include "planestate/core/gauge_log.h"
@@ -39,8 +40,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::string figureFault, principalFault;
     const PlaneStateData& data = *calculation.figure;
     const bool principal = command->principal;
-    const bool saved = resmat::SaveFigurePng(
-        command->pngPath, command->pngSize.width, command->pngSize.height, resmat::colors::BtnFace,
+    const bool saved = resmat::SaveFigure(
+        command->pngPath, QSize(command->pngSize.width, command->pngSize.height), 1,
+        resmat::colors::BtnFace,
         [&](resmat::Canvas& canvas) {
           DrawMohrFigure(canvas, data, principal, command->pngSize, &principalFault);
         },
@@ -70,6 +72,9 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
   return calculated && shot ? 0 : resmat::kExitFault;
 }
 
-resmat::ProgramParts Parts() { return {RunCommandLine, OpenWindows, ShootCalculator}; }
+resmat::ProgramParts Parts() {
+  return {RunCommandLine, OpenWindows, ShootCalculator,
+          [] { return std::string(resmat::Translate(kUsage)); }};
+}
 
 }  // namespace planestate

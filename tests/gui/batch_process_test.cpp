@@ -136,19 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
              {}},
         // A refused plane: the row keeps every other result, the plane's
         // fields empty, and the line is named.
-        Case{"strain_refused_plane_row",
-             "triaxstrain",
-             {"--batch"},
-             "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,0,1,0\n"
-             "1,2,3,0,0,0,1,0,0,1,0,0\n",
-             1,
-             "ex,ey,ez,gxy,gyz,gxz,nx,ny,nz,tx,ty,tz,eps1,eps2,eps3,c1x,c1y,c1z,c2x,c2y,c2z,c3x,"
-             "c3y,c3z,epsoct,gamaoct,epsilon,gama,J1,J2,J3",
-             {"1,0,0,0,0,0,0,0,0,0,0,0", "1e-3,2e-4,0,0,0,0,1,0,0,0,1,0",
-              "1,2,3,0,0,0,1,0,0,1,0,0"},
-             {"Linha 1: O versor n é nulo.",
-              "Linha 3: O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
-              "ângulo entre eles é de 0.000 graus."}},
+        Case{
+            "strain_refused_plane_row",
+            "triaxstrain",
+            {"--batch"},
+            "1,0,0,0,0,0,0,0,0,0,0,0\n1e-3,2e-4,0,0,0,0,1,0,0,0,1,0\n"
+            "1,2,3,0,0,0,1,0,0,1,0,0\n",
+            1,
+            "ex,ey,ez,gxy,gyz,gxz,nx,ny,nz,tx,ty,tz,eps1,eps2,eps3,c1x,c1y,c1z,c2x,c2y,c2z,c3x,"
+            "c3y,c3z,epsoct,gamaoct,epsilon,gama,J1,J2,J3",
+            {"1,0,0,0,0,0,0,0,0,0,0,0", "1e-3,2e-4,0,0,0,0,1,0,0,0,1,0", "1,2,3,0,0,0,1,0,0,1,0,0"},
+            {"Linha 1: O versor n é nulo.",
+             "Linha 3: O versor t (tx, ty, tz) não é perpendicular ao versor n (nx, ny, nz): o "
+             "ângulo entre eles é de 0.000 graus."}},
         Case{"planestate_calc_fault_and_header",
              "planestate",
              {"--batch", "calc"},
@@ -198,6 +198,19 @@ TEST(BatchProcess, RefusesUnknownCalculatorsAndOptions) {
     const ProcessRun run = RunProgramInput(program, args, "");
     EXPECT_EQ(run.status, 2) << program << " " << args.back();
     EXPECT_EQ(run.out, "");
+  }
+}
+
+// --help, in either language: the usage on the standard output, exit 0.
+TEST(CommandLineProcess, HelpPrintsTheUsage) {
+  for (const char* program : {"planestate", "thinwall", "triaxstress", "triaxstrain"}) {
+    const ProcessRun portuguese = RunProgramInput(program, {"--help"}, "");
+    EXPECT_EQ(portuguese.status, 0) << program;
+    EXPECT_EQ(portuguese.out.rfind(std::string("uso: ") + program, 0), 0u) << portuguese.out;
+    EXPECT_EQ(portuguese.err, "") << program;
+    const ProcessRun english = RunProgramInput(program, {"--lang", "en", "-h"}, "");
+    EXPECT_EQ(english.status, 0) << program;
+    EXPECT_EQ(english.out.rfind(std::string("usage: ") + program, 0), 0u) << english.out;
   }
 }
 

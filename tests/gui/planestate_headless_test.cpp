@@ -2,6 +2,7 @@
 // picture it writes.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sstream>
@@ -287,12 +288,12 @@ TEST(PlaneStateHeadless, StepsFollowTheResults) {
   EXPECT_EQ(gauges.status, 0);
   EXPECT_NE(gauges.out.find("\nσ1 = C + R = 114.286 + 82.849 = 197.134\n"), std::string::npos)
       << gauges.out;
-  // The stress rosette has no working yet; --steps is taken once.
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"},
-        {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100",
-         "0.3", "--steps"}})
-    EXPECT_EQ(Headless(bad).status, 2);
+  const Outcome rosette = Headless({"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10",
+                                    "60", "60", "45", "2100", "0.3", "--steps"});
+  EXPECT_EQ(rosette.status, 0);
+  EXPECT_NE(rosette.out.find("\nσ1 = C + R = "), std::string::npos) << rosette.out;
+  // --steps is taken once.
+  EXPECT_EQ(Headless({"--calc", "1", "2", "3", "4", "5", "0.3", "--steps", "--steps"}).status, 2);
 }
 
 TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
@@ -312,6 +313,20 @@ TEST(PlaneStateHeadless, PngIsTheGraphicsWindowsFigure) {
       red = red || (c.red() > 200 && c.green() < 120 && c.blue() < 120);
     }
   EXPECT_TRUE(red);
+}
+
+// The name's suffix chooses the format, as "Salvar figura…" does: an .svg of
+// lines and texts, the figure's words in it.
+TEST(PlaneStateHeadless, AnSvgNameWritesSvg) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/mohr.SVG").toStdString();
+  const Outcome run = Headless({"--calc", "80", "-40", "30", "30", "200000", "0.3", "--png", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+  EXPECT_TRUE(svg.contains("87.082")) << "σ1 is written in the figure";
 }
 
 // τxz = 0: the x face is a principal plane and the pole stands on σ1.

@@ -132,6 +132,7 @@ Open Triax(triax::Program program) {
 
 const Case kCases[] = {
     {"usual", [] { return Planestate(planestate::Calculator::PlaneState); }},
+    {"rosette", [] { return Planestate(planestate::Calculator::Rosette); }},
     {"gauges", [] { return Planestate(planestate::Calculator::Gauges); }},
     {"triaxstress", [] { return Triax(triax::Program::Stress); }},
     {"triaxstrain", [] { return Triax(triax::Program::Strain); }},
@@ -354,27 +355,5 @@ TEST_P(WithWorking, EachResultsStepEndsWithTheValueItsBoxShows) {
 
 INSTANTIATE_TEST_SUITE_P(Calculators, WithWorking, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A calculator whose calculation builds no working yet says so in the window.
-TEST(WithoutWorking, TheWindowSaysTheCalculatorHasNoWorkingYet) {
-  resmat::SetDecimalSeparator('.');
-  auto opening = std::make_shared<planestate::OpeningWindow>();
-  opening->show();
-  planestate::CalculatorWindow* window = opening->Start(planestate::Calculator::Rosette);
-  planestate::CalculationOptions options;
-  options.working = true;
-  std::vector<std::string> texts;
-  for (const planestate::InputBox& box : planestate::Inputs(planestate::Calculator::Rosette))
-    texts.push_back(resmat::LocalizeDefault(box.defaultText));
-  if (planestate::Calculate(planestate::Calculator::Rosette, texts, options).working)
-    GTEST_SKIP() << "the stress rosette builds its working";
-  ASSERT_TRUE(window->onCalculate());
-  window->WorkingSteps()->Open();
-  Settle();
-  WorkingWindow* steps = window->WorkingSteps()->Window();
-  EXPECT_TRUE(steps->isVisible());
-  EXPECT_TRUE(steps->StepRows().empty());
-  EXPECT_TRUE(resmat::testing::Find<QLabel>(steps, "noWorking"));
-}
 
 }  // namespace

@@ -169,6 +169,52 @@ TEST(GaugeWorking, EvaluatesToTheResultsOnRandomRosettes) {
   EXPECT_EQ(checked, 1200);
 }
 
+// Random rosettes: three given stresses of a set that fixes the state, or a
+// fourth the state reproduces, at angles of a triangle.
+TEST(RosetteWorking, EvaluatesToTheResultsOnRandomRosettes) {
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  resmat::SetDecimalSeparator('.');
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(15.0, 150.0);
+  std::uniform_int_distribution<int> pick(0, 5), power(-3, 6);
+  int checked = 0;
+  for (int n = 0; n < 1500; ++n) {
+    const double alfa = angle(rng), beta = std::min(angle(rng), 165.0 - alfa);
+    if (beta < 15) continue;
+    const double size = std::pow(10.0, power(rng));
+    // A state, and the face stresses it gives.
+    const double sx = size * unit(rng), sz = size * unit(rng), txz = size * unit(rng);
+    const auto face = [&](double phi, bool normal) {
+      const double c2 = std::cos(2 * phi * M_PI / 180), s2 = std::sin(2 * phi * M_PI / 180);
+      return normal ? sx * (1 + c2) / 2 + sz * (1 - c2) / 2 - txz * s2
+                    : (sx - sz) * s2 / 2 + txz * c2;
+    };
+    const double all[6] = {face(180 - beta, true),  face(alfa, true),  sx,
+                           face(180 - beta, false), face(alfa, false), txz};
+    Texts texts(11, "10E+10");
+    int count = 0;
+    const int wanted = n % 4 == 0 ? 4 : 3;
+    while (count < wanted) {
+      const int i = pick(rng);
+      if (texts[i] != "10E+10") continue;
+      texts[i] = Typed(all[i]);
+      ++count;
+    }
+    texts[6] = Typed(alfa), texts[7] = Typed(beta), texts[8] = Typed(360 * unit(rng));
+    texts[9] = "200000", texts[10] = "0.3";
+    CalculationOptions options;
+    options.working = true;
+    if (n % 3 == 0) options.yield = "250";
+    const Calculation out = CalculateRosette(texts, options);
+    if (!out.fault.empty()) continue;  // a set that does not fix the state, refused
+    std::string what;
+    for (const std::string& t : texts) what += t + " ";
+    ExpectWorkingAgrees(out, what);
+    ++checked;
+  }
+  EXPECT_GT(checked, 800);
+}
+
 TEST(GaugeWorking, ReadsAsATextbook) {
   resmat::SetLanguage(resmat::Language::Portuguese);
   resmat::SetDecimalSeparator('.');
@@ -209,6 +255,9 @@ TEST(Working, EverySentenceIsInBothLanguages) {
       take(WithWorking(texts, "250"));
     CalculationOptions options;
     options.working = true;
+    take(CalculateRosette(
+        {"100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100", "0.3"},
+        options));
     for (const StrainUnit unit : {StrainUnit::Strain, StrainUnit::Microstrain}) {
       options.unit = unit;
       take(CalculateGauges({"0", "45", "90", "600", "-100", "200", "200000", "0.3"}, options));
@@ -222,6 +271,17 @@ TEST(Working, EverySentenceIsInBothLanguages) {
   ASSERT_EQ(portuguese.size(), english.size());
   for (std::size_t i = 0; i < portuguese.size(); ++i)
     if (!portuguese[i].empty()) EXPECT_NE(portuguese[i], english[i]);
+}
+
+// A refused set still has its working: the inputs, then the message.
+TEST(GaugeWorking, ARefusedRosetteEndsWithItsMessage) {
+  CalculationOptions options;
+  options.working = true;
+  const Calculation out =
+      CalculateGauges({"0", "0.001", "90", "1", "2", "3", "200000", "0.3"}, options);
+  ASSERT_FALSE(out.fault.empty());
+  ASSERT_TRUE(out.working.has_value());
+  EXPECT_EQ(resmat::PlainText(*out.working), out.fault + "\n");
 }
 
 TEST(PlaneStateWorking, OnlyWhenAskedFor) {

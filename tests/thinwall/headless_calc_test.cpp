@@ -26,7 +26,7 @@ struct CalcRun {
   std::string out, err;
 };
 
-CalcRun Calc(const std::vector<std::string>& args, const PngWriter& writer = nullptr) {
+CalcRun Calc(const std::vector<std::string>& args, const PictureWriter& writer = nullptr) {
   std::ostringstream out, err;
   const int status = RunCalc(args, out, err, writer);
   return {status, out.str(), err.str()};
@@ -249,8 +249,8 @@ TEST_F(HeadlessCalc, SizedPictureGetsItsSize) {
   resmat::Size got;
   const int status =
       RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "900x500"}, out, err,
-              SizedPngWriter([&](const SectionModel&, const SectionResults&, const std::string&,
-                                 resmat::Size size) { got = size; }));
+              PictureWriter([&](const SectionModel&, const SectionResults&, const std::string&,
+                                resmat::Size size, SectionView) { got = size; }));
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(got, (resmat::Size{900, 500}));
 }
@@ -273,7 +273,7 @@ TEST_F(HeadlessCalc, ViewedPictureGetsItsViewAndSize) {
   const int status = RunCalc(
       {"--calc", Data("example.txt"), "--png", "p.png", "--view", "omega", "--png-size", "700x400"},
       out, err,
-      ViewPngWriter([&](const SectionModel&, const SectionResults& r, const std::string&,
+      PictureWriter([&](const SectionModel&, const SectionResults& r, const std::string&,
                         resmat::Size s, SectionView view) {
         got = view;
         size = s;
@@ -284,40 +284,6 @@ TEST_F(HeadlessCalc, ViewedPictureGetsItsViewAndSize) {
   EXPECT_EQ(size, (resmat::Size{700, 400}));
 }
 
-TEST_F(HeadlessCalc, AWriterOfTheSectionAloneRefusesAnotherView) {
-  std::ostringstream out, err;
-  int calls = 0;
-  const SizedPngWriter sectionOnly = [&](const SectionModel&, const SectionResults&,
-                                         const std::string&, resmat::Size) { ++calls; };
-  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "shear"}, out, err,
-                    sectionOnly),
-            resmat::kExitUsage);
-  EXPECT_NE(err.str().find("--view"), std::string::npos);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(RunCalc({"--calc", Data("example.txt"), "--png", "p.png", "--view", "section"}, out,
-                    err, sectionOnly),
-            0);
-  EXPECT_EQ(calls, 1);
-}
-
-TEST_F(HeadlessCalc, AWriterOfTheOpeningSizeRefusesAnotherSize) {
-  int calls = 0;
-  const PngWriter fixed = [&](const SectionModel&, const SectionResults&, const std::string&) {
-    ++calls;
-  };
-  const CalcRun other =
-      Calc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "900x500"}, fixed);
-  EXPECT_EQ(other.status, resmat::kExitUsage);
-  EXPECT_EQ(other.out, "");
-  EXPECT_NE(other.err.find("--png-size"), std::string::npos);
-  EXPECT_EQ(calls, 0);
-  // Its own size is no other size.
-  const CalcRun same =
-      Calc({"--calc", Data("example.txt"), "--png", "p.png", "--png-size", "621x360"}, fixed);
-  EXPECT_EQ(same.status, 0);
-  EXPECT_EQ(calls, 1);
-}
-
 TEST_F(HeadlessCalc, PictureWithoutADrawingIsBadUsage) {
   const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "p.png"});
   EXPECT_EQ(run.status, resmat::kExitUsage);
@@ -326,32 +292,32 @@ TEST_F(HeadlessCalc, PictureWithoutADrawingIsBadUsage) {
 
 TEST_F(HeadlessCalc, PictureGetsTheCalculatedSection) {
   int calls = 0;
-  const CalcRun run =
-      Calc({"--calc", Data("example.txt"), "--png", "p.png"},
-           [&](const SectionModel& m, const SectionResults& r, const std::string& png) {
-             ++calls;
-             EXPECT_EQ(m.segmentCount, 2);
-             EXPECT_EQ(r.groupsDone, kGroupWarping);
-             EXPECT_EQ(png, "p.png");
-           });
+  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "p.png"},
+                           [&](const SectionModel& m, const SectionResults& r,
+                               const std::string& png, resmat::Size, SectionView) {
+                             ++calls;
+                             EXPECT_EQ(m.segmentCount, 2);
+                             EXPECT_EQ(r.groupsDone, kGroupWarping);
+                             EXPECT_EQ(png, "p.png");
+                           });
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HeadlessCalc, NoPictureOfAFailedCalculation) {
   int calls = 0;
-  const CalcRun run =
-      Calc({"--calc", Data("absent.txt"), "--png", "p.png"},
-           [&](const SectionModel&, const SectionResults&, const std::string&) { ++calls; });
+  const CalcRun run = Calc({"--calc", Data("absent.txt"), "--png", "p.png"},
+                           [&](const SectionModel&, const SectionResults&, const std::string&,
+                               resmat::Size, SectionView) { ++calls; });
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(HeadlessCalc, PictureFaultExitsOne) {
-  const CalcRun run = Calc({"--calc", Data("example.txt"), "--png", "/no/such/dir/p.png"},
-                           [](const SectionModel&, const SectionResults&, const std::string&) {
-                             throw resmat::FileFault("cannot write");
-                           });
+  const CalcRun run =
+      Calc({"--calc", Data("example.txt"), "--png", "/no/such/dir/p.png"},
+           [](const SectionModel&, const SectionResults&, const std::string&, resmat::Size,
+              SectionView) { throw resmat::FileFault("cannot write"); });
   EXPECT_EQ(run.status, resmat::kExitFault);
   EXPECT_EQ(run.err, "cannot write\n");
   EXPECT_NE(run.out.find("row\t2"), std::string::npos);  // the results are printed first

@@ -115,15 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "The number of segments must be between 0 and 50 (given: 51)."},
         MessageCase{"node_range",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 2, "52"), 2); }); },
-                    "Linha 2: o ponto 52 está fora do intervalo de 1 a 51.",
-                    "Row 2: point 52 is outside the range 1 to 51."},
-        MessageCase{"segment_number",
-                    [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "3"), 2); }); },
-                    "Linha 2: o número do trecho (3) deve estar entre 1 e 2.",
-                    "Row 2: the segment number (3) must be between 1 and 2."},
+                    "Linha 2 da tabela, coluna fim: o ponto 52 está fora do intervalo de 1 a 51.",
+                    "Row 2 of the table, column end: point 52 is outside the range 1 to 51."},
+        MessageCase{
+            "segment_number",
+            [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "3"), 2); }); },
+            "Linha 2 da tabela, coluna Trecho: o número do trecho (3) deve estar entre 1 e 2.",
+            "Row 2 of the table, column Segment: the segment number (3) must be between 1 "
+            "and 2."},
         MessageCase{"segment_twice",
                     [] { return MessageOf([] { ReadSection(ExampleWith(2, 0, "1"), 2); }); },
-                    "O trecho 1 aparece nas linhas 1 e 2.", "Segment 1 appears in rows 1 and 2."},
+                    "O trecho 1 aparece duas vezes: Linha 1 da tabela, coluna Trecho e Linha 2 da "
+                    "tabela, coluna Trecho.",
+                    "Segment 1 appears twice: Row 1 of the table, column Segment and Row 2 of the "
+                    "table, column Segment."},
         // Sections that cannot be calculated.
         MessageCase{"no_segments", [] { return Refusal(Model({})); },
                     "Não há trechos para calcular: o número de trechos é 0.",
@@ -392,7 +397,7 @@ struct CommandLineRun {
   std::string out, err;
 };
 
-CommandLineRun Calc(const std::vector<std::string>& args, const PngWriter& writer = nullptr) {
+CommandLineRun Calc(const std::vector<std::string>& args, const PictureWriter& writer = nullptr) {
   std::ostringstream out, err;
   const int status = RunCalc(args, out, err, writer);
   return {status, out.str(), err.str()};
@@ -421,26 +426,6 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
 
   resmat::SetLanguage(Language::Portuguese);
   EXPECT_EQ(Calc({"--calc"}).err, kCalcUsage);
-}
-
-TEST_F(ThinwallCommandLineWords, AnOptionThisBuildLacksIsNamed) {
-  const PngWriter plain = [](const SectionModel&, const SectionResults&, const std::string&) {};
-  const std::vector<std::string> sized = {"--calc", "a.txt",      "--png",
-                                          "a.png",  "--png-size", "100x100"};
-  resmat::SetLanguage(Language::English);
-  const CommandLineRun english = Calc(sized, plain);
-  EXPECT_EQ(english.status, resmat::kExitUsage);
-  EXPECT_EQ(english.err.rfind("thinwall: --png-size is not available in this version yet.\n"
-                              "usage: thinwall",
-                              0),
-            0u)
-      << english.err;
-  resmat::SetLanguage(Language::Portuguese);
-  EXPECT_EQ(
-      Calc(sized, plain)
-          .err.rfind("thinwall: --png-size ainda não está disponível nesta versão.\nuso: thinwall",
-                     0),
-      0u);
 }
 
 }  // namespace

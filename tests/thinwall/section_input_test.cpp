@@ -169,14 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "O número de trechos deve estar entre 0 e 50 (recebido: 51)."},
         BadNumber{"CountNegative", -1, 0, -1, "",
                   "O número de trechos deve estar entre 0 e 50 (recebido: -1)."},
-        BadNumber{"NodeZero", 2, 1, 1, "0", "Linha 2: o ponto 0 está fora do intervalo de 1 a 51."},
+        BadNumber{"NodeZero", 2, 1, 1, "0",
+                  "Linha 2 da tabela, coluna início: o ponto 0 está fora do intervalo de 1 a 51."},
         BadNumber{"NodeAbove", 2, 0, 2, "52",
-                  "Linha 1: o ponto 52 está fora do intervalo de 1 a 51."},
-        BadNumber{"SegmentAboveCount", 2, 1, 0, "3",
-                  "Linha 2: o número do trecho (3) deve estar entre 1 e 2."},
-        BadNumber{"SegmentZero", 2, 0, 0, "0",
-                  "Linha 1: o número do trecho (0) deve estar entre 1 e 2."},
-        BadNumber{"SegmentRepeated", 3, 2, 0, "1", "O trecho 1 aparece nas linhas 1 e 3."}),
+                  "Linha 1 da tabela, coluna fim: o ponto 52 está fora do intervalo de 1 a 51."},
+        BadNumber{
+            "SegmentAboveCount", 2, 1, 0, "3",
+            "Linha 2 da tabela, coluna Trecho: o número do trecho (3) deve estar entre 1 e 2."},
+        BadNumber{
+            "SegmentZero", 2, 0, 0, "0",
+            "Linha 1 da tabela, coluna Trecho: o número do trecho (0) deve estar entre 1 e 2."},
+        BadNumber{"SegmentRepeated", 3, 2, 0, "1",
+                  "O trecho 1 aparece duas vezes: Linha 1 da tabela, coluna Trecho e Linha 3 da "
+                  "tabela, coluna Trecho."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionInput, FiftySegmentsAndNodeFiftyOneAreAccepted) {

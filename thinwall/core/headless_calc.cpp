@@ -10,15 +10,6 @@
 
 namespace thinwall {
 
-namespace {
-
-// An option this build's picture writer does not take, as its line on stderr.
-std::string NotYet(const char* option) {
-  return resmat::Translate("thinwall: %1 ainda não está disponível nesta versão.", {option}) + '\n';
-}
-
-}  // namespace
-
 std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
   CalcArgs parsed;
   bool haveCalc = false, havePng = false, haveSize = false, haveView = false;
@@ -58,40 +49,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PngWriter& writePng) {
+            const PictureWriter& writePicture) {
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
-  if (parsed && writePng && parsed->pngSize != kPngSize) {
-    err << NotYet("--png-size") << resmat::Translate(kCalcUsage);
-    return resmat::kExitUsage;
-  }
-  SizedPngWriter sized;
-  if (writePng)
-    sized = [&writePng](const SectionModel& model, const SectionResults& results,
-                        const std::string& pngFile,
-                        resmat::Size) { writePng(model, results, pngFile); };
-  return RunCalc(args, out, err, sized);
-}
-
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const SizedPngWriter& writePng) {
-  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
-  if (parsed && writePng && parsed->view != SectionView::Section) {
-    err << NotYet("--view") << resmat::Translate(kCalcUsage);
-    return resmat::kExitUsage;
-  }
-  ViewPngWriter viewed;
-  if (writePng)
-    viewed = [&writePng](const SectionModel& model, const SectionResults& results,
-                         const std::string& pngFile, resmat::Size size,
-                         SectionView) { writePng(model, results, pngFile, size); };
-  return RunCalc(args, out, err, viewed);
-}
-
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const ViewPngWriter& writePng) {
-  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
-  if (!parsed || (!parsed->pngFile.empty() && !writePng)) {
-    if (parsed) err << NotYet("--png");
+  if (!parsed || (!parsed->pngFile.empty() && !writePicture)) {
     err << resmat::Translate(kCalcUsage);
     return resmat::kExitUsage;
   }
@@ -111,7 +71,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   resmat::PrintResults(out, SectionTexts(results));
   if (!parsed->pngFile.empty()) {
     try {
-      writePng(model, results, parsed->pngFile, parsed->pngSize, parsed->view);
+      writePicture(model, results, parsed->pngFile, parsed->pngSize, parsed->view);
     } catch (const resmat::Fault& fault) {
       err << fault.what() << '\n';
       return resmat::kExitFault;

@@ -50,26 +50,16 @@ inline constexpr const char* kBatchKeys[] = {"area", "YG", "XG", "Iy", "Iz", "Iy
 // calculated is named on `err` and skipped.
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
-// Writes the drawing area's picture of a calculated section to a file, at
-// the area's opening size or at `size`.
-using PngWriter =
-    std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile)>;
-using SizedPngWriter = std::function<void(const SectionModel&, const SectionResults&,
-                                          const std::string& pngFile, resmat::Size size)>;
-using ViewPngWriter =
+// Writes the picture of a calculated section (its drawing or a diagram, by
+// `view`) to a file of `size` pixels.
+using PictureWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
                        resmat::Size size, SectionView view)>;
 
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
-// on bad usage (including --png with no writer) prints usage and returns 2.
+// on bad usage (and `--png` with no writer) prints usage and returns 2.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const ViewPngWriter& writePng);
-// A writer of the section alone takes no other --view.
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const SizedPngWriter& writePng);
-// A writer that knows only the opening size takes no other --png-size.
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PngWriter& writePng = nullptr);
+            const PictureWriter& writePicture = nullptr);
 
 }  // namespace thinwall

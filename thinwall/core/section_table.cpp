@@ -75,8 +75,9 @@ int CellInteger(const InputPlaces& places, int row, int column, const std::strin
 int ReadNode(const InputPlaces& places, int row, int column, const std::string& text) {
   const int node = CellInteger(places, row, column, text);
   if (node < 1 || node > kMaxNode)
-    throw InputFault(resmat::Translate("Linha %1: o ponto %2 está fora do intervalo de 1 a %3.",
-                                       {IntToStr(row), IntToStr(node), IntToStr(kMaxNode)}));
+    throw InputFault(
+        resmat::Translate("%1: o ponto %2 está fora do intervalo de 1 a %3.",
+                          {places.cell(row, column), IntToStr(node), IntToStr(kMaxNode)}));
   return node;
 }
 
@@ -113,12 +114,12 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
     const int endNode = ReadNode(places, j, 2, c[2]);
     const int k = CellInteger(places, j, 0, c[0]);
     if (k < 1 || k > count)
-      throw InputFault(
-          resmat::Translate("Linha %1: o número do trecho (%2) deve estar entre 1 e %3.",
-                            {IntToStr(j), IntToStr(k), IntToStr(count)}));
+      throw InputFault(resmat::Translate("%1: o número do trecho (%2) deve estar entre 1 e %3.",
+                                         {places.cell(j, 0), IntToStr(k), IntToStr(count)}));
     if (rowOfSlot[k - 1] != 0)
-      throw InputFault(resmat::Translate("O trecho %1 aparece nas linhas %2 e %3.",
-                                         {IntToStr(k), IntToStr(rowOfSlot[k - 1]), IntToStr(j)}));
+      throw InputFault(
+          resmat::Translate("O trecho %1 aparece duas vezes: %2 e %3.",
+                            {IntToStr(k), places.cell(rowOfSlot[k - 1], 0), places.cell(j, 0)}));
     rowOfSlot[k - 1] = j;
     Segment& s = model.segments[k - 1];
     s.startNode = startNode;

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <iostream>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
 #include "thinwall/core/diagrams.h"
 #include "thinwall/core/headless_calc.h"
@@ -42,8 +44,8 @@ void WriteSectionPng(const SectionModel& model, const SectionResults& results,
                      const std::string& pngFile, resmat::Size size, SectionView view) {
   // The figure takes the whole picture: no results panel covers a file.
   std::string fault;
-  const bool written = resmat::SaveFigurePng(
-      pngFile, size.width, size.height, resmat::colors::Aqua,
+  const bool written = resmat::SaveFigure(
+      pngFile, QSize(size.width, size.height), 1, resmat::colors::Aqua,
       [&](resmat::Canvas& c) { DrawView(c, view, model, results, size); }, &fault);
   if (!written) throw resmat::FileFault(resmat::CannotWritePicture(pngFile));
   if (!fault.empty()) throw resmat::MathFault(fault);
@@ -63,6 +65,7 @@ resmat::ProgramParts Program() {
     return std::unique_ptr<QWidget>(std::move(window));
   };
   parts.calculatorShot = CalculatorShot;
+  parts.usage = [] { return std::string(resmat::Translate(kCalcUsage)); };
   return parts;
 }
 

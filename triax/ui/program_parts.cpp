@@ -5,6 +5,7 @@
 
 #include "common/core/headless.h"
 #include "common/qt/figure_box.h"
+#include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
 #include "triax/core/command_line.h"
 #include "triax/ui/calculator_layout.h"
@@ -67,9 +68,9 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
     std::optional<TriaxialStateData> state;
     if (fault.empty()) state = StateDataFrom(program, results);
     const resmat::Size size = parsed.request.pngSize;
-    if (!resmat::SaveFigurePng(parsed.request.pngPath, size.width, size.height,
-                               resmat::colors::BtnFace,
-                               [&](resmat::Canvas& c) { DrawMohrFigure(c, state, size); })) {
+    if (!resmat::SaveFigure(parsed.request.pngPath, QSize(size.width, size.height), 1,
+                            resmat::colors::BtnFace,
+                            [&](resmat::Canvas& c) { DrawMohrFigure(c, state, size); })) {
       err << resmat::CannotWritePicture(parsed.request.pngPath) << "\n";
       status = resmat::kExitFault;
     }
@@ -88,6 +89,7 @@ resmat::ProgramParts PartsOf(Program program) {
     opening->show();
     return opening;
   };
+  parts.usage = [program] { return Usage(program); };
   parts.calculatorShot = [program](const std::vector<std::string>& args,
                                    const resmat::WindowShot& shoot) {
     return PictureCalculator(program, args, shoot);
