@@ -728,6 +728,60 @@
     </message>
 </context>
 <context>
+    <name>resmat::WorkingLink</name>
+    <message>
+        <source>&amp;Passo a passo</source>
+        <translation>&amp;Step by step</translation>
+    </message>
+    <message>
+        <source>Como os resultados foram calculados, passo a passo, com os seus números.</source>
+        <translation>How the results were calculated, step by step, with your numbers.</translation>
+    </message>
+    <message>
+        <source>Como foi calculado?</source>
+        <translation>How was this calculated?</translation>
+    </message>
+    <message>
+        <source>Passo a passo</source>
+        <translation>Step by step</translation>
+    </message>
+</context>
+<context>
+    <name>resmat::WorkingWindow</name>
+    <message>
+        <source>Passo a passo</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Nada calculado ainda: o passo a passo mostra como se chegou aos resultados de &quot;Calcular&quot;.</source>
+        <translation>Nothing calculated yet: the steps show how the results of &quot;Calculate&quot; were reached.</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Dado</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Esta calculadora ainda não mostra o passo a passo.</source>
+        <translation>This calculator does not show its steps yet.</translation>
+    </message>
+</context>
+<context>
     <name>thinwall::FileNameDialog</name>
     <message>
         <source>Arquivo</source>

@@ -53,21 +53,22 @@ const Step* Working::Find(const std::string& key) const {
   return nullptr;
 }
 
+std::string PlainText(const Step& step) {
+  std::string out;
+  if (!step.sentence.empty()) out += step.sentence + "\n";
+  if (step.equation)
+    return out + PlainText(step.formula) + "  ⇒  " + PlainText(step.substituted) + "\n";
+  std::string line = PlainText(step.symbol);
+  const std::string formula = PlainText(step.formula);
+  const std::string substituted = PlainText(step.substituted);
+  if (formula != step.shown) line += " = " + formula;
+  if (substituted != formula && substituted != step.shown) line += " = " + substituted;
+  return out + line + " = " + step.shown + "\n";
+}
+
 std::string PlainText(const Working& working) {
   std::string out;
-  for (const Step& step : working.Steps()) {
-    if (!step.sentence.empty()) out += step.sentence + "\n";
-    if (step.equation) {
-      out += PlainText(step.formula) + "  ⇒  " + PlainText(step.substituted) + "\n";
-      continue;
-    }
-    std::string line = PlainText(step.symbol);
-    const std::string formula = PlainText(step.formula);
-    const std::string substituted = PlainText(step.substituted);
-    if (formula != step.shown) line += " = " + formula;
-    if (substituted != formula && substituted != step.shown) line += " = " + substituted;
-    out += line + " = " + step.shown + "\n";
-  }
+  for (const Step& step : working.Steps()) out += PlainText(step);
   if (!working.Fault().empty()) out += working.Fault() + "\n";
   return out;
 }

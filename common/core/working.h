@@ -61,6 +61,10 @@ class Working {
   std::string fault_;
 };
 
+// A step as PlainText(Working) writes it: its sentence on a line of its own,
+// then its line, each ended.
+std::string PlainText(const Step& step);
+
 // One line per step, "σ1 = C + R = 20.000 + 50.000 = 70.000", the sentence on
 // the line before it; the fault last.
 std::string PlainText(const Working& working);

@@ -171,6 +171,7 @@ void CalculatorRows::ShowState() {
   for (FigureBox* figure : figures_) figure->SetNotice(old ? OldResultsText() : QString());
   if (old)
     for (QWidget* control : dependents_) control->setEnabled(false);
+  for (const auto& follower : followers_) follower();
 }
 
 ResultBoxes CalculatorRows::Results() const {

@@ -80,6 +80,9 @@ class CalculatorRows : public QObject {
   // A control that works on the results (an animation): disabled while they
   // are old; the window enables it when they are current.
   void AddDependent(QWidget* control);
+  // Something else that shows the results (the working window): told each
+  // time they become current, old or emptied.
+  void AddFollower(std::function<void()> changed) { followers_.push_back(std::move(changed)); }
 
   // A calculation has written its results: the inputs are taken as they
   // stand now, for the copy, and the results are current. With no result
@@ -139,6 +142,7 @@ class CalculatorRows : public QObject {
   std::vector<Shown> shown_;
   std::vector<FigureBox*> figures_;
   std::vector<QWidget*> dependents_;
+  std::vector<std::function<void()>> followers_;
   State state_ = State::None;
   CopiedLines snapshot_;
 };

@@ -28,6 +28,18 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
   rows_->SetCalculate([this] { resmat::Guarded(this, [this] { onCalculate(); }); });
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold(8));
+  working_ = new resmat::WorkingLink(this, rows_, [this] {
+    CalculationOptions options = Options();
+    options.working = true;
+    return Calculate(calculator_, InputTexts(), options).working;
+  });
+  working_->Button()->setFont(resmat::UiFont(8, true));
+}
+
+std::vector<std::string> CalculatorWindow::InputTexts() const {
+  std::vector<std::string> texts;
+  for (const QLineEdit* box : inputBoxes_) texts.push_back(resmat::ToStd(box->text()));
+  return texts;
 }
 
 std::vector<FieldGrid::Field> CalculatorWindow::MakeInputs(const std::vector<InputField>& fields) {
@@ -67,6 +79,7 @@ void CalculatorWindow::DeclareResults(const std::vector<ResultField>& fields,
     rows_->AddResult(
         {f.key, field.first, field.second, QCoreApplication::translate(kResultContext, f.tooltip)});
   }
+  working_->WatchResults();
 }
 
 void CalculatorWindow::SetTabOrder(const std::vector<QWidget*>& inputs,
@@ -74,6 +87,7 @@ void CalculatorWindow::SetTabOrder(const std::vector<QWidget*>& inputs,
   std::vector<QWidget*> order = inputs;
   order.insert(order.end(), buttons.begin(), buttons.end());
   order.push_back(copier_->Button());
+  order.push_back(working_->Button());
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   order.front()->setFocus();
 }
@@ -109,12 +123,13 @@ void CalculatorWindow::ClearResults() {
 }
 
 bool CalculatorWindow::onCalculate() {
-  std::vector<std::string> texts;
-  for (const QLineEdit* box : inputBoxes_) texts.push_back(resmat::ToStd(box->text()));
-  const Calculation calculation = Calculate(calculator_, texts, Options());
+  CalculationOptions options = Options();
+  options.working = working_->Wanted();
+  const Calculation calculation = Calculate(calculator_, InputTexts(), options);
   resmat::WriteResults(calculation.results, rows_->Results());
   lastCalculation_ = calculation.figure;
   rows_->Calculated();
+  working_->Calculated(calculation.working);
   if (calculation.fault.empty()) return true;
   resmat::ReportFault(this, resmat::ToQ(calculation.fault));
   return false;

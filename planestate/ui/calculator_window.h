@@ -14,6 +14,7 @@
 #include "common/qt/calculator_rows.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
+#include "common/qt/working_window.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
@@ -59,6 +60,8 @@ class CalculatorWindow : public QDialog {
 
   const std::optional<PlaneStateData>& LastCalculation() const { return lastCalculation_; }
   resmat::ResultCopier* ResultsCopier() const { return copier_; }
+  // "Passo a passo" and its window.
+  resmat::WorkingLink* WorkingSteps() const { return working_; }
   // Every input and result the window declares.
   const resmat::CalculatorRows* Rows() const { return rows_; }
 
@@ -78,6 +81,8 @@ class CalculatorWindow : public QDialog {
   // Controls of the window's own to put back with the defaults.
   virtual void ShowOwnDefaults() {}
   void ClearResults();
+  // The input boxes' texts in the order of reading.
+  std::vector<std::string> InputTexts() const;
   // "Calcular" and "Gráficos" run the calculator's handlers; so does Enter
   // in an input.
   void Connect(QPushButton* calculate, QPushButton* graphics);
@@ -91,6 +96,7 @@ class CalculatorWindow : public QDialog {
   QLineEdit* yieldBox_ = nullptr;
   resmat::CalculatorRows* rows_;
   resmat::ResultCopier* copier_;
+  resmat::WorkingLink* working_;
   std::optional<PlaneStateData> lastCalculation_;
 };
 

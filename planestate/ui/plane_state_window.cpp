@@ -79,7 +79,8 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(graphicsButton_, 0, 1);
   buttons->addWidget(returnButton_, 1, 0);
   buttons->addWidget(closeButton_, 1, 1);
-  buttons->addWidget(ResultsCopier()->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
+  buttons->addWidget(ResultsCopier()->Button(), 2, 0);
+  buttons->addWidget(WorkingSteps()->Button(), 2, 1);
 
   // Results: the stresses on the left, the strains on the right.
   std::vector<ResultField> fields = {

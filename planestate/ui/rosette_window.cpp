@@ -217,7 +217,8 @@ RosetteWindow::RosetteWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(closeButton_, 0, 1);
   buttons->addWidget(graphicsButton_, 1, 0);
   buttons->addWidget(returnButton_, 1, 1);
-  buttons->addWidget(ResultsCopier()->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
+  buttons->addWidget(ResultsCopier()->Button(), 2, 0);
+  buttons->addWidget(WorkingSteps()->Button(), 2, 1);
 
   auto* rightGrid = new QGridLayout;
   FieldGrid right(rightGrid);

@@ -85,7 +85,7 @@ Calculator Planestate(planestate::Calculator which) {
     return mohr->Figure();
   };
   c.closeFigure = [mohr] { mohr->close(); };
-  c.windows = {opening.get(), window, mohr};
+  c.windows = {opening.get(), window, mohr, window->WorkingSteps()->Window()};
   c.owner = opening;
   return c;
 }
@@ -104,7 +104,7 @@ Calculator Triax(triax::Program program) {
     return calc->mohrWindow()->figure();
   };
   c.closeFigure = [calc] { calc->mohrWindow()->close(); };
-  c.windows = {opening.get(), calc, calc->mohrWindow()};
+  c.windows = {opening.get(), calc, calc->mohrWindow(), calc->workingSteps()->Window()};
   c.owner = opening;
   return c;
 }
@@ -122,8 +122,9 @@ Calculator Thinwall() {
   return c;
 }
 
-const std::vector<std::string> kPlanestateButtons = {
-    "calculateButton", "graphicsButton", "returnButton", "closeButton", "copyResultsButton"};
+const std::vector<std::string> kPlanestateButtons = {"calculateButton",   "graphicsButton",
+                                                     "returnButton",      "closeButton",
+                                                     "copyResultsButton", "workingButton"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -139,23 +140,23 @@ const Case kCases[] = {
      [] { return Planestate(planestate::Calculator::Rosette); },
      {"sigmaABox", "sigmaBBox", "sigmaCBox", "tauABox", "tauBBox", "tauCBox", "alfaBox", "betaBox",
       "planeAngleBox", "elasticModulusBox", "poissonRatioBox", "yieldStressBox", "calculateButton",
-      "closeButton", "graphicsButton", "returnButton", "copyResultsButton"}},
+      "closeButton", "graphicsButton", "returnButton", "copyResultsButton", "workingButton"}},
     {"gauges",
      [] { return Planestate(planestate::Calculator::Gauges); },
      {"angleABox", "angleBBox", "angleCBox", "rectangularPresetButton", "deltaPresetButton",
       "readingABox", "readingBBox", "readingCBox", "strainUnitButton", "microstrainUnitButton",
       "elasticModulusBox", "poissonRatioBox", "yieldStressBox", "calculateButton", "closeButton",
-      "graphicsButton", "returnButton", "copyResultsButton"}},
+      "graphicsButton", "returnButton", "copyResultsButton", "workingButton"}},
     {"triaxstress",
      [] { return Triax(triax::Program::Stress); },
      {"sigmaXBox", "sigmaYBox", "sigmaZBox", "tauXYBox", "tauYZBox", "tauZXBox", "alfaBox",
       "betaBox", "gamaBox", "nxBox", "nyBox", "nzBox", "yieldStressBox", "calculateButton",
-      "graphicsButton", "returnButton", "closeButton", "copyResultsButton"}},
+      "graphicsButton", "returnButton", "closeButton", "copyResultsButton", "workingButton"}},
     {"triaxstrain",
      [] { return Triax(triax::Program::Strain); },
      {"epsXBox", "epsYBox", "epsZBox", "gamaXYBox", "gamaYZBox", "gamaXZBox", "nxBox", "nyBox",
       "nzBox", "txBox", "tyBox", "tzBox", "calculateButton", "graphicsButton", "returnButton",
-      "closeButton", "copyResultsButton"}},
+      "closeButton", "copyResultsButton", "workingButton"}},
     {"thinwall",
      Thinwall,
      {"segmentCountBox", "segmentTable", "vyBox", "coordYBox", "vxBox", "coordXBox", "fileNameBox",

@@ -146,7 +146,17 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, LookOf(kControl, true));
   copier_->Button()->setMinimumSize(75, 25);
+  working_ = new resmat::WorkingLink(this, rows_, [this] {
+    std::optional<resmat::Working> working(std::in_place);
+    std::string fault;
+    const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
+    Calculate(program_, InputTexts(), fault, yield, &*working);
+    return working;
+  });
+  working_->Button()->setFont(copier_->Button()->font());
+  working_->Button()->setMinimumSize(75, 25);
   BuildLayout();
+  working_->WatchResults();
 
   // Tab: the inputs in reading order, then the buttons; results are passed by.
   std::vector<QWidget*> order;
@@ -155,6 +165,7 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
   for (QWidget* b : {calculateButton_, graphicsButton_, returnButton_, closeButton_})
     order.push_back(b);
   order.push_back(copier_->Button());
+  order.push_back(working_->Button());
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   mohrWindow_ = new MohrWindow(this);
@@ -285,7 +296,8 @@ void CalculatorWindow::BuildLayout() {
     buttons->addWidget(graphicsButton_, 0, 1);
     buttons->addWidget(returnButton_, 1, 0);
     buttons->addWidget(closeButton_, 1, 1);
-    buttons->addWidget(copier_->Button(), 2, 0, 1, 2, Qt::AlignHCenter);
+    buttons->addWidget(copier_->Button(), 2, 0);
+    buttons->addWidget(working_->Button(), 2, 1);
     right->addStretch();
     right->addLayout(buttons);
     left->addStretch();
@@ -293,8 +305,8 @@ void CalculatorWindow::BuildLayout() {
     // The buttons in a row under the inputs and the principal values.
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    for (QPushButton* b :
-         {calculateButton_, graphicsButton_, returnButton_, closeButton_, copier_->Button()})
+    for (QPushButton* b : {calculateButton_, graphicsButton_, returnButton_, closeButton_,
+                           copier_->Button(), working_->Button()})
       buttons->addWidget(b);
     buttons->addStretch();
     left->addStretch();
@@ -327,17 +339,26 @@ void CalculatorWindow::Reset() {
   });
 }
 
+std::array<std::string, 12> CalculatorWindow::InputTexts() const {
+  std::array<std::string, 12> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = resmat::ToStd(inputBoxes_[i]->text());
+  return texts;
+}
+
 bool CalculatorWindow::onCalculate() {
   return resmat::Guarded(this, [this] {
-    std::array<std::string, 12> texts;
-    for (size_t i = 0; i < texts.size(); ++i) texts[i] = resmat::ToStd(inputBoxes_[i]->text());
     std::string fault;
     const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
-    const resmat::ResultTexts results = Calculate(program_, texts, fault, yield);
+    // The working only while its window is open: "Calcular" pays nothing for it otherwise.
+    std::optional<resmat::Working> working;
+    if (working_->Wanted()) working.emplace();
+    const resmat::ResultTexts results =
+        Calculate(program_, InputTexts(), fault, yield, working ? &*working : nullptr);
     // The groups finished show their values; the others are emptied.
     resmat::WriteResults(results, rows_->Results());
     for (QLineEdit* box : resultBoxes_) box->setCursorPosition(0);
     rows_->Calculated();
+    working_->Calculated(working);
     FitToResults();
     figureState_.reset();
     if (!fault.empty()) throw resmat::Fault(fault);

@@ -12,6 +12,7 @@
 #include "common/qt/calculator_rows.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
+#include "common/qt/working_window.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
 
@@ -44,6 +45,8 @@ class CalculatorWindow : public QWidget {
   QLineEdit* yieldBox() const { return yieldBox_; }
   MohrWindow* mohrWindow() const { return mohrWindow_; }
   resmat::ResultCopier* resultCopier() const { return copier_; }
+  // "Passo a passo" and its window.
+  resmat::WorkingLink* workingSteps() const { return working_; }
   // Every input and result the window declares.
   const resmat::CalculatorRows* rows() const { return rows_; }
   // What the Mohr window draws: the state of the last calculation that
@@ -54,6 +57,7 @@ class CalculatorWindow : public QWidget {
   void BuildLayout();
   // The window's size for the results it shows.
   void FitToResults();
+  std::array<std::string, 12> InputTexts() const;
 
   Program program_;
   QFrame* panel_ = nullptr;
@@ -66,6 +70,7 @@ class CalculatorWindow : public QWidget {
   QPushButton* closeButton_ = nullptr;
   resmat::CalculatorRows* rows_ = nullptr;
   resmat::ResultCopier* copier_ = nullptr;
+  resmat::WorkingLink* working_ = nullptr;
   MohrWindow* mohrWindow_ = nullptr;
   std::optional<TriaxialStateData> figureState_;
 };

@@ -1,0 +1,65 @@
+#pragma once
+// A formula typeset on the Canvas: the tree is laid out as boxes (width, and
+// height above and below the baseline) the way a textbook prints it, so the
+// same layout paints in a window, an SVG or a PDF. Fractions stack with a
+// rule, roots take a radical sign over their body, indices shrink and drop,
+// exponents shrink and rise; parentheses follow precedence as in the plain
+// text, and grow with what they hold.
+#include <string>
+#include <vector>
+
+#include "common/core/canvas.h"
+#include "common/core/expression.h"
+
+namespace resmat {
+
+class FormulaLayout {
+ public:
+  // What is drawn, relative to the layout's origin (its left end, on its
+  // baseline): texts by their top-left corner, lines and the radical signs
+  // as chains of points.
+  struct Item {
+    enum class Kind { Text, Line } kind = Kind::Text;
+    Point at;                  // Text: top-left corner
+    std::string text;          // Text
+    int points = 0;            // Text: the font's size
+    std::vector<Point> chain;  // Line
+    std::string symbol;        // the name of the symbol a text shows, if any
+  };
+
+  // An empty layout.
+  FormulaLayout() = default;
+  // `expr` laid out in the canvas's present font at `points` (only the
+  // canvas's measure is used: nothing is drawn).
+  static FormulaLayout Of(const Expr& expr, const Canvas& canvas, int points);
+  // A text laid out as one box, in the same font.
+  static FormulaLayout Word(const std::string& text, const Canvas& canvas, int points);
+  // The parts one after the other on one baseline, `separator` (" = ")
+  // between them.
+  static FormulaLayout Chain(const std::vector<FormulaLayout>& parts, const std::string& separator,
+                             const Canvas& canvas, int points);
+
+  int Width() const { return width_; }
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
+  const std::vector<Item>& Items() const { return items_; }
+
+  // Draws with its left end at x and its baseline at `baseline`, in the
+  // canvas's font colour and face; the texts of symbols `linked` names are
+  // drawn in `linkColor`.
+  void Draw(Canvas& canvas, int x, int baseline, const std::vector<std::string>& linked = {},
+            Color linkColor = colors::Blue) const;
+
+  // The symbol drawn at (x, y) of a layout drawn at the origin, "" if none.
+  std::string SymbolAt(int x, int y, const Canvas& canvas) const;
+
+ private:
+  friend class FormulaBuilder;
+  void Append(const FormulaLayout& other, int dx, int dy);
+
+  int width_ = 0, ascent_ = 0, descent_ = 0;
+  std::vector<Item> items_;
+  std::string fontName_ = "MS Sans Serif";
+};
+
+}  // namespace resmat
