@@ -67,7 +67,8 @@ void Shrink(std::string& text) {
 
 class Formatter {
  public:
-  Formatter(const Table& table, const Solver& solve) : table_(table), solve_(solve) {}
+  Formatter(const Table& table, const Solver& solve)
+      : table_(table), solve_(solve), detail_{table.asShown, false} {}
 
   // Solves one slot into its row, or its message.
   void Solve(Slot& slot) {
@@ -77,10 +78,12 @@ class Formatter {
       views_.emplace_back(slot.fields.data() + begin, end - begin);
       begin = end;
     }
-    results_.clear();
-    const std::string fault = solve_(views_, results_);
-    if (!fault.empty()) {
-      slot.message = csv::LineMessage(slot.line, fault);
+    calculation_.results.clear();
+    calculation_.fault.clear();
+    calculation_.place = {};
+    solve_(views_, detail_, calculation_);
+    if (!calculation_.Finished()) {
+      slot.message = csv::LineMessage(slot.line, calculation_.fault);
       if (!table_.faultingRows) return;
     }
     std::string& row = slot.row;
@@ -89,11 +92,12 @@ class Formatter {
       row += ',';
     }
     // The results come in the header's order; a cursor finds each in one pass.
-    auto next = results_.begin();
+    const ResultTexts& results = calculation_.results;
+    auto next = results.begin();
     for (const std::string& key : table_.resultKeys) {
       const auto found =
-          std::find_if(next, results_.end(), [&](const ResultText& r) { return r.key == key; });
-      if (found != results_.end()) {
+          std::find_if(next, results.end(), [&](const ResultText& r) { return r.key == key; });
+      if (found != results.end()) {
         if (table_.asShown)
           AppendShown(row, found->text);
         else if (!std::isnan(found->value))
@@ -108,8 +112,9 @@ class Formatter {
  private:
   const Table& table_;
   const Solver& solve_;
+  Detail detail_;
   std::vector<std::string_view> views_;
-  ResultTexts results_;
+  Calculation calculation_;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/headless.h"
+#include "common/core/calculation.h"
 
 namespace resmat::batch {
 
@@ -38,10 +38,11 @@ struct Table {
   bool faultingRows = false;
 };
 
-// Calculates one case from its fields into `results`; returns the fault's
-// message, or "" when the case finished.
-using Solver =
-    std::function<std::string(std::span<const std::string_view> fields, ResultTexts& results)>;
+// Calculates one case from its fields into `out` (given emptied, its storage
+// kept from case to case), making only what `detail` asks for: the texts with
+// --as-shown, never a working.
+using Solver = std::function<void(std::span<const std::string_view> fields, const Detail& detail,
+                                  Calculation& out)>;
 
 // Reads every case of `in`, writes the header and the row of every good case
 // (and of every faulting one with `faultingRows`) to `out` in order, and names

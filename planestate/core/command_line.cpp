@@ -83,12 +83,13 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   }
   for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
   // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+                         resmat::Calculation& out) {
     std::vector<std::string> texts(fields.size());
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
     Calculation calculation = Calculate(calculator, texts, command->options);
-    results = std::move(calculation.results);
-    return calculation.fault;
+    out.results = std::move(calculation.results);
+    out.fault = std::move(calculation.fault);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }

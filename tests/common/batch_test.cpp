@@ -15,13 +15,16 @@ namespace {
 // Two inputs a and b; the results are their sum (shown with three decimals)
 // and their quotient, which faults for b = 0, and a key reached only when
 // a > 0.
-std::string Solve(std::span<const std::string_view> fields, ResultTexts& out) {
+// Texts are made only when the driver asks for them, and it asks only for
+// --as-shown: a row of numbers never holds a text.
+void Solve(std::span<const std::string_view> fields, const Detail& detail, Calculation& out) {
   const double a = *csv::ParseNumber(fields[0]), b = *csv::ParseNumber(fields[1]);
-  if (b == 0) return "Divisão por zero.";
-  out.push_back({"sum", FormatFloat("0.000", a + b), a + b});
-  out.push_back({"ignored", "x", 1});
-  if (a > 0) out.push_back({"ratio", FormatFloat("0.000", a / b), a / b});
-  return "";
+  if (b == 0) return out.Stop("Divisão por zero.");
+  const auto text = [&](double v) { return detail.texts ? FormatFloat("0.000", v) : "no text"; };
+  out.results.push_back({"sum", text(a + b), a + b});
+  out.results.push_back({"ignored", "x", 1});
+  if (a > 0) out.results.push_back({"ratio", text(a / b), a / b});
+  EXPECT_FALSE(detail.working);
 }
 
 struct Outcome {
@@ -88,10 +91,10 @@ TEST(Driver, AsShownWritesTheTextsWithAPointWhateverTheSettings) {
 // keys is the header, any other first line a case.
 TEST(Driver, TextFieldsTakeTheKeysAsHeader) {
   Table table{{"file"}, {"size"}, false, false};
-  const Solver solve = [](std::span<const std::string_view> fields, ResultTexts& out) {
-    if (fields[0] == "missing") return std::string("Arquivo não encontrado: missing");
-    out.push_back({"size", "", static_cast<double>(fields[0].size())});
-    return std::string();
+  const Solver solve = [](std::span<const std::string_view> fields, const Detail&,
+                          Calculation& out) {
+    if (fields[0] == "missing") return out.Stop("Arquivo não encontrado: missing");
+    out.results.push_back({"size", "", static_cast<double>(fields[0].size())});
   };
   for (const auto& [input, expected] : std::vector<std::pair<std::string, std::string>>{
            {"file\nab\n", "file,size\nab,2\n"},
@@ -178,12 +181,12 @@ TEST(Driver, FaultingRowsKeepWhatTheCaseReached) {
   SetDecimalSeparator('.');
   Table table{{"a", "b"}, {"sum", "ratio"}, true, false};
   table.faultingRows = true;
-  const Solver solve = [](std::span<const std::string_view> fields, ResultTexts& out) {
+  const Solver solve = [](std::span<const std::string_view> fields, const Detail&,
+                          Calculation& out) {
     const double a = *csv::ParseNumber(fields[0]), b = *csv::ParseNumber(fields[1]);
-    out.push_back({"sum", "", a + b});
-    if (b == 0) return std::string("Divisão por zero.");
-    out.push_back({"ratio", "", a / b});
-    return std::string();
+    out.results.push_back({"sum", "", a + b});
+    if (b == 0) return out.Stop("Divisão por zero.");
+    out.results.push_back({"ratio", "", a / b});
   };
   std::istringstream in("1,2\n3,0\n1\n4,4\n");
   std::ostringstream out, err;

@@ -93,16 +93,17 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   table.resultKeys.assign(std::begin(kBatchKeys), std::end(kBatchKeys));
   SectionModel model;
   SectionResults results;
-  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& texts) {
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+                         resmat::Calculation& out) {
     try {
       const SectionFile file = ReadSectionFile(std::string(fields[0]));
       const int count = CountValue(file.countText);
       Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
     } catch (const resmat::Fault& fault) {
-      return std::string(fault.what());
+      out.fault = fault.what();
+      return;
     }
-    texts = SectionTexts(results);
-    return std::string();
+    out.results = SectionTexts(results);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }

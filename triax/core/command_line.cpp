@@ -282,12 +282,11 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
   }
   for (const resmat::ResultText& r : whole) table.resultKeys.push_back(r.key);
   // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, resmat::ResultTexts& results) {
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+                         resmat::Calculation& out) {
     std::array<std::string, 12> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    std::string caseFault;
-    results = Calculate(program, texts, caseFault, yield);
-    return caseFault;
+    out.results = Calculate(program, texts, out.fault, yield);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
