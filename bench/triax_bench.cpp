@@ -77,7 +77,7 @@ BENCHMARK(BM_StressClickTexts);
 
 // One paint of the figure onto a recording canvas (no pixels).
 void BM_MohrThreeCirclesPaint(benchmark::State& state) {
-  const triax::TriaxialStateData data{"176.800", "24.064", "-110.864", "108.955", "119.548"};
+  const triax::TriaxialStateData data{176.8, 24.064, -110.864, 108.955, 119.548};
   for (auto _ : state) {
     resmat::RecordingCanvas canvas;
     triax::DrawMohrThreeCircles(canvas, data);
@@ -89,7 +89,7 @@ BENCHMARK(BM_MohrThreeCirclesPaint);
 // One paint of the figure with real pixels and text, as the window paints it.
 void BM_MohrThreeCirclesRender(benchmark::State& state) {
   EnsureGuiApplication();
-  const triax::TriaxialStateData data{"176.800", "24.064", "-110.864", "108.955", "119.548"};
+  const triax::TriaxialStateData data{176.8, 24.064, -110.864, 108.955, 119.548};
   const resmat::Drawer draw = [&data](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, data); };
   for (auto _ : state)
     benchmark::DoNotOptimize(resmat::RenderFigure(triax::kMohrWidth, triax::kMohrHeight,

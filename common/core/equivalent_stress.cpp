@@ -57,19 +57,22 @@ EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress,
   return group;
 }
 
-void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale) {
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale, bool texts) {
   const EquivalentStress& s = group.stress;
-  out.push_back({"vonmises", FormatResult(s.vonMises, scale), s.vonMises});
-  out.push_back({"tresca", FormatResult(s.tresca, scale), s.tresca});
-  out.push_back({"tauabs", FormatResult(s.tauAbs, scale), s.tauAbs});
-  PutSafetyFactors(out, group);
+  const auto put = [&](const char* key, double value) {
+    out.push_back({key, texts ? FormatResult(value, scale) : std::string(), value});
+  };
+  put("vonmises", s.vonMises);
+  put("tresca", s.tresca);
+  put("tauabs", s.tauAbs);
+  PutSafetyFactors(out, group, texts);
 }
 
-void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
+void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group, bool texts) {
   if (!group.withYield) return;
-  const auto put = [&out](const char* key, const std::optional<double>& n) {
+  const auto put = [&out, texts](const char* key, const std::optional<double>& n) {
     if (n)
-      out.push_back({key, FormatResult(*n, 0), *n});
+      out.push_back({key, texts ? FormatResult(*n, 0) : std::string(), *n});
     else
       out.push_back({key, std::string()});
   };
