@@ -9,6 +9,7 @@
 #include "common/qt/figure_box.h"
 
 #include "common/core/recording_canvas.h"
+#include "triax/core/command_line.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/principal.h"
 #include "triax/core/triaxial_strain.h"
@@ -74,6 +75,18 @@ void BM_StressClickTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StressClickTexts);
+
+// The working of one state as "Passo a passo" builds it: the default state
+// with a yield stress, so that every result has its steps.
+void BM_StressWorking(benchmark::State& state) {
+  const triax::StressTexts texts = triax::StressDefaults();
+  for (auto _ : state) {
+    const resmat::Calculation calculation = triax::Calculate(
+        triax::Program::Stress, texts, "250", {.texts = false, .working = true});
+    benchmark::DoNotOptimize(calculation.working->Steps().data());
+  }
+}
+BENCHMARK(BM_StressWorking)->Unit(benchmark::kMicrosecond);
 
 // One paint of the figure onto a recording canvas (no pixels).
 void BM_MohrThreeCirclesPaint(benchmark::State& state) {
