@@ -46,9 +46,9 @@ std::string TangentNotPerpendicular(double degrees) {
   return resmat::Translate(
       "O versor t (%1, %2, %3) não é perpendicular ao versor n (%4, %5, %6): o ângulo entre "
       "eles é de %7 graus.",
-      {Caption(kStrainCaptions[kTx]), Caption(kStrainCaptions[kTy]), Caption(kStrainCaptions[kTz]),
-       Caption(kStrainCaptions[6]), Caption(kStrainCaptions[7]), Caption(kStrainCaptions[8]),
-       resmat::FormatFloat("0.000", degrees)});
+      {Caption(kStrainCaptions[kTx]), Caption(kStrainCaptions[kTy]),
+       Caption(kStrainCaptions[kTz]), Caption(kStrainCaptions[6]), Caption(kStrainCaptions[7]),
+       Caption(kStrainCaptions[8]), resmat::FormatFloat("0.000", degrees)});
 }
 
 }  // namespace triax

@@ -100,8 +100,8 @@ void SolveGeneral(double b00, double b11, double b22, double b01, double b12, do
   const double inv = 1 / p;
   const double c00 = b00 * inv, c11 = b11 * inv, c22 = b22 * inv;
   const double c01 = b01 * inv, c12 = b12 * inv, c20 = b20 * inv;
-  const double det =
-      c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) + c20 * (c01 * c12 - c11 * c20);
+  const double det = c00 * (c11 * c22 - c12 * c12) - c01 * (c01 * c22 - c12 * c20) +
+                     c20 * (c01 * c12 - c11 * c20);
   const double r = std::clamp(det * 0.5, -1.0, 1.0);
   const double phi = std::acos(r) * (1.0 / 3);
   constexpr double kTwoThirdsPi = 2.0943951023931954923;

@@ -21,11 +21,11 @@ struct PrincipalState {
 
 // Correct for every finite symmetric tensor (repeated, hydrostatic, plane and
 // pure shear states included): values within a few rounding errors of the
-// tensor's norm, directions orthonormal with a residual of the same order. A tensor whose
-// off-diagonal terms are zero gives the coordinate axes; values equal to within rounding get a pair
-// of their plane fixed by the direction of the third value alone (one of the pair normal to the x
-// or y axis), never by rounding noise. Values beyond the double range raise "Estouro de ponto
-// flutuante.".
+// tensor's norm, directions orthonormal with a residual of the same order. A tensor whose off-diagonal
+// terms are zero gives the coordinate axes; values equal to within rounding get
+// a pair of their plane fixed by the direction of the third value alone (one
+// of the pair normal to the x or y axis), never by rounding noise. Values beyond the double range raise
+// "Estouro de ponto flutuante.".
 PrincipalState SolvePrincipalValues(const SymmetricTensor& tensor);
 
 }  // namespace triax
