@@ -57,13 +57,13 @@ std::string ExampleFileWith(int line, const std::string& text) {
 }
 
 std::string CalculatedFile(const std::string& content) {
-  return MessageOf([&] {
+  std::string message;
+  const std::string reading = MessageOf([&] {
     const SectionFile file = ParseSectionFile(content);
     const int count = CountValue(file.countText);
-    SectionModel model;
-    SectionResults results;
-    Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
+    message = Calculate(file.loads, file.rows, count, {}, FilePlaces(count)).fault;
   });
+  return message.empty() ? reading : message;
 }
 
 const std::string kFolder = std::filesystem::temp_directory_path().string();

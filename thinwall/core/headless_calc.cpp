@@ -5,8 +5,6 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
-#include "thinwall/core/section_file.h"
-#include "thinwall/core/section_table.h"
 
 namespace thinwall {
 
@@ -64,23 +62,17 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
-  SectionModel model;
-  SectionResults results;
-  try {
-    const SectionFile file = ReadSectionFile(parsed->dataFile);
-    const int count = CountValue(file.countText);
-    // The file's own line numbers name a value that does not convert.
-    Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
-  } catch (const resmat::Fault& fault) {
-    resmat::PrintResults(out, SectionTexts(results));
+  const SectionCalculation calculation = CalculateFile(parsed->dataFile);
+  resmat::PrintResults(out, calculation.results);
+  if (!calculation.Finished()) {
     out.flush();
-    err << fault.what() << '\n';
+    err << calculation.fault << '\n';
     return resmat::kExitFault;
   }
-  resmat::PrintResults(out, SectionTexts(results));
   if (!parsed->pngFile.empty()) {
     try {
-      writePicture(model, results, parsed->pngFile, parsed->pngSize, parsed->view);
+      writePicture(calculation.model, calculation.section, parsed->pngFile, parsed->pngSize,
+                   parsed->view);
     } catch (const resmat::Fault& fault) {
       err << fault.what() << '\n';
       return resmat::kExitFault;
@@ -106,19 +98,9 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
   table.numeric = false;
   table.inputKeys = {"file"};
   table.resultKeys.assign(std::begin(kBatchKeys), std::end(kBatchKeys));
-  SectionModel model;
-  SectionResults results;
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
-                         resmat::Calculation& out) {
-    try {
-      const SectionFile file = ReadSectionFile(std::string(fields[0]));
-      const int count = CountValue(file.countText);
-      Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
-    } catch (const resmat::Fault& fault) {
-      out.fault = fault.what();
-      return;
-    }
-    out.results = SectionTexts(results);
+  const auto solve = [](std::span<const std::string_view> fields, const resmat::Detail& detail,
+                        resmat::Calculation& out) {
+    out = CalculateFile(std::string(fields[0]), detail);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
