@@ -38,10 +38,8 @@ void Calculate(benchmark::State& state, const std::vector<thinwall::SegmentRow>&
   const thinwall::LoadTexts loads = thinwall::ExampleLoads();
   const int count = static_cast<int>(rows.size());
   for (auto _ : state) {
-    thinwall::SectionModel model;
-    thinwall::SectionResults results;
-    thinwall::Calculate(loads, rows, count, model, results);
-    benchmark::DoNotOptimize(results.rows.data());
+    const thinwall::SectionCalculation calculation = thinwall::Calculate(loads, rows, count);
+    benchmark::DoNotOptimize(calculation.section.rows.data());
   }
 }
 

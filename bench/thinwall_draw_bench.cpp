@@ -21,9 +21,8 @@ struct Calculated {
 };
 
 Calculated Example() {
-  Calculated c;
-  Calculate(ExampleLoads(), ExampleRows(), 2, c.model, c.results);
-  return c;
+  SectionCalculation calculation = Calculate(ExampleLoads(), ExampleRows(), 2);
+  return {std::move(calculation.model), std::move(calculation.section)};
 }
 
 // Fifty segments: straight runs and half circles in turn along the X axis.

@@ -28,14 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   thinwall::LoadTexts loads;
   for (std::string* t : {&loads.vy, &loads.coordY, &loads.vx, &loads.coordX}) *t = in.NumberText();
-  thinwall::SectionModel model;
-  thinwall::SectionResults results;
-  try {
-    thinwall::Calculate(loads, rows, count, model, results);
-  } catch (const resmat::Fault&) {
-    return 0;
-  }
-  (void)thinwall::SectionTexts(results);
+  const thinwall::SectionCalculation calculation = thinwall::Calculate(loads, rows, count);
+  if (!calculation.Finished()) return 0;
+  const thinwall::SectionModel& model = calculation.model;
+  const thinwall::SectionResults& results = calculation.section;
   resmat::RecordingCanvas canvas;
   thinwall::DrawSection(canvas, model, results);
   thinwall::DrawShearFlow(canvas, model, results);

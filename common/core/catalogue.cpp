@@ -32,7 +32,30 @@ constexpr Twin kTwins[] = {
     // common/core and common/qt: the command line of every program
     {"--lang precisa de um idioma: pt (português) ou en (inglês).",
      "--lang needs a language: pt (Portuguese) or en (English)."},
-    {"%1: falta o nome do arquivo da figura.", "%1: the picture's file name is missing."},
+    // common/core: what was wrong with a command line (arguments.cpp); %1 an
+    // option or an action, %2 and %3 what it expects and what it got
+    {"Opção desconhecida: %1.", "Unknown option: %1."},
+    {"Argumento inesperado: %1.", "Unexpected argument: %1."},
+    {"%1 espera %2 valores; recebeu %3.", "%1 expects %2 values; got %3."},
+    {"%1 espera um valor.", "%1 expects a value."},
+    {"%1 espera o nome de um arquivo.", "%1 expects a file name."},
+    {"%1 espera LARGURAxALTURA em pixels, de %2 a %3.",
+     "%1 expects WIDTHxHEIGHT in pixels, from %2 to %3."},
+    {"%1 espera LARGURAxALTURA em pixels, de %2 a %3; recebeu '%4'.",
+     "%1 expects WIDTHxHEIGHT in pixels, from %2 to %3; got '%4'."},
+    {"%1 espera %2.", "%1 expects %2."},
+    {"%1 espera %2; recebeu '%3'.", "%1 expects %2; got '%3'."},
+    {"%1 dado duas vezes.", "%1 given twice."},
+    {"%1 e %2 não valem juntos.", "%1 and %2 cannot be used together."},
+    {"%1 não vale com %2.", "%1 cannot be used with %2."},
+    // %2 the program
+    {"%1 não vale para %2.", "%1 is not an option of %2."},
+    {"%1 precisa de %2.", "%1 needs %2."},
+    // %1 the actions the program takes
+    {"Falta uma ação: %1.", "An action is missing: %1."},
+    // the last of a list: "calc, rosette ou gaugecalc"
+    {"%1 ou %2", "%1 or %2"},
+    {"--lang só vale como primeiro argumento.", "--lang is only read as the first argument."},
     {"Não foi possível gravar a figura em '%1'.", "Could not write the picture to '%1'."},
     // common/core: the yield stress box of the equivalent stresses (equivalent_stress.cpp)
     {"Tensão de escoamento", "Yield stress"},
@@ -167,22 +190,10 @@ constexpr Twin kTwins[] = {
      "The deviator's invariants; J2 is the sum of its principal minors (the opposite of "
      "½·sij·sij in other books), so negative or zero:"},
     // triax/core: the command line
-    {"--calc dado duas vezes", "--calc given twice"},
-    {"--calc precisa de 12 valores", "--calc needs 12 values"},
-    {"--png precisa de um nome de arquivo", "--png needs a file name"},
-    {"--png-size precisa de um tamanho, LARGURAxALTURA em pixels",
-     "--png-size needs a size, WIDTHxHEIGHT in pixels"},
-    {"--png-size precisa de --png", "--png-size needs --png"},
-    {"argumento inesperado '%1'", "unexpected argument '%1'"},
-    {"falta --calc", "--calc is missing"},
-    {"--batch não grava figuras (--png, --window-png).",
-     "--batch writes no pictures (--png, --window-png)."},
-    {"--yield precisa de uma tensão de escoamento", "--yield needs a yield stress"},
     {"     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n",
      "       --yield: yield stress (safety factors of von Mises and Tresca)\n"},
     {"     --steps: depois dos resultados, como foram calculados\n",
      "       --steps: after the results, how they were calculated\n"},
-    {"--memorial precisa de um nome de arquivo", "--memorial needs a file name"},
     // %1 the suffixes of the report's formats
     {"     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a passo);\n"
      "       o formato vem do sufixo: %1\n",
@@ -330,6 +341,7 @@ constexpr Twin kTwins[] = {
     {"Centro de", "Shear"},
     {"Cisalhamento", "Centre"},
     // thinwall/core: the command line
+    {"Esta execução não grava figuras (--png).", "This run writes no pictures (--png)."},
     {"uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
      "[--view section|shear|omega]]\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "

@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kWindowPng = "--window-png";
 
-bool Has(const std::vector<std::string>& args, const char* flag) {
-  return std::find(args.begin(), args.end(), flag) != args.end();
-}
-
 int RunWindows(int argc, char** argv, const ProgramParts& parts) {
   QApplication app(argc, argv);
   UseLanguage(CurrentLanguage());
@@ -63,10 +59,8 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   UseLanguage(LanguageFromEnvironment());
   const LanguageArgument language =
       ReadLanguageArgument(std::vector<std::string>(argv + 1, argv + argc), CurrentLanguage());
-  if (!language.problem.empty()) {
-    std::cerr << language.problem << "\n";
-    return kExitUsage;
-  }
+  if (!language.problem.empty())
+    return arguments::Refuse(std::cerr, language.problem, parts.usage());
   UseLanguage(language.language);
   // Qt sees the arguments without `--lang`, as the programs do.
   std::vector<char*> qtArgv = {argv[0]};
@@ -77,36 +71,22 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   argv = qtArgv.data();
 
   std::vector<std::string> args = language.arguments;
-  std::string windowPng;
-  if (const auto at = std::find(args.begin(), args.end(), kWindowPng); at != args.end()) {
-    if (at + 1 == args.end() || (at + 1)->empty()) {
-      std::cerr << Translate("%1: falta o nome do arquivo da figura.", {kWindowPng}) << "\n";
-      return kExitUsage;
-    }
-    windowPng = *(at + 1);
-    args.erase(at, at + 2);
-  }
-  if (args.empty() && windowPng.empty()) return RunWindows(argc, argv, parts);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h") && windowPng.empty()) {
+  if (args.empty()) return RunWindows(argc, argv, parts);
+  const arguments::Reading reading = arguments::Read(args, *parts.grammar);
+  if (reading.help) {
     std::cout << parts.usage();
     return 0;
   }
-  // A batch reads cases from the standard input and writes CSV: it never
-  // makes a picture, so it never needs a window system.
-  if (!args.empty() && args[0] == "--batch") {
-    if (!windowPng.empty() || Has(args, "--png")) {
-      std::cerr << Translate("--batch não grava figuras (--png, --window-png).") << "\n";
-      return kExitUsage;
-    }
-    UseSystemDecimalSeparator();
-    const int status = parts.commandLine(args, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
-  }
+  if (!reading.problem.empty()) return arguments::Refuse(std::cerr, reading.problem, parts.usage());
+  // The programs read their arguments without the window's picture, which is
+  // this entry's to take.
+  const std::string windowPng = reading.Value(kWindowPng);
+  if (const auto at = std::find(args.begin(), args.end(), kWindowPng); at != args.end())
+    args.erase(at, at + 2);
 
   // Only a picture needs the (offscreen) window system.
   std::unique_ptr<QApplication> app;
-  if (!windowPng.empty() || Has(args, "--png")) {
+  if (!windowPng.empty() || reading.Has("--png")) {
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
     UseLanguage(CurrentLanguage());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/arguments.h"
+
 namespace resmat {
 
 // Writes the picture of a shown window; false (and the message on the error
@@ -31,8 +33,12 @@ struct ProgramParts {
   // to the error stream already with the command line's run.
   std::function<int(const std::vector<std::string>& args, const WindowShot& shoot)> calculatorShot;
   // The usage in the current language: `--help` prints it on the standard
-  // output.
+  // output, a bad command line on the error stream after what was wrong.
   std::function<std::string()> usage;
+  // What the command line may ask for (`--window-png` among the options of
+  // the actions it shows, and alone for the opening window): read once here,
+  // so every program refuses a bad line alike before anything runs.
+  const arguments::Grammar* grammar = nullptr;
 };
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts);

@@ -44,39 +44,32 @@ const std::vector<std::string>& InputKeys(Calculator calculator) {
 
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  resmat::batch::Table table;
-  table.asShown = resmat::batch::TakeAsShown(args);
-  table.parallel = true;
-  const auto usage = [&] {
-    err << resmat::Translate(kUsage);
-    return resmat::kExitUsage;
-  };
-  if (args.size() < 2 || args[0] != "--batch") return usage();
-  // The options after the calculator's name, as --calc takes them after its values.
-  Calculator calculator;
-  if (args[1] == "calc") {
-    calculator = Calculator::PlaneState;
-  } else if (args[1] == "rosette") {
-    calculator = Calculator::Rosette;
-  } else if (args[1] == "gaugecalc" || args[1] == "gauge") {
-    calculator = Calculator::Gauges;
-  } else {
-    return usage();
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  if (reading.help) {
+    out << resmat::Translate(kUsage);
+    return 0;
   }
+  if (!reading.problem.empty() || reading.action < kBatchAction ||
+      reading.action >= kGaugeLogAction)
+    return resmat::arguments::Refuse(
+        err,
+        !reading.problem.empty() ? reading.problem : resmat::arguments::MissingAction({"--batch"}),
+        resmat::Translate(kUsage));
+  const auto calculator = static_cast<Calculator>(reading.action - kBatchAction);
+  CalculationOptions options;
+  options.yield = reading.Value("--yield");
+  if (reading.Has("--micro")) options.unit = StrainUnit::Microstrain;
+  resmat::batch::Table table;
+  table.asShown = reading.Has("--as-shown");
+  table.parallel = true;
   table.inputKeys = InputKeys(calculator);
-  // Parsed as the matching --calc line with its values left out.
-  std::vector<std::string> calc = {calculator == Calculator::PlaneState ? "--calc"
-                                   : calculator == Calculator::Rosette  ? "--rosette"
-                                                                        : "--gaugecalc"};
-  for (const InputBox& box : Inputs(calculator)) calc.emplace_back(box.defaultText);
-  calc.insert(calc.end(), args.begin() + 2, args.end());
-  const std::optional<CommandLine> command = ParseCommandLine(calc);
-  if (!command || !command->pngPath.empty() || !command->memorialPath.empty()) return usage();
   // The fields were read with a point, and so is every text they are given as.
   resmat::SetDecimalSeparator('.');
   // The keys of a whole calculation; a yield stress that fails fails every
   // case, told once.
-  const Calculation whole = Calculate(calculator, command->inputs, command->options);
+  std::vector<std::string> defaults;
+  for (const InputBox& box : Inputs(calculator)) defaults.emplace_back(box.defaultText);
+  const Calculation whole = Calculate(calculator, defaults, options);
   if (!whole.fault.empty()) {
     err << whole.fault << '\n';
     return resmat::kExitFault;
@@ -87,70 +80,77 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
                          resmat::Calculation& out) {
     std::vector<std::string> texts(fields.size());
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    Calculation calculation = Calculate(calculator, texts, command->options);
+    Calculation calculation = Calculate(calculator, texts, options);
     out.results = std::move(calculation.results);
     out.fault = std::move(calculation.fault);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return std::nullopt;
-  CommandLine command;
-  std::size_t count;
-  if (args[0] == "--calc") {
-    command.calculator = Calculator::PlaneState;
-    count = 6;
-  } else if (args[0] == "--rosette") {
-    command.calculator = Calculator::Rosette;
-    count = 11;
-  } else if (args[0] == "--gaugecalc") {
-    command.calculator = Calculator::Gauges;
-    count = 8;
-  } else {
+const resmat::arguments::Grammar& CommandLineGrammar() {
+  namespace cli = resmat::arguments;
+  static const cli::Grammar grammar = [] {
+    const std::vector<std::string> calculation = {
+        "--yield", "--steps", "--memorial", "--png", "--principal", "--png-size", "--window-png"};
+    std::vector<std::string> gauges = calculation;
+    gauges.emplace_back("--micro");
+    const std::vector<std::string> batch = {"--yield", "--as-shown"};
+    const std::vector<std::string> gaugeBatch = {"--micro", "--yield", "--as-shown"};
+    const auto id = [](Calculator c) { return static_cast<int>(c); };
+    const auto count = [](Calculator c) { return static_cast<int>(InputKeys(c).size()); };
+    const Calculator usual = Calculator::PlaneState, rosette = Calculator::Rosette,
+                     gauge = Calculator::Gauges;
+    cli::Grammar g;
+    g.program = "planestate";
+    g.actions = {
+        cli::Named(id(usual), "--calc", count(usual), cli::ValueKind::Text, calculation),
+        cli::Named(id(rosette), "--rosette", count(rosette), cli::ValueKind::Text, calculation),
+        cli::Named(id(gauge), "--gaugecalc", count(gauge), cli::ValueKind::Text, gauges),
+        cli::Worded(kBatchAction + id(usual), "--batch", "calc", batch),
+        cli::Worded(kBatchAction + id(rosette), "--batch", "rosette", batch),
+        cli::Worded(kBatchAction + id(gauge), "--batch", "gaugecalc", gaugeBatch),
+        // Another name for gaugecalc, kept for the command lines that use it.
+        cli::Worded(kBatchAction + id(gauge), "--batch", "gauge", gaugeBatch, false),
+        cli::Named(kGaugeLogAction, "--gauges", 5, cli::ValueKind::Text, {"--micro"}),
+    };
+    g.options = {cli::WithValue("--yield", cli::ValueKind::Value),
+                 cli::Flag("--micro"),
+                 cli::Flag("--steps"),
+                 cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
+                 cli::Flag("--principal", "--png"),
+                 cli::PictureSize("--png-size", 1, "--png"),
+                 cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File)};
+    g.alone = {"--window-png"};
+    return g;
+  }();
+  return grammar;
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* problem) {
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  const auto refuse = [&](const std::string& why) -> std::optional<CommandLine> {
+    if (problem) *problem = why;
     return std::nullopt;
-  }
-  if (args.size() < 1 + count) return std::nullopt;
-  command.inputs.assign(args.begin() + 1, args.begin() + 1 + static_cast<long>(count));
-  bool haveYield = false, haveMicro = false, havePng = false, haveSize = false;
-  for (std::size_t i = 1 + count; i < args.size();) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--yield" && !haveYield && hasValue && !args[i + 1].empty()) {
-      // The text is converted as the box converts it, naming the box.
-      command.options.yield = args[i + 1];
-      haveYield = true;
-      i += 2;
-    } else if (arg == "--micro" && !haveMicro && command.calculator == Calculator::Gauges) {
-      command.options.unit = StrainUnit::Microstrain;
-      haveMicro = true;
-      ++i;
-    } else if (arg == "--steps" && !command.steps) {
-      command.steps = true;
-      command.options.working = true;
-      ++i;
-    } else if (arg == "--memorial" && command.memorialPath.empty() && hasValue &&
-               !args[i + 1].empty()) {
-      command.memorialPath = args[i + 1];
-      command.options.working = true;
-      i += 2;
-    } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {
-      command.pngPath = args[i + 1];
-      havePng = true;
-      i += 2;
-    } else if (arg == "--principal" && havePng && !command.principal) {
-      command.principal = true;
-      ++i;
-    } else if (arg == "--png-size" && havePng && !haveSize && hasValue) {
-      const auto size = resmat::ParsePictureSize(args[i + 1]);
-      if (!size) return std::nullopt;
-      command.pngSize = *size;
-      haveSize = true;
-      i += 2;
-    } else {
-      return std::nullopt;
-    }
-  }
+  };
+  if (reading.help) return refuse("");
+  if (!reading.problem.empty()) return refuse(reading.problem);
+  if (reading.action == resmat::arguments::kNoAction || reading.action >= kBatchAction)
+    return refuse(resmat::arguments::MissingAction({"--calc", "--rosette", "--gaugecalc"}));
+  CommandLine command;
+  command.calculator = static_cast<Calculator>(reading.action);
+  command.inputs = reading.values;
+  // The text is converted as the box converts it, naming the box.
+  command.options.yield = reading.Value("--yield");
+  if (reading.Has("--micro")) command.options.unit = StrainUnit::Microstrain;
+  command.steps = reading.Has("--steps");
+  command.memorialPath = reading.Value("--memorial");
+  command.options.working = command.steps || !command.memorialPath.empty();
+  command.pngPath = reading.Value("--png");
+  command.principal = reading.Has("--principal");
+  command.pngSize = reading.SizeOr("--png-size", kPlotSize);
   return command;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/arguments.h"
 #include "common/core/canvas.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
@@ -38,12 +39,23 @@ const std::vector<std::string>& InputKeys(Calculator calculator);
 inline constexpr const char* kYieldKey = "yield";
 inline constexpr const char* kUnitKey = "micro";
 
-// `--batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown]`, `args`
-// starting at `--batch`: one case of the calculator's values a line of `in`,
-// a CSV row of its inputs and results a case on `out`.
+// `--batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown]`: one
+// case of the calculator's values a line of `in`, a CSV row of its inputs and
+// results a case on `out`. A bad command line is told on `err` with the usage
+// (exit 2); `--help` prints the usage on `out`.
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
-// Nothing when the arguments are not a valid use.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
+// What planestate's command line may ask for: the grammar the common reader
+// reads it against. An action's id is its Calculator for one calculation,
+// kBatchAction plus the Calculator for `--batch`, kGaugeLogAction for `--gauges`.
+const resmat::arguments::Grammar& CommandLineGrammar();
+inline constexpr int kBatchAction = 10;
+inline constexpr int kGaugeLogAction = 20;
+
+// One calculation's request; nothing when the arguments are not one, with
+// what was wrong in `problem` (in the user's language) when it is given, or
+// "" for `--help`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* problem = nullptr);
 
 }  // namespace planestate

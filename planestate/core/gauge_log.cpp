@@ -314,21 +314,28 @@ int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istrea
 
 int RunGaugeLog(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-  const bool micro = args.size() == 7 && args[6] == "--micro";
-  if (args.empty() || args[0] != "--gauges" || (args.size() != 6 && !micro)) {
-    err << resmat::Translate(kUsage);
-    return resmat::kExitUsage;
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  if (reading.help) {
+    out << resmat::Translate(kUsage);
+    return 0;
   }
+  if (!reading.problem.empty() || reading.action != kGaugeLogAction)
+    return resmat::arguments::Refuse(
+        err,
+        !reading.problem.empty() ? reading.problem : resmat::arguments::MissingAction({"--gauges"}),
+        resmat::Translate(kUsage));
+  const bool micro = reading.Has("--micro");
+  const std::vector<std::string>& values = reading.values;
   try {
     // Named by the gauge calculator's boxes, as `--gaugecalc` names them.
     const std::vector<InputBox>& boxes = Inputs(Calculator::Gauges);
     const auto read = [&](std::size_t box, const std::string& text) {
       return resmat::ReadNumber(resmat::Translate(boxes[box].caption), text);
     };
-    const GaugeRosette rosette(read(0, args[1]), read(1, args[2]), read(2, args[3]),
+    const GaugeRosette rosette(read(0, values[0]), read(1, values[1]), read(2, values[2]),
                                micro ? StrainUnit::Microstrain : StrainUnit::Strain);
-    const double e = read(6, args[4]);
-    const double nu = read(7, args[5]);
+    const double e = read(6, values[3]);
+    const double nu = read(7, values[4]);
     // Constants that fail for any readings (E ≤ 0, ν out of range) are told
     // once, not once a row.
     CheckMaterial(e, nu);

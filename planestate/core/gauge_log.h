@@ -23,8 +23,9 @@ inline constexpr const char* kGaugeLogKeys[] = {
 int ReduceGaugeLog(const GaugeRosette& rosette, double e, double nu, std::istream& in,
                    std::ostream& out, std::ostream& err, unsigned threads = 0);
 
-// The whole run of `--gauges THA THB THC E NU [--micro]`, `args` starting at
-// `--gauges`: the constants read as the boxes read them, then the log.
+// The whole run of `--gauges THA THB THC E NU [--micro]`: the constants read as
+// the boxes read them, then the log. A bad command line is told on `err` with
+// the usage (exit 2).
 int RunGaugeLog(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 

@@ -26,18 +26,19 @@ std::unique_ptr<QWidget> OpenWindows() {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  // The log of readings comes on the standard input; no window is involved.
-  if (!args.empty() && args[0] == "--gauges") return RunGaugeLog(args, std::cin, out, err);
-  if (!args.empty() && args[0] == "--batch") return RunBatch(args, std::cin, out, err);
-  const auto command = ParseCommandLine(args);
-  if (!command) {
-    err << resmat::Translate(kUsage);
-    return resmat::kExitUsage;
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  if (reading.help) {
+    out << resmat::Translate(kUsage);
+    return 0;
   }
-  if (!command->memorialPath.empty() && !resmat::ReportFormatOf(command->memorialPath)) {
-    err << resmat::ReportSuffixProblem() << "\n" << resmat::Translate(kUsage);
-    return resmat::kExitUsage;
-  }
+  // The log of readings and the cases come on the standard input; no window is involved.
+  if (reading.action == kGaugeLogAction) return RunGaugeLog(args, std::cin, out, err);
+  if (reading.action >= kBatchAction) return RunBatch(args, std::cin, out, err);
+  std::string problem;
+  const auto command = ParseCommandLine(args, &problem);
+  if (!command) return resmat::arguments::Refuse(err, problem, resmat::Translate(kUsage));
+  if (!command->memorialPath.empty() && !resmat::ReportFormatOf(command->memorialPath))
+    return resmat::arguments::Refuse(err, resmat::ReportSuffixProblem(), resmat::Translate(kUsage));
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
   bool reportFailed = false;
@@ -89,7 +90,7 @@ int ShootCalculator(const std::vector<std::string>& args, const resmat::WindowSh
 
 resmat::ProgramParts Parts() {
   return {RunCommandLine, OpenWindows, ShootCalculator,
-          [] { return std::string(resmat::Translate(kUsage)); }};
+          [] { return std::string(resmat::Translate(kUsage)); }, &CommandLineGrammar()};
 }
 
 }  // namespace planestate

@@ -298,11 +298,14 @@ TEST(PlaneStateEnglishCommandLine, UsageIsEnglish) {
     const auto english = Planestate(English(args));
     EXPECT_EQ(english.status, 2);
     EXPECT_EQ(english.out, "");
-    EXPECT_EQ(english.err.rfind("usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU", 0), 0u)
+    // The usage follows the line that says what was wrong.
+    const std::string usage = english.err.substr(english.err.find('\n') + 1);
+    EXPECT_EQ(usage.rfind("usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU", 0), 0u)
         << english.err;
-    EXPECT_NE(english.err.find("In the rosette, a stress not given is written 10E+10."),
+    EXPECT_NE(usage.find("In the rosette, a stress not given is written 10E+10."),
               std::string::npos);
-    EXPECT_EQ(Planestate(args).err.rfind("uso: planestate --calc", 0), 0u);
+    const std::string portuguese = Planestate(args).err;
+    EXPECT_EQ(portuguese.substr(portuguese.find('\n') + 1).rfind("uso: planestate --calc", 0), 0u);
   }
 }
 

@@ -232,8 +232,12 @@ TEST(GaugeLogProcessFaults, ConstantsAndUsage) {
        1,
        "Os extensômetros a e b estão próximos demais (número de condição "},
       {{"--gauges", "0", "45", "x", "200000", "0.3"}, 1, "teta c: 'x' não é um número válido.\n"},
-      {{"--gauges", "0", "45", "90", "200000"}, 2, "uso: planestate"},
-      {{"--gauges", "0", "45", "90", "200000", "0.3", "--mikro"}, 2, "uso: planestate"},
+      {{"--gauges", "0", "45", "90", "200000"},
+       2,
+       "--gauges espera 5 valores; recebeu 4.\nuso: planestate"},
+      {{"--gauges", "0", "45", "90", "200000", "0.3", "--mikro"},
+       2,
+       "Opção desconhecida: --mikro.\nuso: planestate"},
   };
   for (const Case& c : cases) {
     const ProcessRun run = RunLog(c.args, "1e-4,2e-4,3e-4\n");

@@ -300,11 +300,15 @@ TEST(ThinwallEnglishCommandLine, UsageIsEnglish) {
   const ProgramRun usage = Thinwall({"--lang", "en", "--calc"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
-  EXPECT_EQ(usage.err.rfind("usage: thinwall --calc FILE [--png PICTURE", 0), 0u) << usage.err;
+  EXPECT_EQ(
+      usage.err.rfind("--calc expects a file name.\nusage: thinwall --calc FILE [--png PICTURE", 0),
+      0u)
+      << usage.err;
   EXPECT_FALSE(HasPortugueseLetters(QString::fromStdString(usage.err))) << usage.err;
   const ProgramRun batch = Thinwall({"--lang", "en", "--batch", "extra"});
   EXPECT_EQ(batch.status, 2);
-  EXPECT_EQ(batch.err, usage.err);
+  EXPECT_EQ(batch.err,
+            "Unexpected argument: extra.\n" + usage.err.substr(usage.err.find('\n') + 1));
 }
 
 // The keys and the numbers of --calc and --batch, byte for byte, whatever the

@@ -229,9 +229,9 @@ TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
   // The paint event shows it, and shows it again after a repaint: node 2's
   // mark, where the section fitted to the part beside the results puts it, is
   // black both times.
-  SectionModel model;
-  SectionResults results;
-  Calculate(ExampleLoads(), ExampleRows(), 2, model, results);
+  const SectionCalculation example = Calculate(ExampleLoads(), ExampleRows(), 2);
+  const SectionModel& model = example.model;
+  const SectionResults& results = example.section;
   const QWidget* drawing = Find<QWidget>(&window, "drawingArea");
   const resmat::Size part{Panel("resultsPanel")->x() - drawing->x(), drawing->height()};
   const resmat::Point node2 = StillFrame(model, results, part).ToPixel(10, 10);
@@ -254,8 +254,8 @@ TEST_F(ThinwallWindow, CalcularOnTheExampleShowsResultsAndDrawsTheSection) {
 }
 
 // A text that does not convert stops the calculation with a message naming
-// its cell or box; no group was reached, so every result is emptied and no
-// section is drawn.
+// its cell or box, which takes the focus to be corrected; no group was
+// reached, so every result is emptied and no section is drawn.
 struct BadInput {
   const char* name;
   int col, row;     // a table cell, or col -1 for a load box
@@ -276,10 +276,24 @@ TEST_P(ThinwallBadInput, StopsWithAMessageThatNamesTheCellAndEmptiesTheResults) 
     window.SetSegmentCell(tc.col, tc.row, tc.text);
   else
     Type(&window, tc.box, tc.text);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // Where a click on "Calcular" leaves the focus.
+  Button("calculateButton")->setFocus();
   FaultRecorder faults;
   Click(&window, "calculateButton");
   ASSERT_EQ(faults.messages.size(), 1u);
   EXPECT_EQ(faults.messages[0], tc.message);
+  if (tc.col >= 0) {
+    auto* table = Find<QTableWidget>(&window, "segmentTable");
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentRow(), tc.row - 1);
+    EXPECT_EQ(table->currentColumn(), tc.col);
+  } else {
+    auto* box = Find<QLineEdit>(&window, tc.box);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), box->text());  // typed over at once
+  }
   for (const char* box : {"areaBox", "iyBox", "iminBox"}) EXPECT_EQ(Text(&window, box), "") << box;
   ExpectNoShearCentreOrStresses();
   EXPECT_TRUE(Panel("inputPanel")->isVisible());  // the table stays in view, to be corrected
@@ -296,6 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Linha 2 da tabela, coluna e: '' não é um número válido."},
         BadInput{"fim", 2, 2, nullptr, "3.5",
                  "Linha 2 da tabela, coluna fim: '3.5' não é um número inteiro válido."},
+        BadInput{"tipo", 10, 2, nullptr, "x",
+                 "Linha 2 da tabela, coluna tipo: 'x' não é 'c' (arco) nem 'r' (reta)."},
         BadInput{"vy", -1, 0, "vyBox", "abc", "Vy: 'abc' não é um número válido."},
         BadInput{"coord_y", -1, 0, "coordYBox", "", "Coord. Y: '' não é um número válido."},
         BadInput{"coord_x", -1, 0, "coordXBox", "1O", "Coord. X: '1O' não é um número válido."}),
@@ -324,6 +340,8 @@ TEST_F(ThinwallWindow, AFaultDuringTheAnimationEndsItAndLeavesNoSectionToAnimate
   Click(&window, "animateButton");
   ASSERT_TRUE(Timer()->isActive());
   Type(&window, "vyBox", "x");
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   FaultRecorder faults;
   Click(&window, "calculateButton");
   ASSERT_EQ(faults.messages.size(), 1u);
@@ -331,6 +349,8 @@ TEST_F(ThinwallWindow, AFaultDuringTheAnimationEndsItAndLeavesNoSectionToAnimate
   EXPECT_FALSE(Force()->isVisible());
   EXPECT_TRUE(Panel("resultsPanel")->isVisible());
   EXPECT_TRUE(ShowsNoSection());
+  // The panels the animation hid are back, and the bad box has the focus.
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(&window, "vyBox"));
 }
 
 TEST_F(ThinwallWindow, AnimacaoIsDisabledUntilACalculationExists) {

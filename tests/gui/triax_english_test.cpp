@@ -243,18 +243,21 @@ TEST(TriaxEnglishCommandLine, KeysAndNumbersAreTheSameInEnglish) {
 TEST(TriaxEnglishCommandLine, UsageIsEnglishAndLangOnlyComesFirst) {
   const ProgramRun usage = RunProgram(Program::Strain, {"--lang", "en", "--calc", "1"});
   EXPECT_EQ(usage.status, 2);
-  EXPECT_EQ(usage.err.rfind("--calc needs 12 values\nusage: triaxstrain", 0), 0u) << usage.err;
-  // Anywhere but first it is an argument the program does not know.
+  EXPECT_EQ(usage.err.rfind("--calc expects 12 values; got 1.\nusage: triaxstrain", 0), 0u)
+      << usage.err;
+  // Anywhere but first it is refused, in the language it did not choose.
   const ProgramRun late =
       RunProgram(Program::Strain, kStrainDefaults + QStringList{"--lang", "en"});
   EXPECT_EQ(late.status, 2);
-  EXPECT_EQ(late.err.rfind("argumento inesperado '--lang'\nuso: triaxstrain", 0), 0u) << late.err;
+  EXPECT_EQ(late.err.rfind("--lang só vale como primeiro argumento.\nuso: triaxstrain", 0), 0u)
+      << late.err;
 }
 
 TEST(TriaxEnglishCommandLine, PictureMessagesAreEnglish) {
   const ProgramRun missing = RunProgram(Program::Stress, {"--lang", "en", "--window-png"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "--window-png: the picture's file name is missing.\n");
+  EXPECT_EQ(missing.err.rfind("--window-png expects a file name.\nusage: triaxstress", 0), 0u)
+      << missing.err;
 
   QTemporaryDir dir;
   const QString nowhere = dir.filePath("no/such/dir/x.png");
@@ -271,12 +274,20 @@ TEST(TriaxEnglishCommandLine, LangWithoutALanguageIsRefused) {
     const ProgramRun r = RunProgram(Program::Stress, args);
     EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "--lang precisa de um idioma: pt (português) ou en (inglês).\n");
+    EXPECT_EQ(r.err.rfind("--lang precisa de um idioma: pt (português) ou en (inglês).\n"
+                          "uso: triaxstress",
+                          0),
+              0u)
+        << r.err;
   }
   const ProgramRun english =
       RunProgram(Program::Stress, {"--lang", "de"}, UserLanguage("en_GB.UTF-8"));
   EXPECT_EQ(english.status, 2);
-  EXPECT_EQ(english.err, "--lang needs a language: pt (Portuguese) or en (English).\n");
+  EXPECT_EQ(english.err.rfind("--lang needs a language: pt (Portuguese) or en (English).\n"
+                              "usage: triaxstress",
+                              0),
+            0u)
+      << english.err;
 }
 
 QImage OpeningPicture(Program program, Language language) {

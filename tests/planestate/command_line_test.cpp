@@ -68,7 +68,11 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(BadUsage, IsRefused) { EXPECT_FALSE(ParseCommandLine(GetParam().args)); }
+TEST_P(BadUsage, IsRefusedWithItsReason) {
+  std::string problem;
+  EXPECT_FALSE(ParseCommandLine(GetParam().args, &problem));
+  EXPECT_NE(problem, "");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadUsage,

@@ -340,9 +340,16 @@ TEST_F(PlaneStateInEnglish, UsageKeepsItsOptionsAndLines) {
   const Outcome english = usage();
   EXPECT_EQ(portuguese.status, resmat::kExitUsage);
   EXPECT_EQ(english.status, resmat::kExitUsage);
-  EXPECT_EQ(portuguese.err, kUsage);
-  EXPECT_EQ(english.err.rfind("usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU", 0), 0u)
+  // What was wrong, then the usage.
+  EXPECT_EQ(portuguese.err,
+            "--batch espera calc, rosette ou gaugecalc; recebeu 'tables'.\n" + std::string(kUsage));
+  EXPECT_EQ(english.err.rfind("--batch expects calc, rosette or gaugecalc; got 'tables'.\n"
+                              "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU",
+                              0),
+            0u)
       << english.err;
+  const std::string portugueseUsage = portuguese.err.substr(portuguese.err.find('\n') + 1);
+  const std::string englishUsage = english.err.substr(english.err.find('\n') + 1);
 
   const auto options = [](const std::string& text) {
     static const std::regex option("--[a-z-]+|\\b[A-Z]{2,}[A-Z0-9]*\\b");
@@ -353,7 +360,7 @@ TEST_F(PlaneStateInEnglish, UsageKeepsItsOptionsAndLines) {
     return found;
   };
   // File names and sizes are placeholders that do change: ARQUIVO is FILE.
-  std::string mapped = portuguese.err;
+  std::string mapped = portugueseUsage;
   for (const auto& [pt, en] :
        std::vector<std::pair<std::string, std::string>>{{"ARQUIVO", "FILE"},
                                                         {"LARGURAxALTURA", "WIDTHxHEIGHT"},
@@ -362,10 +369,10 @@ TEST_F(PlaneStateInEnglish, UsageKeepsItsOptionsAndLines) {
                                                         {"CSV na", "CSV out"}})
     for (std::size_t at; (at = mapped.find(pt)) != std::string::npos;)
       mapped.replace(at, pt.size(), en);
-  EXPECT_EQ(options(english.err), options(mapped));
-  EXPECT_EQ(std::count(english.err.begin(), english.err.end(), '\n'),
-            std::count(portuguese.err.begin(), portuguese.err.end(), '\n'));
-  EXPECT_EQ(english.err.find("ARQUIVO"), std::string::npos);
+  EXPECT_EQ(options(englishUsage), options(mapped));
+  EXPECT_EQ(std::count(englishUsage.begin(), englishUsage.end(), '\n'),
+            std::count(portugueseUsage.begin(), portugueseUsage.end(), '\n'));
+  EXPECT_EQ(englishUsage.find("ARQUIVO"), std::string::npos);
 }
 
 // Keys and numbers are the command line's and the file's: not the

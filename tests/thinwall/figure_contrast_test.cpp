@@ -35,9 +35,10 @@ struct Calculated {
 
 Calculated FromFile(const std::string& name) {
   const SectionFile file = ReadSectionFile(std::string(THINWALL_TEST_DATA) + "/" + name);
-  Calculated c;
-  Calculate(file.loads, file.rows, resmat::StrToInt(file.countText), c.model, c.results);
-  return c;
+  SectionCalculation calculation =
+      Calculate(file.loads, file.rows, resmat::StrToInt(file.countText));
+  EXPECT_TRUE(calculation.Finished()) << name << ": " << calculation.fault;
+  return {std::move(calculation.model), std::move(calculation.section)};
 }
 
 // Data files of the suite: an arc, a channel, an angle of unequal legs (whose

@@ -57,13 +57,13 @@ std::string ExampleFileWith(int line, const std::string& text) {
 }
 
 std::string CalculatedFile(const std::string& content) {
-  return MessageOf([&] {
+  std::string message;
+  const std::string reading = MessageOf([&] {
     const SectionFile file = ParseSectionFile(content);
     const int count = CountValue(file.countText);
-    SectionModel model;
-    SectionResults results;
-    Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
+    message = Calculate(file.loads, file.rows, count, {}, FilePlaces(count)).fault;
   });
+  return message.empty() ? reading : message;
 }
 
 const std::string kFolder = std::filesystem::temp_directory_path().string();
@@ -413,6 +413,7 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
   const CommandLineRun english = Calc({"--calc"});
   EXPECT_EQ(english.status, resmat::kExitUsage);
   EXPECT_EQ(english.err,
+            "--calc expects a file name.\n"
             "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
             "[--view section|shear|omega]]\n"
             "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
@@ -422,10 +423,12 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
   std::ostringstream out, err;
   std::istringstream none;
   EXPECT_EQ(RunBatch({"--batch", "x"}, none, out, err), resmat::kExitUsage);
-  EXPECT_EQ(err.str(), english.err);
+  EXPECT_EQ(err.str(),
+            "Unexpected argument: x.\n" + english.err.substr(english.err.find('\n') + 1));
 
   resmat::SetLanguage(Language::Portuguese);
-  EXPECT_EQ(Calc({"--calc"}).err, kCalcUsage);
+  EXPECT_EQ(Calc({"--calc"}).err,
+            "--calc espera o nome de um arquivo.\n" + std::string(kCalcUsage));
 }
 
 }  // namespace

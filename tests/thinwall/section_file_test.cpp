@@ -78,12 +78,11 @@ TEST_F(SectionFileTest, TwentyFiveSegmentsAreReadBeyondTheRowsOnView) {
   EXPECT_EQ(file.rows[24].cells[2], "26");
   EXPECT_EQ(file.rows[24].cells[11], "0.5");
   EXPECT_EQ(file.loads, (LoadTexts{"2", "12.5", "-1", "5"}));
-  SectionModel m;
-  SectionResults r;
-  Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
-  EXPECT_EQ(m.segmentCount, 25);
-  EXPECT_EQ(r.rows.size(), 49u);
-  EXPECT_EQ(r.rows.back().node, 25);
+  const SectionCalculation c = Calculate(file.loads, file.rows, CountValue(file.countText));
+  ASSERT_TRUE(c.Finished()) << c.fault;
+  EXPECT_EQ(c.model.segmentCount, 25);
+  EXPECT_EQ(c.section.rows.size(), 49u);
+  EXPECT_EQ(c.section.rows.back().node, 25);
 }
 
 // The first lines of a file, then empty lines up to the whole of a file of
@@ -163,10 +162,7 @@ TEST_F(SectionFileTest, EitherDecimalSeparatorOpens) {
   ASSERT_NE(comma, point);
   const auto calculated = [](const std::string& content) {
     const SectionFile file = ParseSectionFile(content);
-    SectionModel m;
-    SectionResults r;
-    Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
-    return SectionTexts(r);
+    return Calculate(file.loads, file.rows, CountValue(file.countText)).results;
   };
   EXPECT_EQ(calculated(comma), calculated(point));
 }
@@ -358,10 +354,7 @@ SectionFile FiftySegments() {
 }
 
 resmat::ResultTexts ResultsOf(const SectionFile& file) {
-  SectionModel m;
-  SectionResults r;
-  Calculate(file.loads, file.rows, CountValue(file.countText), m, r);
-  return SectionTexts(r);
+  return Calculate(file.loads, file.rows, CountValue(file.countText)).results;
 }
 
 void ExpectSameTable(const SectionFile& a, const SectionFile& b) {

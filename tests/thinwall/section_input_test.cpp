@@ -82,12 +82,12 @@ TEST_F(SectionInput, KindIsArcOrStraightOrRefused) {
 TEST_F(SectionInput, UpperCaseKindComputesAsItsArc) {
   std::vector<SegmentRow> upper = ExampleRows();
   for (SegmentRow& row : upper) row.cells[10] = "C";
-  SectionModel a, b;
-  SectionResults lower, capital;
-  Calculate(ExampleLoads(), ExampleRows(), 2, a, lower);
-  Calculate(ExampleLoads(), upper, 2, b, capital);
-  EXPECT_EQ(SectionTexts(capital), SectionTexts(lower));
-  EXPECT_NEAR(capital.area, 10 * std::numbers::pi, 1e-12);  // the semicircle, not two chords
+  const SectionCalculation lower = Calculate(ExampleLoads(), ExampleRows(), 2);
+  const SectionCalculation capital = Calculate(ExampleLoads(), upper, 2);
+  ASSERT_TRUE(capital.Finished()) << capital.fault;
+  EXPECT_EQ(capital.results, lower.results);
+  EXPECT_NEAR(capital.section.area, 10 * std::numbers::pi,
+              1e-12);  // the semicircle, not two chords
 }
 
 TEST_F(SectionInput, CountValueIsZeroForANonInteger) {
@@ -368,11 +368,12 @@ struct TypedTable {
 class TypedTableTest : public SectionInput, public ::testing::WithParamInterface<TypedTable> {};
 
 TEST_P(TypedTableTest, RefusedWithItsMessage) {
-  SectionModel m;
-  SectionResults r;
-  EXPECT_EQ(MessageOf([&] { Calculate(ExampleLoads(), GetParam().rows, GetParam().count, m, r); }),
-            GetParam().message);
-  EXPECT_EQ(r.groupsDone, 0);
+  const SectionCalculation c = Calculate(ExampleLoads(), GetParam().rows, GetParam().count);
+  EXPECT_EQ(c.fault, GetParam().message);
+  EXPECT_EQ(c.section.groupsDone, 0);
+  EXPECT_TRUE(c.results.empty());
+  // The message names a segment, not a cell: there is no text to go to.
+  EXPECT_EQ(c.place.kind, resmat::Place::Kind::None);
 }
 
 std::vector<SegmentRow> ExampleWithThickness(int row, const char* text) {
@@ -409,16 +410,19 @@ TEST_F(SectionInput, CalculateReadsTheLoadsFirst) {
   LoadTexts loads = ExampleLoads();
   loads.vx = "v";
   loads.coordY = "c";
-  SectionModel m;
-  SectionResults r;
-  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }), "Vx: 'v' não é um número válido.");
+  SectionCalculation c = Calculate(loads, rows, 2);
+  EXPECT_EQ(c.fault, "Vx: 'v' não é um número válido.");
+  EXPECT_EQ(c.place, resmat::Place::Box("vx"));
   loads.vx = "1";
-  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "Coord. Y: 'c' não é um número válido.");
+  c = Calculate(loads, rows, 2);
+  EXPECT_EQ(c.fault, "Coord. Y: 'c' não é um número válido.");
+  EXPECT_EQ(c.place, resmat::Place::Box("coordY"));
   loads.coordY = "1";
-  EXPECT_EQ(MessageOf([&] { Calculate(loads, rows, 2, m, r); }),
-            "Linha 1 da tabela, coluna Xi: 'bad' não é um número válido.");
-  EXPECT_EQ(r.groupsDone, 0);
+  c = Calculate(loads, rows, 2);
+  EXPECT_EQ(c.fault, "Linha 1 da tabela, coluna Xi: 'bad' não é um número válido.");
+  EXPECT_EQ(c.place, resmat::Place::TableCell(1, 3, "segment"));
+  EXPECT_EQ(c.section.groupsDone, 0);
+  EXPECT_TRUE(c.results.empty());
 }
 
 }  // namespace

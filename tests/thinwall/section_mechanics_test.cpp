@@ -49,9 +49,9 @@ std::vector<std::string> Rows(const SectionResults& r) {
 // The example section as the window reads it, whole: the semicircle's shear
 // centre lies 4R/π from its centre, and the free edge carries no stress.
 TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
-  SectionModel model;
-  SectionResults r;
-  Calculate(ExampleLoads(), ExampleRows(), 2, model, r);
+  const SectionCalculation c = Calculate(ExampleLoads(), ExampleRows(), 2);
+  const SectionResults& r = c.section;
+  EXPECT_TRUE(c.Finished()) << c.fault;
   const resmat::ResultTexts expected = {{"area", "31.416"},
                                         {"YG", "10.000"},
                                         {"XG", "6.366"},
@@ -75,10 +75,11 @@ TEST_F(MechanicsTest, ExampleSectionGivesThinWallTexts) {
                                         {"omega", "3\t29.756"},
                                         {"max", "1\t0.071\t6.901\t0.064\t15.708\t0.115\t8.630"},
                                         {"max", "2\t0.071\t8.807\t0.064\t0.000\t0.064\t0.000"}};
+  EXPECT_EQ(c.results, expected);
   EXPECT_EQ(SectionTexts(r), expected);
   EXPECT_NEAR(r.xS, 40 / kPi, 1e-9);  // 4R/π from the centre (0, 10)
   EXPECT_NEAR(r.yS, 10, 1e-9);
-  EXPECT_EQ(model.segmentCount, 2);
+  EXPECT_EQ(c.model.segmentCount, 2);
 }
 
 // The channel (10,20)→(0,20)→(0,0)→(10,0): e = 3b²/(h + 6b) = 3.75 beyond the web.

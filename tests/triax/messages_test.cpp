@@ -201,19 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                       args.insert(args.end(), again.begin(), again.end());
                       return ProblemOf(args);
                     },
-                    "--calc dado duas vezes", "--calc given twice"},
+                    "--calc dado duas vezes.", "--calc given twice."},
         MessageCase{"calc_short",
                     [] {
                       return ProblemOf({"--calc", "1"});
                     },
-                    "--calc precisa de 12 valores", "--calc needs 12 values"},
+                    "--calc espera 12 valores; recebeu 1.", "--calc expects 12 values; got 1."},
         MessageCase{"memorial_without_name",
                     [] {
                       std::vector<std::string> args = Calc();
                       args.push_back("--memorial");
                       return ProblemOf(args);
                     },
-                    "--memorial precisa de um nome de arquivo", "--memorial needs a file name"},
+                    "--memorial espera o nome de um arquivo.", "--memorial expects a file name."},
         MessageCase{"memorial_other_suffix",
                     [] {
                       std::vector<std::string> args = Calc();
@@ -223,29 +223,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "--memorial: o nome do arquivo deve terminar em .html, .tex, .txt.",
                     "--memorial: the file name must end in .html, .tex, .txt."},
         MessageCase{"png_without_name", [] { return ProblemOf({"--png"}); },
-                    "--png precisa de um nome de arquivo", "--png needs a file name"},
+                    "--png espera o nome de um arquivo.", "--png expects a file name."},
         MessageCase{"bad_size",
                     [] {
                       std::vector<std::string> args = Calc();
                       args.insert(args.end(), {"--png", "a.png", "--png-size", "big"});
                       return ProblemOf(args);
                     },
-                    "--png-size precisa de um tamanho, LARGURAxALTURA em pixels",
-                    "--png-size needs a size, WIDTHxHEIGHT in pixels"},
+                    "--png-size espera LARGURAxALTURA em pixels, de 1 a 8192; recebeu 'big'.",
+                    "--png-size expects WIDTHxHEIGHT in pixels, from 1 to 8192; got 'big'."},
         MessageCase{"size_without_png",
                     [] {
                       std::vector<std::string> args = Calc();
                       args.insert(args.end(), {"--png-size", "10x10"});
                       return ProblemOf(args);
                     },
-                    "--png-size precisa de --png", "--png-size needs --png"},
-        MessageCase{"unexpected", [] { return ProblemOf({"--lang"}); },
-                    "argumento inesperado '--lang'", "unexpected argument '--lang'"},
+                    "--png-size precisa de --png.", "--png-size needs --png."},
+        MessageCase{"lang_not_first", [] { return ProblemOf({"--lang"}); },
+                    "--lang só vale como primeiro argumento.",
+                    "--lang is only read as the first argument."},
         MessageCase{"no_calc",
                     [] {
                       return ProblemOf({"--png", "a.png"});
                     },
-                    "falta --calc", "--calc is missing"},
+                    "Falta uma ação: --calc ou --batch.",
+                    "An action is missing: --calc or --batch."},
         // The keys stay as they are in both usages.
         MessageCase{
             "stress_usage", [] { return Usage(Program::Stress); },

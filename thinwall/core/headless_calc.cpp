@@ -5,73 +5,74 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
-#include "thinwall/core/section_file.h"
-#include "thinwall/core/section_table.h"
 
 namespace thinwall {
 
-std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args) {
+const resmat::arguments::Grammar& CommandLineGrammar() {
+  namespace cli = resmat::arguments;
+  static const cli::Grammar grammar = [] {
+    cli::Grammar g;
+    g.program = "thinwall";
+    g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
+                            {"--png", "--png-size", "--view", "--window-png"}),
+                 cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"})};
+    // A size and a view are for a picture.
+    g.options = {cli::WithValue("--png", cli::ValueKind::File),
+                 cli::PictureSize("--png-size", kPngSideMin, "--png"),
+                 cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
+                 cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File)};
+    g.alone = {"--window-png"};
+    return g;
+  }();
+  return grammar;
+}
+
+std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std::string* problem) {
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  const auto refuse = [&](const std::string& why) -> std::optional<CalcArgs> {
+    if (problem) *problem = why;
+    return std::nullopt;
+  };
+  if (reading.help) return refuse("");
+  if (!reading.problem.empty()) return refuse(reading.problem);
+  if (reading.action != kCalcAction) return refuse(resmat::arguments::MissingAction({"--calc"}));
   CalcArgs parsed;
-  bool haveCalc = false, havePng = false, haveSize = false, haveView = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    bool* seen = arg == "--calc"       ? &haveCalc
-                 : arg == "--png"      ? &havePng
-                 : arg == "--png-size" ? &haveSize
-                 : arg == "--view"     ? &haveView
-                                       : nullptr;
-    if (!seen || *seen || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-    *seen = true;
-    const std::string& value = args[++i];
-    if (arg == "--calc") {
-      parsed.dataFile = value;
-    } else if (arg == "--png") {
-      parsed.pngFile = value;
-    } else if (arg == "--view") {
-      if (value == "section") {
-        parsed.view = SectionView::Section;
-      } else if (value == "shear") {
-        parsed.view = SectionView::ShearFlow;
-      } else if (value == "omega") {
-        parsed.view = SectionView::Sectorial;
-      } else {
-        return std::nullopt;
-      }
-    } else {
-      const std::optional<resmat::Size> size = resmat::ParsePictureSize(value, kPngSideMin);
-      if (!size) return std::nullopt;
-      parsed.pngSize = *size;
-    }
+  parsed.dataFile = reading.values[0];
+  parsed.pngFile = reading.Value("--png");
+  parsed.pngSize = reading.SizeOr("--png-size", kPngSize);
+  const std::string view = reading.Value("--view");
+  if (view == "shear") {
+    parsed.view = SectionView::ShearFlow;
+  } else if (view == "omega") {
+    parsed.view = SectionView::Sectorial;
   }
-  // A size and a view are for a picture.
-  if (!haveCalc || ((haveSize || haveView) && !havePng)) return std::nullopt;
   return parsed;
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const PictureWriter& writePicture) {
-  const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
-  if (!parsed || (!parsed->pngFile.empty() && !writePicture)) {
-    err << resmat::Translate(kCalcUsage);
-    return resmat::kExitUsage;
+  std::string problem;
+  const std::optional<CalcArgs> parsed = ParseCalcArgs(args, &problem);
+  if (!parsed && problem.empty()) {
+    out << resmat::Translate(kCalcUsage);
+    return 0;
   }
-  SectionModel model;
-  SectionResults results;
-  try {
-    const SectionFile file = ReadSectionFile(parsed->dataFile);
-    const int count = CountValue(file.countText);
-    // The file's own line numbers name a value that does not convert.
-    Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
-  } catch (const resmat::Fault& fault) {
-    resmat::PrintResults(out, SectionTexts(results));
+  if (!parsed) return resmat::arguments::Refuse(err, problem, resmat::Translate(kCalcUsage));
+  if (!parsed->pngFile.empty() && !writePicture)
+    return resmat::arguments::Refuse(err,
+                                     resmat::Translate("Esta execução não grava figuras (--png)."),
+                                     resmat::Translate(kCalcUsage));
+  const SectionCalculation calculation = CalculateFile(parsed->dataFile);
+  resmat::PrintResults(out, calculation.results);
+  if (!calculation.Finished()) {
     out.flush();
-    err << fault.what() << '\n';
+    err << calculation.fault << '\n';
     return resmat::kExitFault;
   }
-  resmat::PrintResults(out, SectionTexts(results));
   if (!parsed->pngFile.empty()) {
     try {
-      writePicture(model, results, parsed->pngFile, parsed->pngSize, parsed->view);
+      writePicture(calculation.model, calculation.section, parsed->pngFile, parsed->pngSize,
+                   parsed->view);
     } catch (const resmat::Fault& fault) {
       err << fault.what() << '\n';
       return resmat::kExitFault;
@@ -82,28 +83,24 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  resmat::batch::Table table;
-  table.asShown = resmat::batch::TakeAsShown(args);
-  if (args.size() != 1 || args[0] != "--batch") {
-    err << resmat::Translate(kCalcUsage);
-    return resmat::kExitUsage;
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  if (reading.help) {
+    out << resmat::Translate(kCalcUsage);
+    return 0;
   }
+  if (!reading.problem.empty() || reading.action != kBatchAction)
+    return resmat::arguments::Refuse(
+        err,
+        !reading.problem.empty() ? reading.problem : resmat::arguments::MissingAction({"--batch"}),
+        resmat::Translate(kCalcUsage));
+  resmat::batch::Table table;
+  table.asShown = reading.Has("--as-shown");
   table.numeric = false;
   table.inputKeys = {"file"};
   table.resultKeys.assign(std::begin(kBatchKeys), std::end(kBatchKeys));
-  SectionModel model;
-  SectionResults results;
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
-                         resmat::Calculation& out) {
-    try {
-      const SectionFile file = ReadSectionFile(std::string(fields[0]));
-      const int count = CountValue(file.countText);
-      Calculate(file.loads, file.rows, count, model, results, FilePlaces(count));
-    } catch (const resmat::Fault& fault) {
-      out.fault = fault.what();
-      return;
-    }
-    out.results = SectionTexts(results);
+  const auto solve = [](std::span<const std::string_view> fields, const resmat::Detail& detail,
+                        resmat::Calculation& out) {
+    out = CalculateFile(std::string(fields[0]), detail);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/arguments.h"
 #include "common/core/canvas.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
@@ -26,9 +27,17 @@ struct CalcArgs {
   SectionView view = SectionView::Section;
 };
 
+// What the command line may ask for: the grammar the common reader reads it
+// against, its actions' ids kCalcAction and kBatchAction.
+const resmat::arguments::Grammar& CommandLineGrammar();
+inline constexpr int kCalcAction = 0;
+inline constexpr int kBatchAction = 1;
+
 // The arguments after the program name; nullopt when they are not a valid
-// calculation request.
-std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args);
+// calculation request, with what was wrong in `problem` (in the user's
+// language) when it is given, or "" for `--help`.
+std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args,
+                                      std::string* problem = nullptr);
 
 // The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
@@ -47,7 +56,8 @@ inline constexpr const char* kBatchKeys[] = {"area", "YG", "XG", "Iy", "Iz", "Iy
 
 // `--batch [--as-shown]`: one data-file name a line of `in`, a CSV row of the
 // name and its scalar results a file on `out`; a file that cannot be read or
-// calculated is named on `err` and skipped.
+// calculated is named on `err` and skipped. A bad command line is told on
+// `err` with the usage (exit 2); `--help` prints the usage on `out`.
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // Writes the picture of a calculated section (its drawing or a diagram, by
@@ -58,7 +68,8 @@ using PictureWriter =
 
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
-// on bad usage (and `--png` with no writer) prints usage and returns 2.
+// on bad usage (and `--png` with no writer) prints what was wrong and the
+// usage on err and returns 2; `--help` prints the usage on out.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const PictureWriter& writePicture = nullptr);
 

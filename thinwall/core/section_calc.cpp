@@ -7,6 +7,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "thinwall/core/section_file.h"
 #include "thinwall/core/section_geometry.h"
 #include "thinwall/core/section_properties.h"
 #include "thinwall/core/section_tree.h"
@@ -223,11 +224,47 @@ void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionRes
   }
 }
 
-void Calculate(const LoadTexts& loadTexts, const std::vector<SegmentRow>& rows, int count,
-               SectionModel& model, SectionResults& results, const InputPlaces& places) {
+namespace {
+
+// Runs `calculate`, which fills out.model and out.section as it goes; its
+// fault stops `out`, with the place it carries. The texts are made from what
+// was reached either way.
+template <typename F>
+SectionCalculation CalculateGuarded(const resmat::Detail& detail, F&& calculate) {
+  SectionCalculation out;
+  try {
+    calculate(out);
+  } catch (const PlacedFault& fault) {
+    out.Stop(fault.what(), fault.Where());
+  } catch (const resmat::Fault& fault) {
+    out.Stop(fault.what());
+  }
+  out.results = SectionTexts(out.section, detail);
+  return out;
+}
+
+void CalculateInto(SectionCalculation& out, const LoadTexts& loadTexts,
+                   const std::vector<SegmentRow>& rows, int count, const InputPlaces& places) {
   const LoadCase loads = ReadLoads(loadTexts, places);
-  model = ReadSection(rows, count, places);
-  ComputeSection(model, loads, results);
+  out.model = ReadSection(rows, count, places);
+  ComputeSection(out.model, loads, out.section);
+}
+
+}  // namespace
+
+SectionCalculation Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
+                             const resmat::Detail& detail, const InputPlaces& places) {
+  return CalculateGuarded(
+      detail, [&](SectionCalculation& out) { CalculateInto(out, loads, rows, count, places); });
+}
+
+SectionCalculation CalculateFile(const std::string& path, const resmat::Detail& detail) {
+  return CalculateGuarded(detail, [&](SectionCalculation& out) {
+    const SectionFile file = ReadSectionFile(path);
+    const int count = CountValue(file.countText);
+    // The file's own line numbers name a value that does not convert.
+    CalculateInto(out, file.loads, file.rows, count, FilePlaces(count));
+  });
 }
 
 ShownScales ScalesOf(const SectionResults& r) {
@@ -261,11 +298,22 @@ std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& m,
           FormatResult(m.pos, scales.length)};
 }
 
-resmat::ResultTexts SectionTexts(const SectionResults& r) {
+resmat::ResultTexts SectionTexts(const SectionResults& r, const resmat::Detail& detail) {
   resmat::ResultTexts texts;
   if (r.groupsDone < kGroupProperties) return texts;
+  const bool shown = detail.texts;
   const ShownScales scales = ScalesOf(r);
   const double moments = r.Iy + r.Iz;
+  const auto scalar = [&](const char* key, double value, double scale) {
+    texts.push_back({key, shown ? FormatResult(value, scale) : std::string(), value});
+  };
+  // The rows of a table: one text of tab-separated cells, no number of its own.
+  const auto line = [&](const char* key, const auto& cells) {
+    std::string text;
+    if (shown)
+      for (std::size_t i = 0; i < cells.size(); ++i) text += (i > 0 ? "\t" : "") + cells[i];
+    texts.push_back({key, std::move(text)});
+  };
   for (const auto& [key, value, scale] : {std::tuple{"area", r.area, r.area},
                                           {"YG", r.YG, scales.length},
                                           {"XG", r.XG, scales.length},
@@ -274,7 +322,7 @@ resmat::ResultTexts SectionTexts(const SectionResults& r) {
                                           {"Iyz", r.Iyz, moments},
                                           {"It", r.It, r.It},
                                           {"imin", r.imin, scales.length}})
-    texts.push_back({key, FormatResult(value, scale), value});
+    scalar(key, value, scale);
   if (r.groupsDone < kGroupShearCentre) return texts;
   // Mt is the loads' moment about the shear centre: noise beside their
   // moments about points of the section's size and their own lines.
@@ -283,28 +331,21 @@ resmat::ResultTexts SectionTexts(const SectionResults& r) {
   const double torque = (std::fabs(r.loads.Vx) + std::fabs(r.loads.Vy)) * arm;
   for (const auto& [key, value, scale] :
        {std::tuple{"Mt", r.Mt, torque}, {"ez", r.ez, scales.length}, {"ey", r.ey, scales.length}})
-    texts.push_back({key, FormatResult(value, scale), value});
+    scalar(key, value, scale);
   if (r.groupsDone < kGroupStresses) return texts;
-  for (const StressRow& row : r.rows) {
-    const auto cells = RowTexts(row, scales);
-    texts.push_back({"row", cells[0] + '\t' + cells[1] + '\t' + cells[2] + '\t' + cells[3]});
-  }
+  for (const StressRow& row : r.rows)
+    line("row", shown ? RowTexts(row, scales) : std::array<std::string, 4>{});
   if (r.groupsDone < kGroupWarping) return texts;
   for (const auto& [key, value, scale] : {std::tuple{"I1", r.I1, moments},
                                           {"I2", r.I2, moments},
                                           {"alfa", r.alpha, 90.0},
                                           {"Cw", r.Cw, moments * scales.omega}})
-    texts.push_back({key, FormatResult(value, scale), value});
-  for (const NodeOmega& w : r.omega) {
-    const auto cells = OmegaTexts(w, scales);
-    texts.push_back({"omega", cells[0] + '\t' + cells[1]});
-  }
-  for (std::size_t k = 0; k < r.maxima.size(); ++k) {
-    const auto cells = MaximumTexts(static_cast<int>(k) + 1, r.maxima[k], scales);
-    std::string line = cells[0];
-    for (std::size_t i = 1; i < cells.size(); ++i) line += '\t' + cells[i];
-    texts.push_back({"max", line});
-  }
+    scalar(key, value, scale);
+  for (const NodeOmega& w : r.omega)
+    line("omega", shown ? OmegaTexts(w, scales) : std::array<std::string, 2>{});
+  for (std::size_t k = 0; k < r.maxima.size(); ++k)
+    line("max", shown ? MaximumTexts(static_cast<int>(k) + 1, r.maxima[k], scales)
+                      : std::array<std::string, 7>{});
   return texts;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/calculation.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_table.h"
@@ -17,20 +18,38 @@ namespace thinwall {
 // one straight line.
 void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results);
 
-// From the texts as "Calcular" reads them: loads, then the table, then the
-// calculation; a text that does not convert is named by its place. model
-// receives what was read (for the drawing). The one calculation entry of the
-// window and the command line.
-void Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
-               SectionModel& model, SectionResults& results,
-               const InputPlaces& places = TablePlaces());
+// A calculation of a section: what every reader of a calculation reads (the
+// results as SectionTexts gives them, the fault and its place), and what the
+// figures draw, which are numbers, not texts.
+struct SectionCalculation : resmat::Calculation {
+  // The section as read from the table (empty when the table did not read).
+  SectionModel model;
+  // Every number of the groups finished (section.groupsDone of them).
+  SectionResults section;
+};
 
-// Texts of the finished groups, in writing order, keyed as the command line
+// From the texts as "Calcular" reads them: loads, then the table, then the
+// calculation. The one calculation entry of the window and the command line:
+// it never throws a Fault. A fault stops it with its message, the results of
+// the groups finished before it, and the place of the text it names when it
+// names one (a cell of the table or a load, as `places` gives it). With
+// detail.texts off every result keeps its number and no text is made.
+SectionCalculation Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
+                             const resmat::Detail& detail = {},
+                             const InputPlaces& places = TablePlaces());
+// The same from a data file, as --calc and --batch read it: a file that cannot
+// be read stops it as a fault, at the line it names when it names one; a value
+// of the file that does not convert is named, and placed, by its line.
+SectionCalculation CalculateFile(const std::string& path, const resmat::Detail& detail = {});
+
+// Results of the finished groups, in writing order, keyed as the command line
 // prints them: area YG XG Iy Iz Iyz It imin, then Mt ez ey, then one "row" a
 // stress row ("Ponto\tTf(Vy)\tTf(Vz)\tT(tor)"), then I1 I2 alfa Cw, one
 // "omega" a node in ascending order ("node\tvalue") and one "max" a segment
-// in table order ("segment\ttau_Vy\tpos\ttau_Vz\tpos\ttau\tpos").
-resmat::ResultTexts SectionTexts(const SectionResults& results);
+// in table order ("segment\ttau_Vy\tpos\ttau_Vz\tpos\ttau\tpos"). Each
+// scalar carries its number; the rows of the tables show none (NaN). With
+// detail.texts off every text is "".
+resmat::ResultTexts SectionTexts(const SectionResults& results, const resmat::Detail& detail = {});
 
 // The sizes of what a calculation worked with, each the scale below 1e-12 of
 // which a value of its kind is rounding noise and shows as zero.

@@ -137,18 +137,25 @@ SectionFile ParseSectionFile(std::string_view content) {
   LineReader lines(content);
   SectionFile file;
   file.countText = lines.Next();
-  const int count = resmat::ReadInteger(FileLine(1), file.countText);
+  int count = 0;
+  try {
+    count = resmat::ReadInteger(FileLine(1), file.countText);
+  } catch (const resmat::ConversionFault& fault) {
+    throw PlacedFault(fault.what(), resmat::Place::FileLine(1));
+  }
   if (count < 0 || count > kMaxSegments)
-    throw resmat::InputFault(
+    throw PlacedFault(
         resmat::Translate("O número de trechos do arquivo (%1) deve estar entre 0 e %2.",
-                          {IntToStr(count), IntToStr(kMaxSegments)}));
+                          {IntToStr(count), IntToStr(kMaxSegments)}),
+        resmat::Place::FileLine(1));
   // The count, the table and the four loads: a file that ends before them
   // says what it lacks, rather than leaving empty values to be named by lines
-  // it does not have.
+  // it does not have. Its place is the last line there is, the one the
+  // message names.
   if (const long long needed = 12LL * count + 5; lineCount < needed)
-    throw resmat::InputFault(
-        resmat::Translate("O arquivo termina na linha %1; falta %2.",
-                          {IntToStr(lineCount), ItemOfLine(lineCount + 1, count)}));
+    throw PlacedFault(resmat::Translate("O arquivo termina na linha %1; falta %2.",
+                                        {IntToStr(lineCount), ItemOfLine(lineCount + 1, count)}),
+                      resmat::Place::FileLine(static_cast<int>(lineCount)));
   file.rows.assign(static_cast<std::size_t>(count), SegmentRow{});
   for (std::size_t column = 0; column < 12; ++column)
     for (SegmentRow& row : file.rows)
@@ -203,9 +210,15 @@ InputPlaces FilePlaces(int count) {
     return resmat::Translate("Linha %1 do arquivo (%2)",
                              {IntToStr(12 * n + 2 + i), resmat::Translate(kLoadNames[i])});
   };
+  const auto lineOf = [n](int row, int column) {
+    return static_cast<int>(2 + column * n + row - 1);
+  };
+  const auto loadLine = [n](int i) {
+    return resmat::Place::FileLine(static_cast<int>(12 * n + 2 + i));
+  };
   return {
-      [n](int row, int column) {
-        const std::string line = IntToStr(2 + column * n + row - 1);
+      [lineOf](int row, int column) {
+        const std::string line = IntToStr(lineOf(row, column));
         if (column == 0)
           return resmat::Translate("Linha %1 do arquivo (número do trecho %2)",
                                    {line, IntToStr(row)});
@@ -214,7 +227,9 @@ InputPlaces FilePlaces(int count) {
             {line, resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str()),
              IntToStr(row)});
       },
-      {load(0), load(1), load(2), load(3)}};
+      {load(0), load(1), load(2), load(3)},
+      [lineOf](int row, int column) { return resmat::Place::FileLine(lineOf(row, column)); },
+      {loadLine(0), loadLine(1), loadLine(2), loadLine(3)}};
 }
 
 std::string FormatSectionFile(const SectionFile& file) {

@@ -25,16 +25,18 @@ struct SectionFile {
 
 // Reads the whole file before anything changes. Faults: "Arquivo não encontrado: NAME" for a
 // missing file; a FileFault with a message in the user's language for a folder, a file
-// that cannot be read, binary content or a file above kMaxFileBytes;
-// "Linha 1: 'x' não é um número inteiro válido." for a first line that is not
-// an integer; an InputFault for a count outside 0..50.
+// that cannot be read, binary content or a file above kMaxFileBytes; a PlacedFault at
+// its line for a first line that is not an integer ("Linha 1: 'x' não é um número
+// inteiro válido."), a count outside 0..50 and a file that ends before its loads (at
+// its last line).
 SectionFile ReadSectionFile(const std::string& path);
 
 // The same from the file's bytes (no disk).
 SectionFile ParseSectionFile(std::string_view content);
 
 // The line of the file each value of a file of `count` segments comes from
-// ("Linha 14", "Line 14"), so that a value that does not convert names its line.
+// ("Linha 14", "Line 14"), so that a value that does not convert names its line;
+// as places, Place::FileLine of the same line.
 InputPlaces FilePlaces(int count);
 
 // The file text for a table (LF line ends); reading it gives the table back.

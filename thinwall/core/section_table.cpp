@@ -13,14 +13,18 @@ using resmat::ReadNumber;
 using resmat::StrToInt;
 
 InputPlaces TablePlaces() {
-  return {[](int row, int column) {
-            return resmat::Translate(
-                "Linha %1 da tabela, coluna %2",
-                {IntToStr(row),
-                 resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str())});
-          },
-          // The captions without the blank that spaces "Coord.  Y" out in the window.
-          {"Vy", "Coord. Y", "Vx", "Coord. X"}};
+  return {
+      [](int row, int column) {
+        return resmat::Translate(
+            "Linha %1 da tabela, coluna %2",
+            {IntToStr(row),
+             resmat::Translate(kSegmentCaptions[static_cast<std::size_t>(column)].c_str())});
+      },
+      // The captions without the blank that spaces "Coord.  Y" out in the window.
+      {"Vy", "Coord. Y", "Vx", "Coord. X"},
+      [](int row, int column) { return resmat::Place::TableCell(row, column, kSegmentTableKey); },
+      {resmat::Place::Box(kLoadKeys[0]), resmat::Place::Box(kLoadKeys[1]),
+       resmat::Place::Box(kLoadKeys[2]), resmat::Place::Box(kLoadKeys[3])}};
 }
 
 std::vector<SegmentRow> ExampleRows() {
@@ -54,13 +58,27 @@ void CheckCount(int count) {
                           {IntToStr(kMaxSegments), IntToStr(count)}));
 }
 
+resmat::Place CellPlace(const InputPlaces& places, int row, int column) {
+  return places.cellPlace ? places.cellPlace(row, column) : resmat::Place{};
+}
+
+// The refusal of one cell's text.
+[[noreturn]] void RefuseCell(const InputPlaces& places, int row, int column,
+                             const std::string& message) {
+  throw PlacedFault(message, CellPlace(places, row, column));
+}
+
 // A cell's value; its place is named only in the message of a text that does
 // not convert, so that a table that reads well builds no place names.
 double CellNumber(const InputPlaces& places, int row, int column, const std::string& text) {
   try {
     return resmat::StrToFloat(text);
   } catch (const resmat::ConversionFault&) {
+  }
+  try {
     return ReadNumber(places.cell(row, column), text);
+  } catch (const resmat::ConversionFault& fault) {
+    RefuseCell(places, row, column, fault.what());
   }
 }
 
@@ -68,16 +86,20 @@ int CellInteger(const InputPlaces& places, int row, int column, const std::strin
   try {
     return StrToInt(text);
   } catch (const resmat::ConversionFault&) {
+  }
+  try {
     return ReadInteger(places.cell(row, column), text);
+  } catch (const resmat::ConversionFault& fault) {
+    RefuseCell(places, row, column, fault.what());
   }
 }
 
 int ReadNode(const InputPlaces& places, int row, int column, const std::string& text) {
   const int node = CellInteger(places, row, column, text);
   if (node < 1 || node > kMaxNode)
-    throw InputFault(
-        resmat::Translate("%1: o ponto %2 está fora do intervalo de 1 a %3.",
-                          {places.cell(row, column), IntToStr(node), IntToStr(kMaxNode)}));
+    RefuseCell(places, row, column,
+               resmat::Translate("%1: o ponto %2 está fora do intervalo de 1 a %3.",
+                                 {places.cell(row, column), IntToStr(node), IntToStr(kMaxNode)}));
   return node;
 }
 
@@ -91,10 +113,12 @@ bool ReadKind(const InputPlaces& places, int row, int column, const std::string&
   if (kind == "c" || kind == "C") return true;
   if (kind == "r" || kind == "R") return false;
   if (kind.empty())
-    throw InputFault(resmat::Translate("%1: está vazia; escreva 'c' (arco) ou 'r' (reta).",
-                                       {places.cell(row, column)}));
-  throw InputFault(resmat::Translate("%1: '%2' não é 'c' (arco) nem 'r' (reta).",
-                                     {places.cell(row, column), text}));
+    RefuseCell(places, row, column,
+               resmat::Translate("%1: está vazia; escreva 'c' (arco) ou 'r' (reta).",
+                                 {places.cell(row, column)}));
+  RefuseCell(places, row, column,
+             resmat::Translate("%1: '%2' não é 'c' (arco) nem 'r' (reta).",
+                               {places.cell(row, column), text}));
 }
 
 }  // namespace
@@ -114,10 +138,14 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
     const int endNode = ReadNode(places, j, 2, c[2]);
     const int k = CellInteger(places, j, 0, c[0]);
     if (k < 1 || k > count)
-      throw InputFault(resmat::Translate("%1: o número do trecho (%2) deve estar entre 1 e %3.",
-                                         {places.cell(j, 0), IntToStr(k), IntToStr(count)}));
+      RefuseCell(places, j, 0,
+                 resmat::Translate("%1: o número do trecho (%2) deve estar entre 1 e %3.",
+                                   {places.cell(j, 0), IntToStr(k), IntToStr(count)}));
+    // The later of the two rows is the one to correct: the first was read as
+    // the segment.
     if (rowOfSlot[k - 1] != 0)
-      throw InputFault(
+      RefuseCell(
+          places, j, 0,
           resmat::Translate("O trecho %1 aparece duas vezes: %2 e %3.",
                             {IntToStr(k), places.cell(rowOfSlot[k - 1], 0), places.cell(j, 0)}));
     rowOfSlot[k - 1] = j;
@@ -138,11 +166,18 @@ SectionModel ReadSection(const std::vector<SegmentRow>& rows, int count,
 }
 
 LoadCase ReadLoads(const LoadTexts& texts, const InputPlaces& places) {
+  const auto read = [&places](std::size_t i, const std::string& text) {
+    try {
+      return ReadNumber(places.loads[i], text);
+    } catch (const resmat::ConversionFault& fault) {
+      throw PlacedFault(fault.what(), places.loadPlaces[i]);
+    }
+  };
   LoadCase loads;
-  loads.Vy = ReadNumber(places.loads[0], texts.vy);
-  loads.Vx = ReadNumber(places.loads[2], texts.vx);
-  loads.coordX = ReadNumber(places.loads[3], texts.coordX);
-  loads.coordY = ReadNumber(places.loads[1], texts.coordY);
+  loads.Vy = read(0, texts.vy);
+  loads.Vx = read(2, texts.vx);
+  loads.coordX = read(3, texts.coordX);
+  loads.coordY = read(1, texts.coordY);
   return loads;
 }
 

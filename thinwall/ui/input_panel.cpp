@@ -25,7 +25,6 @@ constexpr int kColumns = 12;
 constexpr int kLoadDigits = 8;
 constexpr const char* kLoadBoxNames[] = {"vyBox", "coordYBox", "vxBox", "coordXBox"};
 constexpr const char* kLoadLabelNames[] = {"vyLabel", "coordYLabel", "vxLabel", "coordXLabel"};
-constexpr const char* kLoadKeys[] = {"vy", "coordY", "vx", "coordX"};
 
 // What each load is, in the order of LoadTexts.
 constexpr const char* kLoadTooltips[] = {
@@ -150,7 +149,7 @@ void InputPanel::Declare(resmat::CalculatorRows& rows) const {
                  tr("Número de trechos da seção: as linhas da tabela que o cálculo lê.")});
   std::vector<QString> columns;
   for (const char* tip : kColumnTooltips) columns.push_back(tr(tip));
-  rows.AddInputTable({"segment", table_, columns, [this] { return countBox_->value(); }});
+  rows.AddInputTable({kSegmentTableKey, table_, columns, [this] { return countBox_->value(); }});
   for (std::size_t i = 0; i < loadBoxes_.size(); ++i)
     rows.AddInput({kLoadKeys[i], findChild<QLabel*>(QLatin1String(kLoadLabelNames[i])),
                    loadBoxes_[i], tr(kLoadTooltips[i])});

@@ -13,6 +13,7 @@
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/show_calculation.h"
 #include "thinwall/core/diagrams.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section_calc.h"
@@ -227,7 +228,7 @@ SectionView MainWindow::View() const {
 void MainWindow::LoadTable(const SectionFile& table) {
   inputPanel_->Write(table);
   StopAnimation();
-  resultsPanel_->Show(SectionResults{});
+  resultsPanel_->Clear();
   rows_->Cleared();
   ForgetCalculation();
   ShowPanels(true, true);
@@ -285,27 +286,27 @@ void MainWindow::ShowPanels(bool input, bool results) {
 }
 
 bool MainWindow::onCalculate() {
-  return resmat::Guarded(this, [this] {
+  bool finished = false;
+  // A fault of the calculation comes back in its value; the boundary is for
+  // whatever else a handler may meet.
+  const bool handled = resmat::Guarded(this, [this, &finished] {
     StopAnimation();
-    SectionModel model;
-    SectionResults results;
-    try {
-      Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count(), model, results);
-    } catch (const resmat::Fault&) {
+    SectionCalculation calculation =
+        Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count());
+    resultsPanel_->ShowTables(calculation);
+    if (!calculation.Finished()) {
       // The groups finished before the fault stay on view, the others are
-      // emptied, no earlier section is drawn beside them, and the table
-      // stays in view to be corrected.
-      resultsPanel_->Show(results);
-      rows_->Calculated();
+      // emptied, no earlier section is drawn beside them, and the table is
+      // in view before the fault takes the user to the text to correct.
       ForgetCalculation();
       ShowPanels(true, true);
-      throw;
+      resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+      return;
     }
-    resultsPanel_->Show(results);
-    rows_->Calculated();
+    finished = resmat::ShowCalculation(this, *rows_, nullptr, calculation);
     hasCalculation_ = true;
-    drawnModel_ = std::move(model);
-    drawnResults_ = results;
+    drawnModel_ = std::move(calculation.model);
+    drawnResults_ = std::move(calculation.section);
     animateButton_->setEnabled(true);
     viewSelector_->setEnabled(true);
     drawingSaver_->SetAvailable(true);
@@ -316,6 +317,7 @@ bool MainWindow::onCalculate() {
     if (focusInInputs) calculateButton_->setFocus();
     DrawStill();
   });
+  return handled && finished;
 }
 
 void MainWindow::ShowAnimationFrame() {

@@ -56,7 +56,8 @@ resmat::ProgramParts Program() {
   parts.commandLine = [](const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     // The file names come on the standard input; no window is involved.
-    if (!args.empty() && args[0] == "--batch") return RunBatch(args, std::cin, out, err);
+    if (resmat::arguments::Read(args, CommandLineGrammar()).action == kBatchAction)
+      return RunBatch(args, std::cin, out, err);
     return RunCalc(args, out, err, WriteSectionPng);
   };
   parts.openWindows = [] {
@@ -66,6 +67,7 @@ resmat::ProgramParts Program() {
   };
   parts.calculatorShot = CalculatorShot;
   parts.usage = [] { return std::string(resmat::Translate(kCalcUsage)); };
+  parts.grammar = &CommandLineGrammar();
   return parts;
 }
 

@@ -4,11 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
-#include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_table.h"
 #include "thinwall/ui/tables.h"
 
@@ -138,10 +139,25 @@ QTableWidget* MakeResultTable(QWidget* parent, const char* name, int columns, in
   return table;
 }
 
-template <std::size_t N>
-void FillRow(QTableWidget* table, int row, const std::array<std::string, N>& cells) {
-  for (std::size_t c = 0; c < N; ++c)
-    table->setItem(row, static_cast<int>(c), NewCell(table, cells[c]));
+std::vector<std::string> SplitCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    cells.push_back(line.substr(start, tab - start));
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
+// One row a line, its cells those of `columns` (from the line's cells).
+void FillTable(QTableWidget* table, const std::vector<std::vector<std::string>>& lines,
+               std::initializer_list<std::size_t> columns) {
+  table->setRowCount(static_cast<int>(lines.size()));
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    int c = 0;
+    for (const std::size_t from : columns)
+      table->setItem(static_cast<int>(r), c++,
+                     NewCell(table, from < lines[r].size() ? lines[r][from] : std::string()));
+  }
 }
 
 void FitColumns(QTableWidget* table) {
@@ -265,38 +281,38 @@ void ResultsPanel::Declare(resmat::CalculatorRows& rows) {
   rows.AddResultTable({"max", maximaTable_, Tooltips(kMaximumTooltips)});
 }
 
-void ResultsPanel::Show(const SectionResults& results) {
-  resmat::WriteResults(SectionTexts(results), rows_->Results());
-  const ShownScales scales = ScalesOf(results);
+void ResultsPanel::ShowTables(const resmat::Calculation& calculation) {
+  // A table's rows are its key's results, their cells tab-separated, as the
+  // command line prints them: the window shows what --calc does.
+  std::vector<std::vector<std::string>> stress, omega, maxima;
+  for (const resmat::ResultText& result : calculation.results) {
+    auto* table = result.key == "row"     ? &stress
+                  : result.key == "omega" ? &omega
+                  : result.key == "max"   ? &maxima
+                                          : nullptr;
+    if (table) table->push_back(SplitCells(result.text));
+  }
   // Only this section's rows: rows left from another section would read as its own.
-  const std::size_t rows = results.groupsDone >= kGroupStresses ? results.rows.size() : 0;
-  stressTable_->setRowCount(static_cast<int>(rows));
-  for (std::size_t r = 0; r < rows; ++r)
-    FillRow(stressTable_, static_cast<int>(r), RowTexts(results.rows[r], scales));
-  if (rows > 0) SetCaptionHeader(stressTable_, kStressCaptions);
+  FillTable(stressTable_, stress, {0, 1, 2, 3});
+  if (!stress.empty()) SetCaptionHeader(stressTable_, kStressCaptions);
   FitColumns(stressTable_);
 
-  // ω and the maxima belong to the last group: emptied when it was not reached.
-  const bool warping = results.groupsDone >= kGroupWarping;
-  const std::size_t nodes = warping ? results.omega.size() : 0;
-  omegaTable_->setRowCount(static_cast<int>(nodes));
-  for (std::size_t r = 0; r < nodes; ++r)
-    FillRow(omegaTable_, static_cast<int>(r), OmegaTexts(results.omega[r], scales));
-  const std::size_t segments = warping ? results.maxima.size() : 0;
-  maximaTable_->setRowCount(static_cast<int>(segments));
-  for (std::size_t r = 0; r < segments; ++r) {
-    // τ and its place from both loads together: the table the student checks.
-    const auto cells = MaximumTexts(static_cast<int>(r) + 1, results.maxima[r], scales);
-    FillRow(maximaTable_, static_cast<int>(r),
-            std::array<std::string, kMaximumColumns>{cells[0], cells[5], cells[6]});
-  }
-  if (warping) {
+  FillTable(omegaTable_, omega, {0, 1});
+  // τ and its place from both loads together: the table the student checks.
+  FillTable(maximaTable_, maxima, {0, 5, 6});
+  // ω and the maxima belong to the last group: headed once it was reached.
+  if (!omega.empty() || !maxima.empty()) {
     SetHeader(omegaTable_, std::array<std::string, kOmegaColumns>{ToStd(tr("Ponto")), "ω"});
     SetHeader(maximaTable_, std::array<std::string, kMaximumColumns>{ToStd(tr("Trecho")), "τmax",
                                                                      ToStd(tr("posição"))});
   }
   FitColumns(omegaTable_);
   FitColumns(maximaTable_);
+}
+
+void ResultsPanel::Clear() {
+  resmat::WriteResults({}, rows_->Results());
+  ShowTables(resmat::Calculation{});
 }
 
 }  // namespace thinwall

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <string>
 
+#include "common/core/calculation.h"
 #include "common/qt/calculator_rows.h"
 #include "thinwall/core/section.h"
 
@@ -24,9 +25,12 @@ class ResultsPanel : public QFrame {
   // them.
   void Declare(resmat::CalculatorRows& rows);
 
-  // The groups the calculation finished; the boxes and rows of the others
-  // are emptied. Empty results empty everything.
-  void Show(const SectionResults& results);
+  // The tables of a calculation: the rows of the groups it finished, the
+  // others emptied. Its boxes are written with the rest of the calculation
+  // (resmat::ShowCalculation).
+  void ShowTables(const resmat::Calculation& calculation);
+  // Every box and table emptied: the results belonged to another table.
+  void Clear();
 
   // Cells of the stress table, of ω at the nodes and of the segments'
   // maxima, rows from 1.

@@ -17,77 +17,64 @@
 
 namespace triax {
 
+const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
+  namespace cli = resmat::arguments;
+  const auto make = [](Program p) {
+    const bool stress = p == Program::Stress;
+    std::vector<std::string> calc = {"--steps", "--memorial", "--png", "--png-size",
+                                     "--window-png"};
+    std::vector<std::string> batch = {"--as-shown"};
+    if (stress) {
+      calc.emplace_back("--yield");
+      batch.emplace_back("--yield");
+    }
+    cli::Grammar g;
+    g.program = stress ? "triaxstress" : "triaxstrain";
+    g.actions = {cli::Named(kCalcAction, "--calc", 12, cli::ValueKind::Text, calc),
+                 cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, batch)};
+    // triaxstrain knows --yield as its sibling's, and says so.
+    g.options = {cli::WithValue("--yield", cli::ValueKind::Value),
+                 cli::Flag("--steps"),
+                 cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
+                 cli::PictureSize("--png-size", 1, "--png"),
+                 cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File)};
+    g.alone = {"--window-png"};
+    return g;
+  };
+  static const cli::Grammar stress = make(Program::Stress), strain = make(Program::Strain);
+  return program == Program::Stress ? stress : strain;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program program) {
+  const resmat::arguments::Reading reading =
+      resmat::arguments::Read(args, CommandLineGrammar(program));
   ParsedCommandLine parsed;
-  bool haveCalc = false, havePng = false, haveSize = false, haveYield = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      parsed.kind = ParsedCommandLine::Kind::Help;
-      return parsed;
-    }
-    if (arg == "--calc") {
-      if (haveCalc) {
-        parsed.problem = resmat::Translate("--calc dado duas vezes");
-        return parsed;
-      }
-      // The values are taken as they stand: negative numbers start with '-'.
-      if (args.size() - i - 1 < 12) {
-        parsed.problem = resmat::Translate("--calc precisa de 12 valores");
-        return parsed;
-      }
-      for (int k = 0; k < 12; ++k) parsed.request.texts[k] = args[i + 1 + k];
-      i += 12;
-      haveCalc = true;
-    } else if (arg == "--yield" && program == Program::Stress) {
-      if (haveYield || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = resmat::Translate("--yield precisa de uma tensão de escoamento");
-        return parsed;
-      }
-      parsed.request.yield = args[++i];
-      haveYield = true;
-    } else if (arg == "--steps" && !parsed.request.steps) {
-      parsed.request.steps = true;
-    } else if (arg == "--memorial") {
-      if (!parsed.request.memorialPath.empty() || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = resmat::Translate("--memorial precisa de um nome de arquivo");
-        return parsed;
-      }
-      parsed.request.memorialPath = args[++i];
-      if (!resmat::ReportFormatOf(parsed.request.memorialPath)) {
-        parsed.problem = resmat::ReportSuffixProblem();
-        return parsed;
-      }
-    } else if (arg == "--png") {
-      if (havePng || i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.problem = resmat::Translate("--png precisa de um nome de arquivo");
-        return parsed;
-      }
-      parsed.request.pngPath = args[++i];
-      havePng = true;
-    } else if (arg == "--png-size") {
-      const auto size = i + 1 < args.size() ? resmat::ParsePictureSize(args[i + 1]) : std::nullopt;
-      if (haveSize || !size) {
-        parsed.problem =
-            resmat::Translate("--png-size precisa de um tamanho, LARGURAxALTURA em pixels");
-        return parsed;
-      }
-      parsed.request.pngSize = *size;
-      haveSize = true;
-      ++i;
-    } else {
-      parsed.problem = resmat::Translate("argumento inesperado '%1'", {arg});
-      return parsed;
-    }
-  }
-  if (!haveCalc) {
-    parsed.problem = resmat::Translate("falta --calc");
+  if (reading.help) {
+    parsed.kind = ParsedCommandLine::Kind::Help;
     return parsed;
   }
-  if (haveSize && !havePng) {
-    parsed.problem = resmat::Translate("--png-size precisa de --png");
+  if (!reading.problem.empty()) {
+    parsed.problem = reading.problem;
     return parsed;
   }
+  if (reading.action != kCalcAction) {
+    parsed.problem = resmat::arguments::MissingAction({"--calc"});
+    return parsed;
+  }
+  // The values are taken as they stand: negative numbers start with '-'.
+  std::copy(reading.values.begin(), reading.values.end(), parsed.request.texts.begin());
+  parsed.request.yield = reading.Value("--yield");
+  parsed.request.steps = reading.Has("--steps");
+  parsed.request.memorialPath = reading.Value("--memorial");
+  if (!parsed.request.memorialPath.empty() &&
+      !resmat::ReportFormatOf(parsed.request.memorialPath)) {
+    parsed.problem = resmat::ReportSuffixProblem();
+    return parsed;
+  }
+  parsed.request.pngPath = reading.Value("--png");
+  parsed.request.pngSize = reading.SizeOr("--png-size", parsed.request.pngSize);
   parsed.kind = ParsedCommandLine::Kind::Calc;
   return parsed;
 }
@@ -310,17 +297,22 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
              std::ostream& err) {
   const bool stress = program == Program::Stress;
   resmat::batch::Table table;
-  table.asShown = resmat::batch::TakeAsShown(args);
+  const resmat::arguments::Reading reading =
+      resmat::arguments::Read(args, CommandLineGrammar(program));
+  if (reading.help) {
+    out << Usage(program);
+    return 0;
+  }
+  if (!reading.problem.empty() || reading.action != kBatchAction)
+    return resmat::arguments::Refuse(
+        err,
+        !reading.problem.empty() ? reading.problem : resmat::arguments::MissingAction({"--batch"}),
+        Usage(program));
+  table.asShown = reading.Has("--as-shown");
   table.parallel = true;
   // A refused plane leaves the other results: the row keeps them, as --calc does.
   table.faultingRows = true;
-  std::string yield;
-  if (stress && args.size() == 3 && args[1] == "--yield" && !args[2].empty()) {
-    yield = args[2];
-  } else if (args.size() != 1 || args[0] != "--batch") {
-    err << Usage(program);
-    return resmat::kExitUsage;
-  }
+  const std::string yield = reading.Value("--yield");
   // The fields were read with a point, and so is every text they are given as.
   resmat::SetDecimalSeparator('.');
   const auto& keys = InputKeys(program);

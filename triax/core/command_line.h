@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/arguments.h"
 #include "common/core/calculation.h"
 #include "common/core/headless.h"
 #include "triax/core/mohr_three_circles.h"
@@ -38,7 +39,14 @@ struct ParsedCommandLine {
   std::string problem;  // what was wrong, for Kind::Usage
 };
 
+// What the program's command line may ask for: the grammar the common reader
+// reads it against, its actions' ids kCalcAction and kBatchAction.
+const resmat::arguments::Grammar& CommandLineGrammar(Program program);
+inline constexpr int kCalcAction = 0;
+inline constexpr int kBatchAction = 1;
+
 // `args` without the program name. `--yield` belongs to triaxstress alone.
+// A `--batch` line is not a calculation (Kind::Usage).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
                                    Program program = Program::Stress);
 std::string Usage(Program program);
@@ -63,9 +71,9 @@ resmat::Calculation Calculate(Program program, const std::array<std::string, 12>
 void Calculate(Program program, const std::array<std::string, 12>& texts, const std::string& yield,
                const resmat::Detail& detail, resmat::Calculation& out);
 
-// `--batch [--yield S] [--as-shown]`, `args` starting at `--batch`: one case of
-// the 12 values a line of `in`, a CSV row of its inputs and results a case on
-// `out`.
+// `--batch [--yield S] [--as-shown]`: one case of the 12 values a line of `in`,
+// a CSV row of its inputs and results a case on `out`. A bad command line is
+// told on `err` with the usage (exit 2); `--help` prints the usage on `out`.
 int RunBatch(Program program, std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err);
 

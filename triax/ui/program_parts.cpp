@@ -41,16 +41,15 @@ int PictureCalculator(Program program, const std::vector<std::string>& args,
 int RunCommandLine(Program program, const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) {
   // The cases come on the standard input; no window is involved.
-  if (!args.empty() && args[0] == "--batch") return RunBatch(program, args, std::cin, out, err);
+  if (resmat::arguments::Read(args, CommandLineGrammar(program)).action == kBatchAction)
+    return RunBatch(program, args, std::cin, out, err);
   const ParsedCommandLine parsed = ParseCommandLine(args, program);
   if (parsed.kind == ParsedCommandLine::Kind::Help) {
     out << Usage(program);
     return 0;
   }
-  if (parsed.kind == ParsedCommandLine::Kind::Usage) {
-    err << parsed.problem << "\n" << Usage(program);
-    return resmat::kExitUsage;
-  }
+  if (parsed.kind == ParsedCommandLine::Kind::Usage)
+    return resmat::arguments::Refuse(err, parsed.problem, Usage(program));
   const CalcRequest& request = parsed.request;
   const bool steps = request.steps || !request.memorialPath.empty();
   const resmat::Calculation calculation =
@@ -97,6 +96,7 @@ resmat::ProgramParts PartsOf(Program program) {
     return opening;
   };
   parts.usage = [program] { return Usage(program); };
+  parts.grammar = &CommandLineGrammar(program);
   parts.calculatorShot = [program](const std::vector<std::string>& args,
                                    const resmat::WindowShot& shoot) {
     return PictureCalculator(program, args, shoot);
