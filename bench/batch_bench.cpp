@@ -34,6 +34,8 @@ std::string Number(double v) {
   return text;
 }
 
+// Good cases only: one that faults makes the process exit 1, which ends the
+// benchmark. The plane by its angles alone (the normal zero).
 std::vector<std::string> TriaxialStress(std::mt19937& random) {
   std::uniform_real_distribution<double> s(-300, 300);
   return {Number(s(random)),
@@ -45,11 +47,12 @@ std::vector<std::string> TriaxialStress(std::mt19937& random) {
           "30",
           "60",
           "90",
-          "1",
-          "2",
-          "3"};
+          "0",
+          "0",
+          "0"};
 }
 
+// The tangent (3, 0, -1) perpendicular to the normal (1, 2, 3).
 std::vector<std::string> TriaxialStrain(std::mt19937& random) {
   std::uniform_real_distribution<double> e(-1e-3, 1e-3);
   return {Number(e(random)),
@@ -61,9 +64,9 @@ std::vector<std::string> TriaxialStrain(std::mt19937& random) {
           "1",
           "2",
           "3",
+          "3",
           "0",
-          "0",
-          "1"};
+          "-1"};
 }
 
 std::vector<std::string> PlaneState(std::mt19937& random) {

@@ -9,6 +9,7 @@
 #include "common/qt/figure_box.h"
 
 #include "common/core/recording_canvas.h"
+#include "triax/core/command_line.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/principal.h"
 #include "triax/core/triaxial_strain.h"
@@ -75,9 +76,21 @@ void BM_StressClickTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_StressClickTexts);
 
+// The working of one state as "Passo a passo" builds it: the default state
+// with a yield stress, so that every result has its steps.
+void BM_StressWorking(benchmark::State& state) {
+  const triax::StressTexts texts = triax::StressDefaults();
+  for (auto _ : state) {
+    const resmat::Calculation calculation = triax::Calculate(
+        triax::Program::Stress, texts, "250", {.texts = false, .working = true});
+    benchmark::DoNotOptimize(calculation.working->Steps().data());
+  }
+}
+BENCHMARK(BM_StressWorking)->Unit(benchmark::kMicrosecond);
+
 // One paint of the figure onto a recording canvas (no pixels).
 void BM_MohrThreeCirclesPaint(benchmark::State& state) {
-  const triax::TriaxialStateData data{"176.800", "24.064", "-110.864", "108.955", "119.548"};
+  const triax::TriaxialStateData data{176.8, 24.064, -110.864, 108.955, 119.548};
   for (auto _ : state) {
     resmat::RecordingCanvas canvas;
     triax::DrawMohrThreeCircles(canvas, data);
@@ -89,7 +102,7 @@ BENCHMARK(BM_MohrThreeCirclesPaint);
 // One paint of the figure with real pixels and text, as the window paints it.
 void BM_MohrThreeCirclesRender(benchmark::State& state) {
   EnsureGuiApplication();
-  const triax::TriaxialStateData data{"176.800", "24.064", "-110.864", "108.955", "119.548"};
+  const triax::TriaxialStateData data{176.8, 24.064, -110.864, 108.955, 119.548};
   const resmat::Drawer draw = [&data](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, data); };
   for (auto _ : state)
     benchmark::DoNotOptimize(resmat::RenderFigure(triax::kMohrWidth, triax::kMohrHeight,

@@ -1,6 +1,6 @@
 // Any twelve input texts of either triaxial calculator: the calculation ends
 // in results or a fault message, principal values descend, and the figure
-// draws from whatever the boxes show.
+// draws from whatever the calculation reached.
 #include <cstdlib>
 
 #include "common/core/figure.h"
@@ -16,16 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (triax::Program program : {triax::Program::Stress, triax::Program::Strain}) {
     std::array<std::string, 12> texts;
     for (auto& t : texts) t = in.NumberText();
-    std::string fault;
     const std::string yield = in.Byte() % 2 ? in.NumberText() : std::string();
-    const resmat::ResultTexts results = triax::Calculate(program, texts, fault, yield);
+    const resmat::Calculation calculation = triax::Calculate(program, texts, yield);
     // The values as computed: a text rounded near the largest double
     // ("-1.798E+308") does not read back as a number.
+    const resmat::ResultTexts& results = calculation.results;
     if (results.size() >= 3 &&
         (results[0].value < results[1].value || results[1].value < results[2].value))
       std::abort();
     resmat::RecordingCanvas canvas;
-    const triax::TriaxialStateData figure = triax::StateDataFrom(program, results);
+    const triax::TriaxialStateData figure = triax::StateDataFrom(program, calculation);
     resmat::DrawGuarded(canvas, [&](resmat::Canvas& c) { triax::DrawMohrThreeCircles(c, figure); });
   }
   return 0;

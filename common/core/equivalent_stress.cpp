@@ -57,19 +57,22 @@ EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress,
   return group;
 }
 
-void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale) {
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale, bool texts) {
   const EquivalentStress& s = group.stress;
-  out.push_back({"vonmises", FormatResult(s.vonMises, scale), s.vonMises});
-  out.push_back({"tresca", FormatResult(s.tresca, scale), s.tresca});
-  out.push_back({"tauabs", FormatResult(s.tauAbs, scale), s.tauAbs});
-  PutSafetyFactors(out, group);
+  const auto put = [&](const char* key, double value) {
+    out.push_back({key, texts ? FormatResult(value, scale) : std::string(), value});
+  };
+  put("vonmises", s.vonMises);
+  put("tresca", s.tresca);
+  put("tauabs", s.tauAbs);
+  PutSafetyFactors(out, group, texts);
 }
 
-void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
+void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group, bool texts) {
   if (!group.withYield) return;
-  const auto put = [&out](const char* key, const std::optional<double>& n) {
+  const auto put = [&out, texts](const char* key, const std::optional<double>& n) {
     if (n)
-      out.push_back({key, FormatResult(*n, 0), *n});
+      out.push_back({key, texts ? FormatResult(*n, 0) : std::string(), *n});
     else
       out.push_back({key, std::string()});
   };
@@ -77,31 +80,41 @@ void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group) {
   put("ntresca", group.trescaFactor);
 }
 
+namespace {
+
+// The group's symbols and formulas, the same for every state: made once.
+struct EquivalentFormulas {
+  Expr s1 = Expr::Symbol("σ", "1"), s2 = Expr::Symbol("σ", "2"), s3 = Expr::Symbol("σ", "3");
+  Expr two = Expr::Integer(2);
+  Expr vonMises = Expr::Symbol("σ", "vM"), tresca = Expr::Symbol("σ", "Tr");
+  Expr tauAbs = Expr::Symbol("τ", "abs"), yield = Expr::Symbol("σ", "Y");
+  Expr vonMisesFormula = Sqrt((Pow(s1 - s2, two) + Pow(s2 - s3, two) + Pow(s3 - s1, two)) / two);
+  Expr trescaFormula =
+      Call(Function::Max, {Call(Function::Abs, {s1 - s2}), Call(Function::Abs, {s2 - s3}),
+                           Call(Function::Abs, {s3 - s1})});
+  Expr tauAbsFormula = tresca / two;
+  Expr vonMisesFactor = Expr::Symbol("n", "vM"), trescaFactor = Expr::Symbol("n", "Tr");
+  Expr vonMisesFactorFormula = yield / vonMises, trescaFactorFormula = yield / tresca;
+};
+
+}  // namespace
+
 void AddEquivalentSteps(Working& working, const EquivalentGroup& group, std::optional<double> yield,
                         double scale) {
-  const Expr s1 = Expr::Symbol("σ", "1"), s2 = Expr::Symbol("σ", "2"), s3 = Expr::Symbol("σ", "3");
-  const Expr two = Expr::Integer(2);
+  static const EquivalentFormulas F;
   const auto shown = [scale](double v) { return FormatResult(v, scale); };
   const EquivalentStress& s = group.stress;
-  working.Add("vonmises", Expr::Symbol("σ", "vM"),
-              Sqrt((Pow(s1 - s2, two) + Pow(s2 - s3, two) + Pow(s3 - s1, two)) / two), s.vonMises,
-              shown(s.vonMises));
-  const auto gap = [](const Expr& a, const Expr& b) { return Call(Function::Abs, {a - b}); };
-  working.Add("tresca", Expr::Symbol("σ", "Tr"),
-              Call(Function::Max, {gap(s1, s2), gap(s2, s3), gap(s3, s1)}), s.tresca,
-              shown(s.tresca));
-  working.Add("tauabs", Expr::Symbol("τ", "abs"), Expr::Symbol("σ", "Tr") / two, s.tauAbs,
-              shown(s.tauAbs));
+  working.Add("vonmises", F.vonMises, F.vonMisesFormula, s.vonMises, shown(s.vonMises));
+  working.Add("tresca", F.tresca, F.trescaFormula, s.tresca, shown(s.tresca));
+  working.Add("tauabs", F.tauAbs, F.tauAbsFormula, s.tauAbs, shown(s.tauAbs));
   if (!group.withYield || !yield) return;
-  working.Given(Expr::Symbol("σ", "Y"), *yield, FormatResult(*yield, 0));
-  const auto factor = [&](const char* key, const char* index, const char* equivalent,
-                          const std::optional<double>& n) {
-    if (n)
-      working.Add(key, Expr::Symbol("n", index),
-                  Expr::Symbol("σ", "Y") / Expr::Symbol("σ", equivalent), *n, FormatResult(*n, 0));
-  };
-  factor("nvm", "vM", "vM", group.vonMisesFactor);
-  factor("ntresca", "Tr", "Tr", group.trescaFactor);
+  working.Given(F.yield, *yield, FormatResult(*yield, 0));
+  if (group.vonMisesFactor)
+    working.Add("nvm", F.vonMisesFactor, F.vonMisesFactorFormula, *group.vonMisesFactor,
+                FormatResult(*group.vonMisesFactor, 0));
+  if (group.trescaFactor)
+    working.Add("ntresca", F.trescaFactor, F.trescaFactorFormula, *group.trescaFactor,
+                FormatResult(*group.trescaFactor, 0));
 }
 
 }  // namespace resmat

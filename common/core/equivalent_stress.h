@@ -47,10 +47,11 @@ EquivalentGroup ComputeEquivalentGroup(const EquivalentStress& stress, std::opti
 // The group's texts as the boxes show them: vonmises, tresca, tauabs, then
 // PutSafetyFactors. `scale`: the state's largest principal magnitude, beside
 // which a value below 1e-12 of it is rounding noise (von Mises of a
-// hydrostatic state).
-void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale);
+// hydrostatic state). Without `texts`, the numbers alone (every text "").
+void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double scale,
+                        bool texts = true);
 // With a yield stress, nvm and ntresca ("" where σeq is 0); nothing without.
-void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group);
+void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group, bool texts = true);
 
 // The group's working, after the principal stresses σ1, σ2, σ3 (in any order;
 // plane stress gives σ3 = 0) are in `working`: von Mises, Tresca as the

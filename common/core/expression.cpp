@@ -15,6 +15,7 @@ struct Expr::Node {
   double value = 0;
   std::string text;   // a number's shown text; a symbol's base
   std::string index;  // a symbol's index
+  std::string name;   // a symbol's Name(), made once: substitutions look it up often
   Function function = Function::Abs;
   std::vector<Expr> operands;
 };
@@ -43,6 +44,7 @@ Expr Expr::Symbol(std::string base, std::string index) {
   node->kind = Kind::Symbol;
   node->text = std::move(base);
   node->index = std::move(index);
+  node->name = node->index.empty() ? node->text : node->text + "_" + node->index;
   return Expr(std::move(node));
 }
 
@@ -54,6 +56,7 @@ Function Expr::function() const { return node_->function; }
 const std::vector<Expr>& Expr::operands() const { return node_->operands; }
 
 std::string Expr::Name() const {
+  if (node_->kind == Kind::Symbol) return node_->name;
   return node_->index.empty() ? node_->text : node_->text + "_" + node_->index;
 }
 
@@ -151,20 +154,35 @@ double Expr::Evaluate() const {
 
 Expr Expr::Substitute(const std::map<std::string, Expr>& numbers) const {
   if (kind() == Kind::Symbol) {
-    const auto found = numbers.find(Name());
+    const auto found = numbers.find(node_->name);
     return found == numbers.end() ? *this : found->second;
   }
   if (operands().empty()) return *this;
-  auto node = std::make_shared<Node>(*node_);
-  for (Expr& operand : node->operands) operand = operand.Substitute(numbers);
+  // A working substitutes every formula it shows: the new operands are made
+  // in place, and a subtree with nothing to replace is shared, not copied.
+  std::vector<Expr> substituted;
+  substituted.reserve(operands().size());
+  bool changed = false;
+  for (const Expr& operand : operands()) {
+    substituted.push_back(operand.Substitute(numbers));
+    changed = changed || substituted.back().node_ != operand.node_;
+  }
+  if (!changed) return *this;
+  auto node = std::make_shared<Node>();
+  node->kind = node_->kind;
+  node->value = node_->value;
+  node->function = node_->function;
+  node->operands = std::move(substituted);
   return Expr(std::move(node));
 }
 
 std::vector<std::string> Expr::SymbolNames() const {
   std::vector<std::string> names;
+  names.reserve(8);  // a working asks for every formula's: most name fewer
   const auto walk = [&names](const auto& self, const Expr& e) -> void {
     if (e.kind() == Kind::Symbol) {
-      if (std::find(names.begin(), names.end(), e.Name()) == names.end()) names.push_back(e.Name());
+      const std::string& name = e.node_->name;
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
       return;
     }
     for (const Expr& operand : e.operands()) self(self, operand);

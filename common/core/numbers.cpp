@@ -33,12 +33,17 @@ DecimalText Shortest(double magnitude) {
   char buffer[64];
   auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  std::string text(buffer, result.ptr);
+  // Read in place: every result text of every working passes here.
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   DecimalText out;
   const auto e = text.find('e');
+  out.digits.reserve(e);
   for (std::size_t i = 0; i < e; ++i)
     if (IsDigit(text[i])) out.digits += text[i];
-  out.exponent = std::stoi(text.substr(e + 1)) + 1;
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, text.data() + text.size(), out.exponent);
+  ++out.exponent;
   return out;
 }
 

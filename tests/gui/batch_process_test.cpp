@@ -258,10 +258,10 @@ TEST(BatchProcess, NumbersAreTheCoresDoublesAndShownTextsTheCalcTexts) {
   const std::vector<std::string> header = Split(fullLines[0]);
   resmat::SetDecimalSeparator('.');
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    std::string fault;
-    const resmat::ResultTexts core =
-        triax::Calculate(triax::Program::Stress, cases[i], fault, "300");
-    ASSERT_EQ(fault, "");
+    const resmat::Calculation calculation =
+        triax::Calculate(triax::Program::Stress, cases[i], "300");
+    ASSERT_EQ(calculation.fault, "");
+    const resmat::ResultTexts& core = calculation.results;
     const std::vector<std::string> numbers = Split(fullLines[i + 1]);
     const std::vector<std::string> texts = Split(shownLines[i + 1]);
     ASSERT_EQ(numbers.size(), 12 + core.size());

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -289,8 +290,13 @@ TEST_P(TriaxWindows, MohrShowsTheNoticeAfterAnEditUntilCalcular) {
   OpenMohr();
   EXPECT_EQ(mohr->figure()->Notice(), "");
   ASSERT_TRUE(mohr->state().has_value());
-  EXPECT_EQ(mohr->state()->principal1, Text(calc, ResultBoxName(principal1).c_str()));
-  EXPECT_NE(mohr->state()->principal1, p.results.at(principal1));
+  // The new state's σ1 (or ε1), as its box shows it.
+  const TriaxialStateData& state = *mohr->state();
+  const std::string shown = resmat::FormatResult(
+      state.principal1, std::max({std::fabs(state.principal1), std::fabs(state.principal2),
+                                  std::fabs(state.principal3)}));
+  EXPECT_EQ(shown, Text(calc, ResultBoxName(principal1).c_str()));
+  EXPECT_NE(shown, p.results.at(principal1));
 }
 
 TEST_P(TriaxWindows, BadTextIsNamedByItsCaptionAndEmptiesEveryResult) {
@@ -312,6 +318,10 @@ TEST_P(TriaxWindows, BadTextIsNamedByItsCaptionAndEmptiesEveryResult) {
       EXPECT_EQ(recorder.messages[0], caption + ": '" + text + "' não é um número válido.");
       EXPECT_EQ(ResultTexts(calc), EmptyResults(program)) << row.name << " " << text;
       EXPECT_FALSE(calc->figureState().has_value());
+      // The user is taken to the box to mend it, its text selected to type over.
+      auto* box = Find<QLineEdit>(calc, row.name);
+      EXPECT_EQ(calc->focusWidget(), box) << row.name << " " << text;
+      EXPECT_EQ(box->selectedText().toStdString(), text) << row.name;
     }
 }
 
@@ -333,6 +343,8 @@ TEST(TriaxYieldStress, GivesTheSafetyFactorsAndIsNamedInItsMessages) {
             std::vector<std::string>{"Tensão de escoamento: '-1' deve ser uma tensão positiva."});
   EXPECT_EQ(Text(calc, "vonmisesBox"), "");
   EXPECT_EQ(Text(calc, "sigma1Box"), "");
+  EXPECT_EQ(calc->focusWidget(), calc->yieldBox());
+  EXPECT_EQ(calc->yieldBox()->selectedText(), "-1");
   calc->Reset();
   EXPECT_EQ(Text(calc, "yieldStressBox"), "");
   OpeningWindow strain(Program::Strain);
@@ -612,7 +624,7 @@ TEST(TriaxMohrFigure, WithoutAStateWritesOneCentredSentenceAndNothingElse) {
   EXPECT_LE(std::abs(left - right), 1);
 
   // With a state it is the three circles, as the core draws them.
-  const TriaxialStateData state{"150.000", "50.000", "-100.000", "20.000", "60.000"};
+  const TriaxialStateData state{150, 50, -100, 20, 60};
   resmat::RecordingCanvas withState, circles;
   DrawMohrFigure(withState, state);
   DrawMohrThreeCircles(circles, state);
@@ -715,13 +727,12 @@ int BlueRows(const QImage& image) {
 }
 
 TEST(TriaxMohrWindow, TheFigureGrowsWithTheWindow) {
-  std::string fault;
-  const auto results = Calculate(
+  const resmat::Calculation calculation = Calculate(
       Program::Stress,
-      {"120", "55", "-85", "-55", "33", "-75", "30", "80", "62.04", "0.00", "0.00", "0.00"}, fault);
-  ASSERT_EQ(fault, "");
+      {"120", "55", "-85", "-55", "33", "-75", "30", "80", "62.04", "0.00", "0.00", "0.00"});
+  ASSERT_EQ(calculation.fault, "");
   MohrWindow mohr(nullptr);
-  mohr.SetState(StateDataFrom(Program::Stress, results));
+  mohr.SetState(StateDataFrom(Program::Stress, calculation));
   mohr.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mohr));
   const int opening = BlueRows(mohr.figure()->grab().toImage());

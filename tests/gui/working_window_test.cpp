@@ -121,10 +121,7 @@ Open Triax(triax::Program program) {
   o.expected = [program](const std::vector<std::string>& texts) {
     std::array<std::string, 12> all;
     std::copy(texts.begin(), texts.end(), all.begin());
-    Working working;
-    std::string fault;
-    triax::Calculate(program, all, fault, "", &working);
-    return working;
+    return *triax::Calculate(program, all, "", {.working = true}).working;
   };
   o.owner = opening;
   return o;

@@ -21,9 +21,7 @@ using resmat::Language;
 
 std::string FaultOf(Program program, std::array<std::string, 12> texts,
                     const std::string& yield = "") {
-  std::string fault;
-  Calculate(program, texts, fault, yield);
-  return fault;
+  return Calculate(program, texts, yield).fault;
 }
 
 std::array<std::string, 12> StressWith(int index, const std::string& text) {
@@ -305,13 +303,15 @@ TEST(TriaxResults, KeysAndNumbersDoNotChangeWithTheLanguage) {
   resmat::SetDecimalSeparator(',');
   const std::array<std::string, 12> texts = {"120", "55", "-85", "-55", "33",  "-75",
                                              "0",   "0",  "0",   "0,6", "0,8", "0"};
-  std::string fault;
-  const resmat::ResultTexts portuguese = Calculate(Program::Stress, texts, fault);
+  const resmat::Calculation portugueseCalculation = Calculate(Program::Stress, texts);
   resmat::SetLanguage(Language::English);
-  const resmat::ResultTexts english = Calculate(Program::Stress, texts, fault);
+  const resmat::Calculation englishCalculation = Calculate(Program::Stress, texts);
   resmat::SetLanguage(Language::Portuguese);
   resmat::SetDecimalSeparator('.');
-  EXPECT_EQ(fault, "");
+  EXPECT_EQ(portugueseCalculation.fault, "");
+  EXPECT_EQ(englishCalculation.fault, "");
+  const resmat::ResultTexts& portuguese = portugueseCalculation.results;
+  const resmat::ResultTexts& english = englishCalculation.results;
   EXPECT_EQ(english, portuguese);
   ASSERT_FALSE(english.empty());
   EXPECT_EQ(english[0].key, "sigma1");

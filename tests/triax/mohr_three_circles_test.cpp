@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -37,6 +38,7 @@ namespace checks = resmat::checks;
 namespace palette = mohr_colors;
 
 constexpr Size kOpening{kMohrWidth, kMohrHeight};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Expected {
   OpKind kind;
@@ -69,7 +71,7 @@ std::vector<DrawOp> EllipsesIn(const RecordingCanvas& c, resmat::Color color) {
 TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
-  DrawMohrThreeCircles(c, {"150.000", "50.000", "-100.000", "20.000", "60.000"});
+  DrawMohrThreeCircles(c, {150, 50, -100, 20, 60});
   using K = OpKind;
   const std::vector<Expected> expected = {
       // Axes.
@@ -145,20 +147,20 @@ TEST(MohrThreeCircles, WorkedExampleIsDrawnExactly) {
 // of ε, under the letters σ and τ, and P fell outside all three circles.
 TEST(MohrThreeCircles, StrainsAreDrawnAsEpsilonAgainstHalfGamma) {
   resmat::SetDecimalSeparator('.');
-  std::string fault;
   const std::array<std::string, 12> defaults = {
       "-2", "3", "4", "1", "2", "-1", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0.0"};
-  const TriaxialStateData data =
-      StateDataFrom(Program::Strain, Calculate(Program::Strain, defaults, fault));
-  ASSERT_EQ(fault, "");
-  ASSERT_EQ(data.planeShear, "-4.478");
+  const resmat::Calculation calculation = Calculate(Program::Strain, defaults);
+  ASSERT_EQ(calculation.fault, "");
+  const TriaxialStateData data = StateDataFrom(Program::Strain, calculation);
+  ASSERT_NEAR(data.planeShear, -4.478, 5e-4);
   RecordingCanvas c;
   DrawMohrThreeCircles(c, data);
 
-  const double k = MohrScale(4.622, 2.487, -2.109, -0.222, -4.478 / 2);
+  const double k = MohrScale(data.principal1, data.principal2, data.principal3, data.planeNormal,
+                             data.planeShear / 2);
   const auto p = checks::CircleOf(EllipsesIn(c, palette::kPlanePoint).at(0));
-  EXPECT_EQ(p.x, 240 + resmat::Round(k * -0.222));
-  EXPECT_EQ(p.y, 200 - resmat::Round(k * -4.478 / 2));  // half the engineering shear
+  EXPECT_EQ(p.x, 240 + resmat::Round(k * data.planeNormal));
+  EXPECT_EQ(p.y, 200 - resmat::Round(k * data.planeShear / 2));  // half the engineering shear
   const auto outer = checks::CircleOf(EllipsesIn(c, palette::kOuterCircle).at(0));
   EXPECT_LE(checks::Distance(p, outer), outer.r);
 
@@ -179,9 +181,9 @@ TEST(MohrThreeCircles, StrainsAreDrawnAsEpsilonAgainstHalfGamma) {
 TEST(MohrThreeCircles, TheReportedCollisionsAreGone) {
   resmat::SetDecimalSeparator('.');
   for (const TriaxialStateData& data :
-       {TriaxialStateData{"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
-        TriaxialStateData{"100.000", "100.000", "100.000", "100.000", "0.000"},
-        TriaxialStateData{"1140.530", "24.064", "-110.864", "900.000", "300.000"}}) {
+       {TriaxialStateData{4.622, 2.487, -2.109, -0.222, -4.478, true},
+        TriaxialStateData{100, 100, 100, 100, 0},
+        TriaxialStateData{1140.53, 24.064, -110.864, 900, 300}}) {
     RecordingCanvas c;
     LabelLayout layout;
     DrawMohrThreeCircles(c, data, kOpening, &layout);
@@ -195,12 +197,12 @@ TEST(MohrThreeCircles, EveryLineAndTextReadsOnTheBackground) {
   resmat::SetDecimalSeparator('.');
   for (const bool strain : {false, true}) {
     RecordingCanvas c;
-    DrawMohrThreeCircles(c, {"150.000", "50.000", "-100.000", "20.000", "60.000", strain});
+    DrawMohrThreeCircles(c, {150, 50, -100, 20, 60, strain});
     EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "") << strain;
   }
   // The leaders of stacked labels too.
   RecordingCanvas c;
-  DrawMohrThreeCircles(c, {"0.000", "0.000", "0.000", "0.000", "0.000"});
+  DrawMohrThreeCircles(c, {0, 0, 0, 0, 0});
   EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");
 }
 
@@ -208,7 +210,7 @@ TEST(MohrThreeCircles, CentresRoundHalvesToEven) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
   // (p1 + p2)/2 = 2.5 -> C12 = 242; (p1 - p2)/2 = 57.5 -> R12 = 58.
-  DrawMohrThreeCircles(c, {"60", "-55", "-60", "0", "0"});
+  DrawMohrThreeCircles(c, {60, -55, -60, 0, 0});
   const auto ellipses = c.OfKind(OpKind::Ellipse);
   ASSERT_GE(ellipses.size(), 5u);
   EXPECT_EQ(ellipses[4].points, (std::vector<Point>{{242 - 58, 142}, {242 + 58, 258}}));
@@ -217,7 +219,7 @@ TEST(MohrThreeCircles, CentresRoundHalvesToEven) {
 TEST(MohrThreeCircles, StrainDefaultsAreScaledToThreeClearCircles) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
-  DrawMohrThreeCircles(c, {"4.622", "2.487", "-2.109", "-0.222", "-4.478", true});
+  DrawMohrThreeCircles(c, {4.622, 2.487, -2.109, -0.222, -4.478, true});
   const auto e = c.OfKind(OpKind::Ellipse);
   ASSERT_EQ(e.size(), 7u);
   const int outer = (e[0].points[1].x - e[0].points[0].x) / 2;
@@ -229,26 +231,28 @@ TEST(MohrThreeCircles, StrainDefaultsAreScaledToThreeClearCircles) {
   EXPECT_EQ(checks::FirstOutside(c, kOpening), "");
 }
 
-// The texts hold three decimals; a small state scaled up would show that
-// rounding as a point beside its circle. Within it the point goes onto the
-// circle; beyond it (values typed over the results) it stays where they put it.
-TEST(MohrThreeCircles, ThePointKeepsToTheCirclesThroughTheTextsRounding) {
+// The calculation rounds: a point of a plane at 45° to σ1 and σ3 may come out
+// a hair outside the outer circle, and a pixel off it where that hair crosses
+// a half pixel. Within the rounding the point goes onto the circle; beyond
+// it (a point that is off) it stays where its values put it. The radius is
+// 100.4999999 pixels, so its top is row 100; a hair more is row 99.
+TEST(MohrThreeCircles, ThePointKeepsToTheCirclesThroughTheCalculationsRounding) {
   resmat::SetDecimalSeparator('.');
   struct Case {
     TriaxialStateData data;
-    bool moved;
+    int row;  // where the point is drawn
   };
-  for (const Case& t : {Case{{"0.003", "0.000", "-0.003", "0.000", "0.004"}, true},
-                        Case{{"0.003", "0.000", "-0.003", "0.000", "0.009"}, false},
-                        Case{{"0.003", "0.001", "-0.003", "0.000", "0.0068", true}, true}}) {
+  constexpr double r = 100.4999999;
+  for (const Case& t :
+       {Case{{r, 0, -r, 0, r * (1 + 5e-8)}, 100}, Case{{r, 0, -r, 0, r * (1 + 1e-5)}, 99},
+        Case{{r, 0, -r, 0, 2 * r * (1 + 5e-8), true}, 100}}) {
     RecordingCanvas c;
     DrawMohrThreeCircles(c, t.data);
     const auto outer = checks::CircleOf(EllipsesIn(c, palette::kOuterCircle).at(0));
+    ASSERT_EQ(outer.y - outer.r, 100);  // drawn at one pixel a unit
     const auto p = checks::CircleOf(EllipsesIn(c, palette::kPlanePoint).at(0));
-    if (t.moved)
-      EXPECT_NEAR(checks::Distance(p, outer), outer.r, 1.5) << t.data.planeShear;
-    else
-      EXPECT_GT(checks::Distance(p, outer), outer.r * 2) << t.data.planeShear;
+    EXPECT_EQ(p.x, 240);
+    EXPECT_EQ(p.y, t.row) << t.data.planeShear;
   }
 }
 
@@ -301,32 +305,44 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MohrThreeCircles, AllEqualValuesDrawAtOnePoint) {
   resmat::SetDecimalSeparator('.');
   RecordingCanvas c;
-  DrawMohrThreeCircles(c, {"0.000", "0.000", "0.000", "0.000", "0.000"});
+  DrawMohrThreeCircles(c, {0, 0, 0, 0, 0});
   for (const auto& e : c.OfKind(OpKind::Ellipse)) {
     EXPECT_EQ(e.points[0].y + e.points[1].y, 400);
     EXPECT_EQ(e.points[0].x + e.points[1].x, 480);
   }
 }
 
-TEST(MohrThreeCircles, EmptyTextsStopAfterTheAxesWithTheMessageInTheFigure) {
+// A state the calculation did not reach (NaN) or beyond the doubles.
+const TriaxialStateData kNotReached{kNaN, kNaN, kNaN, kNaN, kNaN};
+
+TEST(MohrThreeCircles, AValueNotFiniteStopsAfterTheAxesWithTheMessageInTheFigure) {
   resmat::SetDecimalSeparator('.');
-  RecordingCanvas c;
-  const std::string message =
-      resmat::DrawGuarded(c, [](resmat::Canvas& canvas) { DrawMohrThreeCircles(canvas, {}); });
-  EXPECT_EQ(message, "'' não é um número válido.");
-  EXPECT_EQ(c.OfKind(OpKind::Line).size(), 4u);
-  EXPECT_EQ(c.OfKind(OpKind::Polyline).size(), 2u);
-  EXPECT_TRUE(c.OfKind(OpKind::Ellipse).empty());
-  EXPECT_EQ(c.Texts(message).size(), 1u);
-  EXPECT_EQ(c.Texts("s").size(), 1u);  // the axis letters are written all the same
-  EXPECT_EQ(c.Texts("t").size(), 1u);
-  EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");  // the message too
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    TriaxialStateData data;
+    std::string message;
+  };
+  for (const Case& t : {Case{kNotReached, "Operação de ponto flutuante inválida."},
+                        Case{{100, 0, -100, 20, kNaN}, "Operação de ponto flutuante inválida."},
+                        Case{{infinity, 0, -100, 20, 60}, "Estouro de ponto flutuante."}}) {
+    RecordingCanvas c;
+    const std::string message = resmat::DrawGuarded(
+        c, [&t](resmat::Canvas& canvas) { DrawMohrThreeCircles(canvas, t.data); });
+    EXPECT_EQ(message, t.message);
+    EXPECT_EQ(c.OfKind(OpKind::Line).size(), 4u);
+    EXPECT_EQ(c.OfKind(OpKind::Polyline).size(), 2u);
+    EXPECT_TRUE(c.OfKind(OpKind::Ellipse).empty());
+    EXPECT_EQ(c.Texts(message).size(), 1u);
+    EXPECT_EQ(c.Texts("s").size(), 1u);  // the axis letters are written all the same
+    EXPECT_EQ(c.Texts("t").size(), 1u);
+    EXPECT_EQ(checks::FaintOp(c, palette::kBackground), "");  // the message too
+  }
 }
 
 // A larger area draws the same figure larger, by the smaller of the two ratios.
 TEST(MohrThreeCircles, AnotherAreaZoomsByTheSmallerRatio) {
   resmat::SetDecimalSeparator('.');
-  const TriaxialStateData data{"150.000", "50.000", "-100.000", "20.000", "60.000"};
+  const TriaxialStateData data{150, 50, -100, 20, 60};
   RecordingCanvas opening, wide, twice;
   DrawMohrThreeCircles(opening, data);
   DrawMohrThreeCircles(wide, data, {3 * kMohrWidth, kMohrHeight});  // the height decides
@@ -390,8 +406,6 @@ struct RandomState {
   }
 };
 
-std::string Text(double v) { return resmat::FormatFloat("0.000", v); }
-
 TriaxialStateData RandomData(RandomState& r, bool strain) {
   const auto p = r.Principal();
   const auto n = r.Direction();
@@ -417,7 +431,7 @@ TriaxialStateData RandomData(RandomState& r, bool strain) {
     shear = 0;
     for (int i = 0; i < 3; ++i) shear += 2 * p[i] * n[i] * t[i] / l;
   }
-  return {Text(p[0]), Text(p[1]), Text(p[2]), Text(normal), Text(shear), strain};
+  return {p[0], p[1], p[2], normal, shear, strain};
 }
 
 Size RandomArea(RandomState& r) {
@@ -427,6 +441,7 @@ Size RandomArea(RandomState& r) {
 
 std::string Describe(const TriaxialStateData& d, Size area) {
   std::ostringstream o;
+  o.precision(17);
   o << (d.strain ? "strain " : "stress ") << d.principal1 << " " << d.principal2 << " "
     << d.principal3 << " | " << d.planeNormal << " " << d.planeShear << " in " << area.width << "x"
     << area.height;
@@ -537,9 +552,9 @@ TEST(MohrThreeCirclesProperty, CalculatedStatesDrawAReadableFigure) {
       texts = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
                g(n[0]),  g(n[1]),  g(n[2]),  g(t[0]),  g(t[1]),  g(t[2])};
     const Program program = strain ? Program::Strain : Program::Stress;
-    std::string fault;
-    const TriaxialStateData data = StateDataFrom(program, Calculate(program, texts, fault));
-    if (!fault.empty()) continue;  // drawn up to the fault, as the window would
+    const resmat::Calculation calculation = Calculate(program, texts);
+    if (!calculation.Finished()) continue;  // no figure, as in the window
+    const TriaxialStateData data = StateDataFrom(program, calculation);
     ++drawn;
     CheckFigure(data, RandomArea(r));
     if (HasFatalFailure()) return;
@@ -583,34 +598,33 @@ TEST_P(ProjectionLabels, EachAxisCarriesItsOwnCoordinate) {
 INSTANTIATE_TEST_SUITE_P(
     Quadrants, ProjectionLabels,
     ::testing::Values(ProjectionCase{"StressDefaults",
-                                     {"176.800", "24.064", "-110.864", "108.955", "119.548"},
+                                     {176.8, 24.064, -110.864, 108.955, 119.548},
                                      "\u03c4 = 119.548",
                                      "\u03c3 = 108.955"},
                       ProjectionCase{"StressNegative",
-                                     {"-23.623", "-49.335", "-107.042", "-30.051", "11.134"},
+                                     {-23.623, -49.335, -107.042, -30.051, 11.134},
                                      "\u03c4 = 11.134",
                                      "\u03c3 = -30.051"},
                       ProjectionCase{"StrainFirst",
-                                     {"4.629", "2.900", "1.471", "1.556", "1.414", true},
+                                     {4.629, 2.9, 1.471, 1.556, 1.414, true},
                                      "\u03b3nt/2 = 0.707",
                                      "\u03b5n = 1.556"},
                       ProjectionCase{"StrainFourth",
-                                     {"4.629", "2.900", "1.471", "1.556", "-1.414", true},
+                                     {4.629, 2.9, 1.471, 1.556, -1.414, true},
                                      "\u03b3nt/2 = -0.707",
                                      "\u03b5n = 1.556"},
                       ProjectionCase{"StrainSecond",
-                                     {"-1.788", "-2.423", "-4.789", "-3.778", "1.180", true},
+                                     {-1.788, -2.423, -4.789, -3.778, 1.18, true},
                                      "\u03b3nt/2 = 0.590",
                                      "\u03b5n = -3.778"},
                       ProjectionCase{"StrainDefaults",
-                                     {"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
+                                     {4.622, 2.487, -2.109, -0.222, -4.478, true},
                                      "\u03b3nt/2 = -2.239",
                                      "\u03b5n = -0.222"},
-                      ProjectionCase{
-                          "StrainSmall",
-                          {"4.000E-04", "1.000E-04", "-2.000E-04", "5.000E-05", "-3.000E-04", true},
-                          "\u03b3nt/2 = -1.500E-04",
-                          "\u03b5n = 5.000E-05"}),
+                      ProjectionCase{"StrainSmall",
+                                     {0.0004, 0.0001, -0.0002, 5e-5, -0.0003, true},
+                                     "\u03b3nt/2 = -1.500E-04",
+                                     "\u03b5n = 5.000E-05"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Equal principal values are circles of no radius: drawn halfway between the
@@ -627,7 +641,7 @@ class PointCircles : public ::testing::TestWithParam<PointCircleCase> {};
 TEST_P(PointCircles, StandHalfwayWithTheirLabelsWholeAndApart) {
   resmat::SetDecimalSeparator('.');
   const TriaxialStateData& data = GetParam().data;
-  const double value = resmat::StrToFloat(data.principal1);
+  const double value = data.principal1;
   // The room MohrScale keeps on the point's side.
   const double room = value > 0 ? kMohrWidth - 240 - 90 : 240 - 10;
   for (const Size area : {kOpening, Size{2 * kMohrWidth, 2 * kMohrHeight}}) {
@@ -651,15 +665,11 @@ TEST_P(PointCircles, StandHalfwayWithTheirLabelsWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, PointCircles,
-    ::testing::Values(
-        PointCircleCase{"Hundred", {"100.000", "100.000", "100.000", "100.000", "0.000"}},
-        PointCircleCase{"MinusHundred", {"-100.000", "-100.000", "-100.000", "-100.000", "0.000"}},
-        PointCircleCase{"Thousandth",
-                        {"1.000E-03", "1.000E-03", "1.000E-03", "1.000E-03", "0.000"}},
-        PointCircleCase{"Million",
-                        {"1000000.000", "1000000.000", "1000000.000", "1000000.000", "0.000"}},
-        PointCircleCase{"Strain",
-                        {"3.500E-04", "3.500E-04", "3.500E-04", "3.500E-04", "0.000", true}}),
+    ::testing::Values(PointCircleCase{"Hundred", {100, 100, 100, 100, 0}},
+                      PointCircleCase{"MinusHundred", {-100, -100, -100, -100, 0}},
+                      PointCircleCase{"Thousandth", {0.001, 0.001, 0.001, 0.001, 0}},
+                      PointCircleCase{"Million", {1000000, 1000000, 1000000, 1000000, 0}},
+                      PointCircleCase{"Strain", {0.00035, 0.00035, 0.00035, 0.00035, 0, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every text at least 4.5:1 and every line at least 3:1 on what it is drawn
@@ -674,14 +684,14 @@ TEST(TriaxFigures, EveryTextAndLineReadsOnWhatIsUnderIt) {
   };
   std::vector<Figure> figures;
   for (const TriaxialStateData& data :
-       {TriaxialStateData{"150.000", "50.000", "-100.000", "20.000", "60.000"},
-        TriaxialStateData{"4.622", "2.487", "-2.109", "-0.222", "-4.478", true},
-        TriaxialStateData{"100.000", "100.000", "100.000", "100.000", "0.000"}})
-    figures.push_back({data.principal1, palette::kBackground,
+       {TriaxialStateData{150, 50, -100, 20, 60},
+        TriaxialStateData{4.622, 2.487, -2.109, -0.222, -4.478, true},
+        TriaxialStateData{100, 100, 100, 100, 0}})
+    figures.push_back({std::to_string(data.principal1), palette::kBackground,
                        [data](resmat::Canvas& c) { DrawMohrThreeCircles(c, data); }});
   figures.push_back({"fault", palette::kBackground, [](resmat::Canvas& c) {
                        resmat::DrawGuarded(
-                           c, [](resmat::Canvas& cv) { DrawMohrThreeCircles(cv, {}); });
+                           c, [](resmat::Canvas& cv) { DrawMohrThreeCircles(cv, kNotReached); });
                      }});
   figures.push_back({"element", kPictureGround, DrawStressElementPicture});
   figures.push_back({"cube", kPictureGround, DrawStrainCubePicture});

@@ -41,9 +41,9 @@ TEST_P(Hydrostatic, StressShowsNoShearAnywhere) {
   const std::string& v = c.value;
   std::array<std::string, 12> texts = {v, v, v, "0", "0", "0"};
   std::copy(c.plane.begin(), c.plane.end(), texts.begin() + 6);
-  std::string fault;
-  const resmat::ResultTexts r = Calculate(Program::Stress, texts, fault);
-  ASSERT_EQ(fault, "");
+  const resmat::Calculation calculation = Calculate(Program::Stress, texts);
+  ASSERT_EQ(calculation.fault, "");
+  const resmat::ResultTexts& r = calculation.results;
   for (const char* key : {"tauoct", "tau", "vonmises", "tresca", "J2", "J3"})
     EXPECT_EQ(TextOf(r, key), "0.000") << key;
   const std::string shown = resmat::FormatResult(resmat::StrToFloat(v), 0);
@@ -55,11 +55,11 @@ TEST_P(Hydrostatic, StressShowsNoShearAnywhere) {
 // and the tangent.
 TEST_P(Hydrostatic, StrainShowsNoShearAnywhere) {
   const std::string& v = GetParam().value;
-  std::string fault;
-  const resmat::ResultTexts r = Calculate(
-      Program::Strain,
-      {v, v, v, "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0"}, fault);
-  ASSERT_EQ(fault, "");
+  const resmat::Calculation calculation =
+      Calculate(Program::Strain,
+                {v, v, v, "0", "0", "0", "0.6666", "-0.6666", "0.3333", "0.7071", "0.7071", "0"});
+  ASSERT_EQ(calculation.fault, "");
+  const resmat::ResultTexts& r = calculation.results;
   EXPECT_EQ(TextOf(r, "gamaoct"), "0.000");
   EXPECT_EQ(TextOf(r, "gama"), "0.000");
   EXPECT_EQ(TextOf(r, "epsilon"), resmat::FormatResult(resmat::StrToFloat(v), 0));

@@ -42,9 +42,8 @@ struct Worked {
 };
 
 Worked Work(const Texts& texts, const std::string& yield = {}) {
-  Worked out;
-  out.results = Calculate(Program::Stress, texts, out.fault, yield, &out.working);
-  return out;
+  resmat::Calculation c = Calculate(Program::Stress, texts, yield, {.working = true});
+  return {std::move(c.results), std::move(c.fault), std::move(*c.working)};
 }
 
 void ExpectWorkingAgrees(const Worked& out, const std::string& what) {
@@ -146,9 +145,8 @@ TEST(TriaxialStressWorking, ARefusedPlaneLeavesTheOtherStepsAndEndsWithItsMessag
 }
 
 Worked WorkStrain(const Texts& texts) {
-  Worked out;
-  out.results = Calculate(Program::Strain, texts, out.fault, "", &out.working);
-  return out;
+  resmat::Calculation c = Calculate(Program::Strain, texts, "", {.working = true});
+  return {std::move(c.results), std::move(c.fault), std::move(*c.working)};
 }
 
 TEST(TriaxialStrainWorking, EvaluatesToTheResultsOnRandomStates) {

@@ -168,76 +168,129 @@ std::string GroupFault(Program program, const std::array<std::string, 12>& texts
 
 }  // namespace
 
-resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
-                              std::string& fault, const std::string& yield,
-                              resmat::Working* working) {
-  fault.clear();
-  if (program == Program::Stress) {
-    TriaxialStressResult result;
-    std::optional<double> yieldStress;
-    TriaxialStressInput input;
-    // The steps of what was finished, then the fault that stopped the rest.
-    const auto addSteps = [&](const std::optional<resmat::EquivalentGroup>& equivalent) {
-      if (!working) return;
-      AddTriaxialStressSteps(*working, input, texts, result);
-      if (equivalent)
-        resmat::AddEquivalentSteps(*working, *equivalent, yieldStress,
-                                   StateScale(result.principal));
-      if (!fault.empty()) working->Stop(fault);
-    };
+namespace {
+
+// The equivalent stresses need the principal stresses only; a fault here
+// comes before any later group's and ends the calculation there.
+std::optional<resmat::EquivalentGroup> EquivalentGroupOf(const std::array<std::string, 12>& texts,
+                                                         const std::string& yield,
+                                                         const std::optional<double>& yieldStress,
+                                                         TriaxialStressResult& result,
+                                                         std::string& fault) {
+  const auto& p = result.principal;
+  std::optional<resmat::EquivalentStress> stress;
+  try {
+    stress = resmat::EquivalentFromPrincipal(p[0], p[1], p[2]);
+    return resmat::ComputeEquivalentGroup(*stress, yieldStress);
+  } catch (const resmat::MathFault& f) {
+    const std::string components = InputsAsTyped(Program::Stress, texts, 0, 6);
+    fault =
+        stress
+            ? CouldNotCalculate(
+                  resmat::Translate("os fatores de segurança") + std::string(" (nvm, ntresca)"),
+                  components + ", " + resmat::Translate(resmat::kYieldCaption) + " = " + yield, f)
+            : CouldNotCalculate(resmat::Translate("as tensões equivalentes") +
+                                    std::string(" (vonmises, tresca, tauabs)"),
+                                components, f);
+    result.groupsDone = std::min(result.groupsDone, 4);
+    return std::nullopt;
+  }
+}
+
+void CalculateStress(const std::array<std::string, 12>& texts, const std::string& yield,
+                     const resmat::Detail& detail, resmat::Calculation& out) {
+  const Program program = Program::Stress;
+  TriaxialStressResult result;
+  TriaxialStressInput input;
+  std::optional<double> yieldStress;
+  std::string fault;
+  resmat::Place place;
+  int failed = 0;
+  try {
+    input = ReadStressInput(texts, &failed);
+  } catch (const resmat::Fault& f) {
+    fault = f.what();
+    place = resmat::Place::Box(InputKeys(program)[failed]);
+  }
+  if (fault.empty()) {
     try {
-      input = ReadStressInput(texts);
       yieldStress = resmat::ReadYieldStress(yield);
+    } catch (const resmat::Fault& f) {
+      fault = f.what();
+      place = resmat::Place::Box(kYieldKey);
+    }
+  }
+  if (fault.empty()) {
+    try {
       ComputeTriaxialStress(input, result);
     } catch (const resmat::MathFault& f) {
       fault = GroupFault(program, texts, result.groupsDone + 1, f);
     } catch (const resmat::Fault& f) {
       fault = f.what();
     }
-    if (result.groupsDone < 1) {
-      addSteps(std::nullopt);
-      return StressResultTexts(result);
-    }
-    // Needs the principal stresses only; a fault here comes before any later
-    // group's and ends the calculation there.
-    std::optional<resmat::EquivalentGroup> equivalent;
-    const auto& p = result.principal;
-    std::optional<resmat::EquivalentStress> stress;
-    try {
-      stress = resmat::EquivalentFromPrincipal(p[0], p[1], p[2]);
-      equivalent = resmat::ComputeEquivalentGroup(*stress, yieldStress);
-    } catch (const resmat::MathFault& f) {
-      const std::string components = InputsAsTyped(program, texts, 0, 6);
-      fault =
-          stress
-              ? CouldNotCalculate(
-                    resmat::Translate("os fatores de segurança") + std::string(" (nvm, ntresca)"),
-                    components + ", " + resmat::Translate(resmat::kYieldCaption) + " = " + yield, f)
-              : CouldNotCalculate(resmat::Translate("as tensões equivalentes") +
-                                      std::string(" (vonmises, tresca, tauabs)"),
-                                  components, f);
-      result.groupsDone = std::min(result.groupsDone, 4);
-    }
-    resmat::ResultTexts shown = StressResultTexts(result);
-    if (equivalent) resmat::PutEquivalentTexts(shown, *equivalent, StateScale(result.principal));
-    addSteps(equivalent);
-    return shown;
   }
+  std::optional<resmat::EquivalentGroup> equivalent;
+  if (result.groupsDone >= 1)
+    equivalent = EquivalentGroupOf(texts, yield, yieldStress, result, fault);
+  const double scale = StateScale(result.principal);
+  PutStressResults(out.results, result, detail.texts);
+  if (equivalent) resmat::PutEquivalentTexts(out.results, *equivalent, scale, detail.texts);
+  // The steps of what was finished, then the fault that stopped the rest.
+  if (detail.working) {
+    out.working.emplace();
+    AddTriaxialStressSteps(*out.working, input, texts, result);
+    if (equivalent) resmat::AddEquivalentSteps(*out.working, *equivalent, yieldStress, scale);
+  }
+  if (!fault.empty()) out.Stop(std::move(fault), std::move(place));
+}
+
+void CalculateStrain(const std::array<std::string, 12>& texts, const resmat::Detail& detail,
+                     resmat::Calculation& out) {
+  const Program program = Program::Strain;
   TriaxialStrainResult result;
   TriaxialStrainInput input;
+  std::string fault;
+  resmat::Place place;
+  int failed = 0;
   try {
-    input = ReadStrainInput(texts);
-    ComputeTriaxialStrain(input, result);
-  } catch (const resmat::MathFault& f) {
-    fault = GroupFault(program, texts, result.groupsDone + 1, f);
+    input = ReadStrainInput(texts, &failed);
   } catch (const resmat::Fault& f) {
     fault = f.what();
+    place = resmat::Place::Box(InputKeys(program)[failed]);
   }
-  if (working) {
-    AddTriaxialStrainSteps(*working, input, texts, result);
-    if (!fault.empty()) working->Stop(fault);
+  if (fault.empty()) {
+    try {
+      ComputeTriaxialStrain(input, result);
+    } catch (const resmat::MathFault& f) {
+      fault = GroupFault(program, texts, result.groupsDone + 1, f);
+    } catch (const resmat::Fault& f) {
+      fault = f.what();
+    }
   }
-  return StrainResultTexts(result);
+  PutStrainResults(out.results, result, detail.texts);
+  if (detail.working) {
+    out.working.emplace();
+    AddTriaxialStrainSteps(*out.working, input, texts, result);
+  }
+  if (!fault.empty()) out.Stop(std::move(fault), std::move(place));
+}
+
+}  // namespace
+
+void Calculate(Program program, const std::array<std::string, 12>& texts, const std::string& yield,
+               const resmat::Detail& detail, resmat::Calculation& out) {
+  if (!detail.working) out.working.reset();
+  if (program == Program::Stress)
+    CalculateStress(texts, yield, detail, out);
+  else
+    CalculateStrain(texts, detail, out);
+}
+
+resmat::Calculation Calculate(Program program, const std::array<std::string, 12>& texts,
+                              const std::string& yield, const resmat::Detail& detail) {
+  resmat::Calculation out;
+  Calculate(program, texts, yield, detail, out);
+  return out;
 }
 
 int RunBatch(Program program, std::vector<std::string> args, std::istream& in, std::ostream& out,
@@ -265,40 +318,33 @@ int RunBatch(Program program, std::vector<std::string> args, std::istream& in, s
   const auto& keys = InputKeys(program);
   table.inputKeys.assign(keys.begin(), keys.end());
   // The keys of a whole calculation; a yield stress that fails fails every case, told once.
-  std::string fault;
-  const resmat::ResultTexts whole =
-      Calculate(program, stress ? StressDefaults() : StrainDefaults(), fault, yield);
-  if (!fault.empty()) {
-    err << fault << "\n";
+  const resmat::Calculation whole =
+      Calculate(program, stress ? StressDefaults() : StrainDefaults(), yield, {.texts = false});
+  if (!whole.Finished()) {
+    err << whole.fault << "\n";
     return resmat::kExitFault;
   }
-  for (const resmat::ResultText& r : whole) table.resultKeys.push_back(r.key);
-  // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+  for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
+  // Called on several threads at once: everything it changes is its own, and
+  // each thread's texts keep their storage from case to case.
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail& detail,
                          resmat::Calculation& out) {
-    std::array<std::string, 12> texts;
+    thread_local std::array<std::string, 12> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    out.results = Calculate(program, texts, out.fault, yield);
+    Calculate(program, texts, yield, {.texts = detail.texts}, out);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
 
-TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results) {
+TriaxialStateData StateDataFrom(Program program, const resmat::Calculation& calculation) {
   const bool stress = program == Program::Stress;
   TriaxialStateData data;
   data.strain = !stress;
-  struct Field {
-    const char* key;
-    std::string* text;
-  };
-  const Field fields[] = {{stress ? "sigma1" : "eps1", &data.principal1},
-                          {stress ? "sigma2" : "eps2", &data.principal2},
-                          {stress ? "sigma3" : "eps3", &data.principal3},
-                          {stress ? "sigma" : "epsilon", &data.planeNormal},
-                          {stress ? "tau" : "gama", &data.planeShear}};
-  for (const auto& r : results)
-    for (const auto& f : fields)
-      if (r.key == f.key) *f.text = r.text;
+  data.principal1 = calculation.Value(stress ? "sigma1" : "eps1");
+  data.principal2 = calculation.Value(stress ? "sigma2" : "eps2");
+  data.principal3 = calculation.Value(stress ? "sigma3" : "eps3");
+  data.planeNormal = calculation.Value(stress ? "sigma" : "epsilon");
+  data.planeShear = calculation.Value(stress ? "tau" : "gama");
   return data;
 }
 

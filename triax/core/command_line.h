@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/core/arguments.h"
+#include "common/core/calculation.h"
 #include "common/core/headless.h"
-#include "common/core/working.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
 
@@ -57,15 +57,19 @@ const std::array<std::string, 12>& InputKeys(Program program);
 // The key of triaxstress's yield stress (`--yield`).
 inline constexpr const char* kYieldKey = "yield";
 
-// The result texts of the finished groups; `fault` gets the message of the
-// step that failed, or stays "". triaxstress computes the equivalent stresses
-// (with the safety factors when `yield` is not blank) right after the
-// principal stresses, so a later fault leaves them; their texts follow all
-// the others.
-// With `working`, also how each result was reached.
-resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>& texts,
-                              std::string& fault, const std::string& yield = "",
-                              resmat::Working* working = nullptr);
+// One calculation from the twelve input texts (and triaxstress's yield stress
+// box as typed, "" for none): the results of the finished groups, each with
+// its number and, with `detail.texts`, its text; with `detail.working`, how
+// each was reached. A fault stops it with its message and, where it comes from
+// one text, that box's key as its place (InputKeys, or kYieldKey). triaxstress
+// computes the equivalent stresses (with the safety factors when `yield` is
+// not blank) right after the principal stresses, so a later fault leaves them;
+// their results follow all the others.
+resmat::Calculation Calculate(Program program, const std::array<std::string, 12>& texts,
+                              const std::string& yield = "", const resmat::Detail& detail = {});
+// The same into `out`, given emptied: its storage serves case after case.
+void Calculate(Program program, const std::array<std::string, 12>& texts, const std::string& yield,
+               const resmat::Detail& detail, resmat::Calculation& out);
 
 // `--batch [--yield S] [--as-shown]`: one case of the 12 values a line of `in`,
 // a CSV row of its inputs and results a case on `out`. A bad command line is
@@ -73,7 +77,7 @@ resmat::ResultTexts Calculate(Program program, const std::array<std::string, 12>
 int RunBatch(Program program, std::vector<std::string> args, std::istream& in, std::ostream& out,
              std::ostream& err);
 
-// The figure's five texts from the result texts ("" where not written).
-TriaxialStateData StateDataFrom(Program program, const resmat::ResultTexts& results);
+// The figure's state from the calculation's numbers (NaN where not reached).
+TriaxialStateData StateDataFrom(Program program, const resmat::Calculation& calculation);
 
 }  // namespace triax

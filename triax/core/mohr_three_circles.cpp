@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/core/numbers.h"
 
@@ -118,11 +119,13 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
   }
 
   try {
-    const double p1 = resmat::StrToFloat(data.principal1);
-    const double p2 = resmat::StrToFloat(data.principal2);
-    const double p3 = resmat::StrToFloat(data.principal3);
-    const double pn = resmat::StrToFloat(data.planeNormal);
-    const double pt = resmat::StrToFloat(data.planeShear);
+    const auto finite = [](double v) { return static_cast<double>(resmat::CheckFinite(v)); };
+    const double p1 = finite(data.principal1), p2 = finite(data.principal2),
+                 p3 = finite(data.principal3);
+    const double pn = finite(data.planeNormal), pt = finite(data.planeShear);
+    // The labels read as the result boxes do: each against the state's size.
+    const double stateScale = std::max({std::fabs(p1), std::fabs(p2), std::fabs(p3)});
+    const auto shown = [stateScale](double v) { return resmat::FormatResult(v, stateScale); };
     // The ordinate of the plane's point: τ, or half the engineering shear.
     const long double py = strain ? static_cast<long double>(pt) / 2 : pt;
 
@@ -136,13 +139,9 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
     const long long c13 = Round(k * ((l1 + l3) / 2)) + ox;
 
     // The point lies inside the outer circle and, for stresses, outside the
-    // inner ones; the texts' rounding alone may set it a little off, which
-    // shows once a small state is scaled up.
-    using resmat::TextTolerance;
+    // inner ones; the calculation's rounding alone may set it a little off,
+    // which shows once a small state is scaled up.
     const long double slack =
-        TextTolerance(data.principal1) + TextTolerance(data.principal2) +
-        TextTolerance(data.principal3) + TextTolerance(data.planeNormal) +
-        TextTolerance(data.planeShear) +
         1e-7L * std::max({std::fabs(l1), std::fabs(l2), std::fabs(l3),
                           std::fabs(static_cast<long double>(pn)), std::fabs(py)});
     resmat::UnitPoint point{pn, py};
@@ -175,12 +174,12 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
     };
 
     circle(palette::kOuterCircle, c13, r13, oy);
-    mark(c13 - r13, "3", c13 - r13, data.principal3, kOuterValueLabel);
+    mark(c13 - r13, "3", c13 - r13, shown(p3), kOuterValueLabel);
     circle(palette::kInnerCircles, c23, r23, oy);
     // The p2 mark is placed from the p2-p3 circle, its value from the p1-p2 one.
-    mark(c23 + r23, "2", c12 - r12, data.principal2, kMiddleValueLabel);
+    mark(c23 + r23, "2", c12 - r12, shown(p2), kMiddleValueLabel);
     circle(palette::kInnerCircles, c12, r12, oy);
-    mark(c12 + r12, "1", c12 + r12, data.principal1, kOuterValueLabel);
+    mark(c12 + r12, "1", c12 + r12, shown(p1), kOuterValueLabel);
 
     c.SetPenColor(palette::kPlanePoint);
     c.Ellipse(xP - X(2), yP - X(2), xP + X(2), yP + X(2));
@@ -199,13 +198,10 @@ void DrawMohrThreeCircles(Canvas& c, const TriaxialStateData& data, resmat::Size
     // t, and the ordinate is half the engineering shear the calculator shows.
     const resmat::CanvasState small = fontOf("arial", 8);
     const int gap = static_cast<int>(X(4));
-    const double stateScale = std::max({std::fabs(p1), std::fabs(p2), std::fabs(p3)});
     const std::string ordinateText =
-        strain ? resmat::Coordinate("\u03b3nt/2",
-                                    resmat::FormatResult(static_cast<double>(py), stateScale))
-               : resmat::Coordinate("\u03c4", data.planeShear);
-    const std::string abscissaText =
-        resmat::Coordinate(strain ? "\u03b5n" : "\u03c3", data.planeNormal);
+        strain ? resmat::Coordinate("\u03b3nt/2", shown(static_cast<double>(py)))
+               : resmat::Coordinate("\u03c4", shown(pt));
+    const std::string abscissaText = resmat::Coordinate(strain ? "\u03b5n" : "\u03c3", shown(pn));
     const Point ordinateFoot = Pt(ox, yP), abscissaFoot = Pt(xP, oy);
     labels.Add(ordinateText,
                resmat::BesideOrdinateAxis(ordinateFoot, Pt(ox, oy), xP,

@@ -1,19 +1,18 @@
 #pragma once
 // Mohr's three circles of the state the calculator shows, with the point of the
 // given plane and its projections on the axes.
-#include <string>
-
 #include "common/core/canvas.h"
 #include "common/core/mohr_geometry.h"
 
 namespace triax {
 
-// The five result texts the figure reads from the calculator, exactly as shown.
+// The five results the figure draws, as the calculation computed them; its
+// labels write them as the calculator's boxes do.
 struct TriaxialStateData {
-  std::string principal1, principal2, principal3;
-  std::string planeNormal, planeShear;
+  double principal1 = 0, principal2 = 0, principal3 = 0;
+  double planeNormal = 0, planeShear = 0;
   // Strains: ε on the abscissa, γ/2 on the ordinate, and the plane's shear
-  // text the engineering shear γnt, so the point stands at half of it.
+  // the engineering shear γnt, so the point stands at half of it.
   bool strain = false;
 };
 
@@ -39,8 +38,8 @@ inline constexpr resmat::Color kText = resmat::colors::WindowText;
 double MohrScale(double p1, double p2, double p3, double pn, double pt);
 
 // Draws the figure into an area of the given size (at the opening size as laid
-// out, otherwise zoomed by the smaller of the width and height ratios); a text
-// that is not a number raises its conversion fault once the axes are drawn.
+// out, otherwise zoomed by the smaller of the width and height ratios); a value
+// that is not finite raises its arithmetic fault once the axes are drawn.
 // `layout`, when given, receives where the labels went.
 void DrawMohrThreeCircles(resmat::Canvas& canvas, const TriaxialStateData& data,
                           resmat::Size area = {kMohrWidth, kMohrHeight},

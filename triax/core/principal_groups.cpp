@@ -7,8 +7,9 @@
 
 namespace triax {
 
-void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale) {
-  out.push_back({key, resmat::FormatResult(value, scale), value});
+void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale,
+                   bool texts) {
+  out.push_back({key, texts ? resmat::FormatResult(value, scale) : std::string(), value});
 }
 
 double StateScale(const std::array<double, 3>& principal) {
@@ -17,12 +18,13 @@ double StateScale(const std::array<double, 3>& principal) {
 
 void PutPrincipalTexts(resmat::ResultTexts& out, int groupsDone,
                        const std::array<const char*, 3>& valueKeys,
-                       const std::array<double, 3>& values, const std::array<Vec3, 3>& cosines) {
+                       const std::array<double, 3>& values, const std::array<Vec3, 3>& cosines,
+                       bool texts) {
   const double scale = StateScale(values);
   if (groupsDone >= 1)
-    for (int i = 0; i < 3; ++i) PutResultText(out, valueKeys[i], values[i], scale);
+    for (int i = 0; i < 3; ++i) PutResultText(out, valueKeys[i], values[i], scale, texts);
   for (int k = 0; k < 3 && groupsDone >= 2 + k; ++k)
-    for (int i = 0; i < 3; ++i) PutResultText(out, kCosineKeys[k][i], cosines[k][i], 1);
+    for (int i = 0; i < 3; ++i) PutResultText(out, kCosineKeys[k][i], cosines[k][i], 1, texts);
 }
 
 }  // namespace triax

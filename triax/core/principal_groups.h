@@ -25,17 +25,20 @@ void SolvePrincipalGroups(const SymmetricTensor& tensor, Result& result) {
 inline constexpr const char* kCosineKeys[3][3] = {
     {"c1x", "c1y", "c1z"}, {"c2x", "c2y", "c2z"}, {"c3x", "c3y", "c3z"}};
 
-// A result as its box shows it; `scale` is the size of the values it comes
-// from, below 1e-12 of which it is rounding noise and shows as zero.
-void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale);
+// A result with its number and, with `texts`, its text as its box shows it;
+// `scale` is the size of the values it comes from, below 1e-12 of which it is
+// rounding noise and shows as zero.
+void PutResultText(resmat::ResultTexts& out, const char* key, double value, double scale,
+                   bool texts = true);
 
 // The size of a state: its largest principal value's magnitude.
 double StateScale(const std::array<double, 3>& principal);
 
-// The texts of the finished groups among the first four: the values under
+// The results of the finished groups among the first four: the values under
 // `valueKeys`, then the cosines of each direction (c1x .. c3z).
 void PutPrincipalTexts(resmat::ResultTexts& out, int groupsDone,
                        const std::array<const char*, 3>& valueKeys,
-                       const std::array<double, 3>& values, const std::array<Vec3, 3>& cosines);
+                       const std::array<double, 3>& values, const std::array<Vec3, 3>& cosines,
+                       bool texts = true);
 
 }  // namespace triax

@@ -16,13 +16,15 @@
 
 namespace triax {
 
-TriaxialStrainInput ReadStrainInput(const StrainTexts& t) {
+TriaxialStrainInput ReadStrainInput(const StrainTexts& t, int* failed) {
   TriaxialStrainInput in;
   double* fields[12] = {&in.epsX, &in.epsY, &in.epsZ, &in.gamaXY, &in.gamaYZ, &in.gamaXZ,
                         &in.nx,   &in.ny,   &in.nz,   &in.tx,     &in.ty,     &in.tz};
   constexpr int kReadingOrder[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, kTx, kTz, kTy};
-  for (int i : kReadingOrder)
+  for (int i : kReadingOrder) {
+    if (failed) *failed = i;
     *fields[i] = resmat::ReadNumber(resmat::Translate(kStrainCaptions[i]), t[i]);
+  }
   return in;
 }
 
@@ -129,12 +131,19 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& in, TriaxialStrainResult& 
 
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
   resmat::ResultTexts out;
+  PutStrainResults(out, r, true);
+  return out;
+}
+
+void PutStrainResults(resmat::ResultTexts& out, const TriaxialStrainResult& r, bool texts) {
   // Each result against the size of the state's values to its own power:
   // J1 of a deviator, I2 of a uniaxial state are rounding noise beside them.
   const double s1 = StateScale(r.principal), s2 = s1 * s1, s3 = s2 * s1;
-  auto put = [&out](const char* key, double v, double scale) { PutResultText(out, key, v, scale); };
+  auto put = [&out, texts](const char* key, double v, double scale) {
+    PutResultText(out, key, v, scale, texts);
+  };
   const int done = r.groupsDone;
-  PutPrincipalTexts(out, done, {"eps1", "eps2", "eps3"}, r.principal, r.cosines);
+  PutPrincipalTexts(out, done, {"eps1", "eps2", "eps3"}, r.principal, r.cosines, texts);
   if (done >= 5) {
     put("epsoct", r.epsOct, s1);
     put("gamaoct", r.gamaOct, s1);
@@ -148,7 +157,6 @@ resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& r) {
     put("J2", r.j2, s2);
     put("J3", r.j3, s3);
   }
-  return out;
 }
 
 }  // namespace triax

@@ -28,19 +28,19 @@ inline constexpr std::array<const char*, 12> kStrainCaptions = {
 
 // Converts in the window's reading order, whose tangent boxes run tx, tz, ty;
 // the first text that is not a number raises its conversion fault, which names
-// the box by its caption.
-TriaxialStrainInput ReadStrainInput(const StrainTexts& texts);
+// the box by its caption, and leaves its index in `failed` when given.
+TriaxialStrainInput ReadStrainInput(const StrainTexts& texts, int* failed = nullptr);
 const StrainTexts& StrainDefaults();  // typed with a point
 
 struct TriaxialStrainResult {
-  std::array<double, 3> principal{};     // group 1
-  std::array<Vec3, 3> cosines{};         // groups 2, 3, 4
-  double epsOct = 0, gamaOct = 0;        // group 5
-  double planeEps = 0, planeGama = 0;    // group 6
+  std::array<double, 3> principal{};   // group 1
+  std::array<Vec3, 3> cosines{};       // groups 2, 3, 4
+  double epsOct = 0, gamaOct = 0;      // group 5
+  double planeEps = 0, planeGama = 0;  // group 6
   // The message of a refused plane: group 6 is then passed without values,
   // and the later groups are still calculated.
   std::string planeRefusal;
-  double j1 = 0, j2 = 0, j3 = 0;         // group 7
+  double j1 = 0, j2 = 0, j3 = 0;  // group 7
   int groupsDone = 0;
 };
 inline constexpr int kStrainGroups = 7;
@@ -55,5 +55,8 @@ void ComputeTriaxialStrain(const TriaxialStrainInput& input, TriaxialStrainResul
 // (key, text) of every finished group, in writing order, as the boxes show them;
 // a refused plane has none.
 resmat::ResultTexts StrainResultTexts(const TriaxialStrainResult& result);
+// The same results appended to `out`, each with its number, and its text only
+// with `texts`.
+void PutStrainResults(resmat::ResultTexts& out, const TriaxialStrainResult& result, bool texts);
 
 }  // namespace triax

@@ -46,9 +46,10 @@ void AddTriaxialStrainSteps(resmat::Working& w, const TriaxialStrainInput& in,
   w.Add("epsyz", eyz, gyz / two, in.gamaYZ / 2, f(in.gamaYZ / 2));
   w.Add("epsxz", exz, gxz / two, in.gamaXZ / 2, f(in.gamaXZ / 2));
   const std::array<Expr, 3> e = {Sym("ε", "1"), Sym("ε", "2"), Sym("ε", "3")};
+  static const PrincipalFormulas principal(
+      {{ex, ey, ez, exy, eyz, exz}, e, {"eps1", "eps2", "eps3"}});
   AddPrincipalSteps(
-      w, {{ex, ey, ez, exy, eyz, exz}, e, {"eps1", "eps2", "eps3"}}, r.principal, r.cosines, done,
-      f,
+      w, principal, r.principal, r.cosines, done, f,
       resmat::Translate("As deformações principais são as raízes da equação característica "
                         "ε³ − J1·ε² + J2·ε − J3 = 0, em ordem decrescente; o programa a resolve "
                         "sobre o desviador, pela solução trigonométrica da cúbica (a verificação "
@@ -129,7 +130,8 @@ void AddTriaxialStrainSteps(resmat::Working& w, const TriaxialStrainInput& in,
         resmat::Translate("Os invariantes, das deformações principais:"));
   w.Add("J2", j[1], e[0] * e[1] + e[1] * e[2] + e[2] * e[0], r.j2, f2(r.j2));
   w.Add("J3", j[2], e[0] * e[1] * e[2], r.j3, f3(r.j3));
-  AddRootChecks(w, e, j,
+  static const RootChecks roots(e, j);
+  AddRootChecks(w, roots,
                 resmat::Translate("Cada deformação principal é raiz da equação característica:"));
 }
 

@@ -14,12 +14,14 @@
 
 namespace triax {
 
-TriaxialStressInput ReadStressInput(const StressTexts& t) {
+TriaxialStressInput ReadStressInput(const StressTexts& t, int* failed) {
   TriaxialStressInput in;
   double* fields[12] = {&in.sigmaX, &in.sigmaY, &in.sigmaZ, &in.tauXY, &in.tauYZ, &in.tauZX,
                         &in.alfa,   &in.beta,   &in.gama,   &in.nx,    &in.ny,    &in.nz};
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 12; ++i) {
+    if (failed) *failed = i;
     *fields[i] = resmat::ReadNumber(resmat::Translate(kStressCaptions[i]), t[i]);
+  }
   return in;
 }
 
@@ -157,12 +159,19 @@ void ComputeTriaxialStress(const TriaxialStressInput& in, TriaxialStressResult& 
 
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
   resmat::ResultTexts out;
+  PutStressResults(out, r, true);
+  return out;
+}
+
+void PutStressResults(resmat::ResultTexts& out, const TriaxialStressResult& r, bool texts) {
   // Each result against the size of the state's values to its own power:
   // J1 of a deviator, I2 of a uniaxial state are rounding noise beside them.
   const double s1 = StateScale(r.principal), s2 = s1 * s1, s3 = s2 * s1;
-  auto put = [&out](const char* key, double v, double scale) { PutResultText(out, key, v, scale); };
+  auto put = [&out, texts](const char* key, double v, double scale) {
+    PutResultText(out, key, v, scale, texts);
+  };
   const int done = r.groupsDone;
-  PutPrincipalTexts(out, done, {"sigma1", "sigma2", "sigma3"}, r.principal, r.cosines);
+  PutPrincipalTexts(out, done, {"sigma1", "sigma2", "sigma3"}, r.principal, r.cosines, texts);
   if (done >= 5) {
     put("sigmaoct", r.sigmaOct, s1);
     put("tauoct", r.tauOct, s1);
@@ -186,7 +195,6 @@ resmat::ResultTexts StressResultTexts(const TriaxialStressResult& r) {
     put("J2", r.j2, s2);
     put("J3", r.j3, s3);
   }
-  return out;
 }
 
 }  // namespace triax

@@ -31,8 +31,9 @@ inline constexpr std::array<const char*, 12> kStressCaptions = {
     "alfa (1)", "beta (2)", "gama (3)", "nx",    "ny",    "nz"};
 
 // Converts in reading order; the first text that is not a number raises its
-// conversion fault, which names the box by its caption.
-TriaxialStressInput ReadStressInput(const StressTexts& texts);
+// conversion fault, which names the box by its caption, and leaves its index
+// in `failed` when given.
+TriaxialStressInput ReadStressInput(const StressTexts& texts, int* failed = nullptr);
 const StressTexts& StressDefaults();  // typed with a point
 
 struct TriaxialStressResult {
@@ -60,5 +61,8 @@ void ComputeTriaxialStress(const TriaxialStressInput& input, TriaxialStressResul
 // (key, text) of every finished group, in writing order, as the boxes show them;
 // a refused plane has none.
 resmat::ResultTexts StressResultTexts(const TriaxialStressResult& result);
+// The same results appended to `out`, each with its number, and its text only
+// with `texts`.
+void PutStressResults(resmat::ResultTexts& out, const TriaxialStressResult& result, bool texts);
 
 }  // namespace triax

@@ -12,6 +12,7 @@
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/show_calculation.h"
 #include "triax/core/command_line.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
@@ -147,11 +148,8 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
       this, [this] { return rows_->Lines(); }, LookOf(kControl, true));
   copier_->Button()->setMinimumSize(75, 25);
   working_ = new resmat::WorkingLink(this, rows_, [this] {
-    std::optional<resmat::Working> working(std::in_place);
-    std::string fault;
-    const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
-    Calculate(program_, InputTexts(), fault, yield, &*working);
-    return working;
+    return Calculate(program_, InputTexts(), YieldText(), {.texts = false, .working = true})
+        .working;
   });
   working_->Button()->setFont(copier_->Button()->font());
   working_->Button()->setMinimumSize(75, 25);
@@ -345,25 +343,24 @@ std::array<std::string, 12> CalculatorWindow::InputTexts() const {
   return texts;
 }
 
+std::string CalculatorWindow::YieldText() const {
+  return yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
+}
+
 bool CalculatorWindow::onCalculate() {
-  return resmat::Guarded(this, [this] {
-    std::string fault;
-    const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
+  bool finished = false;
+  resmat::Guarded(this, [this, &finished] {
     // The working only while its window is open: "Calcular" pays nothing for it otherwise.
-    std::optional<resmat::Working> working;
-    if (working_->Wanted()) working.emplace();
-    const resmat::ResultTexts results =
-        Calculate(program_, InputTexts(), fault, yield, working ? &*working : nullptr);
-    // The groups finished show their values; the others are emptied.
-    resmat::WriteResults(results, rows_->Results());
-    for (QLineEdit* box : resultBoxes_) box->setCursorPosition(0);
-    rows_->Calculated();
-    working_->Calculated(working);
-    FitToResults();
+    const resmat::Calculation calculation =
+        Calculate(program_, InputTexts(), YieldText(), {.working = working_->Wanted()});
     figureState_.reset();
-    if (!fault.empty()) throw resmat::Fault(fault);
-    figureState_ = StateDataFrom(program_, results);
+    if (calculation.Finished()) figureState_ = StateDataFrom(program_, calculation);
+    // The groups finished show their values, the others are emptied; a fault
+    // is reported and its box takes the focus.
+    finished = resmat::ShowCalculation(this, *rows_, working_, calculation);
+    FitToResults();
   });
+  return finished;
 }
 
 void CalculatorWindow::onGraphics() {

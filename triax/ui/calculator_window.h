@@ -58,6 +58,8 @@ class CalculatorWindow : public QWidget {
   // The window's size for the results it shows.
   void FitToResults();
   std::array<std::string, 12> InputTexts() const;
+  // triaxstress's yield stress box as typed; "" in triaxstrain.
+  std::string YieldText() const;
 
   Program program_;
   QFrame* panel_ = nullptr;

@@ -51,29 +51,28 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
   if (parsed.kind == ParsedCommandLine::Kind::Usage)
     return resmat::arguments::Refuse(err, parsed.problem, Usage(program));
   const CalcRequest& request = parsed.request;
-  std::string fault;
-  resmat::Working working;
   const bool steps = request.steps || !request.memorialPath.empty();
-  const resmat::ResultTexts results =
-      Calculate(program, request.texts, fault, request.yield, steps ? &working : nullptr);
-  resmat::PrintResults(out, results);
-  if (request.steps) out << "\n" << resmat::PlainText(working);
+  const resmat::Calculation calculation =
+      Calculate(program, request.texts, request.yield, {.working = steps});
+  resmat::PrintResults(out, calculation.results);
+  if (request.steps) out << "\n" << resmat::PlainText(*calculation.working);
   out.flush();
   int status = 0;
-  if (!fault.empty()) {
-    err << fault << "\n";
+  if (!calculation.Finished()) {
+    err << calculation.fault << "\n";
     status = resmat::kExitFault;
   }
   // After a fault too: the report holds the steps reached and the fault.
   if (!request.memorialPath.empty() &&
       resmat::WriteMemorial(
-          CalculationReport(program, request.texts, request.yield, results, fault, working),
+          CalculationReport(program, request.texts, request.yield, calculation.results,
+                            calculation.fault, *calculation.working),
           request.memorialPath, err) != 0)
     status = resmat::kExitFault;
   if (!parsed.request.pngPath.empty()) {
     // The figure as the Mohr window would show it after this calculation.
     std::optional<TriaxialStateData> state;
-    if (fault.empty()) state = StateDataFrom(program, results);
+    if (calculation.Finished()) state = StateDataFrom(program, calculation);
     const resmat::Size size = parsed.request.pngSize;
     if (!resmat::SaveFigure(parsed.request.pngPath, QSize(size.width, size.height), 1,
                             resmat::colors::BtnFace,
