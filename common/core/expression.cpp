@@ -419,7 +419,10 @@ std::vector<std::string> Expr::SymbolNames() const {
 int Bindings::Bind(const Expr& symbol, Expr number) {
   int id = symbol.SymbolId();
   if (id < 0) id = Symbols().IdOf(symbol.Name(), true);
-  if (static_cast<std::size_t>(id) >= numbers_.size()) numbers_.resize(id + 1, Expr());
+  // Ids are handed out in the order symbols are first made: a working's
+  // table grows to the largest it meets, by doubling.
+  if (static_cast<std::size_t>(id) >= numbers_.size())
+    numbers_.resize(std::max<std::size_t>(id + 1, 2 * numbers_.size()), Expr());
   numbers_[id] = std::move(number);
   return id;
 }

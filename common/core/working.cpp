@@ -1,5 +1,6 @@
 #include "common/core/working.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@ void Working::Given(const Expr& symbol, double value, std::string shown) {
 
 std::vector<std::string> Working::Uses(const std::vector<const Expr*>& symbols) const {
   std::vector<std::string> uses;
+  if (!symbols.empty()) uses.reserve(symbols.size());
   for (const Expr* symbol : symbols) {
     const auto id = static_cast<std::size_t>(symbol->SymbolId());
     if (id < owner_.size() && owner_[id] != 0) uses.push_back(steps_[owner_[id] - 1].key);
@@ -28,11 +30,11 @@ const Step& Working::Add(std::string key, const Expr& symbol, const Expr& formul
       throw std::logic_error("the working has no number for " + name->Name());
   // A calculator's working has a few dozen steps: room for them at once.
   if (steps_.empty()) steps_.reserve(64);
-  steps_.push_back(Step{std::move(key), symbol, std::move(sentence), formula,
-                        std::move(substituted), value, std::move(shown), Uses(symbols_)});
+  steps_.emplace_back(std::move(key), symbol, std::move(sentence), formula, std::move(substituted),
+                      value, std::move(shown), Uses(symbols_));
   const Step& step = steps_.back();
   const auto id = static_cast<std::size_t>(numbers_.Bind(symbol, Expr::Number(value, step.shown)));
-  if (id >= owner_.size()) owner_.resize(id + 1, 0);
+  if (id >= owner_.size()) owner_.resize(std::max(id + 1, 2 * owner_.size()), 0);
   owner_[id] = static_cast<int>(steps_.size());
   return step;
 }
