@@ -82,14 +82,15 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
     return resmat::kExitFault;
   }
   for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
+  // The options of every case, made once: the driver asks for texts with
+  // --as-shown only, and never for a working.
+  CalculationOptions numbers = command->options, shown = command->options;
+  numbers.detail = {.texts = false, .working = false};
+  shown.detail = {.texts = true, .working = false};
   // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail& detail,
                          resmat::Calculation& out) {
-    std::vector<std::string> texts(fields.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    Calculation calculation = Calculate(calculator, texts, command->options);
-    out.results = std::move(calculation.results);
-    out.fault = std::move(calculation.fault);
+    Calculate(calculator, fields, detail.texts ? shown : numbers, out);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
@@ -127,12 +128,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       ++i;
     } else if (arg == "--steps" && !command.steps) {
       command.steps = true;
-      command.options.working = true;
+      command.options.detail.working = true;
       ++i;
     } else if (arg == "--memorial" && command.memorialPath.empty() && hasValue &&
                !args[i + 1].empty()) {
       command.memorialPath = args[i + 1];
-      command.options.working = true;
+      command.options.detail.working = true;
       i += 2;
     } else if (arg == "--png" && !havePng && hasValue && !args[i + 1].empty()) {
       command.pngPath = args[i + 1];

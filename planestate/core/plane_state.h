@@ -57,5 +57,8 @@ std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigma
 // The results of the finished groups (fourteen in all) as the window writes
 // them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);
+// The same, appended to `out`; with `texts` off every text is "" and nothing
+// is formatted (the numbers alone, for a caller that writes them in full).
+void PutResults(const PlaneStateResult& result, bool texts, resmat::ResultTexts& out);
 
 }  // namespace planestate
