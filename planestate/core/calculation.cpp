@@ -149,7 +149,7 @@ void PutFactors(resmat::ResultTexts& out, const resmat::EquivalentGroup& group, 
   }
   if (!group.withYield) return;
   const auto put = [&out](const char* key, const std::optional<double>& n) {
-    out.push_back({key, std::string(), n ? *n : std::numeric_limits<double>::quiet_NaN()});
+    PutResult(out, key, n ? *n : std::numeric_limits<double>::quiet_NaN());
   };
   put("nvm", group.vonMisesFactor);
   put("ntresca", group.trescaFactor);
@@ -163,9 +163,9 @@ void PutEquivalent(resmat::ResultTexts& out, const resmat::EquivalentGroup& grou
     return;
   }
   const resmat::EquivalentStress& s = group.stress;
-  out.push_back({"vonmises", std::string(), s.vonMises});
-  out.push_back({"tresca", std::string(), s.tresca});
-  out.push_back({"tauabs", std::string(), s.tauAbs});
+  PutResult(out, "vonmises", s.vonMises);
+  PutResult(out, "tresca", s.tresca);
+  PutResult(out, "tauabs", s.tauAbs);
   PutFactors(out, group, false);
 }
 

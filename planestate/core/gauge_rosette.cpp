@@ -252,13 +252,16 @@ void PutResults(const GaugeResult& r, int groupsDone, bool texts, resmat::Result
   const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
   const auto f = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResult(v, stress) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, stress);
   };
   const auto a = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResult(v, 90) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, 90);
   };
   const auto g = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResultExponent(v, strain) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResultExponent(v, strain);
   };
   if (groupsDone >= kGaugeStrains) {
     g("epsx", r.epsx);

@@ -60,17 +60,34 @@ bool FitsAtOnePixelPerUnit(const MohrNumbers& n, int ox) {
   return true;
 }
 
+// Where a stress is drawn: at the value its label shows, so that the figure
+// and its numbers agree to the pixel. A computed stress carries noise in its
+// last bits (a centre of 17.5 comes out 17.499999999999993), which would
+// otherwise round a point to another pixel than its written value does.
+double AsShown(const PlaneStateData& data, double stress) {
+  return resmat::StrToFloat(ShownStress(data, stress));
+}
+// The reference face: the plane state's is its x face as typed, which is
+// exact; the others' is a result, drawn as shown.
+double RefAsShown(const PlaneStateData& data, double stress) {
+  return data.calculator == Calculator::PlaneState ? stress : AsShown(data, stress);
+}
+
 // The figure's numbers; one that is not finite stops the figure there.
 MohrNumbers NumbersOf(const PlaneStateData& data) {
   for (const double v :
        {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane})
     if (!std::isfinite(v)) resmat::ThrowInvalidOperation();
-  return {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane};
+  return {AsShown(data, data.sigma1),      AsShown(data, data.sigma2),
+          RefAsShown(data, data.sigmaRef), RefAsShown(data, data.tauRef),
+          AsShown(data, data.sigmaPlane),  AsShown(data, data.tauPlane)};
 }
 
 // A number for the scale only: one that is not finite takes no part (the
 // figure stops at it anyway).
-double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double FiniteOr(const PlaneStateData& data, double value, double fallback) {
+  return std::isfinite(value) ? AsShown(data, value) : fallback;
+}
 
 resmat::Point Pt(long long x, long long y) { return {Canvas::Clamp(x), Canvas::Clamp(y)}; }
 
@@ -391,16 +408,16 @@ void BuildPrincipal(Frame& f, const PlaneStateData& data) {
   Canvas& canvas = f.canvas;
   const int layoutOx = OriginXFor(data.calculator);
   const long long ox = f.X(layoutOx), oy = f.X(kOriginY);
-  MohrNumbers n;
-  n.sigmaRef = data.sigmaRef;
-  n.tauRef = data.tauRef;
-  n.sigma1 = data.sigma1;
-  n.sigma2 = data.sigma2;
-  for (const double v : {n.sigmaRef, n.tauRef, n.sigma1, n.sigma2})
+  for (const double v : {data.sigmaRef, data.tauRef, data.sigma1, data.sigma2})
     if (!std::isfinite(v)) resmat::ThrowInvalidOperation();
+  MohrNumbers n;
+  n.sigmaRef = RefAsShown(data, data.sigmaRef);
+  n.tauRef = RefAsShown(data, data.tauRef);
+  n.sigma1 = AsShown(data, data.sigma1);
+  n.sigma2 = AsShown(data, data.sigma2);
   // The same scale as the figure underneath.
-  n.sigmaPlane = FiniteOr(data.sigmaPlane, n.sigmaRef);
-  n.tauPlane = FiniteOr(data.tauPlane, -n.tauRef);
+  n.sigmaPlane = FiniteOr(data, data.sigmaPlane, n.sigmaRef);
+  n.tauPlane = FiniteOr(data, data.tauPlane, -n.tauRef);
   const L layoutScale = MohrScale(n, layoutOx);
   const L k = f.zoom.Factor() * layoutScale;
 

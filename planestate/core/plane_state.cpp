@@ -87,13 +87,16 @@ void PutResults(const PlaneStateResult& r, bool texts, resmat::ResultTexts& out)
   const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
   const auto f = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResult(v, stress) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, stress);
   };
   const auto a = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResult(v, 90) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, 90);
   };
   const auto g = [&](const char* key, double v) {
-    out.push_back({key, texts ? resmat::FormatResultExponent(v, strain) : std::string(), v});
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResultExponent(v, strain);
   };
   if (r.groupsDone >= 1) {
     f("sigma1", r.sigma1);

@@ -544,14 +544,17 @@ TEST(DrawMohrFigureProperty, AnyPlaneStateDrawsAReadableFigure) {
 
 // Random circles with the limits made exact: a reference face that is a
 // principal plane (τr = 0), the given plane on the pole or on the reference
-// face, a point circle; stresses from 1e-4 to 1e12. No
+// face, a point circle; stresses from 1e-4 (shown as zeros) to some 5e11,
+// where every result still shows its three decimals. No
 // fault; each arrow square to its pole line, or to the tangent at the pole
 // where the line has no length; the principal arrows square to each other.
 TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
   std::mt19937 rng(2026);
-  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 12), turn(-3.14159, 3.14159);
+  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 11.5), turn(-3.14159, 3.14159);
   std::uniform_int_distribution<int> pick(0, 3), coin(0, 1);
   std::uniform_int_distribution<int> width(300, 1800), height(220, 1400);
+  // The stresses to the three decimals the results show.
+  const auto f = [](double v) { return resmat::StrToFloat(resmat::FormatFloat("0.000", v)); };
   const resmat::Size big{4 * kPlotWidth, 4 * kPlotHeight};  // small rounding of the directions
   int limits = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -561,12 +564,12 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
     const double phi = refKind == 0 ? 0 : refKind == 1 ? 3.14159265358979 : turn(rng);
     const double psi = turn(rng);
     PlaneStateData data{coin(rng) ? kUsual : kRosette,
-                        c + radius,
-                        c - radius,
-                        c + radius * std::cos(phi),
-                        refKind < 2 ? 0 : radius * std::sin(phi),
-                        c + radius * std::cos(psi),
-                        radius * std::sin(psi)};
+                        f(c + radius),
+                        f(c - radius),
+                        f(c + radius * std::cos(phi)),
+                        refKind < 2 ? 0 : f(radius * std::sin(phi)),
+                        f(c + radius * std::cos(psi)),
+                        f(radius * std::sin(psi))};
     if (planeKind == 0) {  // on the pole
       data.sigmaPlane = data.sigmaRef;
       data.tauPlane = -data.tauRef;
@@ -605,10 +608,9 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
       if (rx != 0 || ry != 0) return {-ry, rx};
       return pointCircle;
     };
-    // A line whose run is lost in the arithmetic's rounding (or moved by
-    // putting its ends back on the circle) has no direction to check; one of
-    // no run at all has its limit.
-    const double tolerance = 1e-9 * m;
+    // A line whose run is lost in the rounding to the texts' digits has no
+    // direction to check; one of no run at all has its limit.
+    const double tolerance = 1e-3 + 1e-12 * m;
     const auto checkable = [&](double dx, double dy) {
       return (dx == 0 && dy == 0) || std::hypot(dx, dy) > 100 * tolerance;
     };
