@@ -35,7 +35,7 @@ void BM_SolveRosette(benchmark::State& state) {
 BENCHMARK(BM_SolveRosette)->Arg(0)->Arg(1)->ArgName("linear");
 
 const planestate::PlaneStateData kFigure{
-    planestate::Calculator::PlaneState, "144.509", "-109.509", "120", "-75", "92.500", "102.500"};
+    planestate::Calculator::PlaneState, 144.509, -109.509, 120, -75, 92.5, 102.5};
 
 // The figure's operations alone, on a recording canvas.
 void BM_DrawMohrCircleRecorded(benchmark::State& state) {

@@ -75,14 +75,15 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
     return resmat::kExitFault;
   }
   for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
+  // The options of every case, made once: the driver asks for texts with
+  // --as-shown only, and never for a working.
+  CalculationOptions numbers = options, shown = options;
+  numbers.detail = {.texts = false, .working = false};
+  shown.detail = {.texts = true, .working = false};
   // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail& detail,
                          resmat::Calculation& out) {
-    std::vector<std::string> texts(fields.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    Calculation calculation = Calculate(calculator, texts, options);
-    out.results = std::move(calculation.results);
-    out.fault = std::move(calculation.fault);
+    Calculate(calculator, fields, detail.texts ? shown : numbers, out);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
@@ -147,7 +148,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   if (reading.Has("--micro")) command.options.unit = StrainUnit::Microstrain;
   command.steps = reading.Has("--steps");
   command.memorialPath = reading.Value("--memorial");
-  command.options.working = command.steps || !command.memorialPath.empty();
+  command.options.detail.working = command.steps || !command.memorialPath.empty();
   command.pngPath = reading.Value("--png");
   command.principal = reading.Has("--principal");
   command.pngSize = reading.SizeOr("--png-size", kPlotSize);

@@ -86,7 +86,7 @@ Open Planestate(planestate::Calculator which) {
   o.type = [window](const std::vector<std::string>& texts) { window->TypeInputs(texts); };
   o.expected = [which, window](const std::vector<std::string>& texts) {
     planestate::CalculationOptions options;
-    options.working = true;
+    options.detail.working = true;
     // The gauges' unit as the window's choice holds it.
     if (auto* micro = window->findChild<QRadioButton*>("microstrainUnitButton"))
       options.unit =
