@@ -104,4 +104,13 @@ void AddEquivalentSteps(Working& working, const EquivalentGroup& group, std::opt
   factor("ntresca", "Tr", "Tr", group.trescaFactor);
 }
 
+const char* EquivalentCaption(std::string_view key) {
+  if (key == "vonmises") return Translate("Tensão equivalente de von Mises");
+  if (key == "tresca") return Translate("Tensão equivalente de Tresca");
+  if (key == "tauabs") return Translate("Tensão de cisalhamento máxima absoluta");
+  if (key == "nvm") return Translate("Fator de segurança de von Mises");
+  if (key == "ntresca") return Translate("Fator de segurança de Tresca");
+  return nullptr;
+}
+
 }  // namespace resmat

@@ -104,9 +104,10 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     return status;
   }
 
-  // Only a picture needs the (offscreen) window system.
+  // Only a picture needs the (offscreen) window system; a report draws its
+  // figures and its PDF pages with the same painter.
   std::unique_ptr<QApplication> app;
-  if (!windowPng.empty() || Has(args, "--png")) {
+  if (!windowPng.empty() || Has(args, "--png") || Has(args, "--memorial")) {
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
     UseLanguage(CurrentLanguage());

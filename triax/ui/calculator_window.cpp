@@ -12,6 +12,7 @@
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
@@ -152,6 +153,13 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
     Calculate(program_, InputTexts(), fault, yield, &*working);
     return working;
+  });
+  working_->SetReport([this] {
+    resmat::Working working;
+    std::string fault;
+    const std::string yield = yieldBox_ ? resmat::ToStd(yieldBox_->text()) : std::string();
+    const resmat::ResultTexts results = Calculate(program_, InputTexts(), fault, yield, &working);
+    return CalculationReport(program_, InputTexts(), yield, results, fault, working);
   });
   working_->Button()->setFont(copier_->Button()->font());
   working_->Button()->setMinimumSize(75, 25);

@@ -7,6 +7,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
 #include "triax/ui/calculator_layout.h"
