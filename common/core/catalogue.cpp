@@ -64,6 +64,10 @@ constexpr Twin kTwins[] = {
      "--memorial: the file name must end in %1."},
     {"Não foi possível gravar o memorial em '%1'.", "Could not write the report to '%1'."},
     {"Chave", "Key"},
+    {"%1: esta calculadora não mostra o passo a passo.",
+     "%1: this calculator does not show its working."},
+    {"%1 só vale com --window-png e os dados de uma calculadora.",
+     "%1 is only for --window-png with a calculator's inputs."},
     {"Página %1 de %2", "Page %1 of %2"},
     // The reports' figures and the captions of their results (calculation_report.cpp)
     {"Círculo de Mohr", "Mohr's circle"},
@@ -234,13 +238,13 @@ constexpr Twin kTwins[] = {
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
      "     %1 --calc %2\n"
      "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-     "                 [--window-png ARQUIVO]\n"
+     "                 [--window-png ARQUIVO [--working | --report-page]]\n"
      "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
      "usage: %1                    (opens the windows)\n"
      "       %1 --window-png FILE  (writes the opening window)\n"
      "       %1 --calc %2\n"
      "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
-     "                   [--window-png FILE]\n"
+     "                   [--window-png FILE [--working | --report-page]]\n"
      "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
 
     // thinwall/core: the table's and the file's places, as messages name them
@@ -503,15 +507,16 @@ constexpr Twin kTwins[] = {
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-     "  (figura da janela)\n"
+     " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
+     "memorial)\n"
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
      "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
      "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
      "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
-     "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
-     ".txt.\n",
+     "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .pdf, "
+     ".tex ou .txt.\n",
      "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
@@ -519,14 +524,15 @@ constexpr Twin kTwins[] = {
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
-     "  (picture of the window)\n"
+     " [--working | --report-page]  (picture of the window, of its working or of the report's "
+     "first page)\n"
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
      "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
      "(safety factors); --micro reads the strains in microstrain; --steps writes, after the "
      "results, how they were calculated; --memorial writes the calculation report (inputs, "
-     "results and working) in the format of the file's suffix: .html, .tex or .txt.\n"},
+     "results and working) in the format of the file's suffix: .html, .pdf, .tex or .txt.\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

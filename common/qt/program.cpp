@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <iostream>
@@ -12,6 +13,8 @@
 #include "common/qt/app.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
+#include "common/qt/working_window.h"
 
 namespace resmat {
 
@@ -37,6 +40,31 @@ bool ShootWindow(QWidget* window, const std::string& path) {
   // Nested layouts settle over a few rounds of posted layout requests.
   for (int round = 0; round < 4; ++round) QApplication::processEvents();
   if (SavePng(window->grab().toImage(), path)) return true;
+  std::cerr << CannotWritePicture(path) << "\n";
+  return false;
+}
+
+// What `--window-png` pictures of a calculator: the calculator, its working
+// window ("Passo a passo", `--working`) or the first page of its calculation
+// report as the PDF has it (`--report-page`).
+enum class Shot { Calculator, Working, ReportPage };
+constexpr const char* kWorking = "--working";
+constexpr const char* kReportPage = "--report-page";
+
+bool ShootWorking(QWidget* calculator, const std::string& path, Shot shot) {
+  auto* button = calculator->findChild<QPushButton*>(QStringLiteral("workingButton"));
+  if (!button) {
+    std::cerr << Translate("%1: esta calculadora não mostra o passo a passo.",
+                           {shot == Shot::Working ? kWorking : kReportPage})
+              << "\n";
+    return false;
+  }
+  calculator->show();
+  button->click();
+  auto* working = calculator->findChild<WorkingWindow*>(QStringLiteral("workingWindow"));
+  if (shot == Shot::Working) return ShootWindow(working, path);
+  const std::optional<Report> report = working->ReportOnView();
+  if (report && SavePng(ReportPageImage(*report, 0, 1.0), path)) return true;
   std::cerr << CannotWritePicture(path) << "\n";
   return false;
 }
@@ -86,6 +114,19 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     windowPng = *(at + 1);
     args.erase(at, at + 2);
   }
+  Shot shot = Shot::Calculator;
+  for (const auto& [flag, kind] :
+       {std::pair{kWorking, Shot::Working}, std::pair{kReportPage, Shot::ReportPage}}) {
+    const auto at = std::find(args.begin(), args.end(), flag);
+    if (at == args.end()) continue;
+    args.erase(at);
+    if (windowPng.empty() || args.empty() || shot != Shot::Calculator) {
+      std::cerr << Translate("%1 só vale com --window-png e os dados de uma calculadora.", {flag})
+                << "\n";
+      return kExitUsage;
+    }
+    shot = kind;
+  }
   if (args.empty() && windowPng.empty()) return RunWindows(argc, argv, parts);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h") && windowPng.empty()) {
     std::cout << parts.usage();
@@ -128,8 +169,10 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     const std::unique_ptr<QWidget> windows = parts.openWindows();
     shotStatus = ShootWindow(windows.get(), windowPng) ? 0 : kExitFault;
   } else {
-    shotStatus = parts.calculatorShot(
-        args, [&windowPng](QWidget* window) { return ShootWindow(window, windowPng); });
+    shotStatus = parts.calculatorShot(args, [&windowPng, shot](QWidget* window) {
+      return shot == Shot::Calculator ? ShootWindow(window, windowPng)
+                                      : ShootWorking(window, windowPng, shot);
+    });
   }
   SetFaultReporter(before);
   return std::max(status, shotStatus);

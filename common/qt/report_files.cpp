@@ -294,6 +294,17 @@ QImage ReportPageImage(const Report& report, int page, double scale) {
   return image;
 }
 
+std::string ReportHtmlPage(const Report& report) {
+  std::vector<std::string> svg;
+  for (const ReportFigure& figure : report.figures) {
+    const QByteArray document = FigureSvg(QSize(figure.size.width, figure.size.height), 1,
+                                          colors::White, figure.draw, ToQ(figure.caption));
+    if (document.isEmpty()) return {};
+    svg.push_back(document.toStdString());
+  }
+  return ReportHtml(report, svg);
+}
+
 bool SaveReport(const Report& report, const std::string& path) {
   const std::optional<ReportFormat> format = ReportFormatOf(path);
   if (!format) return false;
@@ -304,14 +315,8 @@ bool SaveReport(const Report& report, const std::string& path) {
     case ReportFormat::Text:
       return ReplaceFile(path, ReportText(report));
     case ReportFormat::Html: {
-      std::vector<std::string> svg;
-      for (const ReportFigure& figure : report.figures) {
-        const QByteArray document =
-            FigureSvg(size(figure), 1, colors::White, figure.draw, ToQ(figure.caption));
-        if (document.isEmpty()) return false;
-        svg.push_back(document.toStdString());
-      }
-      return ReplaceFile(path, ReportHtml(report, svg));
+      const std::string page = ReportHtmlPage(report);
+      return !page.empty() && ReplaceFile(path, page);
     }
     case ReportFormat::Latex: {
       // The figures first: a .tex is never left naming figures not written.

@@ -46,6 +46,9 @@ class ReportPages {
 // The report as a PDF document (A4); empty when it could not be made. Its
 // creation date follows SOURCE_DATE_EPOCH (StampPdfDate).
 QByteArray ReportPdf(const Report& report);
+// The report as an HTML page with its figures inline as SVG: what a .html
+// report file holds. Empty when a figure could not be made.
+std::string ReportHtmlPage(const Report& report);
 // A page of the report as an image, `scale` times 96 pixels to the inch.
 QImage ReportPageImage(const Report& report, int page, double scale);
 

@@ -125,7 +125,12 @@ WorkingWindow::WorkingWindow(QWidget* calculator) : QWidget(calculator, Qt::Wind
 
 void WorkingWindow::Clear() {
   while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) widget->deleteLater();
+    // Hidden at once: it is deleted only when the event loop next runs, and a
+    // picture taken before then would show it under the new rows.
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
     delete item;
   }
   stepRows_.clear();
@@ -291,16 +296,16 @@ constexpr ReportKind kReportKinds[] = {
     {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "Texto (*.txt)"), ".txt"},
 };
 
-std::string ChooseReportWithDialog(QWidget* parent, const std::string& suggested) {
+std::string ChooseReportWithDialog(QWidget* parent, const QString& title,
+                                   const std::string& suggested) {
   QStringList filters;
   for (const ReportKind& kind : kReportKinds) filters << WorkingWindow::tr(kind.filter);
   QString selected = filters.front();
   for (const ReportKind& kind : kReportKinds)
     if (QString::fromStdString(suggested).endsWith(QLatin1String(kind.suffix), Qt::CaseInsensitive))
       selected = WorkingWindow::tr(kind.filter);
-  const QString path =
-      QFileDialog::getSaveFileName(parent, WorkingWindow::tr("Salvar memorial"), ToQ(suggested),
-                                   filters.join(QStringLiteral(";;")), &selected);
+  const QString path = QFileDialog::getSaveFileName(parent, title, ToQ(suggested),
+                                                    filters.join(QStringLiteral(";;")), &selected);
   if (path.isEmpty()) return {};
   const auto kind =
       std::find_if(std::begin(kReportKinds), std::end(kReportKinds),
@@ -315,11 +320,17 @@ std::string ReportFileName(const std::string& typed, const std::string& filterSu
   return ReportFormatOf(typed) ? typed : typed + filterSuffix;
 }
 
+std::optional<Report> WorkingWindow::ReportOnView() const {
+  if (!saveReportButton_->isEnabled()) return {};
+  return makeReport_();
+}
+
 bool WorkingWindow::onSaveReport() {
   if (!saveReportButton_->isEnabled()) return false;
   const std::string suggested = lastReport_.empty() ? ToStd(tr("memorial.pdf")) : lastReport_;
-  const std::string path =
-      chooseReport_ ? chooseReport_(this, suggested) : ChooseReportWithDialog(this, suggested);
+  const std::string path = chooseReport_
+                               ? chooseReport_(this, suggested)
+                               : ChooseReportWithDialog(this, tr("Salvar memorial"), suggested);
   if (path.empty()) return false;
   lastReport_ = path;
   if (SaveReport(makeReport_(), path)) return true;

@@ -99,6 +99,8 @@ class WorkingWindow : public QWidget {
   // Replaces the file dialog (tests choose without one).
   void SetReportChooser(ReportChooser chooser) { chooseReport_ = std::move(chooser); }
   QPushButton* SaveReportButton() const { return saveReportButton_; }
+  // The report "Salvar memorial…" would write now; none while it is disabled.
+  std::optional<Report> ReportOnView() const;
   // "Salvar memorial…": asks for the file and writes the report in the format
   // its suffix names. False when cancelled or not written (reported; an old
   // file stays whole).

@@ -15,15 +15,16 @@ const char* const kUsage =
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-    "  (figura da janela)\n"
+    " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
+    "memorial)\n"
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
     "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
-    "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
-    ".txt.\n";
+    "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .pdf, "
+    ".tex ou .txt.\n";
 
 const std::vector<std::string>& InputKeys(Calculator calculator) {
   static const std::vector<std::string> planeState = {"sigmax", "sigmaz", "tauxz",

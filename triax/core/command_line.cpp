@@ -102,7 +102,7 @@ std::string Usage(Program program) {
       "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
       "     %1 --calc %2\n"
       "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-      "                 [--window-png ARQUIVO]\n"
+      "                 [--window-png ARQUIVO [--working | --report-page]]\n"
       "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
       {name, values, stress ? " [--yield S]" : ""});
   if (stress)
