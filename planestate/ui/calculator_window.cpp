@@ -9,6 +9,7 @@
 #include "common/qt/qt_canvas.h"
 #include "common/qt/show_calculation.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/window_parts.h"
@@ -36,6 +37,12 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
     return Calculate(calculator_, InputTexts(), options).working;
   });
   working_->Button()->setFont(resmat::UiFont(8, true));
+  working_->SetReport([this] {
+    CalculationOptions options = Options();
+    options.detail = {.texts = true, .working = true};
+    const std::vector<std::string> texts = InputTexts();
+    return CalculationReport(calculator_, texts, options, Calculate(calculator_, texts, options));
+  });
 }
 
 std::vector<std::string> CalculatorWindow::InputTexts() const {

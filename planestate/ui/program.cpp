@@ -7,6 +7,7 @@
 #include "common/core/report.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
+#include "common/qt/report_files.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
