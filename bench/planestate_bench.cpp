@@ -50,7 +50,7 @@ void BM_PlaneStateWorking(benchmark::State& state) {
 BENCHMARK(BM_PlaneStateWorking)->Unit(benchmark::kMicrosecond);
 
 const planestate::PlaneStateData kFigure{
-    planestate::Calculator::PlaneState, "144.509", "-109.509", "120", "-75", "92.500", "102.500"};
+    planestate::Calculator::PlaneState, 144.509, -109.509, 120, -75, 92.5, 102.5};
 
 // The figure's operations alone, on a recording canvas.
 void BM_DrawMohrCircleRecorded(benchmark::State& state) {

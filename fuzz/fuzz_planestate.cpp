@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in.Byte() % 2) options.yield = in.NumberText();
     if (in.Byte() % 2) options.unit = planestate::StrainUnit::Microstrain;
     const planestate::Calculation calculation = planestate::Calculate(calculator, texts, options);
-    if (calculation.figure) {
+    if (const auto figure = planestate::FigureState(calculator, calculation)) {
       resmat::RecordingCanvas canvas;
       resmat::DrawGuarded(canvas, [&](resmat::Canvas& c) {
-        planestate::DrawMohrCircle(c, *calculation.figure);
-        planestate::DrawPrincipalStresses(c, *calculation.figure);
+        planestate::DrawMohrCircle(c, *figure);
+        planestate::DrawPrincipalStresses(c, *figure);
       });
     }
   }

@@ -780,6 +780,38 @@
         <source>Esta calculadora ainda não mostra o passo a passo.</source>
         <translation>This calculator does not show its steps yet.</translation>
     </message>
+    <message>
+        <source>&amp;Salvar memorial…</source>
+        <translation>&amp;Save calculation report…</translation>
+    </message>
+    <message>
+        <source>Grava o memorial de cálculo destes resultados: HTML, PDF, LaTeX ou texto.</source>
+        <translation>Writes the calculation report of these results: HTML, PDF, LaTeX or text.</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Página HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>LaTeX (*.tex)</source>
+        <translation>LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>memorial.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>Salvar memorial</source>
+        <translation>Save calculation report</translation>
+    </message>
 </context>
 <context>
     <name>thinwall::FileNameDialog</name>

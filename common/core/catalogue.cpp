@@ -86,6 +86,49 @@ constexpr Twin kTwins[] = {
     {"--memorial: o nome do arquivo deve terminar em %1.",
      "--memorial: the file name must end in %1."},
     {"Não foi possível gravar o memorial em '%1'.", "Could not write the report to '%1'."},
+    {"Chave", "Key"},
+    {"%1: esta calculadora não mostra o passo a passo.",
+     "%1: this calculator does not show its working."},
+    {"Página %1 de %2", "Page %1 of %2"},
+    // The reports' figures and the captions of their results (calculation_report.cpp)
+    {"Círculo de Mohr", "Mohr's circle"},
+    {"Círculos de Mohr das tensões principais", "Mohr's circles of the principal stresses"},
+    {"Círculos de Mohr das deformações principais", "Mohr's circles of the principal strains"},
+    {"Tensão principal σ%1", "Principal stress σ%1"},
+    {"Deformação principal ε%1", "Principal strain ε%1"},
+    {"Ângulo do plano de σ%1 (graus)", "Angle of the plane of σ%1 (degrees)"},
+    {"Tensão normal no plano dado", "Normal stress on the given plane"},
+    {"Tensão de cisalhamento no plano dado", "Shear stress on the given plane"},
+    {"Deformação normal no plano dado", "Normal strain on the given plane"},
+    {"Distorção do plano dado", "Shear strain of the given plane"},
+    {"Tensão tangencial máxima", "Maximum shear stress"},
+    {"Deformação normal εx", "Normal strain εx"},
+    {"Deformação normal εz", "Normal strain εz"},
+    {"Distorção γxz", "Shear strain γxz"},
+    {"Tensão normal na face %1", "Normal stress on face %1"},
+    {"Tensão de cisalhamento na face %1", "Shear stress on face %1"},
+    {"Deformação normal na face %1", "Normal strain on face %1"},
+    {"Distorção da face %1", "Shear strain of face %1"},
+    {"Ângulo principal θp (graus)", "Principal angle θp (degrees)"},
+    {"Distorção máxima γmáx", "Maximum shear strain γmax"},
+    {"Tensão normal σx", "Normal stress σx"},
+    {"Tensão normal σz", "Normal stress σz"},
+    {"Tensão de cisalhamento τxz", "Shear stress τxz"},
+    {"Cosseno diretor da direção principal %1 com o eixo %2",
+     "Direction cosine of principal direction %1 with the %2 axis"},
+    {"Tensão normal octaédrica", "Octahedral normal stress"},
+    {"Tensão de cisalhamento octaédrica", "Octahedral shear stress"},
+    {"Deformação normal octaédrica", "Octahedral normal strain"},
+    {"Distorção octaédrica", "Octahedral shear strain"},
+    {"Invariante %1 das tensões", "Stress invariant %1"},
+    {"Invariante %1 das deformações", "Strain invariant %1"},
+    {"Invariante %1 do desviador", "Deviator invariant %1"},
+    {"Tensão desviadora normal na direção %1", "Deviatoric normal stress in the %1 direction"},
+    {"Tensão equivalente de von Mises", "von Mises equivalent stress"},
+    {"Tensão equivalente de Tresca", "Tresca equivalent stress"},
+    {"Tensão de cisalhamento máxima absoluta", "Absolute maximum shear stress"},
+    {"Fator de segurança de von Mises", "von Mises safety factor"},
+    {"Fator de segurança de Tresca", "Tresca safety factor"},
     // The calculators' names as the reports' titles give them
     {"Estado plano de tensões", "Plane state of stress"},
     {"Roseta de tensões", "Stress rosette"},
@@ -204,13 +247,13 @@ constexpr Twin kTwins[] = {
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
      "     %1 --calc %2\n"
      "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-     "                 [--window-png ARQUIVO]\n"
+     "                 [--window-png ARQUIVO [--working | --report-page]]\n"
      "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
      "usage: %1                    (opens the windows)\n"
      "       %1 --window-png FILE  (writes the opening window)\n"
      "       %1 --calc %2\n"
      "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
-     "                   [--window-png FILE]\n"
+     "                   [--window-png FILE [--working | --report-page]]\n"
      "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
 
     // thinwall/core: the table's and the file's places, as messages name them
@@ -474,15 +517,16 @@ constexpr Twin kTwins[] = {
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-     "  (figura da janela)\n"
+     " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
+     "memorial)\n"
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
      "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
      "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
      "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
-     "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
-     ".txt.\n",
+     "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .pdf, "
+     ".tex ou .txt.\n",
      "usage: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate --rosette SA SB SC TA TB TC ALFA BETA TETA E NU [--yield S] [--steps] "
@@ -490,14 +534,15 @@ constexpr Twin kTwins[] = {
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
-     "  (picture of the window)\n"
+     " [--working | --report-page]  (picture of the window, of its working or of the report's "
+     "first page)\n"
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
      "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
      "(safety factors); --micro reads the strains in microstrain; --steps writes, after the "
      "results, how they were calculated; --memorial writes the calculation report (inputs, "
-     "results and working) in the format of the file's suffix: .html, .tex or .txt.\n"},
+     "results and working) in the format of the file's suffix: .html, .pdf, .tex or .txt.\n"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishByPortuguese() {

@@ -117,4 +117,13 @@ void AddEquivalentSteps(Working& working, const EquivalentGroup& group, std::opt
                 FormatResult(*group.trescaFactor, 0));
 }
 
+const char* EquivalentCaption(std::string_view key) {
+  if (key == "vonmises") return Translate("Tensão equivalente de von Mises");
+  if (key == "tresca") return Translate("Tensão equivalente de Tresca");
+  if (key == "tauabs") return Translate("Tensão de cisalhamento máxima absoluta");
+  if (key == "nvm") return Translate("Fator de segurança de von Mises");
+  if (key == "ntresca") return Translate("Fator de segurança de Tresca");
+  return nullptr;
+}
+
 }  // namespace resmat

@@ -53,6 +53,11 @@ void PutEquivalentTexts(ResultTexts& out, const EquivalentGroup& group, double s
 // With a yield stress, nvm and ntresca ("" where σeq is 0); nothing without.
 void PutSafetyFactors(ResultTexts& out, const EquivalentGroup& group, bool texts = true);
 
+// The caption of one of the group's results (vonmises, tresca, tauabs, nvm,
+// ntresca) in the user's language, for a report's table; nullptr for another
+// key.
+const char* EquivalentCaption(std::string_view key);
+
 // The group's working, after the principal stresses σ1, σ2, σ3 (in any order;
 // plane stress gives σ3 = 0) are in `working`: von Mises, Tresca as the
 // largest difference, the absolute maximum shear, and with a yield stress the

@@ -273,4 +273,19 @@ std::string FormulaLayout::SymbolAt(int x, int y, const Canvas& canvas) const {
   return {};
 }
 
+FormulaLayout StepLayout(const Step& step, const Canvas& canvas, int points) {
+  if (step.equation)
+    return FormulaLayout::Chain({FormulaLayout::Of(step.formula, canvas, points),
+                                 FormulaLayout::Of(step.substituted, canvas, points)},
+                                "   ⇒   ", canvas, points);
+  std::vector<FormulaLayout> parts = {FormulaLayout::Of(step.symbol, canvas, points)};
+  const std::string formula = PlainText(step.formula);
+  const std::string substituted = PlainText(step.substituted);
+  if (formula != step.shown) parts.push_back(FormulaLayout::Of(step.formula, canvas, points));
+  if (substituted != formula && substituted != step.shown)
+    parts.push_back(FormulaLayout::Of(step.substituted, canvas, points));
+  parts.push_back(FormulaLayout::Word(step.shown, canvas, points));
+  return FormulaLayout::Chain(parts, " = ", canvas, points);
+}
+
 }  // namespace resmat

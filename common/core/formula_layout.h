@@ -10,6 +10,7 @@
 
 #include "common/core/canvas.h"
 #include "common/core/expression.h"
+#include "common/core/working.h"
 
 namespace resmat {
 
@@ -61,5 +62,11 @@ class FormulaLayout {
   std::vector<Item> items_;
   std::string fontName_ = "MS Sans Serif";
 };
+
+// A step's line, as the working window and the PDF report show it:
+// "symbol = formula = the numbers = the value", each part only where it says
+// something the one before does not (as its plain text); an equation as
+// "formula ⇒ the same with the numbers".
+FormulaLayout StepLayout(const Step& step, const Canvas& canvas, int points);
 
 }  // namespace resmat

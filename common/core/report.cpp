@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -13,20 +14,24 @@
 
 #include "common/core/catalogue.h"
 #include "common/core/formula_markup.h"
-#include "common/core/headless.h"
 #include "common/core/language.h"
 
 namespace resmat {
 
+std::optional<long long> SourceDateEpoch() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) return {};
+  long long seconds = 0;
+  const char* end = epoch + std::char_traits<char>::length(epoch);
+  const auto [last, error] = std::from_chars(epoch, end, seconds);
+  if (error != std::errc() || last != end || seconds < 0) return {};
+  return seconds;
+}
+
 std::string ReportDate() {
   std::time_t when = std::time(nullptr);
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-    long long seconds = 0;
-    const char* end = epoch + std::char_traits<char>::length(epoch);
-    const auto [last, error] = std::from_chars(epoch, end, seconds);
-    if (error == std::errc() && last == end && seconds >= 0)
-      when = static_cast<std::time_t>(seconds);
-  }
+  if (const std::optional<long long> epoch = SourceDateEpoch())
+    when = static_cast<std::time_t>(*epoch);
   std::tm utc{};
   gmtime_r(&when, &utc);
   char text[32];
@@ -41,11 +46,12 @@ std::optional<ReportFormat> ReportFormatOf(std::string_view path) {
   for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (suffix == "html" || suffix == "htm") return ReportFormat::Html;
   if (suffix == "tex") return ReportFormat::Latex;
+  if (suffix == "pdf") return ReportFormat::Pdf;
   if (suffix == "txt") return ReportFormat::Text;
   return {};
 }
 
-const char* ReportSuffixes() { return ".html, .tex, .txt"; }
+const char* ReportSuffixes() { return ".html, .pdf, .tex, .txt"; }
 
 namespace {
 
@@ -87,15 +93,33 @@ constexpr const char* kStyle =
     ".uses{font-size:.85em;color:#444}.uses a{color:#036}"
     "math[display=block]{margin:.2em 0 .2em 1.5em;text-align:left}"
     ".fault{border-left:3px solid #b00;padding-left:.6em;color:#800}"
+    "td.key{font-family:'DejaVu Sans Mono',monospace;font-size:.9em;color:#333}"
+    "figure{margin:.8em 0;break-inside:avoid}figure svg{max-width:100%;height:auto}"
+    "figcaption{font-size:.9em;color:#333}"
     "@media print{body{margin:0;max-width:none}a{color:inherit;text-decoration:none}}";
 
-std::string HtmlTable(const std::vector<ReportRow>& rows, const char* caption, const char* value) {
-  std::string out = "<table><thead><tr><th>" + XmlEscaped(Translate(caption)) + "</th><th>" +
-                    XmlEscaped(Translate(value)) + "</th></tr></thead><tbody>";
-  for (const ReportRow& row : rows)
-    out += "<tr><td>" + XmlEscaped(row.caption) + "</td><td class=\"value\">" +
-           XmlEscaped(row.text) + "</td></tr>";
+// The results' table has a column of keys, which tie each line to the
+// command line's output; the inputs' has none.
+std::string HtmlTable(const std::vector<ReportRow>& rows, const char* caption, const char* value,
+                      bool keys) {
+  std::string out = "<table><thead><tr><th>" + XmlEscaped(Translate(caption)) + "</th>";
+  if (keys) out += "<th>" + XmlEscaped(Translate("Chave")) + "</th>";
+  out += "<th>" + XmlEscaped(Translate(value)) + "</th></tr></thead><tbody>";
+  for (const ReportRow& row : rows) {
+    out += "<tr><td>" + XmlEscaped(row.caption) + "</td>";
+    if (keys) out += "<td class=\"key\">" + XmlEscaped(row.key) + "</td>";
+    out += "<td class=\"value\">" + XmlEscaped(row.text) + "</td></tr>";
+  }
   return out + "</tbody></table>\n";
+}
+
+// An SVG document as an element of the page: without its XML declaration.
+std::string InlineSvg(const std::string& document) {
+  const std::size_t start = document.find("<svg");
+  if (start == std::string::npos) return {};
+  std::string svg = document.substr(start);
+  while (!svg.empty() && (svg.back() == '\n' || svg.back() == ' ')) svg.pop_back();
+  return svg;
 }
 
 const char* kMathNamespace = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"";
@@ -136,13 +160,19 @@ std::string HtmlStep(const Working& working, std::size_t index) {
   return out + "</div>\n";
 }
 
-std::string LatexTable(const std::vector<ReportRow>& rows, const char* caption, const char* value) {
-  std::string head = "\\hline\n\\textbf{" + LatexText(Translate(caption)) + "} & \\textbf{" +
-                     LatexText(Translate(value)) + "} \\\\\n\\hline\n";
+std::string LatexTable(const std::vector<ReportRow>& rows, const char* caption, const char* value,
+                       bool keys) {
+  std::string head = "\\hline\n\\textbf{" + LatexText(Translate(caption)) + "} & ";
+  if (keys) head += "\\textbf{" + LatexText(Translate("Chave")) + "} & ";
+  head += "\\textbf{" + LatexText(Translate(value)) + "} \\\\\n\\hline\n";
   // A long table repeats its heading on each page it runs onto.
-  std::string out = "\\begin{longtable}{|l|r|}\n" + head + "\\endhead\n\\hline\n\\endfoot\n";
-  for (const ReportRow& row : rows)
-    out += LatexText(row.caption) + " & " + LatexText(row.text) + " \\\\\n";
+  std::string out = std::string("\\begin{longtable}{") + (keys ? "|l|l|r|" : "|l|r|") + "}\n" +
+                    head + "\\endhead\n\\hline\n\\endfoot\n";
+  for (const ReportRow& row : rows) {
+    out += LatexText(row.caption) + " & ";
+    if (keys) out += "\\texttt{" + LatexText(row.key) + "} & ";
+    out += LatexText(row.text) + " \\\\\n";
+  }
   return out + "\\end{longtable}\n";
 }
 
@@ -168,7 +198,7 @@ std::string LatexStep(const Step& step) {
 
 }  // namespace
 
-std::string ReportHtml(const Report& report) {
+std::string ReportHtml(const Report& report, const std::vector<std::string>& figureSvg) {
   const bool english = CurrentLanguage() == Language::English;
   std::string out = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" +
                     std::string(english ? "en" : "pt-BR") +
@@ -179,9 +209,15 @@ std::string ReportHtml(const Report& report) {
   out += "<p class=\"date\">" + XmlEscaped(Heading()) + " · " + XmlEscaped(report.program) + " · " +
          XmlEscaped(Translate("Data")) + ": " + XmlEscaped(report.date) + "</p>\n";
   out += "<h2>" + XmlEscaped(Translate("Dados")) + "</h2>\n";
-  out += HtmlTable(report.inputs, "Dado", "Valor digitado");
+  out += HtmlTable(report.inputs, "Dado", "Valor digitado", false);
   out += "<h2>" + XmlEscaped(Translate("Resultados")) + "</h2>\n";
-  out += HtmlTable(report.results, "Resultado", "Valor");
+  out += HtmlTable(report.results, "Resultado", "Valor", true);
+  for (std::size_t i = 0; i < report.figures.size() && i < figureSvg.size(); ++i) {
+    const std::string svg = InlineSvg(figureSvg[i]);
+    if (svg.empty()) continue;
+    out += "<figure id=\"fig" + std::to_string(i + 1) + "\">" + svg + "<figcaption>" +
+           XmlEscaped(report.figures[i].caption) + "</figcaption></figure>\n";
+  }
   out += "<h2>" + XmlEscaped(Translate("Passo a passo")) + "</h2>\n";
   for (std::size_t i = 0; i < report.working.Steps().size(); ++i)
     out += HtmlStep(report.working, i);
@@ -190,7 +226,7 @@ std::string ReportHtml(const Report& report) {
   return out + "</body>\n</html>\n";
 }
 
-std::string ReportLatex(const Report& report) {
+std::string ReportLatex(const Report& report, const std::vector<std::string>& figureFiles) {
   // pdflatex with its own fonts and nothing beyond texlive-latex-base: no
   // font encoding or language package, so accents are commands and Greek is
   // set in math mode.
@@ -212,9 +248,20 @@ std::string ReportLatex(const Report& report) {
   out += LatexText(Heading()) + " $\\cdot$ \\texttt{" + LatexText(report.program) + "} $\\cdot$ " +
          LatexText(Translate("Data")) + ": " + LatexText(report.date) + "\n";
   out += "\\subsection*{" + LatexText(Translate("Dados")) + "}\n";
-  out += LatexTable(report.inputs, "Dado", "Valor digitado");
+  out += LatexTable(report.inputs, "Dado", "Valor digitado", false);
   out += "\\subsection*{" + LatexText(Translate("Resultados")) + "}\n";
-  out += LatexTable(report.results, "Resultado", "Valor");
+  out += LatexTable(report.results, "Resultado", "Valor", true);
+  for (std::size_t i = 0; i < report.figures.size() && i < figureFiles.size(); ++i) {
+    // At the size the window draws it (96 dots per inch), narrowed to the
+    // text's width when wider.
+    const ReportFigure& figure = report.figures[i];
+    const double width = std::min(16.0, figure.size.width * 2.54 / 96);
+    char size[32];
+    std::snprintf(size, sizeof size, "%.2f", width);
+    out += "\\begin{center}\n\\includegraphics[width=" + std::string(size) + "cm]{" +
+           LatexFigureName(figureFiles[i]) + "}\\\\\n" + LatexText(figure.caption) +
+           "\n\\end{center}\n";
+  }
   out += "\\subsection*{" + LatexText(Translate("Passo a passo")) + "}\n";
   for (const Step& step : report.working.Steps()) out += LatexStep(step);
   if (!report.working.Fault().empty())
@@ -225,9 +272,12 @@ std::string ReportLatex(const Report& report) {
 std::string ReportText(const Report& report) {
   std::string out = report.calculator + "\n" + Heading() + " · " + report.program + " · " +
                     Translate("Data") + ": " + report.date + "\n";
+  // The results as the command line prints them, keyed: the text is read
+  // beside --calc's output and by scripts.
   const auto table = [&out](const char* title, const std::vector<ReportRow>& rows) {
     out += std::string("\n") + Translate(title) + "\n";
-    for (const ReportRow& row : rows) out += row.caption + "\t" + row.text + "\n";
+    for (const ReportRow& row : rows)
+      out += (row.key.empty() ? row.caption : row.key) + "\t" + row.text + "\n";
   };
   table("Dados", report.inputs);
   table("Resultados", report.results);
@@ -235,22 +285,21 @@ std::string ReportText(const Report& report) {
   return out;
 }
 
-std::string WriteReport(const Report& report, ReportFormat format) {
-  switch (format) {
-    case ReportFormat::Html:
-      return ReportHtml(report);
-    case ReportFormat::Latex:
-      return ReportLatex(report);
-    case ReportFormat::Text:
-      break;
-  }
-  return ReportText(report);
+std::vector<std::string> LatexFigureFiles(const std::string& texPath, std::size_t count) {
+  namespace fs = std::filesystem;
+  const fs::path tex(texPath);
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i <= count; ++i)
+    files.push_back(
+        (tex.parent_path() / (tex.stem().string() + "-fig" + std::to_string(i) + ".pdf")).string());
+  return files;
 }
 
-bool SaveReport(const Report& report, const std::string& path) {
-  const std::optional<ReportFormat> format = ReportFormatOf(path);
-  if (!format) return false;
-  const std::string text = WriteReport(report, *format);
+std::string LatexFigureName(const std::string& figurePath) {
+  return std::filesystem::path(figurePath).filename().string();
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -263,7 +312,7 @@ bool SaveReport(const Report& report, const std::string& path) {
     std::remove(temporary.c_str());
     return false;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
   // mkstemp makes the file for its owner alone; a report is an ordinary file.
   const mode_t mask = umask(0);
@@ -281,10 +330,8 @@ std::string ReportSuffixProblem() {
   return Translate("--memorial: o nome do arquivo deve terminar em %1.", {ReportSuffixes()});
 }
 
-int WriteMemorial(const Report& report, const std::string& path, std::ostream& err) {
-  if (SaveReport(report, path)) return 0;
-  err << Translate("Não foi possível gravar o memorial em '%1'.", {path}) << "\n";
-  return kExitFault;
+std::string CannotWriteReport(const std::string& path) {
+  return Translate("Não foi possível gravar o memorial em '%1'.", {path});
 }
 
 }  // namespace resmat

@@ -1,28 +1,42 @@
 #pragma once
 // The calculation report ("memorial de cálculo"): one document, written as a
-// self-contained HTML page, a LaTeX file or plain text. It opens with the
-// program, the calculator and the date, then the inputs as typed, the
-// results as shown, and the working, all in the user's language.
+// self-contained HTML page, a LaTeX file, a PDF or plain text. It opens with
+// the program, the calculator and the date, then the inputs as typed, the
+// results as shown with their captions, the program's figures and the
+// working, all in the user's language.
 //
-// Figures are not part of the document yet: when they are, they belong here
-// as a list beside `working` (each drawn on a Canvas), written inline as SVG
-// in the HTML page and as NAME-figN.pdf beside the .tex, so the writers below
-// take them from this one model.
+// The figures are drawers on a Canvas, as the windows paint them. Their
+// vectors (SVG, PDF) come from the Qt side, which draws them with the same
+// painter as the windows' figures; the writers here take those files' texts
+// and place them, so the document's text stays in one place for every
+// format. The PDF document itself is the Qt side's (common/qt/report_files).
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/core/canvas.h"
 #include "common/core/working.h"
 
 namespace resmat {
 
 // A line of the inputs or results table: what names the value (a box's
-// caption, a result's key) and its text as typed or shown.
+// caption, a result's caption), a result's key as the command line prints
+// it ("" for an input), and its text as typed or shown.
 struct ReportRow {
   std::string caption;
   std::string text;
+  std::string key;
+};
+
+// A figure of the report: what it shows, its size in pixels (at 96 dots per
+// inch, as the windows draw it) and the drawing.
+struct ReportFigure {
+  std::string caption;
+  Size size;
+  std::function<void(Canvas&)> draw;
 };
 
 struct Report {
@@ -31,35 +45,50 @@ struct Report {
   std::string date;        // ReportDate()
   std::vector<ReportRow> inputs;
   std::vector<ReportRow> results;
-  Working working;  // the steps reached, and the fault that stopped the rest
+  std::vector<ReportFigure> figures;  // between the results and the working
+  Working working;                    // the steps reached, and the fault that stopped the rest
 };
+
+// The seconds since 1970 that SOURCE_DATE_EPOCH holds, when it holds a
+// number of them: the moment a reproducible build or report stamps.
+std::optional<long long> SourceDateEpoch();
 
 // Today's date in UTC, "YYYY-MM-DD"; the date of SOURCE_DATE_EPOCH (seconds
 // since 1970) when it holds one, so a report can be made again byte for byte.
 std::string ReportDate();
 
-enum class ReportFormat { Html, Latex, Text };
-// The format a file name asks for by its suffix (.html, .htm, .tex, .txt;
-// any case); nothing for another.
+enum class ReportFormat { Html, Latex, Pdf, Text };
+// The format a file name asks for by its suffix (.html, .htm, .pdf, .tex,
+// .txt; any case); nothing for another.
 std::optional<ReportFormat> ReportFormatOf(std::string_view path);
-// The suffixes ReportFormatOf takes, for a usage message: ".html, .tex, .txt".
+// The suffixes ReportFormatOf takes, for a usage message: ".html, .pdf, .tex, .txt".
 const char* ReportSuffixes();
 
-std::string ReportHtml(const Report& report);
-std::string ReportLatex(const Report& report);
+// `figureSvg[i]`: the SVG document of figure i, inlined where the figure
+// stands; a figure without one is left out.
+std::string ReportHtml(const Report& report, const std::vector<std::string>& figureSvg = {});
+// `figureFiles[i]`: the name of figure i's PDF beside the .tex (as
+// LatexFigureFiles gives it), included with \includegraphics; a figure
+// without one is left out.
+std::string ReportLatex(const Report& report, const std::vector<std::string>& figureFiles = {});
 std::string ReportText(const Report& report);
-std::string WriteReport(const Report& report, ReportFormat format);
 
-// Writes the report in the format of the path's suffix through a temporary
-// file beside it, renamed over the target once complete, so a failure leaves
-// any old file whole. False when it could not be written.
-bool SaveReport(const Report& report, const std::string& path);
+// The files of the figures of a .tex report, NAME-fig1.pdf, NAME-fig2.pdf, …
+// in the folder of `texPath` (NAME its name without the suffix).
+std::vector<std::string> LatexFigureFiles(const std::string& texPath, std::size_t count);
+// The name a .tex file gives its figure file: the name alone, as pdflatex
+// finds it beside the .tex.
+std::string LatexFigureName(const std::string& figurePath);
+
+// Writes `bytes` to `path` through a temporary file beside it, renamed over
+// the target once complete, so a failure leaves any old file whole and no
+// temporary behind. False when it could not be written.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 // The message for a file name whose suffix names no format, in the user's
 // language.
 std::string ReportSuffixProblem();
-// `--memorial FILE` on a command line: saves the report and says on `err`
-// when it could not (kExitFault), else 0.
-int WriteMemorial(const Report& report, const std::string& path, std::ostream& err);
+// The message for a report that could not be written.
+std::string CannotWriteReport(const std::string& path);
 
 }  // namespace resmat

@@ -1,16 +1,22 @@
 #include "common/qt/figure_saver.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
+#include <QTimeZone>
 #include <algorithm>
 #include <string_view>
 
 #include "common/core/figure.h"
+#include "common/core/report.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
@@ -30,24 +36,15 @@ std::string DrawScaled(QPainter& painter, QSize size, int scale, Color backgroun
 
 bool SaveSvg(const std::string& path, QSize size, int scale, Color background, const Drawer& drawer,
              std::string* fault) {
+  const QByteArray svg =
+      FigureSvg(size, scale, background, drawer, QFileInfo(ToQ(path)).completeBaseName(), fault);
+  if (svg.isEmpty()) return false;
   QSaveFile file(ToQ(path));
   if (!file.open(QIODevice::WriteOnly)) return false;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(size * scale);
-  svg.setViewBox(QRect(QPoint(0, 0), size * scale));
-  svg.setResolution(96);
-  svg.setTitle(QFileInfo(ToQ(path)).completeBaseName());
-  svg.setDescription(QStringLiteral("ResMat"));
-  QPainter painter;
-  if (!painter.begin(&svg)) {
+  if (file.write(svg) != svg.size()) {
     file.cancelWriting();
     return false;
   }
-  const std::string message = DrawScaled(painter, size, scale, background, drawer);
-  if (fault) *fault = message;
-  // The generator writes the document's end here.
-  painter.end();
   return file.commit();
 }
 
@@ -86,6 +83,78 @@ FigureChoice ChooseWithDialog(QWidget* parent, const std::string& suggested) {
 }
 
 }  // namespace
+
+QByteArray FigureSvg(QSize size, int scale, Color background, const Drawer& drawer,
+                     const QString& title, std::string* fault) {
+  scale = std::max(1, scale);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size * scale);
+  svg.setViewBox(QRect(QPoint(0, 0), size * scale));
+  svg.setResolution(96);
+  svg.setTitle(title);
+  svg.setDescription(QStringLiteral("ResMat"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return {};
+  const std::string message = DrawScaled(painter, size, scale, background, drawer);
+  if (fault) *fault = message;
+  // The generator writes the document's end here.
+  painter.end();
+  return buffer.data();
+}
+
+QByteArray FigurePdf(QSize size, Color background, const Drawer& drawer, const QString& title,
+                     std::string* fault) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    const ReproduciblePdf reproducible;
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QStringLiteral("ResMat"));
+    pdf.setTitle(title);
+    pdf.setResolution(96);
+    // The page is the figure: 72 points to the inch, 96 pixels.
+    pdf.setPageSize(QPageSize(QSizeF(size.width() * 0.75, size.height() * 0.75), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    const std::string message = DrawScaled(painter, size, 1, background, drawer);
+    if (fault) *fault = message;
+    painter.end();
+  }
+  QByteArray bytes = buffer.data();
+  StampPdfDate(bytes);
+  return bytes;
+}
+
+ReproduciblePdf::ReproduciblePdf() : fixed_(SourceDateEpoch().has_value()) {
+  if (fixed_) QHashSeed::setDeterministicGlobalSeed();
+}
+
+ReproduciblePdf::~ReproduciblePdf() {
+  if (fixed_) QHashSeed::resetRandomGlobalSeed();
+}
+
+void StampPdfDate(QByteArray& pdf) {
+  const std::optional<long long> epoch = SourceDateEpoch();
+  if (!epoch) return;
+  const QByteArray key = "/CreationDate (D:";
+  const qsizetype at = pdf.indexOf(key);
+  if (at < 0) return;
+  const qsizetype start = at + key.size();
+  const qsizetype end = pdf.indexOf(')', start);
+  if (end < 0) return;
+  // "YYYYMMDDHHmmSS" then "Z", or an offset "+HH'mm'": in UTC either way.
+  QByteArray stamp = QDateTime::fromSecsSinceEpoch(*epoch, QTimeZone::utc())
+                         .toString(QStringLiteral("yyyyMMddHHmmss"))
+                         .toLatin1();
+  stamp += end - start == stamp.size() + 1 ? QByteArray("Z") : QByteArray("+00'00'");
+  if (stamp.size() != end - start) return;  // a stamp of another form is left as Qt wrote it
+  pdf.replace(start, stamp.size(), stamp);
+}
 
 FigureFormat FigureFormatOf(const std::string& path) {
   return QFileInfo(ToQ(path)).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0

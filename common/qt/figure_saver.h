@@ -2,6 +2,7 @@
 // "Salvar figura…": the figure of a FigureBox written to a file, PNG or SVG,
 // at the box's size or a whole multiple of it. The SVG is the same drawing
 // made on an SVG painter, lines and texts, not a picture of the screen.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSize>
@@ -28,6 +29,31 @@ std::string FigureFileName(const std::string& typed, FigureFormat chosen);
 // as it was). A fault of the figure is written inside it and kept in `fault`.
 bool SaveFigure(const std::string& path, QSize size, int scale, Color background,
                 const Drawer& drawer, std::string* fault = nullptr);
+
+// The same drawing as an SVG document (what SaveFigure writes for ".svg"),
+// and as a one-page PDF of the figure's size at 96 pixels to the inch, lines
+// and real texts: what a report places. Empty when it could not be made.
+QByteArray FigureSvg(QSize size, int scale, Color background, const Drawer& drawer,
+                     const QString& title, std::string* fault = nullptr);
+QByteArray FigurePdf(QSize size, Color background, const Drawer& drawer, const QString& title,
+                     std::string* fault = nullptr);
+// Qt stamps a PDF with the moment it was made. With SOURCE_DATE_EPOCH set the
+// stamp becomes that moment, so the same document gives the same bytes; the
+// stamp keeps its length, so the file's table of offsets stays true.
+void StampPdfDate(QByteArray& pdf);
+// While it lives, with SOURCE_DATE_EPOCH set, Qt's hash tables made from then
+// on are seeded alike in every run: the PDF writer orders its fonts by one,
+// and a random seed would put them in another order each time.
+class ReproduciblePdf {
+ public:
+  ReproduciblePdf();
+  ~ReproduciblePdf();
+  ReproduciblePdf(const ReproduciblePdf&) = delete;
+  ReproduciblePdf& operator=(const ReproduciblePdf&) = delete;
+
+ private:
+  bool fixed_ = false;
+};
 
 // What the user chose to save: the file and how many times the figure's size.
 struct FigureChoice {

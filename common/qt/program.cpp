@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <iostream>
@@ -9,9 +10,12 @@
 #include "common/core/catalogue.h"
 #include "common/core/headless.h"
 #include "common/core/language.h"
+#include "common/core/report.h"
 #include "common/qt/app.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
+#include "common/qt/working_window.h"
 
 namespace resmat {
 
@@ -33,6 +37,31 @@ bool ShootWindow(QWidget* window, const std::string& path) {
   // Nested layouts settle over a few rounds of posted layout requests.
   for (int round = 0; round < 4; ++round) QApplication::processEvents();
   if (SavePng(window->grab().toImage(), path)) return true;
+  std::cerr << CannotWritePicture(path) << "\n";
+  return false;
+}
+
+// What `--window-png` pictures of a calculator: the calculator, its working
+// window ("Passo a passo", `--working`) or the first page of its calculation
+// report as the PDF has it (`--report-page`).
+enum class Shot { Calculator, Working, ReportPage };
+constexpr const char* kWorking = "--working";
+constexpr const char* kReportPage = "--report-page";
+
+bool ShootWorking(QWidget* calculator, const std::string& path, Shot shot) {
+  auto* button = calculator->findChild<QPushButton*>(QStringLiteral("workingButton"));
+  if (!button) {
+    std::cerr << Translate("%1: esta calculadora não mostra o passo a passo.",
+                           {shot == Shot::Working ? kWorking : kReportPage})
+              << "\n";
+    return false;
+  }
+  calculator->show();
+  button->click();
+  auto* working = calculator->findChild<WorkingWindow*>(QStringLiteral("workingWindow"));
+  if (shot == Shot::Working) return ShootWindow(working, path);
+  const std::optional<Report> report = working->ReportOnView();
+  if (report && SavePng(ReportPageImage(*report, 0, 1.0), path)) return true;
   std::cerr << CannotWritePicture(path) << "\n";
   return false;
 }
@@ -83,10 +112,28 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   const std::string windowPng = reading.Value(kWindowPng);
   if (const auto at = std::find(args.begin(), args.end(), kWindowPng); at != args.end())
     args.erase(at, at + 2);
+  // Which window the picture is of: the calculator, its working, or the
+  // first page of its report.
+  Shot shot = Shot::Calculator;
+  for (const auto& [flag, kind] :
+       {std::pair{kWorking, Shot::Working}, std::pair{kReportPage, Shot::ReportPage}}) {
+    const auto at = std::find(args.begin(), args.end(), flag);
+    if (at == args.end()) continue;
+    args.erase(at);
+    if (shot != Shot::Calculator)
+      return arguments::Refuse(std::cerr,
+                               Translate("%1 e %2 não valem juntos.", {kWorking, kReportPage}),
+                               parts.usage());
+    shot = kind;
+  }
 
-  // Only a picture needs the (offscreen) window system.
+  // Only a picture needs the (offscreen) window system; a report draws its
+  // figures and its PDF pages with the same painter.
   std::unique_ptr<QApplication> app;
-  if (!windowPng.empty() || reading.Has("--png")) {
+  // A report of a format there is not is refused by the command line, which
+  // needs no window system to say so.
+  const bool report = reading.Has("--memorial") && ReportFormatOf(reading.Value("--memorial"));
+  if (!windowPng.empty() || reading.Has("--png") || report) {
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
     UseLanguage(CurrentLanguage());
@@ -107,8 +154,10 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     const std::unique_ptr<QWidget> windows = parts.openWindows();
     shotStatus = ShootWindow(windows.get(), windowPng) ? 0 : kExitFault;
   } else {
-    shotStatus = parts.calculatorShot(
-        args, [&windowPng](QWidget* window) { return ShootWindow(window, windowPng); });
+    shotStatus = parts.calculatorShot(args, [&windowPng, shot](QWidget* window) {
+      return shot == Shot::Calculator ? ShootWindow(window, windowPng)
+                                      : ShootWorking(window, windowPng, shot);
+    });
   }
   SetFaultReporter(before);
   return std::max(status, shotStatus);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -13,8 +14,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 
 namespace resmat {
 
@@ -33,23 +36,6 @@ class Measure {
   QtCanvas canvas_;
 };
 
-// The step's line: symbol = formula = the numbers = the value, each part
-// only where it says something the one before does not (as its plain text).
-FormulaLayout LineOf(const Step& step, const Canvas& canvas, int points) {
-  if (step.equation)
-    return FormulaLayout::Chain({FormulaLayout::Of(step.formula, canvas, points),
-                                 FormulaLayout::Of(step.substituted, canvas, points)},
-                                "   ⇒   ", canvas, points);
-  std::vector<FormulaLayout> parts = {FormulaLayout::Of(step.symbol, canvas, points)};
-  const std::string formula = PlainText(step.formula);
-  const std::string substituted = PlainText(step.substituted);
-  if (formula != step.shown) parts.push_back(FormulaLayout::Of(step.formula, canvas, points));
-  if (substituted != formula && substituted != step.shown)
-    parts.push_back(FormulaLayout::Of(step.substituted, canvas, points));
-  parts.push_back(FormulaLayout::Word(step.shown, canvas, points));
-  return FormulaLayout::Chain(parts, " = ", canvas, points);
-}
-
 Color ToColor(const QColor& c) {
   return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
           static_cast<std::uint8_t>(c.blue())};
@@ -62,7 +48,7 @@ FormulaView::FormulaView(const Step& step, std::vector<std::pair<std::string, st
     : QWidget(parent), linked_(std::move(linked)), follow_(std::move(follow)) {
   setObjectName(QStringLiteral("formula"));
   Measure measure;
-  layout_ = LineOf(step, measure.canvas(), kPoints);
+  layout_ = StepLayout(step, measure.canvas(), kPoints);
   for (const auto& link : linked_) linkedNames_.push_back(link.first);
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -121,25 +107,38 @@ WorkingWindow::WorkingWindow(QWidget* calculator) : QWidget(calculator, Qt::Wind
   outer->addWidget(scroll_, 1);
   auto* buttons = new QHBoxLayout;
   copyButton_ = MakeButton(this, "copyWorkingButton", tr("&Copiar"));
+  saveReportButton_ = MakeButton(this, "saveReportButton", tr("&Salvar memorial…"));
+  saveReportButton_->setToolTip(
+      tr("Grava o memorial de cálculo destes resultados: HTML, PDF, LaTeX ou texto."));
+  saveReportButton_->setEnabled(false);
   closeButton_ = MakeButton(this, "closeWorkingButton", tr("&Fechar"), ButtonKind::Close);
   buttons->addStretch();
   buttons->addWidget(copyButton_);
+  buttons->addWidget(saveReportButton_);
   buttons->addWidget(closeButton_);
   outer->addLayout(buttons);
   connect(copyButton_, &QPushButton::clicked, this, [this] { onCopy(); });
+  connect(saveReportButton_, &QPushButton::clicked, this, [this] { onSaveReport(); });
   connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
   resize(760, 600);
 }
 
 void WorkingWindow::Clear() {
   while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) widget->deleteLater();
+    // Hidden at once: it is deleted only when the event loop next runs, and a
+    // picture taken before then would show it under the new rows.
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
     delete item;
   }
   stepRows_.clear();
   stepKeys_.clear();
   prose_.clear();
   plain_.clear();
+  showing_ = false;
+  UpdateSaveReport();
 }
 
 QLabel* WorkingWindow::AddLabel(const QString& text, const char* name, bool heading) {
@@ -169,6 +168,8 @@ void WorkingWindow::ShowNothing() {
 
 void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
   Clear();
+  showing_ = true;
+  UpdateSaveReport();
   AddLabel(tr("Dados de entrada"), "inputsHeading", true);
   auto* table = new QTableWidget(static_cast<int>(inputs.size()), 2, content_);
   table->setObjectName(QStringLiteral("inputsTable"));
@@ -267,6 +268,74 @@ void WorkingWindow::SetOld(bool old) {
   old_ = old;
   notice_->setVisible(old);
   content_->setEnabled(!old);
+  UpdateSaveReport();
+}
+
+// The report is made from the inputs as they stand, which are those of the
+// working on view only while it is current.
+void WorkingWindow::UpdateSaveReport() {
+  saveReportButton_->setEnabled(makeReport_ && showing_ && !old_);
+}
+
+void WorkingWindow::SetReport(MakeReport make) {
+  makeReport_ = std::move(make);
+  UpdateSaveReport();
+}
+
+namespace {
+
+// The dialog's formats: the filter and the suffix it adds to a bare name.
+struct ReportKind {
+  const char* filter;
+  const char* suffix;
+};
+constexpr ReportKind kReportKinds[] = {
+    {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "Documento PDF (*.pdf)"), ".pdf"},
+    {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "Página HTML (*.html *.htm)"), ".html"},
+    {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "LaTeX (*.tex)"), ".tex"},
+    {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "Texto (*.txt)"), ".txt"},
+};
+
+std::string ChooseReportWithDialog(QWidget* parent, const QString& title,
+                                   const std::string& suggested) {
+  QStringList filters;
+  for (const ReportKind& kind : kReportKinds) filters << WorkingWindow::tr(kind.filter);
+  QString selected = filters.front();
+  for (const ReportKind& kind : kReportKinds)
+    if (QString::fromStdString(suggested).endsWith(QLatin1String(kind.suffix), Qt::CaseInsensitive))
+      selected = WorkingWindow::tr(kind.filter);
+  const QString path = QFileDialog::getSaveFileName(parent, title, ToQ(suggested),
+                                                    filters.join(QStringLiteral(";;")), &selected);
+  if (path.isEmpty()) return {};
+  const auto kind =
+      std::find_if(std::begin(kReportKinds), std::end(kReportKinds),
+                   [&](const ReportKind& k) { return WorkingWindow::tr(k.filter) == selected; });
+  return ReportFileName(ToStd(path),
+                        (kind == std::end(kReportKinds) ? kReportKinds[0] : *kind).suffix);
+}
+
+}  // namespace
+
+std::string ReportFileName(const std::string& typed, const std::string& filterSuffix) {
+  return ReportFormatOf(typed) ? typed : typed + filterSuffix;
+}
+
+std::optional<Report> WorkingWindow::ReportOnView() const {
+  if (!saveReportButton_->isEnabled()) return {};
+  return makeReport_();
+}
+
+bool WorkingWindow::onSaveReport() {
+  if (!saveReportButton_->isEnabled()) return false;
+  const std::string suggested = lastReport_.empty() ? ToStd(tr("memorial.pdf")) : lastReport_;
+  const std::string path = chooseReport_
+                               ? chooseReport_(this, suggested)
+                               : ChooseReportWithDialog(this, tr("Salvar memorial"), suggested);
+  if (path.empty()) return false;
+  lastReport_ = path;
+  if (SaveReport(makeReport_(), path)) return true;
+  ReportFault(this, ToQ(CannotWriteReport(path)));
+  return false;
 }
 
 bool WorkingWindow::ScrollTo(const std::string& key) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/formula_layout.h"
+#include "common/core/report.h"
 #include "common/core/working.h"
 #include "common/qt/calculator_rows.h"
 #include "common/qt/result_copier.h"
@@ -53,10 +54,21 @@ class FormulaView : public QWidget {
   std::function<void(const std::string&)> follow_;
 };
 
+// Asks for the file of "Salvar memorial…", starting from `suggested`; the
+// name has the suffix of its format ("" when cancelled).
+using ReportChooser = std::function<std::string(QWidget* parent, const std::string& suggested)>;
+// The name the dialog writes: a name whose suffix names a report's format as
+// typed, any other with the chosen filter's suffix (".pdf") added.
+std::string ReportFileName(const std::string& typed, const std::string& filterSuffix);
+
 class WorkingWindow : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(resmat::WorkingWindow)
 
  public:
+  // The report of the working on view, as `--memorial` writes it for the
+  // same inputs.
+  using MakeReport = std::function<Report()>;
+
   // A window of its own ("workingWindow"), titled after the calculator.
   explicit WorkingWindow(QWidget* calculator);
 
@@ -81,6 +93,19 @@ class WorkingWindow : public QWidget {
   // "Copiar"
   void onCopy();
 
+  // Where "Salvar memorial…" takes its report; without one the button stays
+  // disabled.
+  void SetReport(MakeReport make);
+  // Replaces the file dialog (tests choose without one).
+  void SetReportChooser(ReportChooser chooser) { chooseReport_ = std::move(chooser); }
+  QPushButton* SaveReportButton() const { return saveReportButton_; }
+  // The report "Salvar memorial…" would write now; none while it is disabled.
+  std::optional<Report> ReportOnView() const;
+  // "Salvar memorial…": asks for the file and writes the report in the format
+  // its suffix names. False when cancelled or not written (reported; an old
+  // file stays whole).
+  bool onSaveReport();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -88,6 +113,7 @@ class WorkingWindow : public QWidget {
  private:
   void Clear();
   void WrapProse();
+  void UpdateSaveReport();
   QLabel* AddLabel(const QString& text, const char* name, bool heading = false);
 
   QLabel* notice_;
@@ -95,7 +121,12 @@ class WorkingWindow : public QWidget {
   QWidget* content_;
   QVBoxLayout* rows_;
   QPushButton* copyButton_;
+  QPushButton* saveReportButton_;
   QPushButton* closeButton_;
+  MakeReport makeReport_;
+  ReportChooser chooseReport_;
+  std::string lastReport_;  // the last file chosen, where the next choice starts
+  bool showing_ = false;    // a calculation's working is on view
   std::vector<QWidget*> stepRows_;
   std::vector<std::string> stepKeys_;
   std::vector<QLabel*> prose_;  // wrapped at the view's width
@@ -120,6 +151,8 @@ class WorkingLink : public QObject {
   void WatchResults();
   QPushButton* Button() const { return button_; }
   WorkingWindow* Window() const { return window_; }
+  // "Salvar memorial…" of the window: the report of the results on view.
+  void SetReport(WorkingWindow::MakeReport make) { window_->SetReport(std::move(make)); }
   // Whether "Calcular" should build the working: the window is open.
   bool Wanted() const;
   // After "Calcular": the working it built when Wanted(), none otherwise.

@@ -11,6 +11,7 @@
 #include "common/core/equivalent_stress.h"
 #include "common/core/faults.h"
 #include "common/core/numbers.h"
+#include "planestate/core/command_line.h"
 #include "planestate/core/limits.h"
 #include "planestate/core/plane_state.h"
 #include "planestate/core/plane_state_working.h"
@@ -55,24 +56,48 @@ const std::vector<InputBox> kGaugeInputs = {
     {"Coeficiente de Poisson", "0.3"},
 };
 
-// Reads the texts in order, each named by its box.
+// Reads the texts in order. A text that does not convert is named by its
+// box's caption and places the fault at the box; the caption is looked up
+// only then, so that a batch of good cases pays nothing for it.
 class Reader {
  public:
-  Reader(Calculator calculator, const std::vector<std::string>& texts)
-      : boxes_(Inputs(calculator)), texts_(texts) {
-    if (texts.size() != boxes_.size())
+  Reader(Calculator calculator, std::span<const std::string_view> texts, resmat::Calculation& out,
+         InputNumbers* numbers)
+      : calculator_(calculator), texts_(texts), out_(out), numbers_(numbers) {
+    if (texts.size() != Inputs(calculator).size())
       throw std::invalid_argument("a calculator takes one text per input box");
   }
   double Next() {
     const std::size_t i = next_++;
-    return resmat::ReadNumber(resmat::Translate(boxes_[i].caption), texts_[i]);
+    double value;
+    try {
+      value = resmat::StrToFloat(texts_[i]);
+    } catch (const resmat::ConversionFault& fault) {
+      out_.place = resmat::Place::Box(InputKeys(calculator_)[i]);
+      throw resmat::ConversionFault(std::string(resmat::Translate(Inputs(calculator_)[i].caption)) +
+                                    ": " + fault.what());
+    }
+    if (numbers_) (*numbers_)[i] = value;
+    return value;
   }
 
  private:
-  const std::vector<InputBox>& boxes_;
-  const std::vector<std::string>& texts_;
+  Calculator calculator_;
+  std::span<const std::string_view> texts_;
+  resmat::Calculation& out_;
+  InputNumbers* numbers_;
   std::size_t next_ = 0;
 };
+
+// The yield stress box; its fault is placed there.
+std::optional<double> ReadYield(const std::string& text, resmat::Calculation& out) {
+  try {
+    return resmat::ReadYieldStress(text);
+  } catch (const resmat::Fault&) {
+    out.place = resmat::Place::Box(kYieldKey);
+    throw;
+  }
+}
 
 // A text as typed, without the blanks around it.
 std::string Trimmed(std::string_view text) {
@@ -83,8 +108,14 @@ std::string Trimmed(std::string_view text) {
   return std::string(text);
 }
 
+std::vector<std::string> TrimmedAll(std::span<const std::string_view> texts) {
+  std::vector<std::string> typed;
+  for (const std::string_view text : texts) typed.push_back(Trimmed(text));
+  return typed;
+}
+
 // The inputs `which` (indices of Inputs()) named by their boxes, as typed.
-std::vector<NamedValue> Named(Calculator calculator, const std::vector<std::string>& texts,
+std::vector<NamedValue> Named(Calculator calculator, std::span<const std::string_view> texts,
                               std::initializer_list<std::size_t> which) {
   const std::vector<InputBox>& boxes = Inputs(calculator);
   std::vector<NamedValue> named;
@@ -110,57 +141,65 @@ const char* const kStrainsWhat = "as deformações";
 const char* const kEquivalentWhat = "as tensões equivalentes";
 const char* const kFactorsWhat = "os fatores de segurança";
 
-std::string Find(const resmat::ResultTexts& texts, const std::string& key) {
-  for (const auto& t : texts)
-    if (t.key == key) return t.text;
-  return {};
+// The safety factors as the boxes show them, or their numbers alone.
+void PutFactors(resmat::ResultTexts& out, const resmat::EquivalentGroup& group, bool texts) {
+  if (texts) {
+    resmat::PutSafetyFactors(out, group);
+    return;
+  }
+  if (!group.withYield) return;
+  const auto put = [&out](const char* key, const std::optional<double>& n) {
+    PutResult(out, key, n ? *n : std::numeric_limits<double>::quiet_NaN());
+  };
+  put("nvm", group.vonMisesFactor);
+  put("ntresca", group.trescaFactor);
 }
 
-// The equivalent stresses of the plane state σ1, σ2, appended to `out`. A
-// fault here comes right after the principal stresses: it stands in for any
-// later one and the groups after the stresses are dropped. `inputs` names
-// the inputs of the stresses, for a fault's message only.
-template <typename Inputs>
-bool PutEquivalentGroup(Calculation& out, double sigma1, double sigma2, std::optional<double> yield,
-                        const Inputs& inputs,
-                        std::optional<resmat::EquivalentGroup>* kept = nullptr) {
+// The equivalent group's results, as the boxes show them or numbers alone.
+void PutEquivalent(resmat::ResultTexts& out, const resmat::EquivalentGroup& group, double scale,
+                   bool texts) {
+  if (texts) {
+    resmat::PutEquivalentTexts(out, group, scale);
+    return;
+  }
+  const resmat::EquivalentStress& s = group.stress;
+  PutResult(out, "vonmises", s.vonMises);
+  PutResult(out, "tresca", s.tresca);
+  PutResult(out, "tauabs", s.tauAbs);
+  PutFactors(out, group, false);
+}
+
+// The equivalent group of the plane state σ1, σ2. A fault here comes right
+// after the principal stresses: it stands in for any earlier one (the groups
+// after the stresses are dropped). `inputs` names the inputs of the stresses,
+// for a fault's message only.
+template <typename NamedInputs>
+std::optional<resmat::EquivalentGroup> EquivalentGroupOf(resmat::Calculation& out, double sigma1,
+                                                         double sigma2, std::optional<double> yield,
+                                                         const NamedInputs& inputs) {
   const char* what = kEquivalentWhat;
   try {
     const resmat::EquivalentStress stress = resmat::EquivalentOfPlaneStress(sigma1, sigma2);
     what = kFactorsWhat;
-    const resmat::EquivalentGroup group = resmat::ComputeEquivalentGroup(stress, yield);
-    resmat::PutEquivalentTexts(out.results, group, std::max(std::fabs(sigma1), std::fabs(sigma2)));
-    if (kept) *kept = group;
-    return true;
+    return resmat::ComputeEquivalentGroup(stress, yield);
   } catch (const resmat::MathFault& fault) {
     std::vector<NamedValue> named = inputs();
     if (what == kFactorsWhat) AddYield(named, yield);
     out.fault = ArithmeticFaultMessage(what, named, fault);
-    return false;
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
-    return false;
   }
+  out.place = {};
+  return std::nullopt;
 }
 
-}  // namespace
-
-const std::vector<InputBox>& Inputs(Calculator calculator) {
-  switch (calculator) {
-    case Calculator::PlaneState:
-      return kPlaneStateInputs;
-    case Calculator::Rosette:
-      return kRosetteInputs;
-    case Calculator::Gauges:
-      break;
-  }
-  return kGaugeInputs;
+double Scale(double sigma1, double sigma2) {
+  return std::max(std::fabs(sigma1), std::fabs(sigma2));
 }
 
-Calculation CalculatePlaneState(const std::vector<std::string>& texts,
-                                const CalculationOptions& options) {
-  Calculation out;
-  Reader read(Calculator::PlaneState, texts);
+void SolvePlaneState(std::span<const std::string_view> texts, const CalculationOptions& options,
+                     resmat::Calculation& out, InputNumbers* numbers) {
+  Reader read(Calculator::PlaneState, texts, out, numbers);
   PlaneStateResult result;
   std::optional<double> yield;
   PlaneStateInput input;
@@ -171,7 +210,7 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
     input.teta = read.Next();
     input.e = read.Next();
     input.nu = read.Next();
-    yield = resmat::ReadYieldStress(options.yield);
+    yield = ReadYield(options.yield, out);
     ComputePlaneState(input, result);
   } catch (const resmat::MathFault& fault) {
     out.fault =
@@ -184,42 +223,29 @@ Calculation CalculatePlaneState(const std::vector<std::string>& texts,
     out.fault = fault.what();
   }
   std::optional<resmat::EquivalentGroup> equivalent;
-  if (result.groupsDone >= 1 && !PutEquivalentGroup(
-                                    out, result.sigma1, result.sigma2, yield,
-                                    [&] {
-                                      return Named(Calculator::PlaneState, texts, {0, 1, 2});
-                                    },
-                                    &equivalent))
-    result.groupsDone = 1;
-  if (options.working) {
+  if (result.groupsDone >= 1) {
+    equivalent = EquivalentGroupOf(out, result.sigma1, result.sigma2, yield, [&] {
+      return Named(Calculator::PlaneState, texts, {0, 1, 2});
+    });
+    if (!equivalent) result.groupsDone = 1;
+  }
+  if (options.detail.working) {
     out.working.emplace();
-    std::vector<std::string> typed;
-    for (const std::string& text : texts) typed.push_back(Trimmed(text));
-    AddPlaneStateSteps(*out.working, input, typed, result);
+    AddPlaneStateSteps(*out.working, input, TrimmedAll(texts), result);
     if (equivalent)
       AddPlaneEquivalentSteps(*out.working, *equivalent, yield, result.sigma1, result.sigma2);
     if (!out.fault.empty()) out.working->Stop(out.fault);
   }
-  if (result.groupsDone < 1) return out;
   // Today's keys first, the equivalent group after them.
-  resmat::ResultTexts shown = Texts(result);
-  shown.insert(shown.end(), out.results.begin(), out.results.end());
-  out.results = std::move(shown);
-  // The reference face is the x face, as typed.
-  out.figure = PlaneStateData{Calculator::PlaneState,
-                              Find(out.results, "sigma1"),
-                              Find(out.results, "sigma2"),
-                              texts[0],
-                              texts[2],
-                              Find(out.results, "sigma"),
-                              Find(out.results, "tau")};
-  return out;
+  PutResults(result, options.detail.texts, out.results);
+  if (equivalent)
+    PutEquivalent(out.results, *equivalent, Scale(result.sigma1, result.sigma2),
+                  options.detail.texts);
 }
 
-Calculation CalculateRosette(const std::vector<std::string>& texts,
-                             const CalculationOptions& options) {
-  Calculation out;
-  Reader read(Calculator::Rosette, texts);
+void SolveRosette(std::span<const std::string_view> texts, const CalculationOptions& options,
+                  resmat::Calculation& out, InputNumbers* numbers) {
+  Reader read(Calculator::Rosette, texts, out, numbers);
   RosetteResult result;
   std::optional<double> yield;
   RosetteInput input;
@@ -244,8 +270,8 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
     input.teta = read.Next();
     input.e = read.Next();
     input.nu = read.Next();
-    yield = resmat::ReadYieldStress(options.yield);
-    SolveRosette(input, result);
+    yield = ReadYield(options.yield, out);
+    planestate::SolveRosette(input, result);
   } catch (const resmat::MathFault& fault) {
     out.fault = ArithmeticFaultMessage(result.groupsDone < 1 ? kStressesWhat : kStrainsWhat,
                                        named(result.groupsDone >= 1), fault);
@@ -255,48 +281,38 @@ Calculation CalculateRosette(const std::vector<std::string>& texts,
   // The groups finished before a fault stay, the equivalent group after
   // today's keys.
   std::optional<resmat::EquivalentGroup> equivalent;
-  if (result.groupsDone >= 1 &&
-      !PutEquivalentGroup(
-          out, result.sigma1, result.sigma2, yield, [&] { return named(false); }, &equivalent))
-    result.groupsDone = 1;
-  if (options.working) {
+  if (result.groupsDone >= 1) {
+    equivalent =
+        EquivalentGroupOf(out, result.sigma1, result.sigma2, yield, [&] { return named(false); });
+    if (!equivalent) result.groupsDone = 1;
+  }
+  if (options.detail.working) {
     out.working.emplace();
-    std::vector<std::string> typed;
-    for (const std::string& text : texts) typed.push_back(Trimmed(text));
-    AddRosetteSteps(*out.working, input, typed, result);
+    AddRosetteSteps(*out.working, input, TrimmedAll(texts), result);
     if (equivalent)
       AddPlaneEquivalentSteps(*out.working, *equivalent, yield, result.sigma1, result.sigma2);
     if (!out.fault.empty()) out.working->Stop(out.fault);
   }
-  resmat::ResultTexts shown = Texts(result);
-  shown.insert(shown.end(), out.results.begin(), out.results.end());
-  out.results = std::move(shown);
-  // The figure reads the stresses only, which the first group holds; its
-  // reference face is face c.
-  if (result.groupsDone >= 1)
-    out.figure = PlaneStateData{Calculator::Rosette,         Find(out.results, "sigma1"),
-                                Find(out.results, "sigma2"), Find(out.results, "sigmaC"),
-                                Find(out.results, "tauC"),   Find(out.results, "sigma"),
-                                Find(out.results, "tau")};
-  return out;
+  PutResults(result, options.detail.texts, out.results);
+  if (equivalent)
+    PutEquivalent(out.results, *equivalent, Scale(result.sigma1, result.sigma2),
+                  options.detail.texts);
 }
 
-Calculation CalculateGauges(const std::vector<std::string>& texts,
-                            const CalculationOptions& options) {
-  Calculation out;
-  Reader read(Calculator::Gauges, texts);
+void SolveGauges(std::span<const std::string_view> texts, const CalculationOptions& options,
+                 resmat::Calculation& out, InputNumbers* numbers) {
+  Reader read(Calculator::Gauges, texts, out, numbers);
   GaugeResult result;
   int done = kGaugeNothing;
   std::optional<double> yield;
-  double tetaB = 0;
   try {
     const double tetaA = read.Next();
-    tetaB = read.Next();
+    const double tetaB = read.Next();
     const double tetaC = read.Next();
     const double ea = read.Next(), eb = read.Next(), ec = read.Next();
     const double e = read.Next(), nu = read.Next();
-    yield = resmat::ReadYieldStress(options.yield);
-    if (options.working) {
+    yield = ReadYield(options.yield, out);
+    if (options.detail.working) {
       out.working.emplace();
       const double values[8] = {tetaA, tetaB, tetaC, ea, eb, ec, e, nu};
       const char* bases[8] = {"θ", "θ", "θ", "ε", "ε", "ε", "E", "ν"};
@@ -317,19 +333,12 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
   } catch (const resmat::Fault& fault) {
     out.fault = fault.what();
   }
-  out.results = Texts(result, done);
-  const auto stop = [&out] {
-    if (out.working && !out.fault.empty()) out.working->Stop(out.fault);
-  };
-  if (done < kGaugeStresses) {
-    stop();
-    return out;
-  }
+  PutResults(result, done, options.detail.texts, out.results);
   if (done >= kGaugeEquivalent) {
     try {
       const resmat::EquivalentGroup group =
           resmat::ComputeEquivalentGroup({result.vonmises, result.tresca, result.tauabs}, yield);
-      resmat::PutSafetyFactors(out.results, group);
+      PutFactors(out.results, group, options.detail.texts);
       if (out.working)
         AddPlaneEquivalentSteps(*out.working, group, yield, result.sigma1, result.sigma2);
     } catch (const resmat::MathFault& fault) {
@@ -340,38 +349,110 @@ Calculation CalculateGauges(const std::vector<std::string>& texts,
       out.fault = fault.what();
     }
   }
-  stop();
-  // The Mohr figure's given plane is that of gauge b: a point of its own on
-  // the circle for the usual rosettes, apart from the x face of gauge a.
-  const double scale = std::max(std::fabs(result.sigma1), std::fabs(result.sigma2));
-  const auto f = [scale](double v) { return resmat::FormatResult(v, scale); };
-  try {
-    const PlaneStateResult plane =
-        ComputePlaneState({result.sigmax, result.sigmaz, result.tauxz, tetaB, 1, 0});
-    out.figure = PlaneStateData{Calculator::Gauges,
-                                Find(out.results, "sigma1"),
-                                Find(out.results, "sigma2"),
-                                Find(out.results, "sigmax"),
-                                Find(out.results, "tauxz"),
-                                f(plane.sigmaTheta),
-                                f(plane.tauTheta)};
-  } catch (const resmat::Fault&) {
-    // A state whose plane overflows has no figure; its fault was told.
-  }
+  if (out.working && !out.fault.empty()) out.working->Stop(out.fault);
+}
+
+// The texts of a window or a command line, as the calculation reads them.
+Calculation CalculateTexts(Calculator calculator, const std::vector<std::string>& texts,
+                           const CalculationOptions& options) {
+  std::array<std::string_view, kMostInputs> views;
+  if (texts.size() > views.size())
+    throw std::invalid_argument("a calculator takes one text per input box");
+  for (std::size_t i = 0; i < texts.size(); ++i) views[i] = texts[i];
+  Calculation out;
+  Calculate(calculator, std::span<const std::string_view>(views.data(), texts.size()), options, out,
+            &out.inputs);
   return out;
+}
+
+}  // namespace
+
+const std::vector<InputBox>& Inputs(Calculator calculator) {
+  switch (calculator) {
+    case Calculator::PlaneState:
+      return kPlaneStateInputs;
+    case Calculator::Rosette:
+      return kRosetteInputs;
+    case Calculator::Gauges:
+      break;
+  }
+  return kGaugeInputs;
+}
+
+Calculation CalculatePlaneState(const std::vector<std::string>& texts,
+                                const CalculationOptions& options) {
+  return CalculateTexts(Calculator::PlaneState, texts, options);
+}
+
+Calculation CalculateRosette(const std::vector<std::string>& texts,
+                             const CalculationOptions& options) {
+  return CalculateTexts(Calculator::Rosette, texts, options);
+}
+
+Calculation CalculateGauges(const std::vector<std::string>& texts,
+                            const CalculationOptions& options) {
+  return CalculateTexts(Calculator::Gauges, texts, options);
 }
 
 Calculation Calculate(Calculator calculator, const std::vector<std::string>& texts,
                       const CalculationOptions& options) {
+  return CalculateTexts(calculator, texts, options);
+}
+
+void Calculate(Calculator calculator, std::span<const std::string_view> texts,
+               const CalculationOptions& options, resmat::Calculation& out, InputNumbers* inputs) {
   switch (calculator) {
     case Calculator::PlaneState:
-      return CalculatePlaneState(texts, options);
+      SolvePlaneState(texts, options, out, inputs);
+      return;
     case Calculator::Rosette:
-      return CalculateRosette(texts, options);
+      SolveRosette(texts, options, out, inputs);
+      return;
     case Calculator::Gauges:
       break;
   }
-  return CalculateGauges(texts, options);
+  SolveGauges(texts, options, out, inputs);
+}
+
+std::optional<PlaneStateData> FigureState(Calculator calculator, const Calculation& calculation) {
+  if (!calculation.Find("sigma1") || !calculation.Find("sigma2")) return std::nullopt;
+  PlaneStateData data;
+  data.calculator = calculator;
+  data.sigma1 = calculation.Value("sigma1");
+  data.sigma2 = calculation.Value("sigma2");
+  switch (calculator) {
+    case Calculator::PlaneState:
+      // The reference face is the x face, as typed.
+      data.sigmaRef = calculation.inputs[0];
+      data.tauRef = calculation.inputs[2];
+      data.sigmaPlane = calculation.Value("sigma");
+      data.tauPlane = calculation.Value("tau");
+      break;
+    case Calculator::Rosette:
+      data.sigmaRef = calculation.Value("sigmaC");
+      data.tauRef = calculation.Value("tauC");
+      data.sigmaPlane = calculation.Value("sigma");
+      data.tauPlane = calculation.Value("tau");
+      break;
+    case Calculator::Gauges:
+      // The given plane is that of gauge b: a point of its own on the circle
+      // for the usual rosettes, apart from the x face of gauge a.
+      data.sigmaRef = calculation.Value("sigmax");
+      data.tauRef = calculation.Value("tauxz");
+      try {
+        const PlaneStateResult plane = ComputePlaneState(
+            {data.sigmaRef, calculation.Value("sigmaz"), data.tauRef, calculation.inputs[1], 1, 0});
+        data.sigmaPlane = plane.sigmaTheta;
+        data.tauPlane = plane.tauTheta;
+      } catch (const resmat::Fault&) {
+        return std::nullopt;  // a plane that overflows; the calculation told its fault
+      }
+      break;
+  }
+  for (const double v :
+       {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane})
+    if (!std::isfinite(v)) return std::nullopt;
+  return data;
 }
 
 }  // namespace planestate

@@ -15,15 +15,16 @@ const char* const kUsage =
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-    "  (figura da janela)\n"
+    " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
+    "memorial)\n"
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
     "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
-    "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .tex ou "
-    ".txt.\n";
+    "(dados, resultados e passo a passo) no formato do sufixo do arquivo: .html, .pdf, "
+    ".tex ou .txt.\n";
 
 const std::vector<std::string>& InputKeys(Calculator calculator) {
   static const std::vector<std::string> planeState = {"sigmax", "sigmaz", "tauxz",
@@ -75,14 +76,15 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
     return resmat::kExitFault;
   }
   for (const resmat::ResultText& r : whole.results) table.resultKeys.push_back(r.key);
+  // The options of every case, made once: the driver asks for texts with
+  // --as-shown only, and never for a working.
+  CalculationOptions numbers = options, shown = options;
+  numbers.detail = {.texts = false, .working = false};
+  shown.detail = {.texts = true, .working = false};
   // Called on several threads at once: everything it changes is its own.
-  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail&,
+  const auto solve = [&](std::span<const std::string_view> fields, const resmat::Detail& detail,
                          resmat::Calculation& out) {
-    std::vector<std::string> texts(fields.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(fields[i]);
-    Calculation calculation = Calculate(calculator, texts, options);
-    out.results = std::move(calculation.results);
-    out.fault = std::move(calculation.fault);
+    Calculate(calculator, fields, detail.texts ? shown : numbers, out);
   };
   return resmat::batch::Run(table, solve, in, out, err);
 }
@@ -90,8 +92,9 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
 const resmat::arguments::Grammar& CommandLineGrammar() {
   namespace cli = resmat::arguments;
   static const cli::Grammar grammar = [] {
-    const std::vector<std::string> calculation = {
-        "--yield", "--steps", "--memorial", "--png", "--principal", "--png-size", "--window-png"};
+    const std::vector<std::string> calculation = {"--yield",      "--steps",     "--memorial",
+                                                  "--png",        "--principal", "--png-size",
+                                                  "--window-png", "--working",   "--report-page"};
     std::vector<std::string> gauges = calculation;
     gauges.emplace_back("--micro");
     const std::vector<std::string> batch = {"--yield", "--as-shown"};
@@ -113,15 +116,15 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
         cli::Worded(kBatchAction + id(gauge), "--batch", "gauge", gaugeBatch, false),
         cli::Named(kGaugeLogAction, "--gauges", 5, cli::ValueKind::Text, {"--micro"}),
     };
-    g.options = {cli::WithValue("--yield", cli::ValueKind::Value),
-                 cli::Flag("--micro"),
-                 cli::Flag("--steps"),
-                 cli::WithValue("--memorial", cli::ValueKind::File),
-                 cli::WithValue("--png", cli::ValueKind::File),
-                 cli::Flag("--principal", "--png"),
-                 cli::PictureSize("--png-size", 1, "--png"),
-                 cli::Flag("--as-shown"),
-                 cli::WithValue("--window-png", cli::ValueKind::File)};
+    g.options = {cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--micro"),
+                 cli::Flag("--steps"), cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File), cli::Flag("--principal", "--png"),
+                 cli::PictureSize("--png-size", 1, "--png"), cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 // Which window --window-png shows: the working, or the
+                 // report's first page.
+                 cli::Flag("--working", "--window-png"),
+                 cli::Flag("--report-page", "--window-png")};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -147,7 +150,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   if (reading.Has("--micro")) command.options.unit = StrainUnit::Microstrain;
   command.steps = reading.Has("--steps");
   command.memorialPath = reading.Value("--memorial");
-  command.options.working = command.steps || !command.memorialPath.empty();
+  command.options.detail.working = command.steps || !command.memorialPath.empty();
   command.pngPath = reading.Value("--png");
   command.principal = reading.Has("--principal");
   command.pngSize = reading.SizeOr("--png-size", kPlotSize);

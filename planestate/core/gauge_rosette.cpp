@@ -247,31 +247,48 @@ GaugeResult GaugeRosette::Solve(double ea, double eb, double ec, double e, doubl
   return r;
 }
 
-resmat::ResultTexts Texts(const GaugeResult& r, int groupsDone) {
+void PutResults(const GaugeResult& r, int groupsDone, bool texts, resmat::ResultTexts& out) {
   // Against the state's size: what is below 1e-12 of it is rounding noise.
   const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
-  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
-  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
-  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
-  resmat::ResultTexts out;
-  if (groupsDone >= kGaugeStrains)
-    out = {{"epsx", g(r.epsx), r.epsx},         {"epsz", g(r.epsz), r.epsz},
-           {"gamaxz", g(r.gamaxz), r.gamaxz},   {"eps1", g(r.eps1), r.eps1},
-           {"eps2", g(r.eps2), r.eps2},         {"tetap", a(r.tetap), r.tetap},
-           {"gamamax", g(r.gamamax), r.gamamax}};
+  const auto f = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, stress);
+  };
+  const auto a = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, 90);
+  };
+  const auto g = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResultExponent(v, strain);
+  };
+  if (groupsDone >= kGaugeStrains) {
+    g("epsx", r.epsx);
+    g("epsz", r.epsz);
+    g("gamaxz", r.gamaxz);
+    g("eps1", r.eps1);
+    g("eps2", r.eps2);
+    a("tetap", r.tetap);
+    g("gamamax", r.gamamax);
+  }
   if (groupsDone >= kGaugeStresses) {
-    out.push_back({"sigmax", f(r.sigmax), r.sigmax});
-    out.push_back({"sigmaz", f(r.sigmaz), r.sigmaz});
-    out.push_back({"tauxz", f(r.tauxz), r.tauxz});
-    out.push_back({"sigma1", f(r.sigma1), r.sigma1});
-    out.push_back({"sigma2", f(r.sigma2), r.sigma2});
+    f("sigmax", r.sigmax);
+    f("sigmaz", r.sigmaz);
+    f("tauxz", r.tauxz);
+    f("sigma1", r.sigma1);
+    f("sigma2", r.sigma2);
   }
   if (groupsDone >= kGaugeEquivalent) {
-    out.push_back({"vonmises", f(r.vonmises), r.vonmises});
-    out.push_back({"tresca", f(r.tresca), r.tresca});
-    out.push_back({"tauabs", f(r.tauabs), r.tauabs});
+    f("vonmises", r.vonmises);
+    f("tresca", r.tresca);
+    f("tauabs", r.tauabs);
   }
+}
+
+resmat::ResultTexts Texts(const GaugeResult& r, int groupsDone) {
+  resmat::ResultTexts out;
+  PutResults(r, groupsDone, true, out);
   return out;
 }
 

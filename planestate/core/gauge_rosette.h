@@ -80,5 +80,8 @@ std::string CloseGaugesMessage(char first, char second, double condition);
 // The result texts of the finished groups, in the window's order: strains in
 // "0.000E+00", tetap and stresses in "0.000".
 resmat::ResultTexts Texts(const GaugeResult& result, int groupsDone = kGaugeEquivalent);
+// The same, appended to `out`; with `texts` off every text is "" and nothing
+// is formatted.
+void PutResults(const GaugeResult& result, int groupsDone, bool texts, resmat::ResultTexts& out);
 
 }  // namespace planestate

@@ -60,17 +60,19 @@ bool FitsAtOnePixelPerUnit(const MohrNumbers& n, int ox) {
   return true;
 }
 
-double ToNumber(const std::string& text) { return resmat::StrToFloat(text); }
-
-// The number of a text for the scale only: one that does not convert takes
-// no part (the figure stops at it anyway).
-double NumberOr(const std::string& text, double fallback) {
-  try {
-    return resmat::StrToFloat(text);
-  } catch (const resmat::ConversionFault&) {
-    return fallback;
-  }
+// The figure's numbers, each point drawn at its number as computed (its
+// label is made from the same number); one that is not finite stops the
+// figure there.
+MohrNumbers NumbersOf(const PlaneStateData& data) {
+  for (const double v :
+       {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane})
+    if (!std::isfinite(v)) resmat::ThrowInvalidOperation();
+  return {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane};
 }
+
+// A number for the scale only: one that is not finite takes no part (the
+// figure stops at it anyway).
+double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 resmat::Point Pt(long long x, long long y) { return {Canvas::Clamp(x), Canvas::Clamp(y)}; }
 
@@ -109,6 +111,10 @@ double PoleLineAngle(L dx, L dy, L rx, L ry, double pointCircle) {
 }
 
 }  // namespace
+
+std::string ShownStress(const PlaneStateData& data, double stress) {
+  return resmat::FormatResult(stress, std::max(std::fabs(data.sigma1), std::fabs(data.sigma2)));
+}
 
 double MohrScale(const MohrNumbers& n, int ox) {
   if (FitsAtOnePixelPerUnit(n, ox)) return 1;
@@ -183,28 +189,32 @@ resmat::Rect LabelArea(const resmat::FigureZoom& zoom, resmat::Size area) {
           static_cast<int>(std::min<long long>(area.height, zoom.Px(kPlotClearHeight)))};
 }
 
-// The pole and the given plane's point lie on the circle; the texts' rounding
-// alone may set them a little off, which shows once a small state is scaled
-// up. The circle's own slack and its centre and radius in units.
+// The pole and the given plane's point lie on the circle; the arithmetic, or
+// the rounding of numbers taken from texts, may set them a little off, which
+// shows once a small state is scaled up. A point within the rounding of the
+// texts the figure writes is on the circle for its reader.
+L Rounding(const PlaneStateData& data, double stress) {
+  return resmat::TextTolerance(ShownStress(data, stress));
+}
+// The circle's own slack and its centre and radius in units.
 struct UnitCircle {
   L centre, radius, slack;
 };
 UnitCircle CircleOf(const PlaneStateData& data, double sigma1, double sigma2) {
   const L s1 = sigma1, s2 = sigma2;
   return {(s1 + s2) / 2, std::fabs((s1 - s2) / 2),
-          resmat::TextTolerance(data.sigma1) + resmat::TextTolerance(data.sigma2)};
+          Rounding(data, data.sigma1) + Rounding(data, data.sigma2)};
 }
-resmat::UnitPoint OnCircle(const UnitCircle& circle, double x, double y, const std::string& xText,
-                           const std::string& yText) {
-  const L slack = circle.slack + resmat::TextTolerance(xText) + resmat::TextTolerance(yText) +
+resmat::UnitPoint OnCircle(const PlaneStateData& data, const UnitCircle& circle, double x,
+                           double y) {
+  const L slack = circle.slack + Rounding(data, x) + Rounding(data, y) +
                   1e-7L * std::max({std::fabs(circle.centre) + circle.radius,
                                     std::fabs(static_cast<L>(x)), std::fabs(static_cast<L>(y))});
   return resmat::OntoCircle({x, y}, circle.centre, circle.radius, slack);
 }
 // The pole: the reference face's point mirrored in the σ axis.
 resmat::UnitPoint PoleOf(const PlaneStateData& data, const MohrNumbers& n) {
-  return OnCircle(CircleOf(data, n.sigma1, n.sigma2), n.sigmaRef, -n.tauRef, data.sigmaRef,
-                  data.tauRef);
+  return OnCircle(data, CircleOf(data, n.sigma1, n.sigma2), n.sigmaRef, -n.tauRef);
 }
 
 // Draws the circle with its marks, P and the pole; its labels go to the frame.
@@ -246,19 +256,13 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
                kAxisLetter, letters);
   f.labels.Add("t", Pt(f.X(usual ? 220 : 150), f.X(35)), Pt(ox, f.X(42)), kAxisLetter, letters);
 
-  MohrNumbers n;
-  n.sigma1 = ToNumber(data.sigma1);
-  n.sigma2 = ToNumber(data.sigma2);
-  n.sigmaRef = ToNumber(data.sigmaRef);
-  n.tauRef = ToNumber(data.tauRef);
-  n.sigmaPlane = ToNumber(data.sigmaPlane);
-  n.tauPlane = ToNumber(data.tauPlane);
+  const MohrNumbers n = NumbersOf(data);
   const L k = f.zoom.Factor() * MohrScale(n, layoutOx);
 
   const long long r = Round(k * ((static_cast<L>(n.sigma1) - n.sigma2) / 2));
   const long long c = Round(k * ((static_cast<L>(n.sigma1) + n.sigma2) / 2)) + ox;
-  const resmat::UnitPoint plane = OnCircle(CircleOf(data, n.sigma1, n.sigma2), n.sigmaPlane,
-                                           n.tauPlane, data.sigmaPlane, data.tauPlane);
+  const resmat::UnitPoint plane =
+      OnCircle(data, CircleOf(data, n.sigma1, n.sigma2), n.sigmaPlane, n.tauPlane);
   const resmat::UnitPoint pole = PoleOf(data, n);
   const long long pxN = Round(k * plane.x), pyN = Round(k * plane.y);
   const long long pxR = Round(k * pole.x), pyR = -Round(k * pole.y);
@@ -282,8 +286,8 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
                        {value, Pt(x + d + f.X(30), f.X(208) + d), f.Font("arial", 8)}},
                       Pt(x, oy), kMarkLabel);
   };
-  principalMark(c + r, "1", data.sigma1);
-  principalMark(c - r, "2", data.sigma2);
+  principalMark(c + r, "1", ShownStress(data, n.sigma1));
+  principalMark(c - r, "2", ShownStress(data, n.sigma2));
 
   canvas.SetPenColor(mohr_colors::kPlanePoint);
   const std::vector<resmat::Point> pBox = {Pt(xP - f.X(3), yP - f.X(3)),
@@ -302,8 +306,8 @@ void BuildCircle(Frame& f, const PlaneStateData& data) {
   // horizontal line meets the τ axis, σ where the vertical one meets the σ axis.
   const resmat::CanvasState small = f.Font("arial", 8);
   const int gap = static_cast<int>(f.X(4));
-  const std::string tauText = resmat::Coordinate("\u03c4", data.tauPlane);
-  const std::string sigmaText = resmat::Coordinate("\u03c3", data.sigmaPlane);
+  const std::string tauText = resmat::Coordinate("\u03c4", ShownStress(data, n.tauPlane));
+  const std::string sigmaText = resmat::Coordinate("\u03c3", ShownStress(data, n.sigmaPlane));
   const resmat::Point tauFoot = Pt(ox, yP), sigmaFoot = Pt(xP, oy);
   f.labels.Add(
       tauText,
@@ -389,14 +393,16 @@ void BuildPrincipal(Frame& f, const PlaneStateData& data) {
   Canvas& canvas = f.canvas;
   const int layoutOx = OriginXFor(data.calculator);
   const long long ox = f.X(layoutOx), oy = f.X(kOriginY);
+  for (const double v : {data.sigmaRef, data.tauRef, data.sigma1, data.sigma2})
+    if (!std::isfinite(v)) resmat::ThrowInvalidOperation();
   MohrNumbers n;
-  n.sigmaRef = ToNumber(data.sigmaRef);
-  n.tauRef = ToNumber(data.tauRef);
-  n.sigma1 = ToNumber(data.sigma1);
-  n.sigma2 = ToNumber(data.sigma2);
+  n.sigmaRef = data.sigmaRef;
+  n.tauRef = data.tauRef;
+  n.sigma1 = data.sigma1;
+  n.sigma2 = data.sigma2;
   // The same scale as the figure underneath.
-  n.sigmaPlane = NumberOr(data.sigmaPlane, n.sigmaRef);
-  n.tauPlane = NumberOr(data.tauPlane, -n.tauRef);
+  n.sigmaPlane = FiniteOr(data.sigmaPlane, n.sigmaRef);
+  n.tauPlane = FiniteOr(data.tauPlane, -n.tauRef);
   const L layoutScale = MohrScale(n, layoutOx);
   const L k = f.zoom.Factor() * layoutScale;
 

@@ -9,14 +9,18 @@
 
 namespace planestate {
 
-// The state the Mohr window draws: the texts of a calculation as its
-// calculator shows them.
+// The state the Mohr window draws: the numbers of a calculation. The figure
+// writes them as the calculator's result boxes do.
 struct PlaneStateData {
   Calculator calculator = Calculator::PlaneState;  // sets the origin of the plot
-  std::string sigma1, sigma2;
-  std::string sigmaRef, tauRef;      // the reference face (x face, or face c)
-  std::string sigmaPlane, tauPlane;  // the given plane
+  double sigma1 = 0, sigma2 = 0;
+  double sigmaRef = 0, tauRef = 0;      // the reference face (x face, or face c)
+  double sigmaPlane = 0, tauPlane = 0;  // the given plane
 };
+
+// A stress of the state as its calculator's boxes write it (against the
+// state's size, as every stress result is).
+std::string ShownStress(const PlaneStateData& data, double stress);
 
 // The size of the drawing surface the figure is laid out for; the buttons
 // cover it from y = 376 down.
@@ -51,7 +55,7 @@ double MohrScale(const MohrNumbers& numbers, int originX);
 // `layout`, when given, receives where the labels went.
 inline constexpr resmat::Size kPlotSize{kPlotWidth, kPlotHeight};
 
-// The figure of the paint event. A text that does not convert stops it with
+// The figure of the paint event. A number that is not finite stops it with
 // the fault after what was drawn before. Where P stands on the pole, or level
 // with it, the arrows follow the limit of the pole line (see PoleLineAngle).
 void DrawMohrCircle(resmat::Canvas& canvas, const PlaneStateData& data,

@@ -82,27 +82,45 @@ PlaneStateResult ComputePlaneState(const PlaneStateInput& in) {
   return r;
 }
 
-resmat::ResultTexts Texts(const PlaneStateResult& r) {
+void PutResults(const PlaneStateResult& r, bool texts, resmat::ResultTexts& out) {
   // Against the state's size: what is below 1e-12 of it is rounding noise.
   const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
-  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
-  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
-  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
+  const auto f = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, stress);
+  };
+  const auto a = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, 90);
+  };
+  const auto g = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResultExponent(v, strain);
+  };
+  if (r.groupsDone >= 1) {
+    f("sigma1", r.sigma1);
+    f("sigma2", r.sigma2);
+    a("teta1", r.teta1);
+    a("teta2", r.teta2);
+    f("sigma", r.sigmaTheta);
+    f("tau", r.tauTheta);
+    f("taumax", r.tauMax);
+  }
+  if (r.groupsDone >= 2) {
+    g("epsx", r.epsX);
+    g("epsz", r.epsZ);
+    g("gamaxz", r.gamaXZ);
+    g("epsilon", r.epsTheta);
+    g("gama", r.gamaTheta);
+    g("eps1", r.eps1);
+    g("eps2", r.eps2);
+  }
+}
+
+resmat::ResultTexts Texts(const PlaneStateResult& r) {
   resmat::ResultTexts out;
-  if (r.groupsDone >= 1)
-    out = {{"sigma1", f(r.sigma1), r.sigma1},        {"sigma2", f(r.sigma2), r.sigma2},
-           {"teta1", a(r.teta1), r.teta1},           {"teta2", a(r.teta2), r.teta2},
-           {"sigma", f(r.sigmaTheta), r.sigmaTheta}, {"tau", f(r.tauTheta), r.tauTheta},
-           {"taumax", f(r.tauMax), r.tauMax}};
-  if (r.groupsDone >= 2)
-    out.insert(out.end(), {{"epsx", g(r.epsX), r.epsX},
-                           {"epsz", g(r.epsZ), r.epsZ},
-                           {"gamaxz", g(r.gamaXZ), r.gamaXZ},
-                           {"epsilon", g(r.epsTheta), r.epsTheta},
-                           {"gama", g(r.gamaTheta), r.gamaTheta},
-                           {"eps1", g(r.eps1), r.eps1},
-                           {"eps2", g(r.eps2), r.eps2}});
+  PutResults(r, true, out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The plane state of stress at a point: principal stresses and their planes,
 // the stresses on a given plane, and the strains by Hooke's law.
+#include <string>
 #include <utility>
 
 #include "common/core/headless.h"
@@ -54,8 +55,20 @@ long double MohrRadius(long double c, long double d, long double tau);
 std::pair<double, double> SelectPrincipalAngles(double c, double d, double sigmaX, double sigmaZ,
                                                 double tauXZ);
 
+// A result appended to `out` in place (a batch reuses the vector's storage
+// case after case); its text, "" until the caller formats one.
+inline std::string& PutResult(resmat::ResultTexts& out, const char* key, double value) {
+  resmat::ResultText& result = out.emplace_back();
+  result.key = key;
+  result.value = value;
+  return result.text;
+}
+
 // The results of the finished groups (fourteen in all) as the window writes
 // them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);
+// The same, appended to `out`; with `texts` off every text is "" and nothing
+// is formatted (the numbers alone, for a caller that writes them in full).
+void PutResults(const PlaneStateResult& result, bool texts, resmat::ResultTexts& out);
 
 }  // namespace planestate

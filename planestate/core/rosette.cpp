@@ -604,42 +604,54 @@ RosetteResult SolveRosette(const RosetteInput& input) {
   return result;
 }
 
-resmat::ResultTexts Texts(const RosetteResult& r) {
+void PutResults(const RosetteResult& r, bool texts, resmat::ResultTexts& out) {
   // Against the state's size: what is below 1e-12 of it is rounding noise.
   const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
   const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
-  const auto f = [stress](double v) { return resmat::FormatResult(v, stress); };
-  const auto a = [](double v) { return resmat::FormatResult(v, 90); };
-  const auto g = [strain](double v) { return resmat::FormatResultExponent(v, strain); };
-  resmat::ResultTexts out;
+  const auto f = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, stress);
+  };
+  const auto a = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResult(v, 90);
+  };
+  const auto g = [&](const char* key, double v) {
+    std::string& text = PutResult(out, key, v);
+    if (texts) text = resmat::FormatResultExponent(v, strain);
+  };
   if (r.groupsDone >= 1) {
-    out = {{"sigma1", f(r.sigma1), r.sigma1},
-           {"sigma2", f(r.sigma2), r.sigma2},
-           {"teta1", a(r.teta1), r.teta1},
-           {"teta2", a(r.teta2), r.teta2},
-           {"sigma", f(r.sigmaTheta), r.sigmaTheta},
-           {"tau", f(r.tauTheta), r.tauTheta},
-           {"taumax", f(r.tauMax), r.tauMax},
-           {"sigmaA", f(r.stresses[kSigmaA]), r.stresses[kSigmaA]},
-           {"sigmaB", f(r.stresses[kSigmaB]), r.stresses[kSigmaB]},
-           {"sigmaC", f(r.stresses[kSigmaC]), r.stresses[kSigmaC]},
-           {"tauA", f(r.stresses[kTauA]), r.stresses[kTauA]},
-           {"tauB", f(r.stresses[kTauB]), r.stresses[kTauB]},
-           {"tauC", f(r.stresses[kTauC]), r.stresses[kTauC]}};
+    f("sigma1", r.sigma1);
+    f("sigma2", r.sigma2);
+    a("teta1", r.teta1);
+    a("teta2", r.teta2);
+    f("sigma", r.sigmaTheta);
+    f("tau", r.tauTheta);
+    f("taumax", r.tauMax);
+    f("sigmaA", r.stresses[kSigmaA]);
+    f("sigmaB", r.stresses[kSigmaB]);
+    f("sigmaC", r.stresses[kSigmaC]);
+    f("tauA", r.stresses[kTauA]);
+    f("tauB", r.stresses[kTauB]);
+    f("tauC", r.stresses[kTauC]);
   }
   if (r.groupsDone >= 2) {
-    const resmat::ResultTexts strains = {{"epsa", g(r.epsA), r.epsA},
-                                         {"epsb", g(r.epsB), r.epsB},
-                                         {"epsc", g(r.epsC), r.epsC},
-                                         {"gamaa", g(r.gamaA), r.gamaA},
-                                         {"gamab", g(r.gamaB), r.gamaB},
-                                         {"gamac", g(r.gamaC), r.gamaC},
-                                         {"eps1", g(r.eps1), r.eps1},
-                                         {"eps2", g(r.eps2), r.eps2},
-                                         {"epsilon", g(r.epsTheta), r.epsTheta},
-                                         {"gama", g(r.gamaTheta), r.gamaTheta}};
-    out.insert(out.end(), strains.begin(), strains.end());
+    g("epsa", r.epsA);
+    g("epsb", r.epsB);
+    g("epsc", r.epsC);
+    g("gamaa", r.gamaA);
+    g("gamab", r.gamaB);
+    g("gamac", r.gamaC);
+    g("eps1", r.eps1);
+    g("eps2", r.eps2);
+    g("epsilon", r.epsTheta);
+    g("gama", r.gamaTheta);
   }
+}
+
+resmat::ResultTexts Texts(const RosetteResult& r) {
+  resmat::ResultTexts out;
+  PutResults(r, true, out);
   return out;
 }
 

@@ -116,5 +116,8 @@ double HalfUnitOfLastDigit(std::string_view text);
 
 // The texts of the finished groups, in the window's order of writing.
 resmat::ResultTexts Texts(const RosetteResult& result);
+// The same, appended to `out`; with `texts` off every text is "" and nothing
+// is formatted.
+void PutResults(const RosetteResult& result, bool texts, resmat::ResultTexts& out);
 
 }  // namespace planestate

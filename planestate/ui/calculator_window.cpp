@@ -7,7 +7,9 @@
 #include "common/core/numbers.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/show_calculation.h"
 #include "planestate/core/calculation.h"
+#include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/window_parts.h"
@@ -29,11 +31,18 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold(8));
   working_ = new resmat::WorkingLink(this, rows_, [this] {
+    // The working alone: the boxes hold the texts already.
     CalculationOptions options = Options();
-    options.working = true;
+    options.detail = {.texts = false, .working = true};
     return Calculate(calculator_, InputTexts(), options).working;
   });
   working_->Button()->setFont(resmat::UiFont(8, true));
+  working_->SetReport([this] {
+    CalculationOptions options = Options();
+    options.detail = {.texts = true, .working = true};
+    const std::vector<std::string> texts = InputTexts();
+    return CalculationReport(calculator_, texts, options, Calculate(calculator_, texts, options));
+  });
 }
 
 std::vector<std::string> CalculatorWindow::InputTexts() const {
@@ -118,28 +127,22 @@ void CalculatorWindow::TypeInputs(const std::vector<std::string>& texts) {
 
 void CalculatorWindow::ClearResults() {
   resmat::WriteResults({}, rows_->Results());
-  lastCalculation_.reset();
+  last_.reset();
   rows_->Cleared();
 }
 
 bool CalculatorWindow::onCalculate() {
   CalculationOptions options = Options();
-  options.working = working_->Wanted();
-  const Calculation calculation = Calculate(calculator_, InputTexts(), options);
-  resmat::WriteResults(calculation.results, rows_->Results());
-  lastCalculation_ = calculation.figure;
-  rows_->Calculated();
-  working_->Calculated(calculation.working);
-  if (calculation.fault.empty()) return true;
-  resmat::ReportFault(this, resmat::ToQ(calculation.fault));
-  return false;
+  options.detail.working = working_->Wanted();
+  last_ = Calculate(calculator_, InputTexts(), options);
+  return resmat::ShowCalculation(this, *rows_, working_, *last_);
 }
 
 void CalculatorWindow::onGraphics() {
   // Results of inputs changed since are not drawn: the figure says so.
   const bool old = rows_->Old();
   mohr_->Figure()->SetNotice(old ? resmat::CalculatorRows::OldResultsText() : QString());
-  mohr_->Open(old ? std::nullopt : lastCalculation_);
+  mohr_->Open(old || !last_ ? std::nullopt : FigureState(calculator_, *last_));
 }
 
 void CalculatorWindow::Connect(QPushButton* calculate, QPushButton* graphics) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the calculators do alike: they take their inputs, hand the texts to
-// their calculation, show the results, and keep the state of the last
-// calculation for the Mohr window.
+// their calculation, show it, and keep it for the Mohr window.
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -58,7 +57,9 @@ class CalculatorWindow : public QDialog {
   // with the notice that it is old once an input changed.
   void onGraphics();
 
-  const std::optional<PlaneStateData>& LastCalculation() const { return lastCalculation_; }
+  // The calculation on view; none before "Calcular" and once the results are
+  // cleared.
+  const std::optional<Calculation>& LastCalculation() const { return last_; }
   resmat::ResultCopier* ResultsCopier() const { return copier_; }
   // "Passo a passo" and its window.
   resmat::WorkingLink* WorkingSteps() const { return working_; }
@@ -97,7 +98,7 @@ class CalculatorWindow : public QDialog {
   resmat::CalculatorRows* rows_;
   resmat::ResultCopier* copier_;
   resmat::WorkingLink* working_;
-  std::optional<PlaneStateData> lastCalculation_;
+  std::optional<Calculation> last_;
 };
 
 }  // namespace planestate

@@ -7,6 +7,7 @@
 #include "common/core/report.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
+#include "common/qt/report_files.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
@@ -42,7 +43,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);
   resmat::PrintResults(out, calculation.results);
   bool reportFailed = false;
-  if (command->options.working) {
+  if (command->options.detail.working) {
     // The report's working ends with the fault even when it came before the
     // first step, and --steps prints the same.
     const resmat::Report report =
@@ -52,9 +53,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       reportFailed = resmat::WriteMemorial(report, command->memorialPath, err) != 0;
   }
   std::string fault = calculation.fault;
-  if (!command->pngPath.empty() && calculation.figure) {
+  const std::optional<PlaneStateData> figure = FigureState(command->calculator, calculation);
+  if (!command->pngPath.empty() && figure) {
     std::string figureFault, principalFault;
-    const PlaneStateData& data = *calculation.figure;
+    const PlaneStateData& data = *figure;
     const bool principal = command->principal;
     const bool saved = resmat::SaveFigure(
         command->pngPath, QSize(command->pngSize.width, command->pngSize.height), 1,

@@ -258,8 +258,12 @@ Report SampleReport() {
   report.program = "planestate";
   report.calculator = "Estado plano de tensões";
   report.date = "2026-01-02";
-  report.inputs = {{"SigmaX", "80"}, {"SigmaZ", "-40"}, {"Módulo & <E>", "2e5"}};
-  report.results = {{"C", "20,000"}, {"R", "60,000"}};
+  report.inputs = {{"SigmaX", "80", ""}, {"SigmaZ", "-40", ""}, {"Módulo & <E>", "2e5", ""}};
+  report.results = {{"Centro do círculo", "20,000", "C"}, {"Raio & <R>", "60,000", "R"}};
+  report.figures.push_back({"Círculo & <figura>", {500, 300}, [](Canvas& canvas) {
+                              canvas.MoveTo(0, 0);
+                              canvas.LineTo(10, 10);
+                            }});
   Working& w = report.working;
   w.Given(S("σ", "x"), 80, "80,000");
   w.Given(S("σ", "z"), -40, "-40,000");
@@ -283,8 +287,14 @@ TEST_F(ReportDocument, HtmlIsOneWellFormedPageWithEverything) {
       EXPECT_NE(html.find(XmlEscaped(row.caption)), std::string::npos) << row.caption;
       EXPECT_NE(html.find(XmlEscaped(row.text)), std::string::npos) << row.text;
     }
+    // Each result: its caption, its key, its value, on one line of the table.
     for (const ReportRow& row : report.results)
-      EXPECT_NE(html.find("<td class=\"value\">" + row.text + "</td>"), std::string::npos);
+      EXPECT_NE(html.find("<tr><td>" + XmlEscaped(row.caption) + "</td><td class=\"key\">" +
+                          row.key + "</td><td class=\"value\">" + row.text + "</td></tr>"),
+                std::string::npos)
+          << row.key;
+    // A figure is written only from the drawing's SVG.
+    EXPECT_EQ(html.find("<figure"), std::string::npos);
     // Self-contained and printable: no script, nothing fetched.
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("src="), std::string::npos);
@@ -305,6 +315,50 @@ TEST_F(ReportDocument, HtmlIsOneWellFormedPageWithEverything) {
   }
 }
 
+// The SVG that the drawing side made goes in whole, without its XML
+// declaration, after the results and before the working, with its caption.
+TEST_F(ReportDocument, HtmlInlinesEachFigureBetweenResultsAndWorking) {
+  SetLanguage(Language::Portuguese);
+  const Report report = SampleReport();
+  const std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"500\" "
+      "height=\"300\" xmlns=\"http://www.w3.org/2000/svg\"><line x1=\"0\" y1=\"0\" x2=\"10\" "
+      "y2=\"10\"/><text>&lt;σ&gt;</text></svg>\n";
+  const std::string html = ReportHtml(report, {svg});
+  ASSERT_EQ(XmlCheck::Problem(html), "") << html;
+  EXPECT_EQ(html.find("<?xml"), std::string::npos);
+  const std::size_t figure = html.find("<figure id=\"fig1\"><svg width=\"500\"");
+  ASSERT_NE(figure, std::string::npos) << html;
+  EXPECT_GT(figure, html.find("<td class=\"value\">60,000</td>"));
+  EXPECT_LT(figure, html.find("<div class=\"step\""));
+  EXPECT_NE(html.find("</svg><figcaption>Círculo &amp; &lt;figura&gt;</figcaption></figure>"),
+            std::string::npos);
+  const std::vector<std::string> elements = XmlCheck::Elements(html);
+  EXPECT_EQ(std::count(elements.begin(), elements.end(), "svg"), 1);
+}
+
+// The .tex names each figure's PDF beside it, by the file's name alone, at the
+// size the window draws it, never wider than the text.
+TEST_F(ReportDocument, LatexIncludesTheFigureFilesBesideIt) {
+  SetLanguage(Language::English);
+  Report report = SampleReport();
+  report.figures.push_back({"Wide", {1200, 300}, [](Canvas&) {}});
+  const std::vector<std::string> files = LatexFigureFiles("out/dir/memo.tex", 2);
+  EXPECT_EQ(files, (std::vector<std::string>{"out/dir/memo-fig1.pdf", "out/dir/memo-fig2.pdf"}));
+  const std::string tex = ReportLatex(report, files);
+  EXPECT_TRUE(BracesBalance(tex));
+  // 500 pixels at 96 to the inch; 1200 would pass the 16 cm of text.
+  const std::size_t first = tex.find("\\includegraphics[width=13.23cm]{memo-fig1.pdf}");
+  const std::size_t second = tex.find("\\includegraphics[width=16.00cm]{memo-fig2.pdf}");
+  ASSERT_NE(first, std::string::npos) << tex;
+  EXPECT_NE(second, std::string::npos) << tex;
+  EXPECT_GT(first, tex.find("60,000"));
+  EXPECT_LT(second, tex.find("\\begin{align*}"));
+  EXPECT_NE(tex.find("C\\'{\\i}rculo \\& \\textless{}figura\\textgreater{}"), std::string::npos);
+  // Without the files, no figure.
+  EXPECT_EQ(ReportLatex(report).find("\\includegraphics"), std::string::npos);
+}
+
 TEST_F(ReportDocument, LatexUsesOnlyTheBasePackagesAndEscapesItsProse) {
   for (Language language : {Language::Portuguese, Language::English}) {
     SetLanguage(language);
@@ -322,7 +376,8 @@ TEST_F(ReportDocument, LatexUsesOnlyTheBasePackagesAndEscapesItsProse) {
     EXPECT_NE(tex.find("M\\'{o}dulo \\& \\textless{}E\\textgreater{}"), std::string::npos);
     EXPECT_NE(tex.find("C &= \\frac{{{\\sigma}}_{x} + {{\\sigma}}_{z}}{2}"), std::string::npos);
     EXPECT_NE(tex.find("&= \\frac{80{,}000 + (-40{,}000)}{2}"), std::string::npos);
-    EXPECT_NE(tex.find("20,000"), std::string::npos);  // the results table, as shown
+    EXPECT_NE(tex.find("Centro do c\\'{\\i}rculo & \\texttt{C} & 20,000 \\\\"),
+              std::string::npos);  // the results table: caption, key, as shown
     EXPECT_NE(tex.find("\\Rightarrow"), std::string::npos);
     EXPECT_GT(tex.find("divis\\~{a}o por zero \\& \\textless{}nada\\textgreater{}"),
               tex.rfind("\\end{align*}"));
@@ -348,7 +403,8 @@ TEST_F(ReportDocument, FormatFollowsTheSuffix) {
   EXPECT_EQ(ReportFormatOf("REPORT.HTM"), ReportFormat::Html);
   EXPECT_EQ(ReportFormatOf("x.tex"), ReportFormat::Latex);
   EXPECT_EQ(ReportFormatOf("x.Txt"), ReportFormat::Text);
-  EXPECT_EQ(ReportFormatOf("x.pdf"), std::nullopt);
+  EXPECT_EQ(ReportFormatOf("x.PDF"), ReportFormat::Pdf);
+  EXPECT_EQ(ReportFormatOf("x.doc"), std::nullopt);
   EXPECT_EQ(ReportFormatOf("x"), std::nullopt);
   EXPECT_EQ(ReportFormatOf("dir.html/x"), std::nullopt);
 }
@@ -375,7 +431,7 @@ std::string Read(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST_F(ReportDocument, SavingReplacesTheFileWholeOrLeavesTheOldOne) {
+TEST_F(ReportDocument, ReplacingAFileWritesItWholeOrLeavesTheOldOne) {
   SetLanguage(Language::Portuguese);
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("resmat-report-" + std::to_string(getpid()));
@@ -384,7 +440,10 @@ TEST_F(ReportDocument, SavingReplacesTheFileWholeOrLeavesTheOldOne) {
   const Report report = SampleReport();
   const fs::path target = dir / "memorial.txt";
   { std::ofstream(target) << "old"; }
-  ASSERT_TRUE(SaveReport(report, target.string()));
+  const auto save = [&report](const fs::path& path) {
+    return ReplaceFile(path.string(), ReportText(report));
+  };
+  ASSERT_TRUE(save(target));
   EXPECT_EQ(Read(target), ReportText(report));
   struct stat info {};
   ASSERT_EQ(stat(target.c_str(), &info), 0);
@@ -393,21 +452,20 @@ TEST_F(ReportDocument, SavingReplacesTheFileWholeOrLeavesTheOldOne) {
   // and nothing is left beside it.
   if (geteuid() != 0) {
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(SaveReport(report, target.string()));
+    EXPECT_FALSE(save(target));
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(Read(target), ReportText(report));
   }
   // The target is a folder: the rename fails and the temporary file goes.
   const fs::path folder = dir / "taken.html";
   fs::create_directories(folder / "inside");
-  EXPECT_FALSE(SaveReport(report, folder.string()));
+  EXPECT_FALSE(save(folder));
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"memorial.txt", "taken.html"}));
-  EXPECT_FALSE(SaveReport(report, (dir / "no-such-folder" / "x.html").string()));
-  EXPECT_FALSE(SaveReport(report, (dir / "x.pdf").string()));
+  EXPECT_FALSE(save(dir / "no-such-folder" / "x.html"));
   fs::remove_all(dir);
 }
 

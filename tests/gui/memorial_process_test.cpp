@@ -1,8 +1,10 @@
 // `--memorial FILE` of planestate, triaxstress and triaxstrain as whole
 // processes: the report the suffix asks for, holding every input as typed,
-// every result as printed and the same working `--steps` prints, made again
-// byte for byte under SOURCE_DATE_EPOCH, in Portuguese and English; the
-// .tex compiled by pdflatex when it is installed.
+// every result as printed with its caption, the program's figure and the
+// same working `--steps` prints, made again byte for byte under
+// SOURCE_DATE_EPOCH, in Portuguese and English; the .tex with its figures
+// compiled by pdflatex and the PDF's text read by pdftotext when they are
+// installed.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -26,7 +28,12 @@ namespace {
 
 using resmat::testing::ProcessRun;
 using resmat::testing::ReadFile;
-using resmat::testing::RunProgramInput;
+// A report draws its figures and pages: the runs get the offscreen platform.
+resmat::testing::ProcessRun RunProgramInput(const std::string& program,
+                                            const std::vector<std::string>& args,
+                                            const std::string& input) {
+  return resmat::testing::RunProgramInput(program, args, input, "C", "offscreen");
+}
 using resmat::testing::XmlCheck;
 
 // 2001-09-09 in UTC.
@@ -54,6 +61,11 @@ std::vector<MemorialCase> Cases() {
       {"usual",
        "planestate",
        {"--calc", "80", "-40", "30", "30", "200000", "0.3", "--yield", "250"},
+       0},
+      {"rosette",
+       "planestate",
+       {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100",
+        "0.3"},
        0},
       {"gauges",
        "planestate",
@@ -129,11 +141,32 @@ TEST_P(Memorial, EachFormatHoldsTheInputsResultsAndWorking) {
     const std::string page = ReadFile(html);
     ASSERT_EQ(XmlCheck::Problem(page), "");
     EXPECT_NE(page.find(language == "en" ? "lang=\"en\"" : "lang=\"pt-BR\""), std::string::npos);
+    // Each result named by a caption of words, not its key alone, then its
+    // key and its value as printed.
     for (const std::string& line : Lines(plain.out)) {
+      const std::string key = line.substr(0, line.find('\t'));
       const std::string shown = line.substr(line.find('\t') + 1);
-      EXPECT_NE(page.find("<td class=\"value\">" + resmat::XmlEscaped(shown) + "</td>"),
-                std::string::npos)
-          << line;
+      const std::string cells = "</td><td class=\"key\">" + key + "</td><td class=\"value\">" +
+                                resmat::XmlEscaped(shown) + "</td></tr>";
+      const std::size_t at = page.find(cells);
+      ASSERT_NE(at, std::string::npos) << line;
+      const std::size_t start = page.rfind("<tr><td>", at) + 8;
+      const std::string caption = page.substr(start, at - start);
+      EXPECT_NE(caption, key);
+      EXPECT_GT(caption.size(), key.size() + 4) << caption;
+    }
+    // The figure, as vectors: only when the calculation reached a state to
+    // draw (triax draws none after a fault).
+    const std::vector<std::string> elements = XmlCheck::Elements(page);
+    const auto figures = std::count(elements.begin(), elements.end(), std::string("svg"));
+    const bool drawn = figures > 0;
+    const auto expected = c.name == "input_fault"                      ? 0
+                          : c.status == 0 || c.program == "planestate" ? 1
+                                                                       : 0;
+    EXPECT_EQ(figures, expected);
+    if (figures > 0) {
+      EXPECT_NE(page.find("<figure id=\"fig1\"><svg"), std::string::npos);
+      EXPECT_EQ(page.find("<image"), std::string::npos);  // lines and texts, no bitmap
     }
     if (c.status != 0) {
       const std::string fault = Lines(plain.err).front();
@@ -142,7 +175,6 @@ TEST_P(Memorial, EachFormatHoldsTheInputsResultsAndWorking) {
           << fault;
     }
     // Each step one formula.
-    const std::vector<std::string> elements = XmlCheck::Elements(page);
     const auto formulas = std::count(elements.begin(), elements.end(), std::string("math"));
     std::size_t stepCount = 0;
     for (std::size_t at = 0; (at = page.find("<div class=\"step\"", at)) != std::string::npos; ++at)
@@ -150,14 +182,27 @@ TEST_P(Memorial, EachFormatHoldsTheInputsResultsAndWorking) {
     if (c.name != "input_fault") EXPECT_GT(stepCount, 3u);
     EXPECT_EQ(static_cast<std::size_t>(formulas), stepCount);
 
-    // Made again: the same bytes, in every format.
-    for (const std::string& path : {txt, html, Path(language + ".tex")}) {
+    // Made again: the same bytes, in every format (the .tex's figures too).
+    for (const std::string& path : {txt, html, Path(language + ".tex"),
+                                    Path(language + "-fig1.pdf"), Path(language + ".pdf")}) {
+      if (path.ends_with("-fig1.pdf")) {
+        if (!drawn) continue;
+        const std::string again = Path("again-" + language + "-fig1.pdf");
+        EXPECT_TRUE(ReadFile(path).starts_with("%PDF")) << path;
+        EXPECT_TRUE(ReadFile(path) == ReadFile(again)) << path;
+        continue;
+      }
       const std::string again = Path("again-" + std::filesystem::path(path).filename().string());
       EXPECT_EQ(Run(language, {"--memorial", path}).status, c.status);
       EXPECT_EQ(Run(language, {"--memorial", again}).status, c.status);
       const std::string first = ReadFile(path);
       EXPECT_FALSE(first.empty());
-      EXPECT_EQ(first, ReadFile(again)) << path;
+      std::string second = ReadFile(again);
+      // A .tex names its figures after itself.
+      const std::string named = "{again-" + language + "-fig";
+      for (std::size_t at; (at = second.find(named)) != std::string::npos;)
+        second.replace(at, named.size(), "{" + language + "-fig");
+      EXPECT_TRUE(first == second) << path;
     }
   }
 }
@@ -182,6 +227,68 @@ TEST_P(Memorial, LatexCompilesWithPdflatex) {
     const std::string log = ReadFile(Path("report-" + language + ".log"));
     // A character the fonts lack is only a warning to pdflatex: none may be missing.
     EXPECT_EQ(log.find("Missing character"), std::string::npos);
+    // The figure beside the .tex went into the document.
+    if (std::filesystem::exists(Path("report-" + language + "-fig1.pdf")))
+      EXPECT_NE(log.find("<report-" + language + "-fig1.pdf"), std::string::npos) << log;
+    else
+      EXPECT_TRUE(GetParam().status != 0) << "no figure beside the .tex";
+  }
+}
+
+// The PDF holds its texts as text: what pdftotext reads back has every
+// result as printed, each result's caption, the title and the page numbers.
+TEST_P(Memorial, PdfTextHoldsEveryResult) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty())
+    GTEST_SKIP() << "pdftotext is not installed (Debian's poppler-utils; `./resmat test` "
+                    "installs it): the PDF's text was not read";
+  const MemorialCase& c = GetParam();
+  for (const std::string language : {"pt", "en"}) {
+    SCOPED_TRACE(language);
+    const ProcessRun plain = Run(language);
+    const std::string pdf = Path("report-" + language + ".pdf");
+    ASSERT_EQ(Run(language, {"--memorial", pdf}).status, c.status);
+    ASSERT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+    QProcess reader;
+    reader.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0);
+    std::string text = reader.readAllStandardOutput().toStdString();
+    std::erase(text, '\f');  // each page starts with a form feed
+    // Cells are read one to a line, or a few side by side, apart by spaces.
+    const std::vector<std::string> lines = Lines(text);
+    const auto hasLine = [&lines](const std::string& wanted) {
+      return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+    };
+    const auto hasWord = [&lines](const std::string& wanted) {
+      return std::any_of(lines.begin(), lines.end(), [&wanted](const std::string& line) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+          if (word == wanted) return true;
+        return false;
+      });
+    };
+    for (const std::string& line : Lines(plain.out)) {
+      const std::string key = line.substr(0, line.find('\t'));
+      EXPECT_TRUE(hasWord(key)) << key;
+      EXPECT_TRUE(hasWord(line.substr(line.find('\t') + 1))) << line;
+    }
+    const bool english = language == "en";
+    const bool strain = c.program == "triaxstrain";
+    if (c.name != "input_fault") {
+      EXPECT_TRUE(hasLine(english ? (strain ? "Principal strain ε1" : "Principal stress σ1")
+                                  : (strain ? "Deformação principal ε1" : "Tensão principal σ1")))
+          << text;
+    }
+    EXPECT_TRUE(hasLine(english ? "Step by step" : "Passo a passo")) << text;
+    EXPECT_NE(text.find(english ? "Page 1 of " : "Página 1 de "), std::string::npos) << text;
+    if (c.status != 0) {
+      // The fault's first words, wherever the page wrapped it.
+      const std::string fault = Lines(plain.err).front();
+      EXPECT_NE(text.find(fault.substr(0, std::min<std::size_t>(fault.size(), 24))),
+                std::string::npos)
+          << fault;
+    }
   }
 }
 
@@ -206,13 +313,13 @@ TEST(MemorialCommandLine, RefusesWhatItCannotWrite) {
         std::pair{std::string("triaxstrain"), Calc(triax::StrainDefaults())}}) {
     SCOPED_TRACE(program);
     const ProcessRun suffix =
-        RunProgramInput(program, with(args, {"--memorial", base + "/m.pdf"}), "");
+        RunProgramInput(program, with(args, {"--memorial", base + "/m.doc"}), "");
     EXPECT_EQ(suffix.status, 2);
-    EXPECT_NE(suffix.err.find("--memorial: the file name must end in .html, .tex, .txt."),
+    EXPECT_NE(suffix.err.find("--memorial: the file name must end in .html, .pdf, .tex, .txt."),
               std::string::npos)
         << suffix.err;
     EXPECT_NE(suffix.err.find("usage: "), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(base + "/m.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(base + "/m.doc"));
 
     const std::string lost = base + "/no-such-folder/m.html";
     const ProcessRun unwritable = RunProgramInput(program, with(args, {"--memorial", lost}), "");

@@ -254,12 +254,20 @@ void PrintTo(const BoxCase& c, std::ostream* out) {
 class MessageNamesTheBox : public PlaneStateWindows,
                            public ::testing::WithParamInterface<BoxCase> {};
 
+const std::vector<const char*>& InputNames(Calculator calculator) {
+  return calculator == Calculator::PlaneState ? kUsualInputs
+         : calculator == Calculator::Rosette  ? kRosetteInputs
+                                              : kGaugeInputs;
+}
+
 TEST_P(MessageNamesTheBox, ThatHoldsTheBadText) {
   const auto [calculator, input] = GetParam();
   CalculatorWindow* window = Open(calculator);
-  const auto& names = calculator == Calculator::PlaneState ? kUsualInputs : kRosetteInputs;
+  const auto& names = InputNames(calculator);
   Type(window, names[input], "1,5x");
   FaultRecorder recorder;
+  // Away from the bad box, as after typing in another one.
+  Find<QLineEdit>(window, names[input == 0 ? 1 : 0])->setFocus();
   Click(window, "calculateButton");
   // The message names the box by the caption beside it.
   std::string box = names[input];
@@ -267,20 +275,60 @@ TEST_P(MessageNamesTheBox, ThatHoldsTheBadText) {
       Find<QLabel>(window, (box.replace(box.size() - 3, 3, "Label")).c_str())->text().toStdString();
   EXPECT_EQ(recorder.messages,
             std::vector<std::string>{caption + ": '1,5x' não é um número válido."});
+  // The user is taken to the box, its text selected for retyping.
+  auto* bad = Find<QLineEdit>(window, names[input]);
+  EXPECT_EQ(QApplication::focusWidget(), bad);
+  EXPECT_EQ(bad->selectedText(), "1,5x");
 }
 
 std::vector<BoxCase> EveryInputBox() {
   std::vector<BoxCase> cases;
-  for (Calculator c : {Calculator::PlaneState, Calculator::Rosette})
+  for (Calculator c : {Calculator::PlaneState, Calculator::Rosette, Calculator::Gauges})
     for (std::size_t i = 0; i < Inputs(c).size(); ++i) cases.push_back({c, i});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryInput, MessageNamesTheBox, ::testing::ValuesIn(EveryInputBox()), [](const auto& info) {
-      return std::string(info.param.calculator == Calculator::PlaneState ? "Usual" : "Rosette") +
-             std::to_string(info.param.input);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryInput, MessageNamesTheBox, ::testing::ValuesIn(EveryInputBox()),
+                         [](const auto& info) {
+                           const Calculator c = info.param.calculator;
+                           return std::string(c == Calculator::PlaneState ? "Usual"
+                                              : c == Calculator::Rosette  ? "Rosette"
+                                                                          : "Gauges") +
+                                  std::to_string(info.param.input);
+                         });
+
+// A yield stress that is not a positive number takes the user to its box.
+TEST_F(PlaneStateWindows, ABadYieldStressTakesTheUserToItsBox) {
+  for (const Calculator calculator :
+       {Calculator::PlaneState, Calculator::Rosette, Calculator::Gauges}) {
+    CalculatorWindow* window = Open(calculator);
+    Type(window, "yieldStressBox", "-10");
+    FaultRecorder recorder;
+    Find<QLineEdit>(window, InputNames(calculator)[0])->setFocus();
+    Click(window, "calculateButton");
+    EXPECT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(window, "yieldStressBox"));
+    Click(window, "closeButton");
+    Settle();
+  }
+}
+
+// The declared input rows carry the keys the calculation places its faults
+// by: every input's key of the command line, and the yield stress's.
+TEST_F(PlaneStateWindows, InputRowsCarryTheCalculationsKeys) {
+  for (const Calculator calculator :
+       {Calculator::PlaneState, Calculator::Rosette, Calculator::Gauges}) {
+    CalculatorWindow* window = Open(calculator);
+    std::map<std::string, std::string> boxes;  // the box of each key
+    for (const resmat::CalculatorRow& row : window->Rows()->InputRows())
+      if (row.box) boxes[row.key] = row.box->objectName().toStdString();
+    for (std::size_t i = 0; i < InputKeys(calculator).size(); ++i)
+      EXPECT_EQ(boxes[InputKeys(calculator)[i]], InputNames(calculator)[i]);
+    EXPECT_EQ(boxes[kYieldKey], "yieldStressBox");
+    Click(window, "closeButton");
+    Settle();
+  }
+}
 
 TEST_F(PlaneStateWindows, ReturningFromTheMohrWindowKeepsInputsAndResults) {
   PlaneStateWindow* window = OpenUsual();
@@ -319,14 +367,18 @@ TEST_F(PlaneStateWindows, FigureAfterAnEditShowsTheNoticeUntilCalcular) {
   Click(window, "calculateButton");
   OpenMohr(window);
   EXPECT_EQ(mohr->Figure()->Notice(), "");
-  const PlaneStateData calculated{Calculator::PlaneState,
-                                  Text(window, "sigma1Box"),
-                                  Text(window, "sigma2Box"),
-                                  "7",
-                                  "50",
-                                  Text(window, "planeSigmaBox"),
-                                  Text(window, "planeTauBox")};
-  EXPECT_EQ(MohrPaint(), FigureOf(calculated));
+  ASSERT_TRUE(mohr->State());
+  EXPECT_EQ(mohr->State()->sigmaRef, 7);  // the edited state, as typed
+  EXPECT_EQ(mohr->State()->tauRef, 50);
+  const std::vector<std::string> paint = MohrPaint();
+  EXPECT_EQ(paint, FigureOf(*mohr->State()));
+  // Its numbers are written as the result boxes show them.
+  resmat::RecordingCanvas canvas;
+  mohr->Paint(canvas);
+  EXPECT_EQ(canvas.Texts(Text(window, "sigma1Box")).size(), 1u);
+  EXPECT_EQ(canvas.Texts(Text(window, "sigma2Box")).size(), 1u);
+  EXPECT_EQ(canvas.Texts("\u03c3 = " + Text(window, "planeSigmaBox")).size(), 1u);
+  EXPECT_EQ(canvas.Texts("\u03c4 = " + Text(window, "planeTauBox")).size(), 1u);
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
@@ -404,7 +456,7 @@ TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
   MohrWindow* mohr = OpenMohr(usual);
   ASSERT_TRUE(mohr->State());
   EXPECT_EQ(mohr->State()->calculator, Calculator::PlaneState);
-  EXPECT_EQ(mohr->State()->sigmaRef, "120");  // σx as typed
+  EXPECT_EQ(mohr->State()->sigmaRef, 120);  // σx as typed
   Click(mohr, "returnButton");
   Click(usual, "closeButton");
   RosetteWindow* rosette = OpenRosette();
@@ -412,8 +464,8 @@ TEST_F(PlaneStateWindows, EachCalculatorDrawsItsOwnState) {
   OpenMohr(rosette);
   ASSERT_TRUE(mohr->State());
   EXPECT_EQ(mohr->State()->calculator, Calculator::Rosette);
-  EXPECT_EQ(mohr->State()->sigmaRef, "300.000");  // σc
-  EXPECT_EQ(mohr->State()->tauRef, "-57.735");    // τc
+  EXPECT_EQ(ShownStress(*mohr->State(), mohr->State()->sigmaRef), "300.000");  // σc
+  EXPECT_EQ(ShownStress(*mohr->State(), mohr->State()->tauRef), "-57.735");    // τc
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
 }
 
@@ -537,7 +589,7 @@ TEST_F(PlaneStateWindows, RosetteFaultAtTheStrainsEmptiesTheStrains) {
   for (const auto& [name, text] : kRosetteStressResults) EXPECT_NE(results.at(name), "") << name;
   MohrWindow* mohr = OpenMohr(window);
   ASSERT_TRUE(mohr->State());
-  EXPECT_EQ(mohr->State()->sigma1, results.at("sigma1Box"));
+  EXPECT_EQ(ShownStress(*mohr->State(), mohr->State()->sigma1), results.at("sigma1Box"));
 }
 
 TEST_F(PlaneStateWindows, DefaultsFollowACommaSeparator) {
@@ -689,11 +741,12 @@ TEST_F(PlaneStateWindows, GaugesDrawTheirStateWithThePlaneOfGaugeB) {
   MohrWindow* mohr = OpenMohr(window);
   ASSERT_TRUE(mohr->State());
   EXPECT_EQ(mohr->State()->calculator, Calculator::Gauges);
-  EXPECT_EQ(mohr->State()->sigma1, "197.134");
-  EXPECT_EQ(mohr->State()->sigmaRef, "145.055");
-  EXPECT_EQ(mohr->State()->tauRef, "76.923");
-  EXPECT_EQ(mohr->State()->sigmaPlane, "37.363");
-  EXPECT_EQ(mohr->State()->tauPlane, "30.769");
+  const PlaneStateData& state = *mohr->State();
+  EXPECT_EQ(ShownStress(state, state.sigma1), "197.134");
+  EXPECT_EQ(ShownStress(state, state.sigmaRef), "145.055");
+  EXPECT_EQ(ShownStress(state, state.tauRef), "76.923");
+  EXPECT_EQ(ShownStress(state, state.sigmaPlane), "37.363");
+  EXPECT_EQ(ShownStress(state, state.tauPlane), "30.769");
   EXPECT_EQ(mohr->Figure()->LastFault(), "");
   Click(mohr, "principalStressesButton");
   EXPECT_EQ(mohr->Figure()->LastFault(), "");

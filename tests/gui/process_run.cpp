@@ -25,9 +25,10 @@ std::string ReadFile(const std::string& path) {
 
 ProcessRun RunProgramFiles(const std::string& name, const std::vector<std::string>& args,
                            const std::string& inputPath, const std::string& outPath,
-                           const std::string& errPath, const std::string& locale, bool readOut) {
+                           const std::string& errPath, const std::string& locale, bool readOut,
+                           const std::string& platform) {
   const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/" + name;
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=no-such-platform", "LC_ALL=" + locale};
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=" + platform, "LC_ALL=" + locale};
   // Under the address sanitizer freed memory waits in a quarantine of up to
   // 256 MB: without it the peak memory measured is the program's own. (The
   // same reduction in the core tests keeps the quarantine's checks.)
@@ -75,12 +76,13 @@ ProcessRun RunProgramFiles(const std::string& name, const std::vector<std::strin
 }
 
 ProcessRun RunProgramInput(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& input, const std::string& locale) {
+                           const std::string& input, const std::string& locale,
+                           const std::string& platform) {
   QTemporaryDir dir;
   const std::string base = dir.path().toStdString();
   std::ofstream(base + "/in.csv", std::ios::binary) << input;
   return RunProgramFiles(program, args, base + "/in.csv", base + "/out.csv", base + "/err.txt",
-                         locale);
+                         locale, true, platform);
 }
 
 }  // namespace resmat::testing

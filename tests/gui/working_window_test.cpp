@@ -10,12 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -31,6 +34,7 @@
 #include "planestate/core/calculation.h"
 #include "planestate/ui/calculator_window.h"
 #include "planestate/ui/opening_window.h"
+#include "tests/common/xml_check.h"
 #include "tests/gui/gui_support.h"
 #include "triax/core/command_line.h"
 #include "triax/core/triaxial_strain.h"
@@ -86,7 +90,7 @@ Open Planestate(planestate::Calculator which) {
   o.type = [window](const std::vector<std::string>& texts) { window->TypeInputs(texts); };
   o.expected = [which, window](const std::vector<std::string>& texts) {
     planestate::CalculationOptions options;
-    options.working = true;
+    options.detail.working = true;
     // The gauges' unit as the window's choice holds it.
     if (auto* micro = window->findChild<QRadioButton*>("microstrainUnitButton"))
       options.unit =
@@ -348,6 +352,103 @@ TEST_P(WithWorking, EachResultsStepEndsWithTheValueItsBoxShows) {
     }
     EXPECT_GE(checked, 5) << separator;
   }
+}
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// "Salvar memorial…": disabled until a working is on view and while it is
+// old; the chosen name's suffix picks the format, each written whole; a
+// failed save is reported and leaves the old file as it was.
+TEST_P(WithWorking, SalvarMemorialWritesTheChosenFormatAndKeepsTheOldFileOnFailure) {
+  const Open o = GetParam().open();
+  WorkingWindow* window = o.link->Window();
+  QPushButton* button = window->SaveReportButton();
+  EXPECT_FALSE(button->isEnabled());
+  ASSERT_TRUE(o.calculate());
+  o.link->Open();
+  Settle();
+  ASSERT_TRUE(button->isEnabled());
+
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString() + "/memorial";
+  std::string chosen;
+  std::vector<std::string> offers;
+  window->SetReportChooser([&](QWidget*, const std::string& offered) {
+    offers.push_back(offered);
+    return chosen;
+  });
+  const std::string working = PlainText(o.expected(o.texts()));
+  for (const char* suffix : {".txt", ".html", ".pdf", ".tex"}) {
+    SCOPED_TRACE(suffix);
+    chosen = base + suffix;
+    ASSERT_TRUE(window->onSaveReport());
+    const std::string written = ReadAll(resmat::ToQ(chosen));
+    if (std::string_view(suffix) == ".txt") {
+      EXPECT_TRUE(written.ends_with(working)) << written;
+    } else if (std::string_view(suffix) == ".html") {
+      EXPECT_EQ(resmat::testing::XmlCheck::Problem(written), "");
+      EXPECT_NE(written.find("<figure id=\"fig1\"><svg"), std::string::npos);
+    } else if (std::string_view(suffix) == ".pdf") {
+      EXPECT_TRUE(written.starts_with("%PDF-")) << written.substr(0, 16);
+    } else {
+      EXPECT_NE(written.find("\\includegraphics"), std::string::npos);
+      EXPECT_TRUE(ReadAll(resmat::ToQ(base + "-fig1.pdf")).starts_with("%PDF-"));
+    }
+  }
+  // The first offer is the default name; each next one the last choice.
+  EXPECT_EQ(offers, (std::vector<std::string>{"memorial.pdf", base + ".txt", base + ".html",
+                                              base + ".pdf"}));
+
+  // The .tex cannot put its figure where a folder stands: nothing is
+  // written, the old .tex stays, the user is told.
+  {
+    QFile old(dir.path() + "/keep.tex");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("keep-fig1.pdf/inside")));
+  chosen = dir.path().toStdString() + "/keep.tex";
+  resmat::testing::FaultRecorder faults;
+  EXPECT_FALSE(window->onSaveReport());
+  EXPECT_EQ(ReadAll(dir.path() + "/keep.tex"), "old");
+  ASSERT_EQ(faults.messages.size(), 1u);
+  EXPECT_NE(faults.messages[0].find(chosen), std::string::npos) << faults.messages[0];
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".keep").size(), 0)
+      << "no temporary file left";
+
+  // Cancelled: nothing written, nothing said.
+  chosen.clear();
+  EXPECT_FALSE(window->onSaveReport());
+  EXPECT_EQ(faults.messages.size(), 1u);
+
+  // Inputs edited since: the report would not be the working's.
+  const std::vector<std::string> texts = o.texts();
+  std::vector<std::string> edited = texts;
+  edited[0] += "1";
+  o.type(edited);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FALSE(window->ReportOnView());
+}
+
+TEST(ReportFileName, ANameWithoutAReportSuffixTakesTheFilters) {
+  const struct {
+    const char* typed;
+    const char* filter;
+    const char* written;
+  } cases[] = {
+      {"memo", ".pdf", "memo.pdf"},
+      {"memo.TEX", ".pdf", "memo.TEX"},
+      {"memo.htm", ".txt", "memo.htm"},
+      {"v1.2", ".html", "v1.2.html"},
+      {"dir.pdf/memo", ".tex", "dir.pdf/memo.tex"},
+      {"memo.doc", ".pdf", "memo.doc.pdf"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(resmat::ReportFileName(c.typed, c.filter), c.written) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, WithWorking, ::testing::ValuesIn(kCases),

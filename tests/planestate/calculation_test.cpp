@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <utility>
 
 #include "common/core/faults.h"
+#include "planestate/core/command_line.h"
 #include "planestate/core/gauge_rosette.h"
 #include "planestate/core/rosette.h"
 
@@ -19,18 +23,26 @@ Texts Defaults(Calculator calculator) {
   return texts;
 }
 
+// The figure's stresses as the figure writes them.
+std::vector<std::string> Shown(const PlaneStateData& data) {
+  std::vector<std::string> shown;
+  for (const double v :
+       {data.sigma1, data.sigma2, data.sigmaRef, data.tauRef, data.sigmaPlane, data.tauPlane})
+    shown.push_back(ShownStress(data, v));
+  return shown;
+}
+
 TEST(CalculatePlaneState, FigureReadsTheTypedReference) {
-  const Calculation outcome = CalculatePlaneState({"120.0", "-85", "-75", "45", "2100000", "0.3"});
+  const Calculation outcome = CalculatePlaneState({" 120.0", "-85", "-75", "45", "2100000", "0.3"});
   EXPECT_EQ(outcome.fault, "");
   EXPECT_EQ(outcome.results.size(), 17u);
-  ASSERT_TRUE(outcome.figure);
-  EXPECT_EQ(outcome.figure->calculator, Calculator::PlaneState);
-  EXPECT_EQ(outcome.figure->sigmaRef, "120.0");  // as the box holds it
-  EXPECT_EQ(outcome.figure->tauRef, "-75");
-  EXPECT_EQ(outcome.figure->sigma1, "144.509");
-  EXPECT_EQ(outcome.figure->sigma2, "-109.509");
-  EXPECT_EQ(outcome.figure->sigmaPlane, "92.500");
-  EXPECT_EQ(outcome.figure->tauPlane, "102.500");
+  const auto figure = FigureState(Calculator::PlaneState, outcome);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->calculator, Calculator::PlaneState);
+  EXPECT_EQ(figure->sigmaRef, 120);  // the box's number
+  EXPECT_EQ(figure->tauRef, -75);
+  EXPECT_EQ(Shown(*figure),
+            (Texts{"144.509", "-109.509", "120.000", "-75.000", "92.500", "102.500"}));
 }
 
 std::vector<std::string> Keys(const resmat::ResultTexts& texts) {
@@ -48,8 +60,9 @@ TEST(CalculatePlaneState, AFaultAtTheStrainsKeepsTheStressesAndTheEquivalentGrou
   EXPECT_EQ(Keys(outcome.results),
             (Texts{"sigma1", "sigma2", "teta1", "teta2", "sigma", "tau", "taumax", "vonmises",
                    "tresca", "tauabs", "nvm", "ntresca"}));
-  ASSERT_TRUE(outcome.figure);
-  EXPECT_EQ(outcome.figure->sigma1, "144.509");
+  const auto figure = FigureState(Calculator::PlaneState, outcome);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(ShownStress(*figure, figure->sigma1), "144.509");
 }
 
 // Today's keys keep their order; the group follows them.
@@ -100,7 +113,8 @@ TEST(Calculate, ABadYieldStressComesBeforeAnyResult) {
       const Calculation outcome = Calculate(c, Defaults(c), {.yield = text});
       EXPECT_EQ(outcome.fault, message);
       EXPECT_TRUE(outcome.results.empty());
-      EXPECT_FALSE(outcome.figure);
+      EXPECT_FALSE(FigureState(c, outcome));
+      EXPECT_EQ(outcome.place, resmat::Place::Box(kYieldKey));
     }
   }
 }
@@ -110,10 +124,11 @@ TEST(CalculateRosette, FigureReadsFaceC) {
       {"100", "200", "300", "10E+10", "10E+10", "1E11", "60", "60", "45", "2100", "0.3"});
   EXPECT_EQ(outcome.fault, "");
   EXPECT_EQ(outcome.results.size(), 26u);
-  ASSERT_TRUE(outcome.figure);
-  EXPECT_EQ(outcome.figure->calculator, Calculator::Rosette);
-  EXPECT_EQ(outcome.figure->sigmaRef, "300.000");
-  EXPECT_EQ(outcome.figure->tauRef, "-57.735");
+  const auto figure = FigureState(Calculator::Rosette, outcome);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->calculator, Calculator::Rosette);
+  EXPECT_EQ(ShownStress(*figure, figure->sigmaRef), "300.000");
+  EXPECT_EQ(ShownStress(*figure, figure->tauRef), "-57.735");
 }
 
 TEST(CalculateRosette, AFaultAtTheStrainsKeepsTheStressesAndTheFigure) {
@@ -124,8 +139,9 @@ TEST(CalculateRosette, AFaultAtTheStrainsKeepsTheStressesAndTheFigure) {
   EXPECT_EQ(outcome.results[12].key, "tauC");
   EXPECT_EQ(outcome.results.back().key, "tauabs");
   EXPECT_EQ(outcome.results[13].text, "282.843");  // √(σ1² − σ1σ2 + σ2²)
-  ASSERT_TRUE(outcome.figure);
-  EXPECT_EQ(outcome.figure->sigma1, "315.470");
+  const auto figure = FigureState(Calculator::Rosette, outcome);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(ShownStress(*figure, figure->sigma1), "315.470");
 }
 
 TEST(CalculateRosette, AnglesThatFormNoTriangleComeBeforeAnyResult) {
@@ -133,7 +149,7 @@ TEST(CalculateRosette, AnglesThatFormNoTriangleComeBeforeAnyResult) {
       {"100", "200", "300", "10E+10", "10E+10", "10E+10", "100", "100", "45", "2100", "0.3"});
   EXPECT_EQ(outcome.fault, kNotATriangle);
   EXPECT_TRUE(outcome.results.empty());
-  EXPECT_FALSE(outcome.figure);
+  EXPECT_FALSE(FigureState(Calculator::Rosette, outcome));
 }
 
 TEST(CalculateGauges, DefaultsGiveEveryResultAndTheStateForTheFigure) {
@@ -154,13 +170,12 @@ TEST(CalculateGauges, DefaultsGiveEveryResultAndTheStateForTheFigure) {
   // σ1 and σ2 of the same sign: Tresca is σ1.
   EXPECT_EQ(outcome.results[13].text, outcome.results[10].text);
   EXPECT_EQ(outcome.results[15].text, "1.363");  // 250 / 183.447
-  ASSERT_TRUE(outcome.figure);
-  EXPECT_EQ(outcome.figure->calculator, Calculator::Gauges);
-  EXPECT_EQ(outcome.figure->sigmaRef, "145.055");
-  EXPECT_EQ(outcome.figure->tauRef, "76.923");
+  const auto figure = FigureState(Calculator::Gauges, outcome);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->calculator, Calculator::Gauges);
   // The plane of gauge b, at 45°: σ = C − τxz, τ = D.
-  EXPECT_EQ(outcome.figure->sigmaPlane, "37.363");
-  EXPECT_EQ(outcome.figure->tauPlane, "30.769");
+  EXPECT_EQ(Shown(*figure), (Texts{outcome.Text("sigma1"), outcome.Text("sigma2"), "145.055",
+                                   "76.923", "37.363", "30.769"}));
 }
 
 TEST(CalculateGauges, ReadingsInStrainGiveStressesAMillionTimesLarger) {
@@ -175,7 +190,7 @@ TEST(CalculateGauges, DependentAnglesGiveTheirMessageAndNoResult) {
   const Calculation outcome = CalculateGauges(texts);
   EXPECT_EQ(outcome.fault, SameDirectionMessage('a', 'c'));
   EXPECT_TRUE(outcome.results.empty());
-  EXPECT_FALSE(outcome.figure);
+  EXPECT_FALSE(FigureState(Calculator::Gauges, outcome));
 }
 
 TEST(CalculateGauges, AFaultAtTheStressesKeepsTheStrains) {
@@ -186,15 +201,16 @@ TEST(CalculateGauges, AFaultAtTheStressesKeepsTheStrains) {
             "Coeficiente de Poisson: deve ser maior que -1 e no máximo 0.5 (valor: 1).");
   EXPECT_EQ(outcome.results.size(), 7u);
   EXPECT_EQ(outcome.results.back().key, "gamamax");
-  EXPECT_FALSE(outcome.figure);
+  EXPECT_FALSE(FigureState(Calculator::Gauges, outcome));
 }
 
 TEST(Calculate, TheDefaultsOfEachCalculatorCalculate) {
   for (Calculator calculator : {Calculator::PlaneState, Calculator::Rosette, Calculator::Gauges}) {
     const Calculation outcome = Calculate(calculator, Defaults(calculator));
     EXPECT_EQ(outcome.fault, "");
-    ASSERT_TRUE(outcome.figure);
-    EXPECT_EQ(outcome.figure->calculator, calculator);
+    const auto figure = FigureState(calculator, outcome);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->calculator, calculator);
   }
 }
 
@@ -206,7 +222,8 @@ void PrintTo(const BoxCase& c, std::ostream* out) { *out << Inputs(c.calculator)
 
 class BadText : public ::testing::TestWithParam<BoxCase> {};
 
-// The message names the box by its caption; nothing is computed.
+// The message names the box by its caption and the place its key; nothing is
+// computed.
 TEST_P(BadText, IsReportedWithItsBox) {
   const auto [calculator, input] = GetParam();
   for (const std::string bad : {"", "abc", "1.2.3", "1e"}) {
@@ -215,8 +232,9 @@ TEST_P(BadText, IsReportedWithItsBox) {
     const Calculation outcome = Calculate(calculator, texts);
     EXPECT_EQ(outcome.fault, std::string(Inputs(calculator)[input].caption) + ": '" + bad +
                                  "' não é um número válido.");
+    EXPECT_EQ(outcome.place, resmat::Place::Box(InputKeys(calculator)[input]));
     EXPECT_TRUE(outcome.results.empty());
-    EXPECT_FALSE(outcome.figure);
+    EXPECT_FALSE(FigureState(calculator, outcome));
   }
 }
 
@@ -239,6 +257,137 @@ INSTANTIATE_TEST_SUITE_P(EveryInput, BadText, ::testing::ValuesIn(EveryInput()),
 TEST(Calculate, TheFirstBadTextIsTheOneReported) {
   const Calculation outcome = CalculatePlaneState({"1", "x", "1", "y", "1", "1"});
   EXPECT_EQ(outcome.fault, "SigmaZ: 'x' não é um número válido.");
+  EXPECT_EQ(outcome.place, resmat::Place::Box("sigmaz"));
+}
+
+// A number as a user might type it: every digit a double holds, so that a
+// text's rounding anywhere on the way shows as a changed number.
+std::string Typed(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+// Random inputs of each calculator, mostly states that calculate, some
+// with a material that faults at the strains.
+Texts RandomInputs(Calculator calculator, std::mt19937& rng) {
+  std::uniform_real_distribution<double> unit(-1, 1), exponent(-3, 6), angle(0, 180);
+  const double m = std::pow(10.0, exponent(rng));
+  const auto stress = [&] { return Typed(m * unit(rng)); };
+  const std::string nu = rng() % 8 == 0 ? "0.7" : "0.3";
+  switch (calculator) {
+    case Calculator::PlaneState:
+      return {stress(), stress(), stress(), Typed(angle(rng)), "200000", nu};
+    case Calculator::Rosette: {
+      // The normal stresses of faces a, b and c: the system is square.
+      return {stress(), stress(), stress(),          "10E+10", "10E+10", "10E+10",
+              "60",     "60",     Typed(angle(rng)), "2100",   nu};
+    }
+    case Calculator::Gauges:
+      break;
+  }
+  const double a = angle(rng);
+  return {Typed(a),
+          Typed(a + 30 + 40 * std::fabs(unit(rng))),
+          Typed(a + 100 + 40 * std::fabs(unit(rng))),
+          stress(),
+          stress(),
+          stress(),
+          "200000",
+          nu};
+}
+
+constexpr Calculator kCalculators[] = {Calculator::PlaneState, Calculator::Rosette,
+                                       Calculator::Gauges};
+
+// The figure draws the calculation's own numbers: σ1, σ2 and the reference
+// face exactly as computed (or typed), and the given plane's point on the
+// circle at the angle it names.
+TEST(FigureState, HoldsTheResultsNumbersOfEachCalculator) {
+  std::mt19937 rng(77);
+  for (const Calculator calculator : kCalculators) {
+    int drawn = 0;
+    for (int n = 0; n < 400; ++n) {
+      const Texts texts = RandomInputs(calculator, rng);
+      const Calculation calculation = Calculate(calculator, texts);
+      const std::optional<PlaneStateData> figure = FigureState(calculator, calculation);
+      ASSERT_EQ(figure.has_value(), calculation.Find("sigma1") != nullptr) << texts[0];
+      if (!figure) continue;
+      ++drawn;
+      EXPECT_EQ(figure->calculator, calculator);
+      EXPECT_EQ(figure->sigma1, calculation.Value("sigma1"));
+      EXPECT_EQ(figure->sigma2, calculation.Value("sigma2"));
+      double sigmaX = 0, sigmaZ = 0, tauXZ = 0, teta = 0;
+      switch (calculator) {
+        case Calculator::PlaneState:
+          sigmaX = std::stod(texts[0]), sigmaZ = std::stod(texts[1]), tauXZ = std::stod(texts[2]);
+          teta = std::stod(texts[3]);
+          EXPECT_EQ(figure->sigmaRef, sigmaX);
+          EXPECT_EQ(figure->tauRef, tauXZ);
+          EXPECT_EQ(figure->sigmaPlane, calculation.Value("sigma"));
+          EXPECT_EQ(figure->tauPlane, calculation.Value("tau"));
+          break;
+        case Calculator::Rosette:
+          EXPECT_EQ(figure->sigmaRef, calculation.Value("sigmaC"));
+          EXPECT_EQ(figure->tauRef, calculation.Value("tauC"));
+          EXPECT_EQ(figure->sigmaPlane, calculation.Value("sigma"));
+          EXPECT_EQ(figure->tauPlane, calculation.Value("tau"));
+          continue;  // its plane's angle is measured from face c, not checked here
+        case Calculator::Gauges:
+          sigmaX = calculation.Value("sigmax"), sigmaZ = calculation.Value("sigmaz");
+          tauXZ = calculation.Value("tauxz");
+          teta = std::stod(texts[1]);  // gauge b
+          EXPECT_EQ(figure->sigmaRef, sigmaX);
+          EXPECT_EQ(figure->tauRef, tauXZ);
+          break;
+      }
+      // The stresses on the plane θ from the x face, by the transformation.
+      const double c = (sigmaX + sigmaZ) / 2, d = (sigmaX - sigmaZ) / 2;
+      const double twice = 2 * teta * std::acos(-1.0) / 180;
+      const double size = std::fabs(c) + std::hypot(d, tauXZ);
+      EXPECT_NEAR(figure->sigmaPlane, c + d * std::cos(twice) - tauXZ * std::sin(twice),
+                  1e-12 * size)
+          << texts[0];
+      EXPECT_NEAR(figure->tauPlane, d * std::sin(twice) + tauXZ * std::cos(twice), 1e-12 * size)
+          << texts[0];
+    }
+    EXPECT_GT(drawn, 300) << static_cast<int>(calculator);
+  }
+}
+
+// A batch asks for the numbers alone: the same results, fault and place as
+// the calculation with its texts, every text empty, and no working.
+TEST(Detail, WithoutTextsTheNumbersAreTheSame) {
+  std::mt19937 rng(5);
+  for (const Calculator calculator : kCalculators) {
+    std::vector<Texts> cases = {Defaults(calculator)};
+    for (int n = 0; n < 300; ++n) cases.push_back(RandomInputs(calculator, rng));
+    Texts bad = Defaults(calculator);
+    bad[2] = "x";
+    cases.push_back(bad);
+    for (const Texts& texts : cases) {
+      for (const std::string yield : {"", "250", "-1"}) {
+        CalculationOptions shown{.yield = yield, .unit = StrainUnit::Microstrain};
+        CalculationOptions numbers = shown;
+        numbers.detail = {.texts = false, .working = false};
+        const Calculation a = Calculate(calculator, texts, shown);
+        const Calculation b = Calculate(calculator, texts, numbers);
+        ASSERT_EQ(Keys(a.results), Keys(b.results)) << texts[0];
+        for (std::size_t i = 0; i < a.results.size(); ++i) {
+          const double x = a.results[i].value, y = b.results[i].value;
+          EXPECT_TRUE(x == y || (std::isnan(x) && std::isnan(y))) << a.results[i].key;
+          EXPECT_EQ(b.results[i].text, "") << b.results[i].key;
+          // With texts, a text stands for its number.
+          if (!a.results[i].text.empty()) {
+            EXPECT_FALSE(std::isnan(x)) << a.results[i].key;
+          }
+        }
+        EXPECT_EQ(a.fault, b.fault);
+        EXPECT_EQ(a.place, b.place);
+        EXPECT_FALSE(b.working);
+      }
+    }
+  }
 }
 
 }  // namespace

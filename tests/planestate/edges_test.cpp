@@ -116,7 +116,7 @@ TEST_P(MaterialRefused, WhereTheStrainsNeedThem) {
       EXPECT_EQ(keys.back(), "gamamax");
       break;
   }
-  EXPECT_EQ(c.calculator != Calculator::Gauges, outcome.figure.has_value());
+  EXPECT_EQ(c.calculator != Calculator::Gauges, FigureState(c.calculator, outcome).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,7 +357,7 @@ TEST_P(RosetteEdges, AreCalculatedOrRefusedWithTheirMessage) {
   EXPECT_EQ(outcome.fault, c.message);
   if (*c.message) {
     EXPECT_TRUE(outcome.results.empty());
-    EXPECT_FALSE(outcome.figure);
+    EXPECT_FALSE(FigureState(Calculator::Rosette, outcome));
   } else {
     EXPECT_EQ(outcome.results.size(), 26u);
   }

@@ -316,7 +316,8 @@ std::vector<std::string> TextsOf(const resmat::RecordingCanvas& canvas) {
 }
 
 TEST_F(PlaneStateInEnglish, TheMohrFigureNamesThePole) {
-  const PlaneStateData data = *CalculatePlaneState(With(Calculator::PlaneState, {})).figure;
+  const PlaneStateData data =
+      *FigureState(Calculator::PlaneState, CalculatePlaneState(With(Calculator::PlaneState, {})));
   resmat::RecordingCanvas portuguese, english;
   DrawMohrFigure(portuguese, data, true);
   resmat::SetLanguage(Language::English);

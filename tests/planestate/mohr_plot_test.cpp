@@ -31,9 +31,7 @@ constexpr Calculator kUsual = Calculator::PlaneState;
 constexpr Calculator kRosette = Calculator::Rosette;
 
 // The worked example of the circle with its pole.
-PlaneStateData WorkedExample() {
-  return {kUsual, "120.711", "-20.711", "100", "50", "31.699", "68.301"};
-}
+PlaneStateData WorkedExample() { return {kUsual, 120.711, -20.711, 100, 50, 31.699, 68.301}; }
 
 std::vector<std::vector<Point>> PointsOf(const std::vector<DrawOp>& ops) {
   std::vector<std::vector<Point>> out;
@@ -131,10 +129,9 @@ TEST(DrawMohrCircle, AxesFollowTheCalculator) {
 }
 
 TEST(DrawMohrCircle, MeanEndingInAHalfRoundsToEven) {
-  for (const auto& [s1, s2, c] :
-       {std::tuple{"32.5", "-27.5", 242}, std::tuple{"33.5", "-26.5", 244}}) {
+  for (const auto& [s1, s2, c] : {std::tuple{32.5, -27.5, 242}, std::tuple{33.5, -26.5, 244}}) {
     RecordingCanvas canvas;
-    DrawMohrCircle(canvas, {kUsual, s1, s2, "10", "20", "5", "10"});
+    DrawMohrCircle(canvas, {kUsual, s1, s2, 10, 20, 5, 10});
     const auto circle = canvas.OfKind(OpKind::Ellipse).at(0);
     EXPECT_EQ((circle.points[0].x + circle.points[1].x) / 2, c);
     EXPECT_EQ(circle.points[1].x - circle.points[0].x, 60);  // one pixel per unit
@@ -145,7 +142,7 @@ TEST(DrawMohrCircle, ArrowFormsFollowTheSigns) {
   // σn = 0: the normal arrow's head at A (no separate head line); τn = 0: no
   // shear shaft, the open head at D.
   RecordingCanvas canvas;
-  DrawMohrCircle(canvas, {kUsual, "60", "-60", "0", "60", "0", "0"});
+  DrawMohrCircle(canvas, {kUsual, 60, -60, 0, 60, 0, 0});
   int arrowLines = 0;
   for (const DrawOp& line : canvas.OfKind(OpKind::Line))
     arrowLines += line.state.penColor == palette::kArrows;
@@ -173,10 +170,16 @@ TEST_P(MohrFaults, StopWhereTheFaultHappensAndWriteIt) {
   EXPECT_TRUE(canvas.Texts("Polo").empty());
 }
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// After the axes, before the circle: a number that is not finite has no place.
 INSTANTIATE_TEST_SUITE_P(
     Cases, MohrFaults,
-    ::testing::Values(FailCase{
-        "EmptyBox", {kUsual, "", "1", "1", "1", "1", "1"}, "'' não é um número válido.", 0}),
+    ::testing::Values(
+        FailCase{"NotANumber", {kUsual, kNaN, 1, 1, 1, 1, 1}, resmat::kInvalidOperation, 0},
+        FailCase{
+            "InfinitePlane", {kRosette, 1, -1, 1, 0, kInfinity, 0}, resmat::kInvalidOperation, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The arrows of a recorded figure, by colour and order: shafts as lines,
@@ -234,11 +237,12 @@ void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 PlaneStateData Calculated(const char* x, const char* z, const char* t, const char* teta) {
   resmat::SetDecimalSeparator('.');
   const Calculation calculation = CalculatePlaneState({x, z, t, teta, "200000", "0.3"});
-  if (!calculation.figure) {
+  const std::optional<PlaneStateData> figure = FigureState(Calculator::PlaneState, calculation);
+  if (!figure) {
     ADD_FAILURE() << "no figure";
     return {};
   }
-  return *calculation.figure;
+  return *figure;
 }
 
 class MohrLimits : public ::testing::TestWithParam<LimitCase> {};
@@ -293,18 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kAlongX},
         // A point circle: every face principal; σ1 on the x face.
         LimitCase{"Hydrostatic", Calculated("100", "100", "0", "0"), kAlongX, kAlongX, kAlongZ},
-        LimitCase{"AllZero", {kRosette, "0", "0", "0", "0", "0", "0"}, kAlongX, kAlongX, kAlongZ},
+        LimitCase{"AllZero", {kRosette, 0, 0, 0, 0, 0, 0}, kAlongX, kAlongX, kAlongZ},
         // τn + τr = 0, σn ≠ σr: the pole line is horizontal.
-        LimitCase{"ShearsCancel",
-                  {kUsual, "100", "-100", "50", "30", "20", "-30"},
-                  kAlongZ,
-                  {30, 50},
-                  {30, -150}},
-        LimitCase{"ReferenceFaceOnSigma1",
-                  {kUsual, "100", "50", "100", "0", "75", "25"},
-                  {1, -1},
-                  kAlongX,
-                  kAlongZ}),
+        LimitCase{
+            "ShearsCancel", {kUsual, 100, -100, 50, 30, 20, -30}, kAlongZ, {30, 50}, {30, -150}},
+        LimitCase{
+            "ReferenceFaceOnSigma1", {kUsual, 100, 50, 100, 0, 75, 25}, {1, -1}, kAlongX, kAlongZ}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
@@ -331,10 +329,10 @@ TEST(DrawPrincipalStresses, WorkedExampleDrawsItsCoordinates) {
 }
 
 TEST(DrawPrincipalStresses, SignTestIsOnTheRoundedPoint) {
-  for (const auto& [sigma1, outward] : {std::pair{"0.5", false}, std::pair{"0.6", true}}) {
+  for (const auto& [sigma1, outward] : {std::pair{0.5, false}, std::pair{0.6, true}}) {
     RecordingCanvas canvas;
     // A large circle keeps one pixel per unit, so 0.5 rounds to the origin.
-    DrawPrincipalStresses(canvas, {kUsual, sigma1, "-100", "-50", "40", "-50", "-40"});
+    DrawPrincipalStresses(canvas, {kUsual, sigma1, -100, -50, 40, -50, -40});
     // The outward head adds a line from B1; the inward one is a bare polyline.
     EXPECT_EQ(canvas.OfKind(OpKind::Line).size(), outward ? 6u : 5u) << sigma1;
   }
@@ -353,9 +351,7 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     const double theta = unit(rng) * 3.14159;
     const double sn = (x - z) / 2 * std::cos(2 * theta) + c - t * std::sin(2 * theta);
     const double tn = (x - z) / 2 * std::sin(2 * theta) + t * std::cos(2 * theta);
-    const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
-    const PlaneStateData data{
-        i % 2 ? kUsual : kRosette, f(c + r), f(c - r), f(x), f(t), f(sn), f(tn)};
+    const PlaneStateData data{i % 2 ? kUsual : kRosette, c + r, c - r, x, t, sn, tn};
     RecordingCanvas canvas;
     const std::string fault = resmat::DrawGuarded(canvas, [&](resmat::Canvas& cv) {
       DrawMohrCircle(cv, data);
@@ -370,9 +366,8 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     EXPECT_LE(hi.y, kPlotClearHeight);
     const auto circle = canvas.OfKind(OpKind::Ellipse).at(0).points;
     const int radius = (circle[1].x - circle[0].x) / 2;
-    const MohrNumbers n{resmat::StrToFloat(data.sigma1),     resmat::StrToFloat(data.sigma2),
-                        resmat::StrToFloat(data.sigmaRef),   resmat::StrToFloat(data.tauRef),
-                        resmat::StrToFloat(data.sigmaPlane), resmat::StrToFloat(data.tauPlane)};
+    const MohrNumbers n{data.sigma1, data.sigma2,     data.sigmaRef,
+                        data.tauRef, data.sigmaPlane, data.tauPlane};
     const double k = MohrScale(n, data.calculator == kUsual ? 240 : 140);
     if (k != 1) {
       ++scaled;
@@ -382,7 +377,7 @@ TEST(MohrScale, ScaledFiguresStayInsideTheDrawing) {
     } else if (data.sigma1 != data.sigma2) {
       EXPECT_GE(radius, 30);
     } else {
-      EXPECT_EQ(radius, 0);  // a state so small that its texts show a point circle
+      EXPECT_EQ(radius, 0);  // a point circle
     }
   }
   EXPECT_GT(scaled, 1000);
@@ -403,9 +398,10 @@ TEST(MohrScale, SmallAndLargeStressesShowAReadableCircle) {
 // axis letter; the construction over the figure's labels.
 TEST(DrawMohrFigure, TheReportedCollisionsAreGone) {
   const Calculation large = CalculatePlaneState({"1120", "-20", "150", "30", "2100", "0.3"});
-  ASSERT_TRUE(large.figure);
-  ASSERT_EQ(large.figure->sigma1.substr(0, 3), "113");
-  for (const PlaneStateData& data : {WorkedExample(), *large.figure}) {
+  const std::optional<PlaneStateData> largeFigure = FigureState(Calculator::PlaneState, large);
+  ASSERT_TRUE(largeFigure);
+  ASSERT_EQ(large.Text("sigma1").substr(0, 3), "113");
+  for (const PlaneStateData& data : {WorkedExample(), *largeFigure}) {
     RecordingCanvas canvas;
     resmat::LabelLayout layout;
     DrawMohrFigure(canvas, data, true, kPlotSize, nullptr, &layout);
@@ -420,7 +416,7 @@ TEST(DrawMohrFigure, TheReportedCollisionsAreGone) {
 
 TEST(DrawMohrFigure, EveryLineAndTextReadsOnTheBackground) {
   for (const PlaneStateData& data :
-       {WorkedExample(), PlaneStateData{kRosette, "10", "-300", "-50", "-120", "-250", "-80"}}) {
+       {WorkedExample(), PlaneStateData{kRosette, 10, -300, -50, -120, -250, -80}}) {
     RecordingCanvas canvas;
     DrawMohrFigure(canvas, data, true);
     EXPECT_EQ(checks::FaintOp(canvas, palette::kBackground), "") << data.sigma1;
@@ -431,7 +427,7 @@ TEST(DrawMohrFigure, EveryLineAndTextReadsOnTheBackground) {
 // figure's labels: its own keep off them and off the figure's marks.
 TEST(DrawPrincipalStresses, ItsLabelsKeepOffTheFigureUnderneath) {
   // The construction's σ2 label would stand on the figure's "σ2=-25.620".
-  const PlaneStateData data{kUsual, "105.620", "-25.620", "-25", "9", "100.892", "-24.458"};
+  const PlaneStateData data{kUsual, 105.620, -25.620, -25, 9, 100.892, -24.458};
   RecordingCanvas figure, construction;
   resmat::LabelLayout underneath, own;
   DrawMohrCircle(figure, data, kPlotSize, &underneath);
@@ -500,8 +496,9 @@ TEST(DrawMohrFigureProperty, AnyPlaneStateDrawsAReadableFigure) {
     }
     const double teta = coin(rng) ? angle(rng) : 0;
     const Calculation calculation = CalculatePlaneState({g(x), g(z), g(t), g(teta), "2100", "0.3"});
-    if (!calculation.figure) continue;
-    PlaneStateData data = *calculation.figure;
+    const std::optional<PlaneStateData> figure = FigureState(Calculator::PlaneState, calculation);
+    if (!figure) continue;
+    PlaneStateData data = *figure;
     if (coin(rng)) data.calculator = kRosette;  // the rosette's origin
     const resmat::Size area = coin(rng) ? kPlotSize : resmat::Size{width(rng), height(rng)};
     const bool principal = coin(rng) == 1;
@@ -547,15 +544,17 @@ TEST(DrawMohrFigureProperty, AnyPlaneStateDrawsAReadableFigure) {
 
 // Random circles with the limits made exact: a reference face that is a
 // principal plane (τr = 0), the given plane on the pole or on the reference
-// face, a point circle; stresses from 1e-4 (texts of zeros) to 1e12. No
+// face, a point circle; stresses from 1e-4 (shown as zeros) to some 5e11,
+// where every result still shows its three decimals. No
 // fault; each arrow square to its pole line, or to the tangent at the pole
 // where the line has no length; the principal arrows square to each other.
 TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
   std::mt19937 rng(2026);
-  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 12), turn(-3.14159, 3.14159);
+  std::uniform_real_distribution<double> unit(-1, 1), exponent(-4, 11.5), turn(-3.14159, 3.14159);
   std::uniform_int_distribution<int> pick(0, 3), coin(0, 1);
   std::uniform_int_distribution<int> width(300, 1800), height(220, 1400);
-  const auto f = [](double v) { return resmat::FormatFloat("0.000", v); };
+  // The stresses to the three decimals the results show.
+  const auto f = [](double v) { return resmat::StrToFloat(resmat::FormatFloat("0.000", v)); };
   const resmat::Size big{4 * kPlotWidth, 4 * kPlotHeight};  // small rounding of the directions
   int limits = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -568,12 +567,12 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
                         f(c + radius),
                         f(c - radius),
                         f(c + radius * std::cos(phi)),
-                        refKind < 2 ? "0" : f(radius * std::sin(phi)),
+                        refKind < 2 ? 0 : f(radius * std::sin(phi)),
                         f(c + radius * std::cos(psi)),
                         f(radius * std::sin(psi))};
     if (planeKind == 0) {  // on the pole
       data.sigmaPlane = data.sigmaRef;
-      data.tauPlane = f(-resmat::StrToFloat(data.tauRef));
+      data.tauPlane = -data.tauRef;
     } else if (planeKind == 1) {  // the reference face itself
       data.sigmaPlane = data.sigmaRef;
       data.tauPlane = data.tauRef;
@@ -599,9 +598,9 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
     ASSERT_EQ(checks::LabelFault(figure, layout, marks), "") << what.str();
 
     // The directions, drawn large.
-    const double s1 = resmat::StrToFloat(data.sigma1), s2 = resmat::StrToFloat(data.sigma2);
-    const double sr = resmat::StrToFloat(data.sigmaRef), tr = resmat::StrToFloat(data.tauRef);
-    const double sn = resmat::StrToFloat(data.sigmaPlane), tn = resmat::StrToFloat(data.tauPlane);
+    const double s1 = data.sigma1, s2 = data.sigma2;
+    const double sr = data.sigmaRef, tr = data.tauRef;
+    const double sn = data.sigmaPlane, tn = data.tauPlane;
     // A line from the pole on the canvas (y down), or its limit.
     const auto line = [&](double dx, double dy, Vec pointCircle) -> Vec {
       if (dx != 0 || dy != 0) return {dx, dy};
@@ -609,8 +608,8 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
       if (rx != 0 || ry != 0) return {-ry, rx};
       return pointCircle;
     };
-    // A line whose run is lost in the texts' rounding has no direction to
-    // check; one of no run at all has its limit.
+    // A line whose run is lost in the rounding to the texts' digits has no
+    // direction to check; one of no run at all has its limit.
     const double tolerance = 1e-3 + 1e-12 * m;
     const auto checkable = [&](double dx, double dy) {
       return (dx == 0 && dy == 0) || std::hypot(dx, dy) > 100 * tolerance;
@@ -640,9 +639,10 @@ TEST(DrawMohrFigureProperty, ArrowsFollowThePoleLineOrItsLimit) {
   EXPECT_GT(limits, 1500);
 }
 
-// Each projection of P carries its own coordinate at the axis it is read on:
-// "τ = <τ>" where the horizontal line meets the τ axis, "σ = <σ>" where the
-// vertical one meets the σ axis, for P in every quadrant and on either axis.
+// Each projection of P carries its own coordinate at the axis it is read on,
+// as the calculator's result boxes write it: "τ = <τ>" where the horizontal
+// line meets the τ axis, "σ = <σ>" where the vertical one meets the σ axis,
+// for P in every quadrant and on either axis.
 struct QuadrantCase {
   const char* name;
   const char *x, *z, *t, *teta;
@@ -654,8 +654,11 @@ class ProjectionLabels : public ::testing::TestWithParam<QuadrantCase> {};
 
 TEST_P(ProjectionLabels, EachAxisCarriesItsOwnCoordinate) {
   const QuadrantCase& q = GetParam();
-  const PlaneStateData data = Calculated(q.x, q.z, q.t, q.teta);
-  const double sigma = resmat::StrToFloat(data.sigmaPlane), tau = resmat::StrToFloat(data.tauPlane);
+  const Calculation calculation = CalculatePlaneState({q.x, q.z, q.t, q.teta, "200000", "0.3"});
+  const std::optional<PlaneStateData> figure = FigureState(Calculator::PlaneState, calculation);
+  ASSERT_TRUE(figure);
+  const PlaneStateData& data = *figure;
+  const double sigma = data.sigmaPlane, tau = data.tauPlane;
   ASSERT_EQ((sigma > 0) - (sigma < 0), q.sigmaSign) << data.sigmaPlane;
   ASSERT_EQ((tau > 0) - (tau < 0), q.tauSign) << data.tauPlane;
   for (const bool principal : {false, true})
@@ -672,9 +675,11 @@ TEST_P(ProjectionLabels, EachAxisCarriesItsOwnCoordinate) {
       const int ox = calculator == kUsual ? 240 : 140, oy = 200;
       // Beside the axis, as far as a marker's label may stand from its mark.
       constexpr int kReach = 17;
-      EXPECT_EQ(checks::LabelAt(canvas, "\u03c4 = " + data.tauPlane, {ox, p.y}, kReach), "")
+      EXPECT_EQ(checks::LabelAt(canvas, "\u03c4 = " + calculation.Text("tau"), {ox, p.y}, kReach),
+                "")
           << principal;
-      EXPECT_EQ(checks::LabelAt(canvas, "\u03c3 = " + data.sigmaPlane, {p.x, oy}, kReach), "")
+      EXPECT_EQ(checks::LabelAt(canvas, "\u03c3 = " + calculation.Text("sigma"), {p.x, oy}, kReach),
+                "")
           << principal;
       EXPECT_EQ(checks::OverlappingLabels(layout), "") << principal;
       EXPECT_EQ(checks::FirstOutside(canvas, kPlotSize), "") << principal;
@@ -706,7 +711,7 @@ class PointCircle : public ::testing::TestWithParam<PointCircleCase> {};
 
 TEST_P(PointCircle, StandsHalfwayWithItsLabelsWholeAndApart) {
   const PlaneStateData& data = GetParam().data;
-  const double value = resmat::StrToFloat(data.sigma1);
+  const double value = data.sigma1;
   const int ox = data.calculator == kUsual ? 240 : 140;
   // The room on the point's side: the frame keeps 90 pixels for the arrows.
   const double room = value > 0 ? kPlotWidth - 90 - ox : ox - 90;
@@ -743,11 +748,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCircleCase{"Thousandth", Calculated("0.001", "0.001", "0", "45")},
                       PointCircleCase{"Million", Calculated("1e6", "1e6", "0", "10")},
                       PointCircleCase{"RosetteMinus",
-                                      {kRosette, "-50000.000", "-50000.000", "-50000.000", "0.000",
-                                       "-50000.000", "0.000"}},
-                      PointCircleCase{
-                          "RosettePlus",
-                          {kRosette, "7.500", "7.500", "7.500", "0.000", "7.500", "0.000"}}),
+                                      {kRosette, -50000, -50000, -50000, 0, -50000, 0}},
+                      PointCircleCase{"RosettePlus", {kRosette, 7.5, 7.5, 7.5, 0, 7.5, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every text at least 4.5:1 and every line at least 3:1 on what it is drawn
@@ -764,12 +766,12 @@ TEST(PlaneStateFigures, EveryTextAndLineReadsOnWhatIsUnderIt) {
        {std::pair{"worked", WorkedExample()},
         {"hydrostatic", Calculated("100", "100", "0", "0")},
         {"negative", Calculated("-120", "-40", "-50", "30")},
-        {"rosette", PlaneStateData{kRosette, "10", "-300", "-50", "-120", "-250", "-80"}}})
+        {"rosette", PlaneStateData{kRosette, 10, -300, -50, -120, -250, -80}}})
     figures.push_back(
         {name, palette::kBackground, [data](resmat::Canvas& c) { DrawMohrFigure(c, data, true); }});
   figures.push_back({"fault", palette::kBackground, [](resmat::Canvas& c) {
                        resmat::DrawGuarded(c, [](resmat::Canvas& cv) {
-                         DrawMohrCircle(cv, {kUsual, "", "1", "1", "1", "1", "1"});
+                         DrawMohrCircle(cv, {kUsual, kNaN, 1, 1, 1, 1, 1});
                        });
                      }});
   figures.push_back(

@@ -26,7 +26,7 @@ std::string Typed(double v) {
 
 Calculation WithWorking(const Texts& texts, const std::string& yield = {}) {
   CalculationOptions options;
-  options.working = true;
+  options.detail.working = true;
   options.yield = yield;
   return CalculatePlaneState(texts, options);
 }
@@ -155,7 +155,7 @@ TEST(GaugeWorking, EvaluatesToTheResultsOnRandomRosettes) {
     double ea = size * unit(rng), eb = size * unit(rng), ec = size * unit(rng);
     if (kind(rng) == 0) eb = ec = ea;  // an equal biaxial state
     CalculationOptions options;
-    options.working = true;
+    options.detail.working = true;
     options.unit = n % 2 ? StrainUnit::Microstrain : StrainUnit::Strain;
     if (n % 3 == 0) options.yield = "250";
     const Texts texts = {Typed(a),  Typed(b),  Typed(c),   Typed(ea),
@@ -203,7 +203,7 @@ TEST(RosetteWorking, EvaluatesToTheResultsOnRandomRosettes) {
     texts[6] = Typed(alfa), texts[7] = Typed(beta), texts[8] = Typed(360 * unit(rng));
     texts[9] = "200000", texts[10] = "0.3";
     CalculationOptions options;
-    options.working = true;
+    options.detail.working = true;
     if (n % 3 == 0) options.yield = "250";
     const Calculation out = CalculateRosette(texts, options);
     if (!out.fault.empty()) continue;  // a set that does not fix the state, refused
@@ -219,7 +219,7 @@ TEST(GaugeWorking, ReadsAsATextbook) {
   resmat::SetLanguage(resmat::Language::Portuguese);
   resmat::SetDecimalSeparator('.');
   CalculationOptions options;
-  options.working = true;
+  options.detail.working = true;
   options.unit = StrainUnit::Microstrain;
   const Calculation out =
       CalculateGauges({"0", "45", "90", "600", "-100", "200", "200000", "0.3"}, options);
@@ -254,7 +254,7 @@ TEST(Working, EverySentenceIsInBothLanguages) {
                                Texts{"50", "50", "10", "0", "200000", "0.3"}})
       take(WithWorking(texts, "250"));
     CalculationOptions options;
-    options.working = true;
+    options.detail.working = true;
     take(CalculateRosette(
         {"100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100", "0.3"},
         options));
@@ -276,7 +276,7 @@ TEST(Working, EverySentenceIsInBothLanguages) {
 // A refused set still has its working: the inputs, then the message.
 TEST(GaugeWorking, ARefusedRosetteEndsWithItsMessage) {
   CalculationOptions options;
-  options.working = true;
+  options.detail.working = true;
   const Calculation out =
       CalculateGauges({"0", "0.001", "90", "1", "2", "3", "200000", "0.3"}, options);
   ASSERT_FALSE(out.fault.empty());

@@ -217,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"memorial_other_suffix",
                     [] {
                       std::vector<std::string> args = Calc();
-                      args.insert(args.end(), {"--memorial", "memorial.pdf"});
+                      args.insert(args.end(), {"--memorial", "memorial.doc"});
                       return ProblemOf(args);
                     },
-                    "--memorial: o nome do arquivo deve terminar em .html, .tex, .txt.",
-                    "--memorial: the file name must end in .html, .tex, .txt."},
+                    "--memorial: o nome do arquivo deve terminar em .html, .pdf, .tex, .txt.",
+                    "--memorial: the file name must end in .html, .pdf, .tex, .txt."},
         MessageCase{"png_without_name", [] { return ProblemOf({"--png"}); },
                     "--png espera o nome de um arquivo.", "--png expects a file name."},
         MessageCase{"bad_size",
@@ -256,47 +256,47 @@ INSTANTIATE_TEST_SUITE_P(
             "     triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] "
             "[--steps]\n"
             "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-            "                 [--window-png ARQUIVO]\n"
+            "                 [--window-png ARQUIVO [--working | --report-page]]\n"
             "     triaxstress --batch [--yield S] [--as-shown] < CASOS  (12 valores por linha; CSV "
             "na saída)\n"
             "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
             "     --steps: depois dos resultados, como foram calculados\n"
             "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a "
             "passo);\n"
-            "       o formato vem do sufixo: .html, .tex, .txt\n",
+            "       o formato vem do sufixo: .html, .pdf, .tex, .txt\n",
             "usage: triaxstress                    (opens the windows)\n"
             "       triaxstress --window-png FILE  (writes the opening window)\n"
             "       triaxstress --calc SX SY SZ TXY TYZ TZX ALFA BETA GAMA NX NY NZ [--yield S] "
             "[--steps]\n"
             "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
-            "                   [--window-png FILE]\n"
+            "                   [--window-png FILE [--working | --report-page]]\n"
             "       triaxstress --batch [--yield S] [--as-shown] < CASES  (12 values a line; CSV "
             "out)\n"
             "       --yield: yield stress (safety factors of von Mises and Tresca)\n"
             "       --steps: after the results, how they were calculated\n"
             "       --memorial FILE: writes the calculation report (inputs, results and working);\n"
-            "         the format comes from the suffix: .html, .tex, .txt\n"},
+            "         the format comes from the suffix: .html, .pdf, .tex, .txt\n"},
         MessageCase{
             "strain_usage", [] { return Usage(Program::Strain); },
             "uso: triaxstrain                       (abre as janelas)\n"
             "     triaxstrain --window-png ARQUIVO  (grava a janela de abertura)\n"
             "     triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps]\n"
             "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-            "                 [--window-png ARQUIVO]\n"
+            "                 [--window-png ARQUIVO [--working | --report-page]]\n"
             "     triaxstrain --batch [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n"
             "     --steps: depois dos resultados, como foram calculados\n"
             "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a "
             "passo);\n"
-            "       o formato vem do sufixo: .html, .tex, .txt\n",
+            "       o formato vem do sufixo: .html, .pdf, .tex, .txt\n",
             "usage: triaxstrain                    (opens the windows)\n"
             "       triaxstrain --window-png FILE  (writes the opening window)\n"
             "       triaxstrain --calc EX EY EZ GXY GYZ GXZ NX NY NZ TX TY TZ [--steps]\n"
             "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
-            "                   [--window-png FILE]\n"
+            "                   [--window-png FILE [--working | --report-page]]\n"
             "       triaxstrain --batch [--as-shown] < CASES  (12 values a line; CSV out)\n"
             "       --steps: after the results, how they were calculated\n"
             "       --memorial FILE: writes the calculation report (inputs, results and working);\n"
-            "         the format comes from the suffix: .html, .tex, .txt\n"}),
+            "         the format comes from the suffix: .html, .pdf, .tex, .txt\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TriaxResults, KeysAndNumbersDoNotChangeWithTheLanguage) {

@@ -5,16 +5,16 @@
 #include <array>
 #include <string>
 
+#include "common/core/calculation.h"
 #include "common/core/headless.h"
 #include "common/core/report.h"
 #include "triax/core/program.h"
 
 namespace triax {
 
-// `texts` and `yield` as given to Calculate(), `results` and `fault` what it
-// returned and `working` what it built.
+// `texts` and `yield` as given to Calculate(), and what it returned (with
+// its texts and working).
 resmat::Report CalculationReport(Program program, const std::array<std::string, 12>& texts,
-                                 const std::string& yield, const resmat::ResultTexts& results,
-                                 const std::string& fault, const resmat::Working& working);
+                                 const std::string& yield, const resmat::Calculation& calculation);
 
 }  // namespace triax

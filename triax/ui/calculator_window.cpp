@@ -13,6 +13,7 @@
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/show_calculation.h"
+#include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
@@ -150,6 +151,11 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
   working_ = new resmat::WorkingLink(this, rows_, [this] {
     return Calculate(program_, InputTexts(), YieldText(), {.texts = false, .working = true})
         .working;
+  });
+  working_->SetReport([this] {
+    return CalculationReport(
+        program_, InputTexts(), YieldText(),
+        Calculate(program_, InputTexts(), YieldText(), {.texts = true, .working = true}));
   });
   working_->Button()->setFont(copier_->Button()->font());
   working_->Button()->setMinimumSize(75, 25);

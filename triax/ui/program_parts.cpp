@@ -7,6 +7,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
 #include "triax/ui/calculator_layout.h"
@@ -65,8 +66,7 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
   // After a fault too: the report holds the steps reached and the fault.
   if (!request.memorialPath.empty() &&
       resmat::WriteMemorial(
-          CalculationReport(program, request.texts, request.yield, calculation.results,
-                            calculation.fault, *calculation.working),
+          CalculationReport(program, request.texts, request.yield, calculation),
           request.memorialPath, err) != 0)
     status = resmat::kExitFault;
   if (!parsed.request.pngPath.empty()) {

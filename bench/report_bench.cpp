@@ -1,0 +1,47 @@
+// The calculation report of planestate's usual calculator, as "Salvar
+// memorial…" and --memorial make it: the calculation with its working, the
+// report, the Mohr figure drawn as SVG and the HTML page; and the same report
+// as a PDF.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "common/qt/report_files.h"
+#include "planestate/core/calculation.h"
+#include "planestate/core/calculation_report.h"
+
+namespace {
+
+resmat::Report UsualReport() {
+  const std::vector<std::string> texts = {"80", "-40", "30", "30", "200000", "0.3"};
+  planestate::CalculationOptions options;
+  options.yield = "250";
+  options.working = true;
+  return planestate::CalculationReport(
+      planestate::Calculator::PlaneState, texts, options,
+      planestate::Calculate(planestate::Calculator::PlaneState, texts, options));
+}
+
+void BM_ReportHtml(benchmark::State& state) {
+  EnsureGuiApplication();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string page = resmat::ReportHtmlPage(UsualReport());
+    if (page.find("<svg") == std::string::npos) state.SkipWithError("no figure in the page");
+    bytes = page.size();
+    benchmark::DoNotOptimize(page.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReportHtml)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPdf(benchmark::State& state) {
+  EnsureGuiApplication();
+  for (auto _ : state) {
+    const QByteArray pdf = resmat::ReportPdf(UsualReport());
+    if (!pdf.startsWith("%PDF")) state.SkipWithError("no PDF");
+    benchmark::DoNotOptimize(pdf.constData());
+  }
+}
+BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
