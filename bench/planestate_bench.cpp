@@ -4,6 +4,7 @@
 #include "bench/bench_support.h"
 #include "common/core/recording_canvas.h"
 #include "common/qt/figure_box.h"
+#include "planestate/core/calculation.h"
 #include "planestate/core/mohr_plot.h"
 #include "planestate/core/plane_state.h"
 #include "planestate/core/rosette.h"
@@ -33,6 +34,20 @@ void BM_SolveRosette(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(planestate::SolveRosette(input));
 }
 BENCHMARK(BM_SolveRosette)->Arg(0)->Arg(1)->ArgName("linear");
+
+// The usual calculator's working as "Passo a passo" builds it: the default
+// inputs with a yield stress, so that every result has its steps.
+void BM_PlaneStateWorking(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const planestate::InputBox& box : planestate::Inputs(planestate::Calculator::PlaneState))
+    texts.emplace_back(box.defaultText);
+  for (auto _ : state) {
+    const planestate::Calculation calculation =
+        planestate::CalculatePlaneState(texts, {.yield = "250", .working = true});
+    benchmark::DoNotOptimize(calculation.working->Steps().data());
+  }
+}
+BENCHMARK(BM_PlaneStateWorking)->Unit(benchmark::kMicrosecond);
 
 const planestate::PlaneStateData kFigure{
     planestate::Calculator::PlaneState, 144.509, -109.509, 120, -75, 92.5, 102.5};

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace resmat {
 // working is read beside angles written in degrees, as a student computes by
 // hand.
 enum class Function { Sin, Cos, Tan, Atan, Atan2, Acos, Abs, Max, Min };
+
+class Bindings;
 
 class Expr {
  public:
@@ -46,15 +49,23 @@ class Expr {
   const std::string& text() const;  // Number: its text; Symbol: its base
   const std::string& index() const;
   Function function() const;  // Call
-  const std::vector<Expr>& operands() const;
+  std::span<const Expr> operands() const;
   // A symbol's identity in bindings: base and index ("σ_x").
   std::string Name() const;
+  // The same identity as a small number, -1 for anything but a symbol:
+  // symbols of one Name() share it, whichever tree they are in.
+  int SymbolId() const;
 
   // The value of a tree without symbols. A symbol left in it is a
   // programming error (std::logic_error); arithmetic follows IEEE doubles.
   double Evaluate() const;
   // The tree with every bound symbol replaced by its number; the others stay.
+  // A subtree with nothing to replace is shared, not copied.
+  Expr Substitute(const Bindings& numbers) const;
   Expr Substitute(const std::map<std::string, Expr>& numbers) const;
+  // Substitute that also lists the tree's symbols, each once, in reading
+  // order (bound or not), into `symbols`, which it clears first.
+  Expr Substitute(const Bindings& numbers, std::vector<const Expr*>& symbols) const;
   // The names of the symbols in the tree, each once, in reading order.
   std::vector<std::string> SymbolNames() const;
 
@@ -69,10 +80,31 @@ class Expr {
   friend Expr Call(Function function, std::initializer_list<Expr> arguments);
 
  private:
+  friend class Bindings;
   struct Node;
+  Expr() = default;  // only as an empty slot: in a node's operands, an unbound binding
   explicit Expr(std::shared_ptr<const Node> node);
-  static Expr Make(Kind kind, std::vector<Expr> operands);
+  static Expr Make(Kind kind, Expr a);
+  static Expr Make(Kind kind, Expr a, Expr b);
+  template <typename Lookup>
+  Expr Replace(const Lookup& lookup, std::vector<const Expr*>* symbols) const;
   std::shared_ptr<const Node> node_;
+};
+
+// Numbers bound to symbols, kept by the symbols' ids: a working substitutes
+// into every formula it shows, and a lookup here is an index, not a search
+// among names.
+class Bindings {
+ public:
+  // Binds (or binds again) the symbol's Name() to `number`; returns the id
+  // it is kept by.
+  int Bind(const Expr& symbol, Expr number);
+  // The number bound to the symbol's Name(), or null.
+  const Expr* Find(const Expr& symbol) const;
+  const Expr* Find(int symbolId) const;
+
+ private:
+  std::vector<Expr> numbers_;  // by symbol id; empty where nothing is bound
 };
 
 Expr Pow(Expr base, Expr exponent);

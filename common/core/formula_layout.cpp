@@ -93,7 +93,7 @@ class FormulaBuilder {
   }
 
   FormulaLayout Lay(const Expr& e, int points, bool after = false) const {
-    const std::vector<Expr>& x = e.operands();
+    const std::span<const Expr> x = e.operands();
     const int mine = PrecedenceOf(e);
     const auto looser = [](const Expr& operand, int needed) {
       return PrecedenceOf(operand) < needed;

@@ -250,7 +250,7 @@ std::string MathMLIndex(std::string_view index) {
 std::string MathMLOperator(std::string_view sign) { return "<mo>" + std::string(sign) + "</mo>"; }
 
 std::string MathMLOf(const Expr& e, bool after) {
-  const std::vector<Expr>& x = e.operands();
+  const std::span<const Expr> x = e.operands();
   const int mine = PrecedenceOf(e);
   const auto looser = [](const Expr& operand, int needed) {
     return PrecedenceOf(operand) < needed;
@@ -328,7 +328,7 @@ std::string LatexFunction(Function function) {
 }
 
 std::string LatexOf(const Expr& e, bool after) {
-  const std::vector<Expr>& x = e.operands();
+  const std::span<const Expr> x = e.operands();
   const int mine = PrecedenceOf(e);
   const auto looser = [](const Expr& operand, int needed) {
     return PrecedenceOf(operand) < needed;

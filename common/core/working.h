@@ -4,7 +4,6 @@
 // numbers put in are those of the inputs and of the steps before, so a step
 // that uses an intermediate quantity (the centre of Mohr's circle, an
 // invariant) names the step it comes from, and the renderers can link them.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,7 @@ class Working {
   const Step& AddEquation(std::string key, const Expr& left, const Expr& right,
                           std::string sentence = {});
   // Every symbol's number as the working ends: the inputs and every step.
-  const std::map<std::string, Expr>& Numbers() const { return numbers_; }
+  const Bindings& Numbers() const { return numbers_; }
   // The fault that stopped the calculation, in the words of its message: the
   // working's last line.
   void Stop(std::string message) { fault_ = std::move(message); }
@@ -55,10 +54,14 @@ class Working {
   const Step* Find(const std::string& key) const;
 
  private:
-  std::map<std::string, Expr> numbers_;       // symbol name -> its number
-  std::map<std::string, std::string> owner_;  // symbol name -> the key of its step
+  // The earlier steps a formula takes its numbers from, by their keys.
+  std::vector<std::string> Uses(const std::vector<const Expr*>& symbols) const;
+
+  Bindings numbers_;
+  std::vector<int> owner_;  // by symbol id: 1 + the index of the step that computes it, or 0
   std::vector<Step> steps_;
   std::string fault_;
+  std::vector<const Expr*> symbols_;  // the symbols of the formula being added, reused
 };
 
 // A step as PlainText(Working) writes it: its sentence on a line of its own,

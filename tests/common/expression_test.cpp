@@ -11,6 +11,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/core/language.h"
 #include "common/core/working.h"
@@ -279,6 +281,137 @@ TEST(Working, AStatedValueReadsAsItsSentence) {
             "Os valores principais são iguais: por convenção, θp = 0.\n"
             "θp = 0.000\n"
             "θ2 = θp + 90 = 0.000 + 90 = 90.000\n");
+}
+
+// Random trees over a few symbols, some bound: substituting through the
+// working's bindings must give what the name-keyed map gives, name the
+// symbols as SymbolNames does, and share every part that has no symbol.
+Expr RandomSymbolic(std::mt19937& rng, int depth, const std::vector<Expr>& symbols) {
+  std::uniform_int_distribution<int> pick(0, depth <= 0 ? 1 : 6);
+  const auto next = [&] { return RandomSymbolic(rng, depth - 1, symbols); };
+  switch (pick(rng)) {
+    case 0:
+      return N(static_cast<double>(rng() % 100));
+    case 1:
+      return symbols[rng() % symbols.size()];
+    case 2:
+      return next() + next();
+    case 3:
+      return next() * next();
+    case 4:
+      return -next();
+    case 5:
+      return Call(Function::Max, {next(), next(), next()});
+    default:
+      return Pow(next(), Expr::Integer(2));
+  }
+}
+
+// Where the original has no symbol the substituted tree holds the very same
+// node (its text lives at the same address), not a copy.
+void ExpectShared(const Expr& original, const Expr& substituted) {
+  if (original.SymbolNames().empty()) {
+    EXPECT_EQ(&original.text(), &substituted.text()) << PlainText(original);
+    return;
+  }
+  if (original.kind() == Expr::Kind::Symbol) return;
+  ASSERT_EQ(original.operands().size(), substituted.operands().size());
+  for (std::size_t i = 0; i < original.operands().size(); ++i)
+    ExpectShared(original.operands()[i], substituted.operands()[i]);
+}
+
+TEST(Expression, BindingsSubstituteAsTheNamesDo) {
+  SetLanguage(Language::Portuguese);
+  std::mt19937 rng(7);
+  const std::vector<Expr> symbols = {S("a"), S("b", "1"), S("b", "2"), S("c", "oct"), S("d")};
+  Bindings bindings;
+  std::map<std::string, Expr> byName;
+  for (int k = 0; k < 3; ++k) {  // a, b1, b2 bound; c_oct and d left
+    const Expr number = N(k + 0.5);
+    bindings.Bind(symbols[k], number);
+    byName.insert_or_assign(symbols[k].Name(), number);
+  }
+  std::vector<const Expr*> named;
+  for (int n = 0; n < 500; ++n) {
+    const Expr tree = RandomSymbolic(rng, 4, symbols);
+    const Expr substituted = tree.Substitute(bindings, named);
+    EXPECT_EQ(PlainText(substituted), PlainText(tree.Substitute(byName)));
+    EXPECT_EQ(substituted.SymbolNames(), tree.Substitute(byName).SymbolNames());
+    std::vector<std::string> names;
+    for (const Expr* symbol : named) names.push_back(symbol->Name());
+    EXPECT_EQ(names, tree.SymbolNames()) << PlainText(tree);
+    ExpectShared(tree, substituted);
+  }
+}
+
+TEST(Expression, BindingsFollowTheNameAndTheLastBinding) {
+  Bindings bindings;
+  EXPECT_EQ(bindings.Find(S("σ", "x")), nullptr);
+  bindings.Bind(S("σ", "x"), N(1));
+  bindings.Bind(S("σ", "x"), N(2));  // bound again: the latest number counts
+  // A symbol written whole ("σ_x") is the same quantity, yet reads as written.
+  const Expr whole = S("σ_x");
+  ASSERT_NE(bindings.Find(whole), nullptr);
+  EXPECT_EQ(bindings.Find(whole)->value(), 2);
+  EXPECT_EQ(whole.SymbolId(), S("σ", "x").SymbolId());
+  EXPECT_EQ(whole.text(), "σ_x");
+  EXPECT_EQ(whole.index(), "");
+  EXPECT_NE(S("σ", "y").SymbolId(), S("σ", "x").SymbolId());
+  EXPECT_EQ(N(3).SymbolId(), -1);
+  EXPECT_EQ(PlainText((S("σ", "x") + S("σ", "y")).Substitute(bindings)), "2 + σy");
+}
+
+// Symbols are made and trees dropped on several threads at once, as the batch
+// does: each thread's working must read as if it ran alone, and trees made on
+// one thread may be dropped on another.
+TEST(Working, ThreadsBuildTheirWorkingsApart) {
+  SetLanguage(Language::Portuguese);
+  const auto build = [](int thread, int round) {
+    Working w;
+    const std::string index = std::to_string(thread) + "." + std::to_string(round % 7);
+    const Expr x = S("x", index.c_str()), y = S("y", index.c_str());
+    w.Given(x, thread, std::to_string(thread));
+    w.Add("y", y, x * Expr::Integer(2) + N(round), 2.0 * thread + round, "y");
+    return std::make_pair(PlainText(w), w.Find("y")->substituted);
+  };
+  std::vector<std::vector<Expr>> kept(4);
+  std::vector<std::string> faults(4);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 2000; ++round) {
+        auto [text, substituted] = build(t, round);
+        const std::string index = std::to_string(t) + "." + std::to_string(round % 7);
+        const std::string wanted = "y" + index + " = x" + index + "·2 + " + std::to_string(round) +
+                                   " = " + std::to_string(t) + "·2 + " + std::to_string(round) +
+                                   " = y\n";
+        if (text != wanted && faults[t].empty()) faults[t] = text + " instead of " + wanted;
+        if (substituted.Evaluate() != 2.0 * t + round && faults[t].empty()) faults[t] = text;
+        if (round % 10 == 0) kept[t].push_back(substituted);
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(faults[t], "") << "thread " << t;
+  // Dropped here, on the main thread, though made on the others.
+  for (int t = 0; t < 4; ++t) {
+    ASSERT_EQ(kept[t].size(), 200u);
+    EXPECT_EQ(kept[t].back().Evaluate(), 2.0 * t + 1990);
+  }
+  kept.clear();
+}
+
+// A symbol computed twice: later steps take the last value and name the
+// step that gave it.
+TEST(Working, ASymbolComputedAgainIsTakenFromItsLastStep) {
+  Working working;
+  const Expr a = S("a"), b = S("b");
+  working.Given(a, 1, "1");
+  working.Add("first", b, a + Expr::Integer(1), 2, "2");
+  working.Add("second", b, b * Expr::Integer(3), 6, "6");
+  const Step& last = working.Add("last", S("c"), b + a, 7, "7");
+  EXPECT_EQ(last.uses, std::vector<std::string>{"second"});
+  EXPECT_EQ(PlainText(last.substituted), "6 + 1");
+  EXPECT_EQ(working.Find("second")->uses, std::vector<std::string>{"first"});
 }
 
 }  // namespace
