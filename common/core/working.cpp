@@ -30,8 +30,8 @@ const Step& Working::Add(std::string key, const Expr& symbol, const Expr& formul
       throw std::logic_error("the working has no number for " + name->Name());
   // A calculator's working has a few dozen steps: room for them at once.
   if (steps_.empty()) steps_.reserve(64);
-  steps_.emplace_back(std::move(key), symbol, std::move(sentence), formula, std::move(substituted),
-                      value, std::move(shown), Uses(symbols_));
+  steps_.push_back(Step{std::move(key), symbol, std::move(sentence), formula,
+                        std::move(substituted), value, std::move(shown), Uses(symbols_)});
   const Step& step = steps_.back();
   const auto id = static_cast<std::size_t>(numbers_.Bind(symbol, Expr::Number(value, step.shown)));
   if (id >= owner_.size()) owner_.resize(std::max(id + 1, 2 * owner_.size()), 0);
