@@ -43,7 +43,7 @@ void BM_PlaneStateWorking(benchmark::State& state) {
     texts.emplace_back(box.defaultText);
   for (auto _ : state) {
     const planestate::Calculation calculation =
-        planestate::CalculatePlaneState(texts, {.yield = "250", .working = true});
+        planestate::CalculatePlaneState(texts, {.yield = "250", .detail = {.working = true}});
     benchmark::DoNotOptimize(calculation.working->Steps().data());
   }
 }

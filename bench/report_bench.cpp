@@ -15,7 +15,7 @@ resmat::Report UsualReport() {
   const std::vector<std::string> texts = {"80", "-40", "30", "30", "200000", "0.3"};
   planestate::CalculationOptions options;
   options.yield = "250";
-  options.working = true;
+  options.detail = {.texts = true, .working = true};
   return planestate::CalculationReport(
       planestate::Calculator::PlaneState, texts, options,
       planestate::Calculate(planestate::Calculator::PlaneState, texts, options));
