@@ -64,6 +64,24 @@ inline std::string& PutResult(resmat::ResultTexts& out, const char* key, double 
   return result.text;
 }
 
+// Appends a calculator's results by kind, each text (when `texts` asks for
+// it) by the display rule against the state's own size: stresses against the
+// larger principal stress, angles against 90°, strains always in the exponent
+// form against the larger principal strain.
+class ResultPutter {
+ public:
+  ResultPutter(resmat::ResultTexts& out, bool texts, double sigma1, double sigma2, double eps1,
+               double eps2);
+  void Stress(const char* key, double value);
+  void Angle(const char* key, double value);
+  void Strain(const char* key, double value);
+
+ private:
+  resmat::ResultTexts& out_;
+  bool texts_;
+  double stress_, strain_;
+};
+
 // The results of the finished groups (fourteen in all) as the window writes
 // them, in its order of writing.
 resmat::ResultTexts Texts(const PlaneStateResult& result);

@@ -606,20 +606,10 @@ RosetteResult SolveRosette(const RosetteInput& input) {
 
 void PutResults(const RosetteResult& r, bool texts, resmat::ResultTexts& out) {
   // Against the state's size: what is below 1e-12 of it is rounding noise.
-  const double stress = std::max(std::fabs(r.sigma1), std::fabs(r.sigma2));
-  const double strain = std::max(std::fabs(r.eps1), std::fabs(r.eps2));
-  const auto f = [&](const char* key, double v) {
-    std::string& text = PutResult(out, key, v);
-    if (texts) text = resmat::FormatResult(v, stress);
-  };
-  const auto a = [&](const char* key, double v) {
-    std::string& text = PutResult(out, key, v);
-    if (texts) text = resmat::FormatResult(v, 90);
-  };
-  const auto g = [&](const char* key, double v) {
-    std::string& text = PutResult(out, key, v);
-    if (texts) text = resmat::FormatResultExponent(v, strain);
-  };
+  ResultPutter put(out, texts, r.sigma1, r.sigma2, r.eps1, r.eps2);
+  const auto f = [&](const char* key, double v) { put.Stress(key, v); };
+  const auto a = [&](const char* key, double v) { put.Angle(key, v); };
+  const auto g = [&](const char* key, double v) { put.Strain(key, v); };
   if (r.groupsDone >= 1) {
     f("sigma1", r.sigma1);
     f("sigma2", r.sigma2);
