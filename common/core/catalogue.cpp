@@ -391,12 +391,19 @@ constexpr Twin kTwins[] = {
      "de \"Calcular\")\n"
      "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
      "saída)\n"
+     "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
+     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--png FIGURA …]]\n"
+     "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
      "     thinwall            (abre a janela)\n",
      "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
      "[--view section|shear|omega]]\n"
      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
      "after \"Calculate\")\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
+     "       thinwall --template  (lists the section templates and their dimensions)\n"
+     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--png PICTURE …]]\n"
+     "                (the template's section; without --out or --calc, the data file on the "
+     "output)\n"
      "       thinwall            (opens the window)\n"},
     // thinwall/core: the standard sections and their dimensions (section_templates.cpp)
     {"Perfil I (mesas iguais ou diferentes)", "I section (equal or unequal flanges)"},
@@ -441,6 +448,7 @@ constexpr Twin kTwins[] = {
     {"%1 não tem a medida '%2'; medidas: %3.", "%1 has no dimension '%2'; dimensions: %3."},
     {"%1: falta a medida %2.", "%1: the dimension %2 is missing."},
     {"%1: dê b ou b1 e b2, não ambos.", "%1: give b or b1 and b2, not both."},
+    {"'%1' não é chave=valor.", "'%1' is not key=value."},
     {"Modelos de seção (thinwall --template NOME chave=valor…):",
      "Section templates (thinwall --template NAME key=value…):"},
     {"Medidas da linha média: h entre as linhas médias das mesas (a alma em X = 0, de Y = 0 a "
