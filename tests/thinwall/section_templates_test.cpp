@@ -603,9 +603,22 @@ TEST_F(TemplateTest, PreviewDrawsTheSectionOrRaisesTheRefusal) {
     EXPECT_EQ(canvas.Texts(std::to_string(node)).size(), 1u) << node;
   EXPECT_EQ(canvas.Texts("C.G.").size(), 1u);
   EXPECT_EQ(canvas.Texts("C.C.").size(), 1u);
+  // A refusal is written in lines within the width, and nothing else is drawn.
   resmat::RecordingCanvas refused;
-  EXPECT_THROW(DrawTemplatePreview(refused, Shape("channel"), {{"h", "0"}, {"b", "1"}, {"t", "1"}}),
-               PlacedFault);
+  const resmat::Size narrow{120, 200};
+  DrawTemplatePreview(refused, Shape("i"), {{"h", "1"}, {"b", "1"}, {"b1", "2"}, {"t", "1"}},
+                      narrow);
+  std::string written;
+  int lines = 0;
+  for (const resmat::DrawOp& op : refused.Ops()) {
+    ASSERT_EQ(op.kind, resmat::OpKind::Text);
+    EXPECT_LE(op.points.at(0).x + refused.TextSize(op.state, op.text).width, narrow.width)
+        << op.text;
+    written += (written.empty() ? "" : " ") + op.text;
+    ++lines;
+  }
+  EXPECT_GT(lines, 2);
+  EXPECT_EQ(written, "b1: dê b (mesas iguais) ou b1 e b2 (mesas diferentes), não ambos.");
 }
 
 }  // namespace

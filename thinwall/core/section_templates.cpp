@@ -7,6 +7,7 @@
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
+#include "common/core/figure.h"
 #include "common/core/numbers.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_geometry.h"
@@ -456,11 +457,47 @@ std::string TemplateList() {
 
 void DrawTemplatePreview(resmat::Canvas& canvas, const SectionTemplate& shape,
                          const TemplateTexts& texts, resmat::Size area) {
-  const SectionFile file = BuildTemplate(shape, texts);
-  const SectionCalculation calculation =
-      Calculate(file.loads, file.rows, CountValue(file.countText));
-  if (!calculation.Finished()) throw resmat::InputFault(calculation.fault);
-  DrawSection(canvas, calculation.model, calculation.section, area);
+  std::string refusal;
+  try {
+    const SectionFile file = BuildTemplate(shape, texts);
+    const SectionCalculation calculation =
+        Calculate(file.loads, file.rows, CountValue(file.countText));
+    if (calculation.Finished()) {
+      DrawSection(canvas, calculation.model, calculation.section, area);
+      return;
+    }
+    refusal = calculation.fault;
+  } catch (const resmat::Fault& fault) {
+    refusal = fault.what();
+  }
+  // What is wrong, in as many lines as the width needs: the user is typing.
+  canvas.SetFont("arial", 9);
+  canvas.SetFontColor(resmat::kFaultTextColor);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  constexpr int kMargin = 8;
+  const int lineHeight = canvas.TextSize("Mg").height + 2;
+  int y = kMargin;
+  std::string line;
+  const auto flush = [&] {
+    canvas.TextOut(kMargin, y, line);
+    y += lineHeight;
+    line.clear();
+  };
+  std::size_t at = 0;
+  while (at < refusal.size()) {
+    std::size_t end = refusal.find(' ', at);
+    if (end == std::string::npos) end = refusal.size();
+    const std::string word = refusal.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + ' ' + word;
+    if (!line.empty() && canvas.TextSize(longer).width > area.width - 2 * kMargin) {
+      flush();
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) flush();
 }
 
 }  // namespace thinwall

@@ -68,8 +68,8 @@ std::string TemplateList();
 
 // The preview of the dialog: the shape built from the texts, calculated and
 // drawn as the section drawing draws it, inside (0, 0)-(area). A refused
-// dimension or a calculation's fault raises it, for the caller to write
-// inside the figure.
+// dimension, or a calculation's fault, is written instead, in lines that fit
+// the area's width.
 void DrawTemplatePreview(resmat::Canvas& canvas, const SectionTemplate& shape,
                          const TemplateTexts& texts, resmat::Size area = kStillArea);
 
