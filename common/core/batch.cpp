@@ -32,17 +32,6 @@ void AppendShown(std::string& out, std::string_view text) {
   csv::AppendText(out, pointed);
 }
 
-}  // namespace
-
-bool TakeAsShown(std::vector<std::string>& args) {
-  const auto at = std::find(args.begin() + (args.empty() ? 0 : 1), args.end(), "--as-shown");
-  if (at == args.end()) return false;
-  args.erase(at);
-  return true;
-}
-
-namespace {
-
 // A line waiting for its solver: its fields (each followed by a NUL-free end
 // offset), then its row or the message that skips it. Slots are kept from
 // block to block, so a long input allocates nothing more.
@@ -77,6 +66,16 @@ class Formatter {
     for (const std::size_t end : slot.ends) {
       views_.emplace_back(slot.fields.data() + begin, end - begin);
       begin = end;
+    }
+    // Checked here, on the workers: converting the fields is a large part of
+    // reading a case.
+    if (table_.numeric) {
+      for (std::size_t i = 0; i < views_.size(); ++i) {
+        if (!csv::ParseNumber(views_[i])) {
+          slot.message = csv::CellMessage(slot.line, table_.inputKeys[i], NotANumber(views_[i]));
+          return;
+        }
+      }
     }
     calculation_.results.clear();
     calculation_.fault.clear();
@@ -132,32 +131,43 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
   const unsigned threads =
       table.parallel ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
   std::vector<Formatter> formatters(threads, Formatter(table, solve));
-  std::vector<Slot> slots(kBlockRows);
+  // Two blocks: while the workers solve one, this thread reads the next.
+  std::vector<Slot> blocks[2] = {std::vector<Slot>(kBlockRows), std::vector<Slot>(kBlockRows)};
+  std::vector<std::size_t> pending;
+  std::vector<std::thread> workers;
+  std::vector<Slot>* solving = nullptr;
+  std::size_t solvingCount = 0;
   bool bad = false;
   bool first = true;
   const std::size_t want = table.inputKeys.size();
 
-  // Solves the block's slots, split among the workers, and writes them in order.
-  const auto flush = [&](std::size_t count) {
-    std::vector<std::size_t> pending;
+  // Sets the block's first `count` slots solving, split among the workers.
+  const auto start = [&](std::vector<Slot>& block, std::size_t count) {
+    solving = &block;
+    solvingCount = count;
+    pending.clear();
     for (std::size_t i = 0; i < count; ++i)
-      if (slots[i].message.empty()) pending.push_back(i);
-    const std::size_t share = (pending.size() + threads - 1) / std::max<std::size_t>(threads, 1);
-    const auto work = [&](unsigned t) {
-      const std::size_t from = std::min(pending.size(), t * share);
-      const std::size_t to = std::min(pending.size(), from + share);
-      for (std::size_t k = from; k < to; ++k) formatters[t].Solve(slots[pending[k]]);
-    };
+      if (block[i].message.empty()) pending.push_back(i);
     if (threads == 1 || pending.size() < 64) {
-      for (const std::size_t i : pending) formatters[0].Solve(slots[i]);
-    } else {
-      std::vector<std::thread> workers;
-      for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
-      work(0);
-      for (std::thread& w : workers) w.join();
+      for (const std::size_t i : pending) formatters[0].Solve(block[i]);
+      return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      Slot& slot = slots[i];
+    const std::size_t share = (pending.size() + threads - 1) / threads;
+    Slot* const slots = block.data();
+    for (unsigned t = 0; t < threads; ++t)
+      workers.emplace_back([&formatters, &pending, slots, share, t] {
+        const std::size_t from = std::min(pending.size(), t * share);
+        const std::size_t to = std::min(pending.size(), from + share);
+        for (std::size_t k = from; k < to; ++k) formatters[t].Solve(slots[pending[k]]);
+      });
+  };
+  // Waits for the block being solved and writes its rows and messages in order.
+  const auto finish = [&] {
+    for (std::thread& w : workers) w.join();
+    workers.clear();
+    if (!solving) return;
+    for (std::size_t i = 0; i < solvingCount; ++i) {
+      Slot& slot = (*solving)[i];
       if (!slot.message.empty()) {
         err << slot.message << '\n';
         bad = true;
@@ -167,12 +177,16 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       Shrink(slot.row);
       Shrink(slot.fields);
     }
+    solving = nullptr;
   };
 
+  std::vector<Slot>* filling = &blocks[0];
   std::size_t filled = 0, bytes = 0;
   while (reader.Next()) {
     if (filled == kBlockRows || bytes >= kBlockBytes) {
-      flush(filled);
+      finish();
+      start(*filling, filled);
+      filling = filling == &blocks[0] ? &blocks[1] : &blocks[0];
       filled = bytes = 0;
     }
     const std::size_t line = reader.Line();
@@ -182,7 +196,7 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
     if (!table.numeric && firstRow && reader.Fault().empty() &&
         std::equal(fields.begin(), fields.end(), table.inputKeys.begin(), table.inputKeys.end()))
       continue;
-    Slot& slot = slots[filled++];
+    Slot& slot = (*filling)[filled++];
     slot.line = line;
     slot.fields.clear();
     slot.ends.clear();
@@ -195,16 +209,14 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       continue;
     }
     for (std::size_t i = 0; i < want; ++i) {
-      if (table.numeric && !csv::ParseNumber(fields[i])) {
-        slot.message = csv::CellMessage(line, table.inputKeys[i], NotANumber(fields[i]));
-        break;
-      }
       slot.fields.append(fields[i]);
       slot.ends.push_back(slot.fields.size());
     }
     bytes += slot.fields.size() + slot.message.size();
   }
-  flush(filled);
+  finish();
+  start(*filling, filled);
+  finish();
 
   int status = bad ? kExitFault : 0;
   if (reader.ReadFailed()) {

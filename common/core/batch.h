@@ -52,7 +52,4 @@ using Solver = std::function<void(std::span<const std::string_view> fields, cons
 int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream& out,
         std::ostream& err);
 
-// `--as-shown` taken out of `args` (anywhere after the first); whether it was there.
-bool TakeAsShown(std::vector<std::string>& args);
-
 }  // namespace resmat::batch

@@ -184,7 +184,7 @@ void GaugeRosette::Solve(double ea, double eb, double ec, double e, double nu, G
     w.Add("Reps", rs, Sqrt(Pow(ed, two) + Pow(exz, two)), Stored(radius), g(Stored(radius)));
     w.Add("eps1", Sym("ε", "1"), em + rs, r.eps1, g(r.eps1));
     w.Add("eps2", Sym("ε", "2"), em - rs, r.eps2, g(r.eps2));
-    w.Add("gamamax", Sym("γ", "máx"), two * rs, r.gamamax, g(r.gamamax));
+    w.Add("gamamax", Sym("γ", resmat::Translate("máx")), two * rs, r.gamamax, g(r.gamamax));
     AddPrincipalAngleSteps(
         w, {Sym("ε", "x"), Sym("ε", "z"), exz, Sym("γ", "xz"), em, Sym("ε", "1"), Sym("ε", "2")},
         {r.epsx, r.epsz, halfGama, epsM, epsD, Stored(radius)}, g,

@@ -94,7 +94,7 @@ void AddStressChainSteps(resmat::Working& w, const StressChain& v) {
   w.Add("sigma", Sym("σ", "θ"), c + (sx - sz) / two * cos2 - txz * sin2, v.sigmaTheta,
         f(v.sigmaTheta), resmat::Translate("As tensões no plano θ:"));
   w.Add("tau", Sym("τ", "θ"), (sx - sz) / two * sin2 + txz * cos2, v.tauTheta, f(v.tauTheta));
-  w.Add("taumax", Sym("τ", "máx"), (Sym("σ", "1") - Sym("σ", "2")) / two, v.tauMax, f(v.tauMax));
+  w.Add("taumax", Sym("τ", resmat::Translate("máx")), (Sym("σ", "1") - Sym("σ", "2")) / two, v.tauMax, f(v.tauMax));
 }
 
 void AddPlaneStateSteps(resmat::Working& w, const PlaneStateInput& in,

@@ -127,13 +127,6 @@ TEST(Driver, NamesBadLinesInTheUsersLanguage) {
             "Line 7: Divisão por zero.\n");
 }
 
-TEST(Driver, TakesAsShownAnywhereAfterTheMode) {
-  std::vector<std::string> args = {"--batch", "calc", "--as-shown", "--yield", "2"};
-  EXPECT_TRUE(TakeAsShown(args));
-  EXPECT_EQ(args, (std::vector<std::string>{"--batch", "calc", "--yield", "2"}));
-  EXPECT_FALSE(TakeAsShown(args));
-}
-
 }  // namespace
 }  // namespace resmat::batch
 

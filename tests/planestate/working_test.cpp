@@ -273,6 +273,25 @@ TEST(Working, EverySentenceIsInBothLanguages) {
     if (!portuguese[i].empty()) EXPECT_NE(portuguese[i], english[i]);
 }
 
+// The symbols' word indices are the language's too: τmax, γmax in English.
+TEST(Working, WordIndicesFollowTheLanguage) {
+  resmat::SetDecimalSeparator('.');
+  resmat::SetLanguage(resmat::Language::English);
+  CalculationOptions options;
+  options.detail.working = true;
+  const std::string usual =
+      resmat::PlainText(*WithWorking({"80", "-40", "30", "30", "200000", "0.3"}, "250").working);
+  const std::string gauges = resmat::PlainText(
+      *CalculateGauges({"0", "45", "90", "600", "-100", "200", "200000", "0.3"}, options).working);
+  resmat::SetLanguage(resmat::Language::Portuguese);
+  EXPECT_NE(usual.find("τmax = (σ1 - σ2)/2 = "), std::string::npos) << usual;
+  EXPECT_NE(gauges.find("γmax = "), std::string::npos) << gauges;
+  for (const std::string* text : {&usual, &gauges}) {
+    EXPECT_EQ(text->find("máx"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("mín"), std::string::npos) << *text;
+  }
+}
+
 // A refused set still has its working: the inputs, then the message.
 TEST(GaugeWorking, ARefusedRosetteEndsWithItsMessage) {
   CalculationOptions options;
