@@ -1162,6 +1162,22 @@
         <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>Salvar memorial…</source>
+        <translation>Save calculation report…</translation>
+    </message>
+    <message>
+        <source>Grava o memorial de cálculo da seção: dados, desenho, resultados, diagramas e tabelas, em HTML, PDF, LaTeX ou texto.</source>
+        <translation>Writes the section&apos;s calculation report: inputs, drawing, results, diagrams and tables, as HTML, PDF, LaTeX or text.</translation>
+    </message>
+    <message>
+        <source>memorial.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>Salvar memorial</source>
+        <translation>Save calculation report</translation>
+    </message>
 </context>
 <context>
     <name>triax::CalculatorWindow</name>

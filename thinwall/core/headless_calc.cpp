@@ -5,6 +5,8 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
+#include "thinwall/core/section_file.h"
+#include "thinwall/core/section_report.h"
 
 namespace thinwall {
 
@@ -14,13 +16,15 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--png", "--png-size", "--view", "--window-png"}),
+                            {"--memorial", "--png", "--png-size", "--view", "--window-png"}),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"})};
     // A size and a view are for a picture.
-    g.options = {cli::WithValue("--png", cli::ValueKind::File),
+    g.options = {cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
                  cli::PictureSize("--png-size", kPngSideMin, "--png"),
                  cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
-                 cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File)};
+                 cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File)};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -39,6 +43,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   CalcArgs parsed;
   parsed.dataFile = reading.values[0];
   parsed.pngFile = reading.Value("--png");
+  parsed.memorialFile = reading.Value("--memorial");
+  if (!parsed.memorialFile.empty() && !resmat::ReportFormatOf(parsed.memorialFile))
+    return refuse(resmat::ReportSuffixProblem());
   parsed.pngSize = reading.SizeOr("--png-size", kPngSize);
   const std::string view = reading.Value("--view");
   if (view == "shear") {
@@ -50,7 +57,7 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PictureWriter& writePicture) {
+            const PictureWriter& writePicture, const ReportWriter& writeReport) {
   std::string problem;
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args, &problem);
   if (!parsed && problem.empty()) {
@@ -62,13 +69,32 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
-  const SectionCalculation calculation = CalculateFile(parsed->dataFile);
+  if (!parsed->memorialFile.empty() && !writeReport)
+    return resmat::arguments::Refuse(
+        err, resmat::Translate("Esta execução não grava memoriais (--memorial)."),
+        resmat::Translate(kCalcUsage));
+  const bool report = !parsed->memorialFile.empty();
+  const SectionCalculation calculation = CalculateFile(parsed->dataFile, {.working = report});
   resmat::PrintResults(out, calculation.results);
+  int status = 0;
   if (!calculation.Finished()) {
     out.flush();
     err << calculation.fault << '\n';
-    return resmat::kExitFault;
+    status = resmat::kExitFault;
   }
+  if (report) {
+    // The table as the file holds it; a file that does not read leaves the
+    // report its fault alone.
+    std::optional<SectionFile> inputs;
+    try {
+      inputs = ReadSectionFile(parsed->dataFile);
+    } catch (const resmat::Fault&) {
+    }
+    if (writeReport(SectionReport(inputs, parsed->dataFile, calculation), parsed->memorialFile,
+                    err) != 0)
+      status = resmat::kExitFault;
+  }
+  if (status != 0) return status;
   if (!parsed->pngFile.empty()) {
     try {
       writePicture(calculation.model, calculation.section, parsed->pngFile, parsed->pngSize,

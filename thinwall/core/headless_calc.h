@@ -1,6 +1,6 @@
 #pragma once
-// thinwall --calc FILE [--png FILE [--png-size WxH] [--view VIEW]]: the
-// calculation without a window.
+// thinwall --calc FILE [--memorial REPORT] [--png FILE [--png-size WxH]
+// [--view VIEW]]: the calculation without a window.
 #include <functional>
 #include <istream>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "common/core/arguments.h"
 #include "common/core/canvas.h"
+#include "common/core/report.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
 
@@ -25,6 +26,7 @@ struct CalcArgs {
   std::string pngFile;  // empty: no picture
   resmat::Size pngSize = kPngSize;
   SectionView view = SectionView::Section;
+  std::string memorialFile;  // empty: no report
 };
 
 // What the command line may ask for: the grammar the common reader reads it
@@ -41,8 +43,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args,
 
 // The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
-    "[--view section|shear|omega]]\n"
+    "uso: thinwall --calc ARQUIVO [--memorial MEMORIAL] [--png FIGURA [--png-size "
+    "LARGURAxALTURA] [--view section|shear|omega]]\n"
+    "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
@@ -66,11 +69,19 @@ using PictureWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
                        resmat::Size size, SectionView view)>;
 
+// Writes a calculation report to a file in the format its suffix names; on
+// failure says so on `err` and returns the fault's exit status, else 0.
+using ReportWriter =
+    std::function<int(const resmat::Report&, const std::string& path, std::ostream& err)>;
+
 // Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
-// on bad usage (and `--png` with no writer) prints what was wrong and the
-// usage on err and returns 2; `--help` prints the usage on out.
+// on bad usage (`--png` or `--memorial` with no writer, a report's suffix
+// that names no format) prints what was wrong and the usage on err and
+// returns 2; `--help` prints the usage on out. `--memorial` writes the
+// section's report after a fault too, with what was reached; a report that
+// cannot be written leaves any old file whole and returns 1.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PictureWriter& writePicture = nullptr);
+            const PictureWriter& writePicture = nullptr, const ReportWriter& writeReport = nullptr);
 
 }  // namespace thinwall

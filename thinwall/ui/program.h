@@ -1,6 +1,7 @@
 #pragma once
 // thinwall as one program: the main window, the command line (--calc FILE
-// [--png FILE [--view VIEW]]) and the pictures of the window (--window-png FILE).
+// [--memorial REPORT] [--png FILE [--view VIEW]]) and the pictures of the
+// window (--window-png FILE).
 #include <string>
 
 #include "common/qt/program.h"
