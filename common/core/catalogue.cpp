@@ -393,6 +393,7 @@ constexpr Twin kTwins[] = {
      "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "
      "de \"Calcular\")\n"
+     "     thinwall --calc ARQUIVO --window-png FIGURA --report-page   (a 1a página do memorial)\n"
      "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
      "saída)\n"
      "     thinwall            (abre a janela)\n",
@@ -401,6 +402,7 @@ constexpr Twin kTwins[] = {
      "       (--memorial writes the section's calculation report: .html, .pdf, .tex or .txt)\n"
      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
      "after \"Calculate\")\n"
+     "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st page)\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
      "       thinwall            (opens the window)\n"},
     // thinwall/core: the section's report (section_report.cpp)

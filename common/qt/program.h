@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/core/arguments.h"
+#include "common/core/report.h"
 
 namespace resmat {
 
@@ -35,6 +37,10 @@ struct ProgramParts {
   // The usage in the current language: `--help` prints it on the standard
   // output, a bad command line on the error stream after what was wrong.
   std::function<std::string()> usage;
+  // `--report-page`: the report of the results a calculator shows after
+  // "Calcular", for a calculator that makes its report itself (none when it
+  // has no results); without it the report is its working window's.
+  std::function<std::optional<Report>(QWidget* calculator)> reportOnView;
   // What the command line may ask for (`--window-png` among the options of
   // the actions it shows, and alone for the opening window): read once here,
   // so every program refuses a bad line alike before anything runs.

@@ -45,6 +45,9 @@ QFont Font(const char* family, int pixels, bool bold = false) {
   QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixels);
   font.setBold(bold);
+  // A spacing too small to see keeps the shaper from joining letters into
+  // ligatures ("fi" of "fim"), so the PDF's text is found as it is written.
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
   return font;
 }
 QFont Body() { return Font("DejaVu Serif", 14); }

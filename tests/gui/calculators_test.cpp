@@ -161,7 +161,8 @@ const Case kCases[] = {
      Thinwall,
      {"segmentCountBox", "segmentTable", "vyBox", "coordYBox", "vxBox", "coordXBox", "fileNameBox",
       "chooseFileButton", "openButton", "saveButton", "calculateButton", "animateButton",
-      "returnButton", "closeButton", "viewSelector", "saveFigureButton", "copyResultsButton"}},
+      "returnButton", "closeButton", "viewSelector", "saveFigureButton", "saveReportButton",
+      "copyResultsButton"}},
 };
 
 class EveryCalculator : public ::testing::TestWithParam<Case> {

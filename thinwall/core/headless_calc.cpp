@@ -16,7 +16,8 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--memorial", "--png", "--png-size", "--view", "--window-png"}),
+                            {"--memorial", "--png", "--png-size", "--view", "--window-png",
+                             "--report-page"}),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"})};
     // A size and a view are for a picture.
     g.options = {cli::WithValue("--memorial", cli::ValueKind::File),

@@ -48,6 +48,7 @@ inline constexpr const char* kCalcUsage =
     "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
+    "     thinwall --calc ARQUIVO --window-png FIGURA --report-page   (a 1a página do memorial)\n"
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
     "saída)\n"
     "     thinwall            (abre a janela)\n";

@@ -67,6 +67,9 @@ resmat::ProgramParts Program() {
     return std::unique_ptr<QWidget>(std::move(window));
   };
   parts.calculatorShot = CalculatorShot;
+  parts.reportOnView = [](QWidget* window) {
+    return static_cast<MainWindow*>(window)->ReportOnView();
+  };
   parts.usage = [] { return std::string(resmat::Translate(kCalcUsage)); };
   parts.grammar = &CommandLineGrammar();
   return parts;
