@@ -37,14 +37,14 @@ struct ProgramParts {
   // The usage in the current language: `--help` prints it on the standard
   // output, a bad command line on the error stream after what was wrong.
   std::function<std::string()> usage;
-  // `--report-page`: the report of the results a calculator shows after
-  // "Calcular", for a calculator that makes its report itself (none when it
-  // has no results); without it the report is its working window's.
-  std::function<std::optional<Report>(QWidget* calculator)> reportOnView;
   // What the command line may ask for (`--window-png` among the options of
   // the actions it shows, and alone for the opening window): read once here,
   // so every program refuses a bad line alike before anything runs.
   const arguments::Grammar* grammar = nullptr;
+  // `--report-page`: the report of the results a calculator shows after
+  // "Calcular", for a calculator that makes its report itself (none when it
+  // has no results); without it the report is its working window's.
+  std::function<std::optional<Report>(QWidget* calculator)> reportOnView;
 };
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts);

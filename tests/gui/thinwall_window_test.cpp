@@ -26,6 +26,7 @@
 #include "common/core/report.h"
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "tests/common/xml_check.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
@@ -1153,6 +1154,27 @@ TEST_F(WindowPicture, AfterCalcularShowsTheDrawingAndTheResults) {
   const double ratio = image.devicePixelRatio();
   EXPECT_EQ(image.pixelColor(static_cast<int>(290 * ratio), static_cast<int>(10 * ratio)),
             QColor(0, 255, 255));
+}
+
+// `--report-page`: the window makes the report of its results itself; the
+// picture is the report's first page, an A4 page at 96 dots to the inch.
+TEST_F(WindowPicture, ReportPageIsTheFirstPageOfTheSectionReport) {
+  const TempFile data("shot_report.txt", kChannelFile);
+  const resmat::ProgramParts parts = Program();
+  ASSERT_TRUE(parts.reportOnView);
+  std::optional<resmat::Report> report;
+  EXPECT_EQ(parts.calculatorShot({"--calc", data.Path()},
+                                 [&](QWidget* window) {
+                                   report = parts.reportOnView(window);
+                                   return true;
+                                 }),
+            0);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->program, "thinwall");
+  EXPECT_EQ(report->figures.size(), 3u);
+  EXPECT_EQ(report->inputs.front().text, data.Path());
+  const QImage page = resmat::ReportPageImage(*report, 0, 1.0);
+  EXPECT_EQ(page.size(), QSize(resmat::ReportPages::kWidth, resmat::ReportPages::kHeight));
 }
 
 TEST_F(WindowPicture, AfterAFaultShowsTheWindowAsItStandsAndExitsOne) {

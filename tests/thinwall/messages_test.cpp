@@ -414,10 +414,14 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
   EXPECT_EQ(english.status, resmat::kExitUsage);
   EXPECT_EQ(english.err,
             "--calc expects a file name.\n"
-            "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
-            "[--view section|shear|omega]]\n"
+            "usage: thinwall --calc FILE [--memorial REPORT] [--png PICTURE [--png-size "
+            "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
+            "       (--memorial writes the section's calculation report: .html, .pdf, .tex or "
+            ".txt)\n"
             "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
             "--calc, after \"Calculate\")\n"
+            "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st "
+            "page)\n"
             "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
             "       thinwall            (opens the window)\n");
   std::ostringstream out, err;

@@ -25,7 +25,8 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::PictureSize("--png-size", kPngSideMin, "--png"),
                  cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
                  cli::Flag("--as-shown"),
-                 cli::WithValue("--window-png", cli::ValueKind::File)};
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 cli::Flag("--report-page", "--window-png")};
     g.alone = {"--window-png"};
     return g;
   }();
