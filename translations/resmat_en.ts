@@ -1170,6 +1170,22 @@
         <source>Uma seção padrão a partir de suas medidas</source>
         <translation>A standard section from its dimensions</translation>
     </message>
+    <message>
+        <source>Salvar memorial…</source>
+        <translation>Save calculation report…</translation>
+    </message>
+    <message>
+        <source>Grava o memorial de cálculo da seção: dados, desenho, resultados, diagramas e tabelas, em HTML, PDF, LaTeX ou texto.</source>
+        <translation>Writes the section&apos;s calculation report: inputs, drawing, results, diagrams and tables, as HTML, PDF, LaTeX or text.</translation>
+    </message>
+    <message>
+        <source>memorial.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>Salvar memorial</source>
+        <translation>Save calculation report</translation>
+    </message>
 </context>
 <context>
     <name>thinwall::TemplateDialog</name>

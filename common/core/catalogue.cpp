@@ -90,6 +90,8 @@ constexpr Twin kTwins[] = {
     {"%1: esta calculadora não mostra o passo a passo.",
      "%1: this calculator does not show its working."},
     {"Página %1 de %2", "Page %1 of %2"},
+    // %1 a table's caption, on the page it runs onto
+    {"%1 (continuação)", "%1 (continued)"},
     // The reports' figures and the captions of their results (calculation_report.cpp)
     {"Círculo de Mohr", "Mohr's circle"},
     {"Círculos de Mohr das tensões principais", "Mohr's circles of the principal stresses"},
@@ -385,23 +387,30 @@ constexpr Twin kTwins[] = {
     {"Cisalhamento", "Centre"},
     // thinwall/core: the command line
     {"Esta execução não grava figuras (--png).", "This run writes no pictures (--png)."},
-    {"uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
-     "[--view section|shear|omega]]\n"
+    {"Esta execução não grava memoriais (--memorial).", "This run writes no reports (--memorial)."},
+    {"uso: thinwall --calc ARQUIVO [--memorial MEMORIAL] [--png FIGURA [--png-size "
+     "LARGURAxALTURA] [--view section|shear|omega]]\n"
+     "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "
      "de \"Calcular\")\n"
+     "     thinwall --calc ARQUIVO --window-png FIGURA --report-page   (a 1a página do memorial)\n"
      "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
      "saída)\n"
      "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
-     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--png FIGURA …]]\n"
+     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--memorial MEMORIAL] "
+     "[--png FIGURA …]]\n"
      "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
      "     thinwall            (abre a janela)\n",
-     "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
-     "[--view section|shear|omega]]\n"
+     "usage: thinwall --calc FILE [--memorial REPORT] [--png PICTURE [--png-size "
+     "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
+     "       (--memorial writes the section's calculation report: .html, .pdf, .tex or .txt)\n"
      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
      "after \"Calculate\")\n"
+     "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st page)\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
      "       thinwall --template  (lists the section templates and their dimensions)\n"
-     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--png PICTURE …]]\n"
+     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--memorial REPORT] "
+     "[--png PICTURE …]]\n"
      "                (the template's section; without --out or --calc, the data file on the "
      "output)\n"
      "       thinwall            (opens the window)\n"},
@@ -463,6 +472,51 @@ constexpr Twin kTwins[] = {
      "flange's centre line to the lip's tip; d the diameter; t the thickness; r the radius of "
      "every corner (0 or absent: sharp corners).\n"
      "Loads: Vy coordY Vx coordX (without them: 1 and 1, through the centroid).\n"},
+    // thinwall/core: the section's report (section_report.cpp)
+    {"Seções de paredes delgadas", "Thin-walled sections"},
+    {"Arquivo de dados", "Data file"},
+    {"Modelo de seção", "Section template"},
+    {"Força cortante horizontal Vy (na direção X)",
+     "Horizontal shear force Vy (in the X direction)"},
+    {"Coord. Y: a linha de ação de Vy", "Coord. Y: the line of action of Vy"},
+    {"Força cortante vertical Vx (na direção Y)", "Vertical shear force Vx (in the Y direction)"},
+    {"Coord. X: a linha de ação de Vx", "Coord. X: the line of action of Vx"},
+    {"Área da seção", "Area of the section"},
+    {"Coordenada Y do centro de gravidade, YG", "Y coordinate of the centroid, YG"},
+    {"Coordenada X do centro de gravidade, XG", "X coordinate of the centroid, XG"},
+    {"Momento de inércia Iy (eixo horizontal pelo C.G.)",
+     "Second moment of area Iy (horizontal axis through the centroid)"},
+    {"Momento de inércia Iz (eixo vertical pelo C.G.)",
+     "Second moment of area Iz (vertical axis through the centroid)"},
+    {"Produto de inércia Iyz (em relação ao C.G.)", "Product of area Iyz (about the centroid)"},
+    {"Constante de torção It", "Torsion constant It"},
+    {"Raio de giração mínimo imin", "Least radius of gyration imin"},
+    {"Momento de torção Mt das cargas em torno do C.C.",
+     "Torsion moment Mt of the loads about the S.C."},
+    {"ez = XG − X do centro de cisalhamento (C.C.)", "ez = XG − X of the shear centre (S.C.)"},
+    {"ey = YG − Y do centro de cisalhamento (C.C.)", "ey = YG − Y of the shear centre (S.C.)"},
+    {"Momento principal de inércia I1 (máximo)", "Principal second moment of area I1 (largest)"},
+    {"Momento principal de inércia I2 (mínimo)", "Principal second moment of area I2 (least)"},
+    {"Ângulo α do eixo principal 1 a partir do eixo X (graus)",
+     "Angle α of principal axis 1 from the X axis (degrees)"},
+    {"Constante de empenamento Cw", "Warping constant Cw"},
+    {"Geometria da seção", "Section geometry"},
+    {"Tensões nos pontos", "Stresses at the points"},
+    {"ω nos pontos", "ω at the points"},
+    {"Tensões máximas nos trechos: |τ| e a distância do nó inicial onde é atingida",
+     "Largest stresses in the segments: |τ| and the distance from the start node where it is "
+     "reached"},
+    {"τmáx (Vy)", "τmax (Vy)"},
+    {"posição (Vy)", "position (Vy)"},
+    {"τmáx (Vz)", "τmax (Vz)"},
+    {"posição (Vz)", "position (Vz)"},
+    {"τmáx", "τmax"},
+    {"posição", "position"},
+    {"A seção: centro de gravidade (C.G.), centro de cisalhamento (C.C.) e eixos principais",
+     "The section: centroid (C.G.), shear centre (S.C.) and principal axes"},
+    {"Tensões de cisalhamento τ das cargas ao longo das paredes",
+     "Shear stresses τ of the loads along the walls"},
+    {"Área setorial ω em relação ao C.C.", "Sectorial coordinate ω about the S.C."},
 
     // planestate/core: the input boxes' captions as windows and messages name them
     {"teta (z)", "theta (z)"},

@@ -287,6 +287,10 @@ long long Round(long double x) {
   if (std::isnan(x)) return 0;
   if (x > kLimit) return static_cast<long long>(kLimit);
   if (x < -kLimit) return -static_cast<long long>(kLimit);
+  // A value a double holds (every pixel a figure computes) rounds the same as
+  // that double, by the processor's own conversion: the long double rounding
+  // costs tens of times more, and the figures round thousands of points.
+  if (const double d = static_cast<double>(x); d == x) return std::llrint(d);
   return static_cast<long long>(std::nearbyintl(x));
 }
 

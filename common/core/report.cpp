@@ -53,6 +53,26 @@ std::optional<ReportFormat> ReportFormatOf(std::string_view path) {
 
 const char* ReportSuffixes() { return ".html, .pdf, .tex, .txt"; }
 
+std::vector<ReportBlock> ReportOutline(const Report& report) {
+  using Kind = ReportBlock::Kind;
+  std::vector<ReportBlock> outline;
+  const auto each = [&](Kind kind, std::size_t count, auto partOf, ReportPart part) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (partOf(i) == part) outline.push_back({kind, i});
+  };
+  const auto tablePart = [&](std::size_t i) { return report.tables[i].part; };
+  const auto figurePart = [&](std::size_t i) { return report.figures[i].part; };
+  outline.push_back({Kind::Inputs});
+  each(Kind::Table, report.tables.size(), tablePart, ReportPart::Inputs);
+  each(Kind::Figure, report.figures.size(), figurePart, ReportPart::Inputs);
+  outline.push_back({Kind::Results});
+  each(Kind::Figure, report.figures.size(), figurePart, ReportPart::Results);
+  each(Kind::Table, report.tables.size(), tablePart, ReportPart::Results);
+  if (!report.working.Steps().empty() || !report.working.Fault().empty())
+    outline.push_back({Kind::Working});
+  return outline;
+}
+
 namespace {
 
 // The parts of a step's line, as PlainText(Working) writes it: a part equal
@@ -89,6 +109,10 @@ constexpr const char* kStyle =
     "th,td{border:1px solid #999;padding:.15em .6em;text-align:left}"
     "td.value{text-align:right;font-variant-numeric:tabular-nums}"
     "thead{display:table-header-group}tr{break-inside:avoid}"
+    "table.grid caption{text-align:left;font-weight:bold;padding:.3em 0}"
+    "table.grid td{text-align:right;font-variant-numeric:tabular-nums}"
+    "table.grid th{text-align:center;background:#eee}"
+    "table.wide{font-size:.85em}table.wide th,table.wide td{padding:.1em .35em}"
     ".step{margin:.6em 0;break-inside:avoid}.step p{margin:.15em 0}"
     ".uses{font-size:.85em;color:#444}.uses a{color:#036}"
     "math[display=block]{margin:.2em 0 .2em 1.5em;text-align:left}"
@@ -176,6 +200,56 @@ std::string LatexTable(const std::vector<ReportRow>& rows, const char* caption, 
   return out + "\\end{longtable}\n";
 }
 
+// A table of many columns is set smaller, so a segment's row stays on one
+// line of the page.
+constexpr std::size_t kWideColumns = 7;
+
+// The headings sit in the table's head, which a browser repeats on each
+// printed page the table runs onto.
+std::string HtmlGrid(const ReportTable& table) {
+  std::string out = std::string("<table class=\"grid") +
+                    (table.headings.size() >= kWideColumns ? " wide" : "") + "\"><caption>" +
+                    XmlEscaped(table.caption) + "</caption><thead><tr>";
+  for (const std::string& heading : table.headings) out += "<th>" + XmlEscaped(heading) + "</th>";
+  out += "</tr></thead><tbody>";
+  for (const std::vector<std::string>& row : table.rows) {
+    out += "<tr>";
+    for (const std::string& cell : row) out += "<td>" + XmlEscaped(cell) + "</td>";
+    out += "</tr>";
+  }
+  return out + "</tbody></table>\n";
+}
+
+// The caption and the headings open the table; on each page it runs onto
+// they come again, the caption marked as continued.
+std::string LatexGrid(const ReportTable& table) {
+  const std::size_t columns = std::max<std::size_t>(1, table.headings.size());
+  const bool wide = columns >= kWideColumns;
+  std::string spec = "|";
+  for (std::size_t c = 0; c < columns; ++c) spec += "r|";
+  std::string headings;
+  for (std::size_t c = 0; c < table.headings.size(); ++c)
+    headings +=
+        (c > 0 ? " & " : "") + std::string("\\textbf{") + LatexText(table.headings[c]) + "}";
+  headings += " \\\\\n\\hline\n";
+  // The caption takes no width of its own: a caption wider than the columns
+  // would widen the last of them.
+  const auto caption = [columns](const std::string& text) {
+    return "\\multicolumn{" + std::to_string(columns) +
+           "}{@{}l@{}}{\\rlap{\\parbox[b]{\\textwidth}{\\textbf{" + LatexText(text) +
+           "}\\strut}}} \\\\\n\\hline\n";
+  };
+  std::string out = wide ? "{\\footnotesize\\setlength{\\tabcolsep}{3pt}\n" : "{\n";
+  out += "\\begin{longtable}{" + spec + "}\n" + caption(table.caption) + headings +
+         "\\endfirsthead\n" + caption(ContinuedCaption(table.caption)) + headings +
+         "\\endhead\n\\hline\n\\endfoot\n";
+  for (const std::vector<std::string>& row : table.rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) out += (c > 0 ? " & " : "") + LatexText(row[c]);
+    out += " \\\\\n";
+  }
+  return out + "\\end{longtable}\n}\n";
+}
+
 std::string LatexStep(const Step& step) {
   std::string out;
   if (!step.sentence.empty()) out += "\\noindent " + LatexText(step.sentence) + "\n";
@@ -208,21 +282,36 @@ std::string ReportHtml(const Report& report, const std::vector<std::string>& fig
   out += "<h1>" + XmlEscaped(report.calculator) + "</h1>\n";
   out += "<p class=\"date\">" + XmlEscaped(Heading()) + " · " + XmlEscaped(report.program) + " · " +
          XmlEscaped(Translate("Data")) + ": " + XmlEscaped(report.date) + "</p>\n";
-  out += "<h2>" + XmlEscaped(Translate("Dados")) + "</h2>\n";
-  out += HtmlTable(report.inputs, "Dado", "Valor digitado", false);
-  out += "<h2>" + XmlEscaped(Translate("Resultados")) + "</h2>\n";
-  out += HtmlTable(report.results, "Resultado", "Valor", true);
-  for (std::size_t i = 0; i < report.figures.size() && i < figureSvg.size(); ++i) {
-    const std::string svg = InlineSvg(figureSvg[i]);
-    if (svg.empty()) continue;
-    out += "<figure id=\"fig" + std::to_string(i + 1) + "\">" + svg + "<figcaption>" +
-           XmlEscaped(report.figures[i].caption) + "</figcaption></figure>\n";
+  for (const ReportBlock& block : ReportOutline(report)) {
+    switch (block.kind) {
+      case ReportBlock::Kind::Inputs:
+        out += "<h2>" + XmlEscaped(Translate("Dados")) + "</h2>\n";
+        out += HtmlTable(report.inputs, "Dado", "Valor digitado", false);
+        break;
+      case ReportBlock::Kind::Results:
+        out += "<h2>" + XmlEscaped(Translate("Resultados")) + "</h2>\n";
+        out += HtmlTable(report.results, "Resultado", "Valor", true);
+        break;
+      case ReportBlock::Kind::Table:
+        out += HtmlGrid(report.tables[block.index]);
+        break;
+      case ReportBlock::Kind::Figure: {
+        const std::size_t i = block.index;
+        const std::string svg = i < figureSvg.size() ? InlineSvg(figureSvg[i]) : std::string();
+        if (svg.empty()) break;
+        out += "<figure id=\"fig" + std::to_string(i + 1) + "\">" + svg + "<figcaption>" +
+               XmlEscaped(report.figures[i].caption) + "</figcaption></figure>\n";
+        break;
+      }
+      case ReportBlock::Kind::Working:
+        out += "<h2>" + XmlEscaped(Translate("Passo a passo")) + "</h2>\n";
+        for (std::size_t i = 0; i < report.working.Steps().size(); ++i)
+          out += HtmlStep(report.working, i);
+        if (!report.working.Fault().empty())
+          out += "<p class=\"fault\">" + XmlEscaped(report.working.Fault()) + "</p>\n";
+        break;
+    }
   }
-  out += "<h2>" + XmlEscaped(Translate("Passo a passo")) + "</h2>\n";
-  for (std::size_t i = 0; i < report.working.Steps().size(); ++i)
-    out += HtmlStep(report.working, i);
-  if (!report.working.Fault().empty())
-    out += "<p class=\"fault\">" + XmlEscaped(report.working.Fault()) + "</p>\n";
   return out + "</body>\n</html>\n";
 }
 
@@ -247,25 +336,40 @@ std::string ReportLatex(const Report& report, const std::vector<std::string>& fi
   out += "\\section*{" + LatexText(report.calculator) + "}\n";
   out += LatexText(Heading()) + " $\\cdot$ \\texttt{" + LatexText(report.program) + "} $\\cdot$ " +
          LatexText(Translate("Data")) + ": " + LatexText(report.date) + "\n";
-  out += "\\subsection*{" + LatexText(Translate("Dados")) + "}\n";
-  out += LatexTable(report.inputs, "Dado", "Valor digitado", false);
-  out += "\\subsection*{" + LatexText(Translate("Resultados")) + "}\n";
-  out += LatexTable(report.results, "Resultado", "Valor", true);
-  for (std::size_t i = 0; i < report.figures.size() && i < figureFiles.size(); ++i) {
-    // At the size the window draws it (96 dots per inch), narrowed to the
-    // text's width when wider.
-    const ReportFigure& figure = report.figures[i];
-    const double width = std::min(16.0, figure.size.width * 2.54 / 96);
-    char size[32];
-    std::snprintf(size, sizeof size, "%.2f", width);
-    out += "\\begin{center}\n\\includegraphics[width=" + std::string(size) + "cm]{" +
-           LatexFigureName(figureFiles[i]) + "}\\\\\n" + LatexText(figure.caption) +
-           "\n\\end{center}\n";
+  for (const ReportBlock& block : ReportOutline(report)) {
+    switch (block.kind) {
+      case ReportBlock::Kind::Inputs:
+        out += "\\subsection*{" + LatexText(Translate("Dados")) + "}\n";
+        out += LatexTable(report.inputs, "Dado", "Valor digitado", false);
+        break;
+      case ReportBlock::Kind::Results:
+        out += "\\subsection*{" + LatexText(Translate("Resultados")) + "}\n";
+        out += LatexTable(report.results, "Resultado", "Valor", true);
+        break;
+      case ReportBlock::Kind::Table:
+        out += LatexGrid(report.tables[block.index]);
+        break;
+      case ReportBlock::Kind::Figure: {
+        if (block.index >= figureFiles.size()) break;
+        // At the size the window draws it (96 dots per inch), narrowed to the
+        // text's width when wider.
+        const ReportFigure& figure = report.figures[block.index];
+        const double width = std::min(16.0, figure.size.width * 2.54 / 96);
+        char size[32];
+        std::snprintf(size, sizeof size, "%.2f", width);
+        out += "\\begin{center}\n\\includegraphics[width=" + std::string(size) + "cm]{" +
+               LatexFigureName(figureFiles[block.index]) + "}\\\\\n" + LatexText(figure.caption) +
+               "\n\\end{center}\n";
+        break;
+      }
+      case ReportBlock::Kind::Working:
+        out += "\\subsection*{" + LatexText(Translate("Passo a passo")) + "}\n";
+        for (const Step& step : report.working.Steps()) out += LatexStep(step);
+        if (!report.working.Fault().empty())
+          out += "\\medskip\n\\noindent\\textbf{" + LatexText(report.working.Fault()) + "}\n";
+        break;
+    }
   }
-  out += "\\subsection*{" + LatexText(Translate("Passo a passo")) + "}\n";
-  for (const Step& step : report.working.Steps()) out += LatexStep(step);
-  if (!report.working.Fault().empty())
-    out += "\\medskip\n\\noindent\\textbf{" + LatexText(report.working.Fault()) + "}\n";
   return out + "\\end{document}\n";
 }
 
@@ -279,9 +383,33 @@ std::string ReportText(const Report& report) {
     for (const ReportRow& row : rows)
       out += (row.key.empty() ? row.caption : row.key) + "\t" + row.text + "\n";
   };
-  table("Dados", report.inputs);
-  table("Resultados", report.results);
-  out += std::string("\n") + Translate("Passo a passo") + "\n" + PlainText(report.working);
+  for (const ReportBlock& block : ReportOutline(report)) {
+    switch (block.kind) {
+      case ReportBlock::Kind::Inputs:
+        table("Dados", report.inputs);
+        break;
+      case ReportBlock::Kind::Results:
+        table("Resultados", report.results);
+        break;
+      case ReportBlock::Kind::Table: {
+        // Tab-separated, as the command line prints a table's rows.
+        const ReportTable& grid = report.tables[block.index];
+        const auto line = [&out](const std::vector<std::string>& cells) {
+          for (std::size_t c = 0; c < cells.size(); ++c) out += (c > 0 ? "\t" : "") + cells[c];
+          out += "\n";
+        };
+        out += "\n" + grid.caption + "\n";
+        line(grid.headings);
+        for (const std::vector<std::string>& row : grid.rows) line(row);
+        break;
+      }
+      case ReportBlock::Kind::Figure:
+        break;  // a text has no figures
+      case ReportBlock::Kind::Working:
+        out += std::string("\n") + Translate("Passo a passo") + "\n" + PlainText(report.working);
+        break;
+    }
+  }
   return out;
 }
 
@@ -332,6 +460,10 @@ std::string ReportSuffixProblem() {
 
 std::string CannotWriteReport(const std::string& path) {
   return Translate("Não foi possível gravar o memorial em '%1'.", {path});
+}
+
+std::string ContinuedCaption(const std::string& caption) {
+  return Translate("%1 (continuação)", {caption});
 }
 
 }  // namespace resmat

@@ -31,12 +31,30 @@ struct ReportRow {
   std::string key;
 };
 
+// Where a table or a figure stands: with the inputs, after their rows, or
+// with the results, after theirs. In the inputs a table comes before the
+// figures, which picture what it holds; in the results the figures come
+// first, right after the values they show, and the tables, which may run
+// over pages, last.
+enum class ReportPart { Inputs, Results };
+
 // A figure of the report: what it shows, its size in pixels (at 96 dots per
 // inch, as the windows draw it) and the drawing.
 struct ReportFigure {
   std::string caption;
   Size size;
   std::function<void(Canvas&)> draw;
+  ReportPart part = ReportPart::Results;
+};
+
+// A table of the report: what it holds, a heading for each column and rows
+// of as many texts (inputs as typed, numbers as the windows show them). A
+// long table is broken across pages with its headings repeated.
+struct ReportTable {
+  std::string caption;
+  std::vector<std::string> headings;
+  std::vector<std::vector<std::string>> rows;
+  ReportPart part = ReportPart::Results;
 };
 
 struct Report {
@@ -45,9 +63,22 @@ struct Report {
   std::string date;        // ReportDate()
   std::vector<ReportRow> inputs;
   std::vector<ReportRow> results;
-  std::vector<ReportFigure> figures;  // between the results and the working
-  Working working;                    // the steps reached, and the fault that stopped the rest
+  std::vector<ReportFigure> figures;
+  std::vector<ReportTable> tables;
+  Working working;  // the steps reached, and the fault that stopped the rest
 };
+
+// The document's order, the same in every format: the inputs ("Dados": their
+// rows, then the tables and figures of ReportPart::Inputs), the results
+// ("Resultados": their rows, then the figures and tables of
+// ReportPart::Results), then the working ("Passo a passo"), left out when
+// it has neither a step nor a fault.
+struct ReportBlock {
+  enum class Kind { Inputs, Results, Table, Figure, Working };
+  Kind kind;
+  std::size_t index = 0;  // Table, Figure: which of the report's
+};
+std::vector<ReportBlock> ReportOutline(const Report& report);
 
 // The seconds since 1970 that SOURCE_DATE_EPOCH holds, when it holds a
 // number of them: the moment a reproducible build or report stamps.
@@ -90,5 +121,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes);
 std::string ReportSuffixProblem();
 // The message for a report that could not be written.
 std::string CannotWriteReport(const std::string& path);
+// A table's caption where it goes on over a new page.
+std::string ContinuedCaption(const std::string& caption);
 
 }  // namespace resmat

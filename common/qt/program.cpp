@@ -48,6 +48,12 @@ enum class Shot { Calculator, Working, ReportPage };
 constexpr const char* kWorking = "--working";
 constexpr const char* kReportPage = "--report-page";
 
+bool ShootReportPage(const std::optional<Report>& report, const std::string& path) {
+  if (report && SavePng(ReportPageImage(*report, 0, 1.0), path)) return true;
+  std::cerr << CannotWritePicture(path) << "\n";
+  return false;
+}
+
 bool ShootWorking(QWidget* calculator, const std::string& path, Shot shot) {
   auto* button = calculator->findChild<QPushButton*>(QStringLiteral("workingButton"));
   if (!button) {
@@ -60,10 +66,7 @@ bool ShootWorking(QWidget* calculator, const std::string& path, Shot shot) {
   button->click();
   auto* working = calculator->findChild<WorkingWindow*>(QStringLiteral("workingWindow"));
   if (shot == Shot::Working) return ShootWindow(working, path);
-  const std::optional<Report> report = working->ReportOnView();
-  if (report && SavePng(ReportPageImage(*report, 0, 1.0), path)) return true;
-  std::cerr << CannotWritePicture(path) << "\n";
-  return false;
+  return ShootReportPage(working->ReportOnView(), path);
 }
 
 }  // namespace
@@ -154,9 +157,13 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     const std::unique_ptr<QWidget> windows = parts.openWindows();
     shotStatus = ShootWindow(windows.get(), windowPng) ? 0 : kExitFault;
   } else {
-    shotStatus = parts.calculatorShot(args, [&windowPng, shot](QWidget* window) {
-      return shot == Shot::Calculator ? ShootWindow(window, windowPng)
-                                      : ShootWorking(window, windowPng, shot);
+    shotStatus = parts.calculatorShot(args, [&windowPng, shot, &parts](QWidget* window) {
+      if (shot == Shot::Calculator) return ShootWindow(window, windowPng);
+      if (shot == Shot::ReportPage && parts.reportOnView) {
+        window->show();
+        return ShootReportPage(parts.reportOnView(window), windowPng);
+      }
+      return ShootWorking(window, windowPng, shot);
     });
   }
   SetFaultReporter(before);

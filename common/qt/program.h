@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/core/arguments.h"
+#include "common/core/report.h"
 
 namespace resmat {
 
@@ -39,6 +41,10 @@ struct ProgramParts {
   // the actions it shows, and alone for the opening window): read once here,
   // so every program refuses a bad line alike before anything runs.
   const arguments::Grammar* grammar = nullptr;
+  // `--report-page`: the report of the results a calculator shows after
+  // "Calcular", for a calculator that makes its report itself (none when it
+  // has no results); without it the report is its working window's.
+  std::function<std::optional<Report>(QWidget* calculator)> reportOnView;
 };
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts);

@@ -22,6 +22,9 @@ struct ReportPages::Block {
   // A heading stays on the page of what follows it.
   bool keepWithNext = false;
   std::function<void(QPainter&, int top)> paint;
+  // A table's row: what a page it starts draws above it first (the table's
+  // caption, continued, and its headings).
+  std::vector<const Block*> repeat;
 };
 
 namespace {
@@ -34,17 +37,24 @@ constexpr int kBottom = kFooter - 28;               // where the content ends
 constexpr int kFormulaPoints = 11;
 constexpr int kIndent = 24;  // formulas under their sentence
 constexpr int kCellPad = 6;
+constexpr int kTablePixels = 12;
+// The smallest type a wide table is set in before its cells are cut.
+constexpr int kTablePixelsMin = 8;
 
 QFont Font(const char* family, int pixels, bool bold = false) {
   QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixels);
   font.setBold(bold);
+  // A spacing too small to see keeps the shaper from joining letters into
+  // ligatures ("fi" of "fim"), so the PDF's text is found as it is written.
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
   return font;
 }
 QFont Body() { return Font("DejaVu Serif", 14); }
-QFont Table() { return Font("DejaVu Sans", 12); }
-QFont TableHead() { return Font("DejaVu Sans", 12, true); }
+QFont Table(int pixels = kTablePixels) { return Font("DejaVu Sans", pixels); }
+QFont TableHead(int pixels = kTablePixels) { return Font("DejaVu Sans", pixels, true); }
 QFont Key() { return Font("DejaVu Sans Mono", 11); }
+QFont TableCaption() { return Font("DejaVu Serif", 13, true); }
 
 // A painter's measure while laying out, before any page is painted.
 class Measure {
@@ -64,18 +74,109 @@ int WrappedHeight(const QFont& font, const QString& text, int width) {
       .height();
 }
 
+// A column of a table on the page: its heading, the font of its cells and
+// whether they are numbers, set to the right.
+struct GridColumn {
+  QString title;
+  QFont font;
+  bool right = true;
+};
+
+struct Grid {
+  std::vector<GridColumn> columns;
+  QFont head;
+  std::vector<int> widths;
+  int rowHeight = 0;
+};
+
+// The columns as wide as their widest text. A table wider than the page is
+// set in smaller type first; what still does not fit is cut from the column
+// `cut` (a caption rather than its value) or, without one, from every
+// column alike.
+Grid LayOutGrid(std::vector<GridColumn> columns, const std::vector<std::vector<QString>>& rows,
+                int cut) {
+  Grid grid;
+  grid.columns = std::move(columns);
+  const std::size_t n = grid.columns.size();
+  int pixels = kTablePixels;
+  for (;;) {
+    grid.head = TableHead(pixels);
+    grid.widths.assign(n, 0);
+    for (std::size_t c = 0; c < n; ++c)
+      grid.widths[c] = QFontMetrics(grid.head).horizontalAdvance(grid.columns[c].title);
+    for (const std::vector<QString>& row : rows)
+      for (std::size_t c = 0; c < n && c < row.size(); ++c)
+        grid.widths[c] =
+            std::max(grid.widths[c], QFontMetrics(grid.columns[c].font).horizontalAdvance(row[c]));
+    int total = 0;
+    for (int& width : grid.widths) total += width += 2 * kCellPad;
+    if (total <= kContentWidth || cut >= 0 || pixels <= kTablePixelsMin) break;
+    --pixels;
+    for (GridColumn& column : grid.columns)
+      if (column.font.pixelSize() > pixels) column.font.setPixelSize(pixels);
+  }
+  int total = 0;
+  for (const int width : grid.widths) total += width;
+  if (total > kContentWidth) {
+    if (cut >= 0) {
+      const std::size_t c = static_cast<std::size_t>(cut);
+      grid.widths[c] = std::max(2 * kCellPad, grid.widths[c] - (total - kContentWidth));
+    } else {
+      for (int& width : grid.widths) width = width * kContentWidth / total;
+    }
+  }
+  int height = QFontMetrics(grid.head).height();
+  for (const GridColumn& column : grid.columns)
+    height = std::max(height, QFontMetrics(column.font).height());
+  grid.rowHeight = height + 6;
+  return grid;
+}
+
+// One row of a laid-out grid: the headings' (shaded, bold) or a row of cells.
+std::function<void(QPainter&, int)> GridRow(const Grid& grid, std::vector<QString> cells,
+                                            bool head) {
+  return [grid, cells = std::move(cells), head](QPainter& painter, int top) {
+    int x = kLeft;
+    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+      const QRect cell(x, top, grid.widths[c], grid.rowHeight);
+      if (head) painter.fillRect(cell, QColor(232, 232, 232));
+      painter.setPen(QPen(QColor(153, 153, 153), 1));
+      painter.drawRect(cell);
+      const GridColumn& column = grid.columns[c];
+      painter.setPen(head || column.font.family() != Key().family() ? Qt::black
+                                                                    : QColor(51, 51, 51));
+      painter.setFont(head ? grid.head : column.font);
+      const QRect inside = cell.adjusted(kCellPad, 0, -kCellPad, 0);
+      // Measured as the layout measured, whatever the device's resolution.
+      const QString text = QFontMetrics(painter.font())
+                               .elidedText(c < cells.size() ? cells[c] : QString(), Qt::ElideRight,
+                                           inside.width() + 2);
+      const Qt::Alignment align = head           ? Qt::AlignHCenter
+                                  : column.right ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
+      painter.drawText(inside, Qt::AlignVCenter | align, text);
+      x += grid.widths[c];
+    }
+  };
+}
+
 }  // namespace
 
 ReportPages::~ReportPages() = default;
 
 ReportPages::ReportPages(const Report& report) : report_(report) {
-  const auto add = [this](int height, std::function<void(QPainter&, int)> paint,
-                          bool keepWithNext = false) {
+  const auto make = [](int height, std::function<void(QPainter&, int)> paint,
+                       bool keepWithNext = false) {
     auto block = std::make_unique<Block>();
     block->height = height;
     block->keepWithNext = keepWithNext;
     block->paint = std::move(paint);
-    blocks_.push_back(std::move(block));
+    return block;
+  };
+  const auto add = [this, &make](int height, std::function<void(QPainter&, int)> paint,
+                                 bool keepWithNext = false) {
+    blocks_.push_back(make(height, std::move(paint), keepWithNext));
+    return blocks_.back().get();
   };
   const auto prose = [&add](const QString& text, const QFont& font, QColor color, int after) {
     add(WrappedHeight(font, text, kContentWidth) + after,
@@ -99,52 +200,54 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
         },
         true);
   };
-  // A table: a heading row, then a row for each line; the results' with a
-  // column of keys.
-  const auto table = [&add](const std::vector<ReportRow>& rows, const char* caption,
-                            const char* value, bool keys) {
-    const std::array<QString, 3> titles = {ToQ(Translate(caption)), ToQ(Translate("Chave")),
-                                           ToQ(Translate(value))};
-    int widths[3] = {QFontMetrics(TableHead()).horizontalAdvance(titles[0]),
-                     keys ? QFontMetrics(TableHead()).horizontalAdvance(titles[1]) : 0,
-                     QFontMetrics(TableHead()).horizontalAdvance(titles[2])};
-    for (const ReportRow& row : rows) {
-      widths[0] = std::max(widths[0], QFontMetrics(Table()).horizontalAdvance(ToQ(row.caption)));
-      if (keys)
-        widths[1] = std::max(widths[1], QFontMetrics(Key()).horizontalAdvance(ToQ(row.key)));
-      widths[2] = std::max(widths[2], QFontMetrics(Table()).horizontalAdvance(ToQ(row.text)));
-    }
-    for (int& width : widths) width += 2 * kCellPad;
-    if (!keys) widths[1] = 0;
-    // A caption too long for the page is cut at its end rather than the value.
-    widths[0] = std::min(widths[0], kContentWidth - widths[1] - widths[2]);
-    const int rowHeight = QFontMetrics(Table()).height() + 6;
-    const auto line = [=](const std::array<QString, 3>& cells, bool head) {
-      return [=, cells = cells](QPainter& painter, int top) {
-        int x = kLeft;
-        for (int c = 0; c < 3; ++c) {
-          if (widths[c] == 0) continue;
-          const QRect cell(x, top, widths[c], rowHeight);
-          if (head) painter.fillRect(cell, QColor(232, 232, 232));
-          painter.setPen(QPen(QColor(153, 153, 153), 1));
-          painter.drawRect(cell);
-          painter.setPen(head || c != 1 ? Qt::black : QColor(51, 51, 51));
-          painter.setFont(head ? TableHead() : c == 1 ? Key() : Table());
-          const QRect inside = cell.adjusted(kCellPad, 0, -kCellPad, 0);
-          // Measured as the layout measured, whatever the device's resolution.
-          const QString text =
-              QFontMetrics(painter.font()).elidedText(cells[c], Qt::ElideRight, inside.width() + 2);
-          painter.drawText(inside, Qt::AlignVCenter | (c == 2 && !head ? Qt::AlignRight : 0), text);
-          x += widths[c];
-        }
+  // A table: its caption when it has one, the headings' row, then a row for
+  // each line; a row that starts a page has the caption (continued) and the
+  // headings drawn above it.
+  const auto table = [&](const QString& caption, std::vector<GridColumn> columns,
+                         const std::vector<std::vector<QString>>& rows, int cut) {
+    const Grid grid = LayOutGrid(std::move(columns), rows, cut);
+    std::vector<const Block*> repeat;
+    if (!caption.isEmpty()) {
+      const auto captionBlock = [&](const QString& text) {
+        const int height = WrappedHeight(TableCaption(), text, kContentWidth) + 6;
+        return make(height, [text](QPainter& painter, int top) {
+          painter.setFont(TableCaption());
+          painter.setPen(Qt::black);
+          painter.drawText(QRect(kLeft, top + 2, kContentWidth, 1 << 20), Qt::TextWordWrap, text);
+        });
       };
-    };
-    add(rowHeight, line(titles, true), true);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const std::array<QString, 3> cells = {ToQ(rows[i].caption), ToQ(rows[i].key),
-                                            ToQ(rows[i].text)};
-      add(rowHeight + (i + 1 == rows.size() ? 6 : 0), line(cells, false));
+      blocks_.push_back(captionBlock(caption));
+      blocks_.back()->keepWithNext = true;
+      repeats_.push_back(captionBlock(ToQ(ContinuedCaption(ToStd(caption)))));
+      repeat.push_back(repeats_.back().get());
     }
+    std::vector<QString> titles;
+    for (const GridColumn& column : grid.columns) titles.push_back(column.title);
+    add(grid.rowHeight, GridRow(grid, titles, true), true);
+    repeats_.push_back(make(grid.rowHeight, GridRow(grid, titles, true)));
+    repeat.push_back(repeats_.back().get());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      Block* row =
+          add(grid.rowHeight + (i + 1 == rows.size() ? 10 : 0), GridRow(grid, rows[i], false));
+      row->repeat = repeat;
+    }
+    if (rows.empty()) blocks_.back()->height += 10;
+  };
+  // The inputs' and the results' rows: a caption and its value, the results'
+  // with their keys, which tie each line to the command line's output.
+  const auto valueTable = [&](const std::vector<ReportRow>& rows, const char* caption,
+                              const char* value, bool keys) {
+    std::vector<GridColumn> columns = {{ToQ(Translate(caption)), Table(), false}};
+    if (keys) columns.push_back({ToQ(Translate("Chave")), Key(), false});
+    columns.push_back({ToQ(Translate(value)), Table(), true});
+    std::vector<std::vector<QString>> cells;
+    for (const ReportRow& row : rows) {
+      cells.push_back({ToQ(row.caption)});
+      if (keys) cells.back().push_back(ToQ(row.key));
+      cells.back().push_back(ToQ(row.text));
+    }
+    // A caption too long for the page is cut at its end rather than the value.
+    table({}, std::move(columns), cells, 0);
   };
 
   // The title lines.
@@ -155,73 +258,99 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
               Translate("Data") + ": " + report.date),
           Font("DejaVu Serif", 13), QColor(51, 51, 51), 4);
   }
-  heading(Translate("Dados"));
-  table(report.inputs, "Dado", "Valor digitado", false);
-  heading(Translate("Resultados"));
-  table(report.results, "Resultado", "Valor", true);
-
-  for (const ReportFigure& figure : report.figures) {
-    const double scale = std::min(1.0, static_cast<double>(kContentWidth) / figure.size.width);
-    const int width = static_cast<int>(std::lround(figure.size.width * scale));
-    const int height = static_cast<int>(std::lround(figure.size.height * scale));
-    const QFont font = Font("DejaVu Serif", 13);
-    const int captionHeight = WrappedHeight(font, ToQ(figure.caption), kContentWidth);
-    add(12 + height + 6 + captionHeight + 8,
-        [&figure, scale, width, height, font](QPainter& painter, int top) {
-          const int left = kLeft + (kContentWidth - width) / 2;
-          painter.save();
-          painter.translate(left, top + 12);
-          painter.scale(scale, scale);
-          const QRect area(0, 0, figure.size.width, figure.size.height);
-          painter.setClipRect(area);
-          painter.fillRect(area, Qt::white);
-          QtCanvas canvas(painter);
-          DrawGuarded(canvas, figure.draw);
-          painter.restore();
-          painter.setPen(QPen(QColor(153, 153, 153), 1));
-          painter.drawRect(QRect(left, top + 12, width, height));
-          painter.setFont(font);
-          painter.setPen(QColor(51, 51, 51));
-          painter.drawText(QRect(kLeft, top + 12 + height + 6, kContentWidth, 1 << 20),
-                           Qt::AlignHCenter | Qt::TextWordWrap, ToQ(figure.caption));
-        });
-  }
-
-  heading(Translate("Passo a passo"));
   Measure measure;
-  for (const Step& step : report.working.Steps()) {
-    const QString sentence = ToQ(step.sentence);
-    const int sentenceHeight =
-        sentence.isEmpty() ? 0 : WrappedHeight(Body(), sentence, kContentWidth) + 4;
-    auto formula =
-        std::make_shared<FormulaLayout>(StepLayout(step, measure.canvas(), kFormulaPoints));
-    // A line wider than the page is drawn smaller, whole.
-    const int room = kContentWidth - kIndent;
-    const double scale = formula->Width() > room ? static_cast<double>(room) / formula->Width() : 1;
-    const int formulaHeight =
-        static_cast<int>(std::ceil((formula->Ascent() + formula->Descent()) * scale));
-    add(6 + sentenceHeight + formulaHeight + 6, [sentence, sentenceHeight, formula, scale](
-                                                    QPainter& painter, int top) {
-      if (!sentence.isEmpty()) {
-        painter.setFont(Body());
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(kLeft, top + 6, kContentWidth, 1 << 20), Qt::TextWordWrap, sentence);
+  for (const ReportBlock& part : ReportOutline(report)) {
+    switch (part.kind) {
+      case ReportBlock::Kind::Inputs:
+        heading(Translate("Dados"));
+        valueTable(report.inputs, "Dado", "Valor digitado", false);
+        break;
+      case ReportBlock::Kind::Results:
+        heading(Translate("Resultados"));
+        valueTable(report.results, "Resultado", "Valor", true);
+        break;
+      case ReportBlock::Kind::Table: {
+        const ReportTable& grid = report.tables[part.index];
+        std::vector<GridColumn> columns;
+        for (const std::string& title : grid.headings) columns.push_back({ToQ(title), Table()});
+        std::vector<std::vector<QString>> cells;
+        cells.reserve(grid.rows.size());
+        for (const std::vector<std::string>& row : grid.rows) {
+          cells.emplace_back();
+          for (const std::string& cell : row) cells.back().push_back(ToQ(cell));
+        }
+        table(ToQ(grid.caption), std::move(columns), cells, -1);
+        break;
       }
-      painter.save();
-      painter.translate(kLeft + kIndent, top + 6 + sentenceHeight);
-      painter.scale(scale, scale);
-      QtCanvas canvas(painter);
-      canvas.SetFontColor(colors::Black);
-      canvas.SetPenColor(colors::Black);
-      formula->Draw(canvas, 0, formula->Ascent(), {}, colors::Black);
-      painter.restore();
-    });
+      case ReportBlock::Kind::Figure: {
+        const ReportFigure& figure = report.figures[part.index];
+        const double scale = std::min(1.0, static_cast<double>(kContentWidth) / figure.size.width);
+        const int width = static_cast<int>(std::lround(figure.size.width * scale));
+        const int height = static_cast<int>(std::lround(figure.size.height * scale));
+        const QFont font = Font("DejaVu Serif", 13);
+        const int captionHeight = WrappedHeight(font, ToQ(figure.caption), kContentWidth);
+        add(12 + height + 6 + captionHeight + 8,
+            [&figure, scale, width, height, font](QPainter& painter, int top) {
+              const int left = kLeft + (kContentWidth - width) / 2;
+              painter.save();
+              painter.translate(left, top + 12);
+              painter.scale(scale, scale);
+              const QRect area(0, 0, figure.size.width, figure.size.height);
+              painter.setClipRect(area);
+              painter.fillRect(area, Qt::white);
+              QtCanvas canvas(painter);
+              DrawGuarded(canvas, figure.draw);
+              painter.restore();
+              painter.setPen(QPen(QColor(153, 153, 153), 1));
+              painter.drawRect(QRect(left, top + 12, width, height));
+              painter.setFont(font);
+              painter.setPen(QColor(51, 51, 51));
+              painter.drawText(QRect(kLeft, top + 12 + height + 6, kContentWidth, 1 << 20),
+                               Qt::AlignHCenter | Qt::TextWordWrap, ToQ(figure.caption));
+            });
+        break;
+      }
+      case ReportBlock::Kind::Working:
+        heading(Translate("Passo a passo"));
+        for (const Step& step : report.working.Steps()) {
+          const QString sentence = ToQ(step.sentence);
+          const int sentenceHeight =
+              sentence.isEmpty() ? 0 : WrappedHeight(Body(), sentence, kContentWidth) + 4;
+          auto formula =
+              std::make_shared<FormulaLayout>(StepLayout(step, measure.canvas(), kFormulaPoints));
+          // A line wider than the page is drawn smaller, whole.
+          const int room = kContentWidth - kIndent;
+          const double scale =
+              formula->Width() > room ? static_cast<double>(room) / formula->Width() : 1;
+          const int formulaHeight =
+              static_cast<int>(std::ceil((formula->Ascent() + formula->Descent()) * scale));
+          add(6 + sentenceHeight + formulaHeight + 6,
+              [sentence, sentenceHeight, formula, scale](QPainter& painter, int top) {
+                if (!sentence.isEmpty()) {
+                  painter.setFont(Body());
+                  painter.setPen(Qt::black);
+                  painter.drawText(QRect(kLeft, top + 6, kContentWidth, 1 << 20), Qt::TextWordWrap,
+                                   sentence);
+                }
+                painter.save();
+                painter.translate(kLeft + kIndent, top + 6 + sentenceHeight);
+                painter.scale(scale, scale);
+                QtCanvas canvas(painter);
+                canvas.SetFontColor(colors::Black);
+                canvas.SetPenColor(colors::Black);
+                formula->Draw(canvas, 0, formula->Ascent(), {}, colors::Black);
+                painter.restore();
+              });
+        }
+        if (!report.working.Fault().empty())
+          prose(ToQ(report.working.Fault()), Body(), QColor(136, 0, 0), 0);
+        break;
+    }
   }
-  if (!report.working.Fault().empty())
-    prose(ToQ(report.working.Fault()), Body(), QColor(136, 0, 0), 0);
 
   // Pages: a block that does not fit goes to the next page, with the
-  // heading before it.
+  // heading before it; a table's row that starts a page brings its table's
+  // caption and headings.
   pages_.emplace_back();
   int y = kTop;
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
@@ -231,6 +360,10 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
     if (y + need > kBottom && y > kTop) {
       pages_.emplace_back();
       y = kTop;
+      for (const Block* again : blocks_[i]->repeat) {
+        pages_.back().emplace_back(again, y);
+        y += again->height;
+      }
     }
     pages_.back().emplace_back(blocks_[i].get(), y);
     y += blocks_[i]->height;

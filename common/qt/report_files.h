@@ -16,11 +16,12 @@
 
 namespace resmat {
 
-// The report laid out on A4 pages, in pixels at 96 to the inch (794 × 1123):
-// the title lines, the inputs, the results, the figures, then the working's
-// steps, a step never cut by a page's end, and each page's number at its
-// foot. The formulas are typeset by FormulaLayout on a QtCanvas, as the
-// working window draws them; every text is drawn as text.
+// The report laid out on A4 pages, in pixels at 96 to the inch (794 × 1123),
+// in the order of ReportOutline: the title lines, the inputs, the results,
+// their tables and figures, then the working's steps, a step never cut by a
+// page's end, and each page's number at its foot. A table that runs onto a
+// new page starts it again with its caption (continued) and its headings. The formulas are typeset
+// by FormulaLayout on a QtCanvas, as the working window draws them; every text is drawn as text.
 class ReportPages {
  public:
   static constexpr int kWidth = 794;
@@ -40,6 +41,8 @@ class ReportPages {
   struct Block;
   const Report& report_;
   std::vector<std::unique_ptr<Block>> blocks_;
+  // The captions and headings a table repeats on the pages it runs onto.
+  std::vector<std::unique_ptr<Block>> repeats_;
   std::vector<std::vector<std::pair<const Block*, int>>> pages_;  // each block with its top
 };
 

@@ -296,6 +296,8 @@ constexpr ReportKind kReportKinds[] = {
     {QT_TRANSLATE_NOOP("resmat::WorkingWindow", "Texto (*.txt)"), ".txt"},
 };
 
+}  // namespace
+
 std::string ChooseReportWithDialog(QWidget* parent, const QString& title,
                                    const std::string& suggested) {
   QStringList filters;
@@ -313,8 +315,6 @@ std::string ChooseReportWithDialog(QWidget* parent, const QString& title,
   return ReportFileName(ToStd(path),
                         (kind == std::end(kReportKinds) ? kReportKinds[0] : *kind).suffix);
 }
-
-}  // namespace
 
 std::string ReportFileName(const std::string& typed, const std::string& filterSuffix) {
   return ReportFormatOf(typed) ? typed : typed + filterSuffix;

@@ -60,6 +60,11 @@ using ReportChooser = std::function<std::string(QWidget* parent, const std::stri
 // The name the dialog writes: a name whose suffix names a report's format as
 // typed, any other with the chosen filter's suffix (".pdf") added.
 std::string ReportFileName(const std::string& typed, const std::string& filterSuffix);
+// The file dialog of every "Salvar memorial…": a filter for each format, the
+// one of `suggested`'s suffix chosen; the name as ReportFileName gives it,
+// "" when cancelled.
+std::string ChooseReportWithDialog(QWidget* parent, const QString& title,
+                                   const std::string& suggested);
 
 class WorkingWindow : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(resmat::WorkingWindow)

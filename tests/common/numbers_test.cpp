@@ -313,6 +313,21 @@ TEST(Round, HalvesGoToEven) {
   EXPECT_EQ(Round(241.4999L), 241);
 }
 
+// Doubles (which take the fast conversion) and long doubles between them
+// round as nearbyintl does, halves included, over many magnitudes.
+TEST(Round, AgreesWithTheLongDoubleRoundingOverRandomValues) {
+  std::mt19937_64 random(20261218);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-4, 60);
+  for (int n = 0; n < 200000; ++n) {
+    const double d = std::ldexp(mantissa(random), exponent(random));
+    const long double values[] = {d, std::floor(d) + 0.5L, static_cast<long double>(d) + 0x1p-70L,
+                                  static_cast<long double>(d) - 0.5L};
+    for (const long double x : values)
+      ASSERT_EQ(Round(x), static_cast<long long>(std::nearbyintl(x))) << static_cast<double>(x);
+  }
+}
+
 TEST(Round, HugeAndNonFiniteValuesStayInRange) {
   EXPECT_GT(Round(1e300L), 1'000'000'000'000LL);
   EXPECT_LT(Round(-1e300L), -1'000'000'000'000LL);

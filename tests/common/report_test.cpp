@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/core/catalogue.h"
 #include "common/core/formula_markup.h"
 #include "common/core/language.h"
 #include "tests/common/xml_check.h"
@@ -396,6 +397,127 @@ TEST_F(ReportDocument, TextIsThePlainWorkingAfterTheTables) {
   const std::string working = PlainText(report.working);
   ASSERT_GE(text.size(), working.size());
   EXPECT_EQ(text.substr(text.size() - working.size()), working);
+}
+
+// A report with a table and a figure in each part: the segment-like table of
+// the inputs with its drawing, then the results with a figure and a wide
+// table of many rows.
+Report ReportWithTables() {
+  Report report = SampleReport();
+  report.figures.front().part = ReportPart::Results;
+  report.figures.insert(report.figures.begin(),
+                        {"Desenho & <seção>", {400, 200}, [](Canvas&) {}, ReportPart::Inputs});
+  report.tables.push_back({"Tabela de resultados & <largos>",
+                           {"Trecho", "τmáx (Vy)", "posição", "a", "b", "c", "d", "σ"},
+                           {},
+                           ReportPart::Results});
+  for (int k = 1; k <= 60; ++k) {
+    std::vector<std::string> row;
+    for (int c = 0; c < 8; ++c) row.push_back(std::to_string(k) + "." + std::to_string(c));
+    report.tables.back().rows.push_back(row);
+  }
+  report.tables.insert(report.tables.begin(), {"Geometria & <dados>",
+                                               {"Trecho", "Xi", "tipo"},
+                                               {{"1", "-2.5", "r"}, {"2", "1e3", "c"}},
+                                               ReportPart::Inputs});
+  return report;
+}
+
+TEST_F(ReportDocument, OutlinePutsEachTableAndFigureInItsPart) {
+  using Kind = ReportBlock::Kind;
+  const Report report = ReportWithTables();
+  std::vector<std::pair<Kind, std::size_t>> outline;
+  for (const ReportBlock& block : ReportOutline(report))
+    outline.emplace_back(
+        block.kind, block.kind == Kind::Table || block.kind == Kind::Figure ? block.index : 99);
+  const std::vector<std::pair<Kind, std::size_t>> expected = {
+      {Kind::Inputs, 99}, {Kind::Table, 0}, {Kind::Figure, 0},  {Kind::Results, 99},
+      {Kind::Figure, 1},  {Kind::Table, 1}, {Kind::Working, 99}};
+  EXPECT_EQ(outline, expected);
+  // A working with neither a step nor a fault has no part of its own.
+  Report plain = report;
+  plain.working = Working();
+  EXPECT_EQ(ReportOutline(plain).back().kind, Kind::Table);
+  for (const std::string& text : {ReportHtml(plain), ReportLatex(plain), ReportText(plain)})
+    EXPECT_EQ(text.find("Passo a passo"), std::string::npos);
+}
+
+// Every format writes the tables where the outline puts them: the caption,
+// the headings once at the head (repeated by the browser, by longtable, by
+// the page painter), then each row's cells in order.
+TEST_F(ReportDocument, TablesAreWrittenInEveryFormatInTheirPlace) {
+  for (Language language : {Language::Portuguese, Language::English}) {
+    SetLanguage(language);
+    const Report report = ReportWithTables();
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><line/></svg>";
+    const std::string html = ReportHtml(report, {svg, svg});
+    ASSERT_EQ(XmlCheck::Problem(html), "") << html;
+    const std::vector<std::string> marks = {
+        "<h2>" + std::string(Translate("Dados")) + "</h2>",
+        "<caption>Geometria &amp; &lt;dados&gt;</caption>",
+        "<figure id=\"fig1\">",
+        "<h2>" + std::string(Translate("Resultados")) + "</h2>",
+        "<figure id=\"fig2\">",
+        "<caption>Tabela de resultados &amp; &lt;largos&gt;</caption>",
+        "<h2>" + std::string(Translate("Passo a passo")) + "</h2>"};
+    std::size_t at = 0;
+    for (const std::string& mark : marks) {
+      const std::size_t found = html.find(mark);
+      ASSERT_NE(found, std::string::npos) << mark;
+      EXPECT_GT(found, at) << mark;
+      at = found;
+    }
+    EXPECT_NE(html.find("<table class=\"grid\"><caption>Geometria &amp; &lt;dados&gt;</caption>"
+                        "<thead><tr><th>Trecho</th><th>Xi</th><th>tipo</th></tr></thead><tbody>"
+                        "<tr><td>1</td><td>-2.5</td><td>r</td></tr>"
+                        "<tr><td>2</td><td>1e3</td><td>c</td></tr></tbody></table>"),
+              std::string::npos)
+        << html;
+    // Eight columns are set smaller; the head is written once.
+    EXPECT_NE(html.find("<table class=\"grid wide\">"), std::string::npos);
+    const std::vector<std::string> elements = XmlCheck::Elements(html);
+    // The inputs', the results', and the two tables.
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), "thead"), 4);
+    EXPECT_NE(html.find("<tr><td>60.0</td><td>60.1</td><td>60.2</td><td>60.3</td><td>60.4</td>"
+                        "<td>60.5</td><td>60.6</td><td>60.7</td></tr>"),
+              std::string::npos);
+
+    const std::string tex = ReportLatex(report, {"m-fig1.pdf", "m-fig2.pdf"});
+    EXPECT_TRUE(BracesBalance(tex));
+    for (unsigned char c : tex) ASSERT_LT(c, 0x80) << "non-ASCII byte in the .tex";
+    // The first head with the caption, the head of every later page with the
+    // caption continued, both with the headings.
+    const std::string headings = "\\textbf{Trecho} & \\textbf{Xi} & \\textbf{tipo} \\\\\n\\hline\n";
+    const std::string continued = LatexText(ContinuedCaption("Geometria & <dados>"));
+    const std::size_t first = tex.find("\\textbf{Geometria \\& \\textless{}dados\\textgreater{}}");
+    ASSERT_NE(first, std::string::npos) << tex;
+    const std::size_t firstHead = tex.find(headings + "\\endfirsthead\n", first);
+    const std::size_t again = tex.find("{\\textbf{" + continued + "}", first);
+    const std::size_t head = tex.find(headings + "\\endhead\n", first);
+    ASSERT_NE(firstHead, std::string::npos) << tex;
+    ASSERT_NE(again, std::string::npos) << tex;
+    ASSERT_NE(head, std::string::npos) << tex;
+    EXPECT_LT(firstHead, again);
+    EXPECT_LT(again, head);
+    EXPECT_NE(tex.find("\\begin{longtable}{|r|r|r|}", first - 200), std::string::npos);
+    EXPECT_NE(tex.find("1 & -2.5 & r \\\\\n2 & 1e3 & c \\\\\n\\end{longtable}"), std::string::npos);
+    EXPECT_NE(tex.find("{\\footnotesize"), std::string::npos);
+    EXPECT_NE(tex.find("\\textbf{${\\tau}$m\\'{a}x (Vy)}"), std::string::npos) << tex;
+    // The inputs' drawing after their table, the results' figure before theirs.
+    EXPECT_LT(first, tex.find("{m-fig1.pdf}"));
+    EXPECT_LT(tex.find("{m-fig1.pdf}"),
+              tex.find("\\subsection*{" + LatexText(Translate("Resultados"))));
+    EXPECT_LT(tex.find("{m-fig2.pdf}"), tex.find("\\textbf{Tabela de resultados"));
+    EXPECT_LT(tex.find("\\textbf{Tabela de resultados"), tex.find("\\begin{align*}"));
+
+    const std::string text = ReportText(report);
+    EXPECT_NE(text.find("\nGeometria & <dados>\nTrecho\tXi\ttipo\n1\t-2.5\tr\n2\t1e3\tc\n"),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.find("\nGeometria"), text.find("\n" + std::string(Translate("Resultados"))));
+    EXPECT_LT(text.find("\n" + std::string(Translate("Resultados"))), text.find("\nTabela"));
+    EXPECT_NE(text.find("\n60.0\t60.1\t60.2\t60.3\t60.4\t60.5\t60.6\t60.7\n"), std::string::npos);
+  }
 }
 
 TEST_F(ReportDocument, FormatFollowsTheSuffix) {

@@ -162,7 +162,7 @@ const Case kCases[] = {
      {"segmentCountBox", "segmentTable", "vyBox", "coordYBox", "vxBox", "coordXBox", "fileNameBox",
       "chooseFileButton", "openButton", "templateButton", "saveButton", "calculateButton",
       "animateButton", "returnButton", "closeButton", "viewSelector", "saveFigureButton",
-      "copyResultsButton"}},
+      "saveReportButton", "copyResultsButton"}},
 };
 
 class EveryCalculator : public ::testing::TestWithParam<Case> {

@@ -23,8 +23,11 @@
 
 #include "common/core/numbers.h"
 #include "common/core/recording_canvas.h"
+#include "common/core/report.h"
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
+#include "tests/common/xml_check.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/palette.h"
@@ -774,6 +777,89 @@ TEST_F(ThinwallWindow, SalvarFiguraWritesTheDrawing) {
   EXPECT_EQ(Slurp(png), before);
 }
 
+// "Salvar memorial…" writes the report of the results on view: the inputs as
+// "Calcular" took them (the edits since make the results old and the button
+// idle), every result as the boxes show it, in the format of the chosen
+// name; after a fault the results reached and the fault.
+TEST_F(ThinwallWindow, SalvarMemorialWritesTheReportOfTheResultsOnView) {
+  QTemporaryDir dir;
+  std::vector<std::string> suggestions;
+  std::string chosen;
+  window.SetReportChooser([&](QWidget*, const std::string& suggested) {
+    suggestions.push_back(suggested);
+    return chosen;
+  });
+  EXPECT_FALSE(Button("saveReportButton")->isEnabled());
+  EXPECT_FALSE(window.ReportOnView());
+  EXPECT_FALSE(window.onSaveReport());
+  EXPECT_TRUE(suggestions.empty());
+
+  Click(&window, "calculateButton");
+  ASSERT_TRUE(Button("saveReportButton")->isEnabled());
+  chosen = dir.filePath("secao.html").toStdString();
+  {
+    FaultRecorder faults;
+    Click(&window, "saveReportButton");
+    EXPECT_TRUE(faults.messages.empty());
+  }
+  EXPECT_EQ(suggestions, std::vector<std::string>{"memorial.pdf"});
+  const std::string page = Slurp(chosen);
+  EXPECT_EQ(resmat::testing::XmlCheck::Problem(page), "");
+  for (const char* box : {"areaBox", "ezBox", "cwBox", "i1Box"})
+    EXPECT_NE(page.find("<td class=\"value\">" + Text(&window, box) + "</td>"), std::string::npos)
+        << box;
+  EXPECT_NE(page.find("<td>" + window.StressCell(3, 1) + "</td>"), std::string::npos);
+  const std::vector<std::string> elements = resmat::testing::XmlCheck::Elements(page);
+  EXPECT_EQ(std::count(elements.begin(), elements.end(), "svg"), 3);
+
+  // An edit: the results are old, and so would be their report.
+  const std::string area = Text(&window, "areaBox");
+  Click(&window, "returnButton");
+  window.SetSegmentCell(11, 1, "2");
+  EXPECT_FALSE(Button("saveReportButton")->isEnabled());
+  EXPECT_FALSE(window.ReportOnView());
+  // Calculated again, the report follows the new inputs, in the format the
+  // name asks for; the dialog starts from the last name.
+  Click(&window, "calculateButton");
+  chosen = dir.filePath("secao.txt").toStdString();
+  EXPECT_TRUE(window.onSaveReport());
+  EXPECT_EQ(suggestions.back(), dir.filePath("secao.html").toStdString());
+  const std::string text = Slurp(chosen);
+  EXPECT_NE(text.find("\narea\t" + Text(&window, "areaBox") + "\n"), std::string::npos) << text;
+  EXPECT_NE(Text(&window, "areaBox"), area);
+  EXPECT_NE(text.find("\n1\t1\t2\t"), std::string::npos);  // the table's first row as typed
+
+  // Cancelled: nothing written. Unwritable: said, and the old file kept.
+  chosen.clear();
+  EXPECT_FALSE(window.onSaveReport());
+  chosen = dir.filePath("secao.txt/below.txt").toStdString();
+  {
+    FaultRecorder faults;
+    EXPECT_FALSE(window.onSaveReport());
+    EXPECT_EQ(faults.messages, std::vector<std::string>{resmat::CannotWriteReport(chosen)});
+  }
+  EXPECT_EQ(Slurp(dir.filePath("secao.txt").toStdString()), text);
+
+  // A fault after the properties: the report holds them and ends with it.
+  Click(&window, "returnButton");
+  Count()->setValue(1);
+  TypeRow(1, {"1", "1", "2", "0", "0", "10", "0", "s", "0", "0", "r", "1"});
+  FaultRecorder faults;
+  Click(&window, "calculateButton");
+  ASSERT_EQ(faults.messages.size(), 1u);
+  EXPECT_TRUE(Button("saveReportButton")->isEnabled());
+  const std::optional<resmat::Report> report = window.ReportOnView();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->results.size(), 8u);
+  EXPECT_TRUE(report->figures.empty());
+  EXPECT_EQ(report->working.Fault(), faults.messages.front());
+
+  // A new table empties the results: nothing to report.
+  LoadExample();
+  EXPECT_FALSE(Button("saveReportButton")->isEnabled());
+  EXPECT_FALSE(window.ReportOnView());
+}
+
 // During the animation the force is a widget over the drawing: a figure saved
 // then shows it where it stands, as the screen does, and one saved after the
 // animation stopped shows no force.
@@ -1068,6 +1154,27 @@ TEST_F(WindowPicture, AfterCalcularShowsTheDrawingAndTheResults) {
   const double ratio = image.devicePixelRatio();
   EXPECT_EQ(image.pixelColor(static_cast<int>(290 * ratio), static_cast<int>(10 * ratio)),
             QColor(0, 255, 255));
+}
+
+// `--report-page`: the window makes the report of its results itself; the
+// picture is the report's first page, an A4 page at 96 dots to the inch.
+TEST_F(WindowPicture, ReportPageIsTheFirstPageOfTheSectionReport) {
+  const TempFile data("shot_report.txt", kChannelFile);
+  const resmat::ProgramParts parts = Program();
+  ASSERT_TRUE(parts.reportOnView);
+  std::optional<resmat::Report> report;
+  EXPECT_EQ(parts.calculatorShot({"--calc", data.Path()},
+                                 [&](QWidget* window) {
+                                   report = parts.reportOnView(window);
+                                   return true;
+                                 }),
+            0);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->program, "thinwall");
+  EXPECT_EQ(report->figures.size(), 3u);
+  EXPECT_EQ(report->inputs.front().text, data.Path());
+  const QImage page = resmat::ReportPageImage(*report, 0, 1.0);
+  EXPECT_EQ(page.size(), QSize(resmat::ReportPages::kWidth, resmat::ReportPages::kHeight));
 }
 
 TEST_F(WindowPicture, AfterAFaultShowsTheWindowAsItStandsAndExitsOne) {

@@ -16,6 +16,7 @@
 #include "common/core/headless.h"
 #include "common/core/language.h"
 #include "common/core/numbers.h"
+#include "common/core/report.h"
 #include "thinwall/core/section_file.h"
 
 namespace thinwall {
@@ -124,6 +125,38 @@ TEST_F(TemplateCommand, PictureGetsTheTemplatesSection) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(size, (resmat::Size{300, 200}));
   EXPECT_EQ(drawn, SectionView::Sectorial);
+}
+
+// --memorial after --template … --calc: the report of the template's section,
+// its table as built, named by the template's line; it needs --calc and a
+// suffix that names a format.
+TEST_F(TemplateCommand, MemorialReportsTheTemplatesSection) {
+  std::vector<resmat::Report> written;
+  const ReportWriter writer = [&written](const resmat::Report& report, const std::string&,
+                                         std::ostream&) {
+    written.push_back(report);
+    return 0;
+  };
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunCalc(With(kLipped, {"--calc", "--memorial", "lipped.html"}), out, err, nullptr, writer), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), Command(With(kLipped, {"--calc"})).out);
+  ASSERT_EQ(written.size(), 1u);
+  const resmat::Report& report = written.front();
+  EXPECT_EQ(report.figures.size(), 3u);
+  ASSERT_FALSE(report.inputs.empty());
+  EXPECT_EQ(report.inputs.front().caption, "Modelo de seção");
+  EXPECT_EQ(report.inputs.front().text, "lipped-channel h=200 b=75 c=20 t=2 r=3");
+
+  for (const Args& bad : {With(kLipped, {"--memorial", "m.html"}),
+                          With(kLipped, {"--calc", "--memorial", "m.doc"})}) {
+    std::ostringstream o, e;
+    written.clear();
+    EXPECT_EQ(RunCalc(bad, o, e, nullptr, writer), resmat::kExitUsage) << bad.back();
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(o.str(), "");
+  }
 }
 
 // A refused dimension is the template's value refused, as a data file's bad

@@ -5,6 +5,8 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
+#include "thinwall/core/section_file.h"
+#include "thinwall/core/section_report.h"
 #include "thinwall/core/template_command.h"
 
 namespace thinwall {
@@ -15,17 +17,21 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--png", "--png-size", "--view", "--window-png"}),
+                            {"--memorial", "--png", "--png-size", "--view", "--window-png",
+                             "--report-page"}),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"}),
                  // The template and its key=value texts; --calc is then a flag.
                  cli::Named(kTemplateAction, "--template", cli::kAnyValues, cli::ValueKind::Text,
-                            {"--out", "--calc", "--png", "--png-size", "--view", "--window-png"})};
+                            {"--out", "--calc", "--memorial", "--png", "--png-size", "--view",
+                             "--window-png"})};
     // A size and a view are for a picture.
-    g.options = {cli::WithValue("--png", cli::ValueKind::File),
+    g.options = {cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
                  cli::PictureSize("--png-size", kPngSideMin, "--png"),
                  cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
                  cli::Flag("--as-shown"),
                  cli::WithValue("--window-png", cli::ValueKind::File),
+                 cli::Flag("--report-page", "--window-png"),
                  cli::WithValue("--out", cli::ValueKind::File),
                  cli::Flag("--calc")};
     g.alone = {"--window-png"};
@@ -46,6 +52,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   CalcArgs parsed;
   parsed.dataFile = reading.values[0];
   parsed.pngFile = reading.Value("--png");
+  parsed.memorialFile = reading.Value("--memorial");
+  if (!parsed.memorialFile.empty() && !resmat::ReportFormatOf(parsed.memorialFile))
+    return refuse(resmat::ReportSuffixProblem());
   parsed.pngSize = reading.SizeOr("--png-size", kPngSize);
   const std::string view = reading.Value("--view");
   if (view == "shear") {
@@ -56,14 +65,23 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   return parsed;
 }
 
-int PrintCalculation(const SectionCalculation& calculation, const CalcArgs& args, std::ostream& out,
-                     std::ostream& err, const PictureWriter& writePicture) {
+int PrintCalculation(const SectionCalculation& calculation,
+                     const std::optional<SectionFile>& inputs, const resmat::ReportRow& source,
+                     const CalcArgs& args, std::ostream& out, std::ostream& err,
+                     const PictureWriter& writePicture, const ReportWriter& writeReport) {
   resmat::PrintResults(out, calculation.results);
+  int status = 0;
   if (!calculation.Finished()) {
     out.flush();
     err << calculation.fault << '\n';
-    return resmat::kExitFault;
+    status = resmat::kExitFault;
   }
+  if (!args.memorialFile.empty()) {
+    resmat::Report report = SectionReport(inputs, "", calculation);
+    report.inputs.insert(report.inputs.begin(), source);
+    if (writeReport(report, args.memorialFile, err) != 0) status = resmat::kExitFault;
+  }
+  if (status != 0) return status;
   if (!args.pngFile.empty()) {
     try {
       writePicture(calculation.model, calculation.section, args.pngFile, args.pngSize, args.view);
@@ -76,9 +94,9 @@ int PrintCalculation(const SectionCalculation& calculation, const CalcArgs& args
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PictureWriter& writePicture) {
+            const PictureWriter& writePicture, const ReportWriter& writeReport) {
   if (resmat::arguments::Read(args, CommandLineGrammar()).action == kTemplateAction)
-    return RunTemplate(args, out, err, writePicture);
+    return RunTemplate(args, out, err, writePicture, writeReport);
   std::string problem;
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args, &problem);
   if (!parsed && problem.empty()) {
@@ -90,7 +108,24 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
-  return PrintCalculation(CalculateFile(parsed->dataFile), *parsed, out, err, writePicture);
+  if (!parsed->memorialFile.empty() && !writeReport)
+    return resmat::arguments::Refuse(
+        err, resmat::Translate("Esta execução não grava memoriais (--memorial)."),
+        resmat::Translate(kCalcUsage));
+  const bool report = !parsed->memorialFile.empty();
+  const SectionCalculation calculation = CalculateFile(parsed->dataFile, {.working = report});
+  // The table as the file holds it, for the report; a file that does not
+  // read leaves the report its fault alone.
+  std::optional<SectionFile> inputs;
+  if (report) {
+    try {
+      inputs = ReadSectionFile(parsed->dataFile);
+    } catch (const resmat::Fault&) {
+    }
+  }
+  return PrintCalculation(calculation, inputs,
+                          {resmat::Translate("Arquivo de dados"), parsed->dataFile, {}}, *parsed,
+                          out, err, writePicture, writeReport);
 }
 
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,

@@ -1,6 +1,6 @@
 #pragma once
-// thinwall --calc FILE [--png FILE [--png-size WxH] [--view VIEW]]: the
-// calculation without a window.
+// thinwall --calc FILE [--memorial REPORT] [--png FILE [--png-size WxH]
+// [--view VIEW]]: the calculation without a window.
 #include <functional>
 #include <istream>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "common/core/arguments.h"
 #include "common/core/canvas.h"
+#include "common/core/report.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
 
@@ -25,6 +26,7 @@ struct CalcArgs {
   std::string pngFile;  // empty: no picture
   resmat::Size pngSize = kPngSize;
   SectionView view = SectionView::Section;
+  std::string memorialFile;  // empty: no report
 };
 
 // What the command line may ask for: the grammar the common reader reads it
@@ -42,14 +44,17 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args,
 
 // The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
-    "[--view section|shear|omega]]\n"
+    "uso: thinwall --calc ARQUIVO [--memorial MEMORIAL] [--png FIGURA [--png-size "
+    "LARGURAxALTURA] [--view section|shear|omega]]\n"
+    "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
+    "     thinwall --calc ARQUIVO --window-png FIGURA --report-page   (a 1a página do memorial)\n"
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
     "saída)\n"
     "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
-    "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--png FIGURA …]]\n"
+    "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--memorial MEMORIAL] "
+    "[--png FIGURA …]]\n"
     "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
     "     thinwall            (abre a janela)\n";
 
@@ -70,18 +75,33 @@ using PictureWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
                        resmat::Size size, SectionView view)>;
 
-// The results of a calculation as --calc prints them, then its picture when
-// `args` asks for one: 0, or 1 after a fault (its message on err).
+// Writes a calculation report to a file in the format its suffix names; on
+// failure says so on `err` and returns the fault's exit status, else 0.
+using ReportWriter =
+    std::function<int(const resmat::Report&, const std::string& path, std::ostream& err)>;
+
+// What --calc prints of a calculation: its results, then (after a fault)
+// the message on err; with `args.memorialFile` the section's report of
+// `inputs` (the table as typed), opened by `source`, where the table came
+// from (the data file, or the template's line), after a fault too; then its
+// picture when `args` asks for one. 0, or 1 after a fault or a report or
+// picture not written.
 struct SectionCalculation;
-int PrintCalculation(const SectionCalculation& calculation, const CalcArgs& args, std::ostream& out,
-                     std::ostream& err, const PictureWriter& writePicture);
+struct SectionFile;
+int PrintCalculation(const SectionCalculation& calculation,
+                     const std::optional<SectionFile>& inputs, const resmat::ReportRow& source,
+                     const CalcArgs& args, std::ostream& out, std::ostream& err,
+                     const PictureWriter& writePicture, const ReportWriter& writeReport);
 
 // Reads the data file (or, with --template, builds the section of a
 // template), calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
-// on bad usage (and `--png` with no writer) prints what was wrong and the
-// usage on err and returns 2; `--help` prints the usage on out.
+// on bad usage (`--png` or `--memorial` with no writer, a report's suffix
+// that names no format) prints what was wrong and the usage on err and
+// returns 2; `--help` prints the usage on out. `--memorial` writes the
+// section's report after a fault too, with what was reached; a report that
+// cannot be written leaves any old file whole and returns 1.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PictureWriter& writePicture = nullptr);
+            const PictureWriter& writePicture = nullptr, const ReportWriter& writeReport = nullptr);
 
 }  // namespace thinwall

@@ -3,6 +3,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
+#include "common/core/report.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_file.h"
 #include "thinwall/core/section_table.h"
@@ -41,6 +42,7 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
   parsed.outFile = reading.Value("--out");
   parsed.calc = reading.Has("--calc");
   parsed.picture.pngFile = reading.Value("--png");
+  parsed.picture.memorialFile = reading.Value("--memorial");
   parsed.picture.pngSize = reading.SizeOr("--png-size", kPngSize);
   const std::string view = reading.Value("--view");
   if (view == "shear") {
@@ -50,7 +52,7 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
   }
   if (reading.values.empty()) {
     // The list alone: nothing to write or calculate.
-    for (const char* option : {"--out", "--calc", "--png"})
+    for (const char* option : {"--out", "--calc", "--png", "--memorial"})
       if (reading.Has(option))
         return refuse(resmat::Translate("%1 espera %2.", {kTemplateOption, TemplateNames()}));
     return parsed;
@@ -59,8 +61,10 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
   if (!parsed.shape)
     return refuse(resmat::Translate("%1 espera %2; recebeu '%3'.",
                                     {kTemplateOption, TemplateNames(), reading.values[0]}));
+  parsed.line = reading.values[0];
   for (std::size_t i = 1; i < reading.values.size(); ++i) {
     const std::string& pair = reading.values[i];
+    parsed.line += ' ' + pair;
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos || equals == 0)
       return refuse(resmat::Translate("'%1' não é chave=valor.", {pair}));
@@ -72,11 +76,15 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
     return refuse(keys);
   if (!parsed.picture.pngFile.empty() && !parsed.calc)
     return refuse(resmat::Translate("%1 precisa de %2.", {"--png", "--calc"}));
+  if (!parsed.picture.memorialFile.empty() && !parsed.calc)
+    return refuse(resmat::Translate("%1 precisa de %2.", {"--memorial", "--calc"}));
+  if (!parsed.picture.memorialFile.empty() && !resmat::ReportFormatOf(parsed.picture.memorialFile))
+    return refuse(resmat::ReportSuffixProblem());
   return parsed;
 }
 
 int RunTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                const PictureWriter& writePicture) {
+                const PictureWriter& writePicture, const ReportWriter& writeReport) {
   std::string problem;
   const std::optional<TemplateArgs> parsed = ParseTemplateArgs(args, &problem);
   if (!parsed && problem.empty()) {
@@ -92,6 +100,10 @@ int RunTemplate(const std::vector<std::string>& args, std::ostream& out, std::os
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
+  if (!parsed->picture.memorialFile.empty() && !writeReport)
+    return resmat::arguments::Refuse(
+        err, resmat::Translate("Esta execução não grava memoriais (--memorial)."),
+        resmat::Translate(kCalcUsage));
   SectionFile file;
   try {
     file = BuildTemplate(*parsed->shape, parsed->texts);
@@ -100,9 +112,12 @@ int RunTemplate(const std::vector<std::string>& args, std::ostream& out, std::os
     err << fault.what() << '\n';
     return resmat::kExitFault;
   }
-  if (parsed->calc)
-    return PrintCalculation(Calculate(file.loads, file.rows, CountValue(file.countText)),
-                            parsed->picture, out, err, writePicture);
+  if (parsed->calc) {
+    const resmat::Detail detail{.working = !parsed->picture.memorialFile.empty()};
+    return PrintCalculation(Calculate(file.loads, file.rows, CountValue(file.countText), detail),
+                            file, {resmat::Translate("Modelo de seção"), parsed->line, {}},
+                            parsed->picture, out, err, writePicture, writeReport);
+  }
   if (parsed->outFile.empty()) out << FormatSectionFile(file);
   return 0;
 }

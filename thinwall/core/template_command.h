@@ -17,7 +17,8 @@ struct TemplateArgs {
   TemplateTexts texts;                     // dimensions and loads by key
   std::string outFile;                     // "": no data file written
   bool calc = false;
-  CalcArgs picture;  // --png, --png-size, --view (no data file)
+  CalcArgs picture;  // --png, --png-size, --view, --memorial (no data file)
+  std::string line;  // the name and its key=value texts as given, for the report
 };
 
 // The arguments after the program name, read with the command line's grammar;
@@ -32,10 +33,11 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
 // `--template` alone prints the list of templates. Otherwise builds the
 // section: with --out writes its data file (the old file stays whole when
 // writing fails), with --calc prints what `--calc FILE` prints (and its
-// picture), with neither prints the data file on out. A refused dimension
-// prints its message on err and returns 1, as a refused value of a data file
+// picture and, with --memorial, the section's report), with neither prints the data file on out. A
+// refused dimension prints its message on err and returns 1, as a refused value of a data file
 // does; a bad line prints what was wrong and the usage and returns 2.
 int RunTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                const PictureWriter& writePicture = nullptr);
+                const PictureWriter& writePicture = nullptr,
+                const ReportWriter& writeReport = nullptr);
 
 }  // namespace thinwall

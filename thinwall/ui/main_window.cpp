@@ -13,10 +13,12 @@
 #include "common/qt/fault_boundary.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "common/qt/show_calculation.h"
 #include "thinwall/core/diagrams.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section_calc.h"
+#include "thinwall/core/section_report.h"
 #include "thinwall/core/section_table.h"
 
 namespace thinwall {
@@ -115,8 +117,8 @@ MainWindow::MainWindow() {
   inputPanel_->Declare(*rows_);
   resultsPanel_->Declare(*rows_);
   rows_->AddFigure(drawingArea_);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{animateButton_, viewSelector_, drawingSaver_->Button()})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           animateButton_, viewSelector_, drawingSaver_->Button(), saveReportButton_})
     rows_->AddDependent(control);
 
   // Tab: the inputs in reading order, then the buttons.
@@ -125,7 +127,7 @@ MainWindow::MainWindow() {
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
            fileControls_->TemplateButton(), fileControls_->SaveButton(), calculateButton_,
            animateButton_, returnButton_, closeButton_, viewSelector_, drawingSaver_->Button(),
-           copier_->Button()})
+           saveReportButton_, copier_->Button()})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -138,6 +140,7 @@ MainWindow::MainWindow() {
   connect(fileControls_->SaveButton(), &QPushButton::clicked, this, [this] { onSaveFile(); });
   connect(fileControls_->TemplateButton(), &QPushButton::clicked, this, [this] { onTemplate(); });
   connect(fileControls_->ChooseButton(), &QPushButton::clicked, this, [this] { onChooseFile(); });
+  connect(saveReportButton_, &QPushButton::clicked, this, [this] { onSaveReport(); });
   connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
   connect(viewSelector_, &QComboBox::currentIndexChanged, this, [this] {
     if (hasCalculation_) DrawStill();
@@ -173,6 +176,11 @@ QLayout* MainWindow::BuildButtonsRow() {
       DrawForcePicture(c, forcePicture_->width(), forcePicture_->height(), forcePicture_->x(),
                        forcePicture_->y());
   });
+  saveReportButton_ = resmat::MakeButton(this, "saveReportButton", tr("Salvar memorial…"),
+                                         resmat::ButtonKind::Plain, Bold());
+  saveReportButton_->setToolTip(
+      tr("Grava o memorial de cálculo da seção: dados, desenho, resultados, diagramas e "
+         "tabelas, em HTML, PDF, LaTeX ou texto."));
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold());
   auto* row = new QHBoxLayout;
@@ -184,6 +192,7 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->addWidget(viewSelector_);
   row->addSpacing(8);
   row->addWidget(drawingSaver_->Button());
+  row->addWidget(saveReportButton_);
   row->addWidget(copier_->Button());
   row->addStretch();
   row->addWidget(credit);
@@ -229,6 +238,8 @@ SectionView MainWindow::View() const {
 
 void MainWindow::LoadTable(const SectionFile& table) {
   inputPanel_->Write(table);
+  calculatedInputs_.reset();
+  saveReportButton_->setEnabled(false);
   StopAnimation();
   resultsPanel_->Clear();
   rows_->Cleared();
@@ -296,6 +307,9 @@ bool MainWindow::onCalculate() {
     SectionCalculation calculation =
         Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count());
     resultsPanel_->ShowTables(calculation);
+    // The report is of these inputs, with whatever results they reached.
+    calculatedInputs_ = inputPanel_->Shown();
+    calculatedFile_ = fileControls_->Name();
     if (!calculation.Finished()) {
       // The groups finished before the fault stay on view, the others are
       // emptied, no earlier section is drawn beside them, and the table is
@@ -303,9 +317,11 @@ bool MainWindow::onCalculate() {
       ForgetCalculation();
       ShowPanels(true, true);
       resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+      saveReportButton_->setEnabled(rows_->HasResults());
       return;
     }
     finished = resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+    saveReportButton_->setEnabled(true);
     hasCalculation_ = true;
     drawnModel_ = std::move(calculation.model);
     drawnResults_ = std::move(calculation.section);
@@ -398,6 +414,28 @@ void MainWindow::FillFromTemplate(const SectionFile& table) {
   inputPanel_->Write(table);
   ShowPanels(true, true);
   DrawStill();
+}
+
+std::optional<resmat::Report> MainWindow::ReportOnView() const {
+  if (!calculatedInputs_ || !rows_->HasResults() || rows_->Old()) return {};
+  const SectionFile& inputs = *calculatedInputs_;
+  const SectionCalculation calculation =
+      Calculate(inputs.loads, inputs.rows, CountValue(inputs.countText), {.working = true});
+  return SectionReport(inputs, calculatedFile_, calculation);
+}
+
+bool MainWindow::onSaveReport() {
+  const std::optional<resmat::Report> report = ReportOnView();
+  if (!report) return false;
+  const std::string suggested = lastReport_.empty() ? ToStd(tr("memorial.pdf")) : lastReport_;
+  const std::string path =
+      chooseReport_ ? chooseReport_(this, suggested)
+                    : resmat::ChooseReportWithDialog(this, tr("Salvar memorial"), suggested);
+  if (path.empty()) return false;
+  lastReport_ = path;
+  if (resmat::SaveReport(*report, path)) return true;
+  resmat::ReportFault(this, ToQ(resmat::CannotWriteReport(path)));
+  return false;
 }
 
 bool MainWindow::onChooseFile() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/core/recording_canvas.h"
@@ -17,6 +18,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/result_copier.h"
+#include "common/qt/working_window.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
@@ -73,6 +75,20 @@ class MainWindow : public QWidget {
   // Replaces the file dialog of "…" (tests choose without one).
   void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+  // The report of the results on view, as `--memorial` writes it for the
+  // same table and loads: the inputs as "Calcular" took them, calculated
+  // again with the working. None while there are no results or they are
+  // old. The one report every "Salvar memorial…" of the window writes.
+  std::optional<resmat::Report> ReportOnView() const;
+  // "Salvar memorial…" ("saveReportButton"): asks for the file and writes
+  // the report in the format its suffix names. False when there is nothing
+  // to write, the user cancelled, or it could not be written (reported; an
+  // old file stays whole).
+  bool onSaveReport();
+  QPushButton* SaveReportButton() const { return saveReportButton_; }
+  // Replaces the file dialog of "Salvar memorial…" (tests choose without one).
+  void SetReportChooser(resmat::ReportChooser chooser) { chooseReport_ = std::move(chooser); }
+
   // Cells of the segment table and of the stress table, rows from 1.
   std::string SegmentCell(int column, int row) const;
   void SetSegmentCell(int column, int row, const std::string& text);
@@ -127,6 +143,9 @@ class MainWindow : public QWidget {
   QPushButton* closeButton_ = nullptr;
   QComboBox* viewSelector_ = nullptr;
   resmat::FigureSaver* drawingSaver_ = nullptr;
+  QPushButton* saveReportButton_ = nullptr;
+  resmat::ReportChooser chooseReport_;
+  std::string lastReport_;  // the last report's file, where the next choice starts
   resmat::ResultCopier* copier_ = nullptr;
 
   QTimer* animationTimer_ = nullptr;
@@ -134,6 +153,10 @@ class MainWindow : public QWidget {
   TemplateDialog* templateDialog_ = nullptr;
 
   resmat::RecordingCanvas picture_;
+  // The inputs of the results on view as "Calcular" took them, and the data
+  // file's name then: what the report is made of.
+  std::optional<SectionFile> calculatedInputs_;
+  std::string calculatedFile_;
   // The last successful calculation: what is drawn and animated.
   bool hasCalculation_ = false;
   SectionModel drawnModel_;

@@ -10,6 +10,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "thinwall/core/diagrams.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section_drawing.h"
@@ -85,7 +86,7 @@ resmat::ProgramParts Program() {
     // The file names come on the standard input; no window is involved.
     if (resmat::arguments::Read(args, CommandLineGrammar()).action == kBatchAction)
       return RunBatch(args, std::cin, out, err);
-    return RunCalc(args, out, err, WriteSectionPng);
+    return RunCalc(args, out, err, WriteSectionPng, resmat::WriteMemorial);
   };
   parts.openWindows = [] {
     auto window = std::make_unique<MainWindow>();
@@ -93,6 +94,9 @@ resmat::ProgramParts Program() {
     return std::unique_ptr<QWidget>(std::move(window));
   };
   parts.calculatorShot = CalculatorShot;
+  parts.reportOnView = [](QWidget* window) {
+    return static_cast<MainWindow*>(window)->ReportOnView();
+  };
   parts.usage = [] { return std::string(resmat::Translate(kCalcUsage)); };
   parts.grammar = &CommandLineGrammar();
   return parts;

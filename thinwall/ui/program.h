@@ -1,7 +1,8 @@
 #pragma once
 // thinwall as one program: the main window, the command line (--calc FILE
-// [--png FILE [--view VIEW]], --template …) and the pictures of the window
-// (--window-png FILE; with --template, of the template dialog).
+// [--memorial REPORT] [--png FILE [--view VIEW]], --template …) and the
+// pictures of the window (--window-png FILE; with --template, of the
+// template dialog).
 #include <string>
 
 #include "common/qt/program.h"
