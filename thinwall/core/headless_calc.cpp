@@ -4,6 +4,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
+#include "common/core/working.h"
 #include "thinwall/core/section_calc.h"
 
 namespace thinwall {
@@ -14,13 +15,15 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--png", "--png-size", "--view", "--window-png"}),
+                            {"--png", "--png-size", "--view", "--window-png", "--steps"}),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"})};
     // A size and a view are for a picture.
     g.options = {cli::WithValue("--png", cli::ValueKind::File),
                  cli::PictureSize("--png-size", kPngSideMin, "--png"),
                  cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
-                 cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File)};
+                 cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 cli::Flag("--steps")};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -40,6 +43,7 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   parsed.dataFile = reading.values[0];
   parsed.pngFile = reading.Value("--png");
   parsed.pngSize = reading.SizeOr("--png-size", kPngSize);
+  parsed.steps = reading.Has("--steps");
   const std::string view = reading.Value("--view");
   if (view == "shear") {
     parsed.view = SectionView::ShearFlow;
@@ -62,8 +66,11 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
-  const SectionCalculation calculation = CalculateFile(parsed->dataFile);
+  resmat::Detail detail;
+  detail.working = parsed->steps;
+  const SectionCalculation calculation = CalculateFile(parsed->dataFile, detail);
   resmat::PrintResults(out, calculation.results);
+  if (calculation.working) out << "\n" << resmat::PlainText(*calculation.working);
   if (!calculation.Finished()) {
     out.flush();
     err << calculation.fault << '\n';

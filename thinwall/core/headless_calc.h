@@ -25,6 +25,7 @@ struct CalcArgs {
   std::string pngFile;  // empty: no picture
   resmat::Size pngSize = kPngSize;
   SectionView view = SectionView::Section;
+  bool steps = false;  // --steps: the working after the results
 };
 
 // What the command line may ask for: the grammar the common reader reads it
@@ -41,8 +42,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args,
 
 // The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--png FIGURA [--png-size LARGURAxALTURA] "
+    "uso: thinwall --calc ARQUIVO [--steps] [--png FIGURA [--png-size LARGURAxALTURA] "
     "[--view section|shear|omega]]\n"
+    "     (--steps: depois dos resultados, como foram calculados, passo a passo)\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
@@ -66,8 +68,10 @@ using PictureWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
                        resmat::Size size, SectionView view)>;
 
-// Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
-// on a fault prints the finished groups, the message on err and returns 1;
+// Reads the data file, calculates and prints key<TAB>text lines, then with
+// --steps the working as plain text. Returns 0; on a fault prints the
+// finished groups (and with --steps the steps reached, ending with the
+// fault), the message on err and returns 1;
 // on bad usage (and `--png` with no writer) prints what was wrong and the
 // usage on err and returns 2; `--help` prints the usage on out.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
