@@ -15,7 +15,9 @@ std::vector<std::string> Working::Uses(const std::vector<const Expr*>& symbols) 
   if (!symbols.empty()) uses.reserve(symbols.size());
   for (const Expr* symbol : symbols) {
     const auto id = static_cast<std::size_t>(symbol->SymbolId());
-    if (id < owner_.size() && owner_[id] != 0) uses.push_back(steps_[owner_[id] - 1].key);
+    if (id >= owner_.size() || owner_[id] == 0) continue;
+    const std::string& key = steps_[owner_[id] - 1].key;
+    if (std::find(uses.begin(), uses.end(), key) == uses.end()) uses.push_back(key);
   }
   return uses;
 }
