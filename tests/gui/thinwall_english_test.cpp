@@ -301,7 +301,7 @@ TEST(ThinwallEnglishCommandLine, UsageIsEnglish) {
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
   EXPECT_EQ(
-      usage.err.rfind("--calc expects a file name.\nusage: thinwall --calc FILE [--png PICTURE", 0),
+      usage.err.rfind("--calc expects a file name.\nusage: thinwall --calc FILE [--steps] [--png PICTURE", 0),
       0u)
       << usage.err;
   EXPECT_FALSE(HasPortugueseLetters(QString::fromStdString(usage.err))) << usage.err;

@@ -414,8 +414,9 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
   EXPECT_EQ(english.status, resmat::kExitUsage);
   EXPECT_EQ(english.err,
             "--calc expects a file name.\n"
-            "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
+            "usage: thinwall --calc FILE [--steps] [--png PICTURE [--png-size WIDTHxHEIGHT] "
             "[--view section|shear|omega]]\n"
+            "       (--steps: after the results, how they were calculated, step by step)\n"
             "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
             "--calc, after \"Calculate\")\n"
             "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
