@@ -1162,6 +1162,10 @@
         <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>Máximos</source>
+        <translation>Maxima</translation>
+    </message>
 </context>
 <context>
     <name>triax::CalculatorWindow</name>

@@ -402,6 +402,7 @@ constexpr Twin kTwins[] = {
      "       thinwall            (opens the window)\n"},
 
     // thinwall/core: the working of a section
+    {"Trecho %1", "Segment %1"},
     {"arco", "arc"},
     {"reta", "straight"},
     {"parte", "piece"},

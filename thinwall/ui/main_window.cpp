@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
@@ -114,6 +116,18 @@ MainWindow::MainWindow() {
                    false});
   inputPanel_->Declare(*rows_);
   resultsPanel_->Declare(*rows_);
+  working_->WatchResults();
+  for (QTableWidget* table :
+       {resultsPanel_->StressTable(), resultsPanel_->OmegaTable(), resultsPanel_->MaximaTable()}) {
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, [this, table](QPoint at) {
+      const QModelIndex index = table->indexAt(at);
+      if (!index.isValid()) return;
+      QMenu* menu = CellMenu(table, index.row(), index.column());
+      menu->exec(table->viewport()->mapToGlobal(at));
+      delete menu;
+    });
+  }
   rows_->AddFigure(drawingArea_);
   for (QWidget* control :
        std::initializer_list<QWidget*>{animateButton_, viewSelector_, drawingSaver_->Button()})
@@ -124,7 +138,8 @@ MainWindow::MainWindow() {
   for (QWidget* w : std::initializer_list<QWidget*>{
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
            fileControls_->SaveButton(), calculateButton_, animateButton_, returnButton_,
-           closeButton_, viewSelector_, drawingSaver_->Button(), copier_->Button()})
+           closeButton_, viewSelector_, drawingSaver_->Button(), copier_->Button(),
+           working_->Button()})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -173,6 +188,16 @@ QLayout* MainWindow::BuildButtonsRow() {
   });
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold());
+  // The working of the results on view, only while its window is open.
+  working_ = new resmat::WorkingLink(this, rows_, [this] {
+    resmat::Detail detail;
+    detail.texts = false;
+    detail.working = true;
+    return Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count(), detail)
+        .working;
+  });
+  working_->Button()->setFont(resmat::UiFont(8, true));
+  working_->SetReport([this] { return PlainReport(); });
   auto* row = new QHBoxLayout;
   row->setContentsMargins(5, 0, 0, 0);
   row->setSpacing(8);
@@ -183,10 +208,80 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->addSpacing(8);
   row->addWidget(drawingSaver_->Button());
   row->addWidget(copier_->Button());
+  row->addWidget(working_->Button());
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
   return row;
+}
+
+std::string MainWindow::CellWorkingKey(const QTableWidget* table, int row, int column) const {
+  if (row < 0 || column < 0) return {};
+  if (table == resultsPanel_->StressTable()) {
+    static const char* const kParts[] = {"", ".Vy", ".Vz", ".tor"};
+    if (column == 0) return "stresses";
+    if (column > 3) return {};
+    return "row" + std::to_string(row + 1) + kParts[column];
+  }
+  if (table == resultsPanel_->OmegaTable()) {
+    const std::string node = CellText(table, 0, row + 1);
+    return node.empty() ? std::string("omega") : "omega." + node;
+  }
+  if (table == resultsPanel_->MaximaTable()) {
+    static const char* const kParts[] = {"", ".Vy", ".posVy", ".Vz", ".posVz", ".tau", ".pos"};
+    if (column == 0) return "maxima";
+    if (column > 6) return {};
+    return "max" + std::to_string(row + 1) + kParts[column];
+  }
+  return {};
+}
+
+QMenu* MainWindow::CellMenu(QTableWidget* table, int row, int column) {
+  auto* menu = new QMenu(table);
+  QAction* how = menu->addAction(resmat::WorkingLink::tr("Como foi calculado?"));
+  how->setObjectName(QStringLiteral("howCalculatedAction"));
+  const std::string key = CellWorkingKey(table, row, column);
+  how->setEnabled(rows_->HasResults() && !key.empty() && !CellText(table, column, row + 1).empty());
+  connect(how, &QAction::triggered, this, [this, key] { working_->Open(key); });
+  return menu;
+}
+
+resmat::Report MainWindow::PlainReport() const {
+  resmat::Report report;
+  report.program = "thinwall";
+  report.calculator = ToStd(windowTitle());
+  report.date = resmat::ReportDate();
+  const std::vector<SegmentRow> segments = inputPanel_->Rows();
+  const int count = std::min<int>(inputPanel_->Count(), static_cast<int>(segments.size()));
+  for (int k = 0; k < count; ++k) {
+    std::string cells;
+    for (const std::string& cell : segments[static_cast<std::size_t>(k)].cells)
+      cells += (cells.empty() ? "" : "  ") + cell;
+    report.inputs.push_back({resmat::Translate("Trecho %1", {std::to_string(k + 1)}), cells, ""});
+  }
+  const LoadTexts loads = inputPanel_->Loads();
+  for (const auto& [caption, text] : {std::pair{"Vy", loads.vy},
+                                      {"Coord. Y", loads.coordY},
+                                      {"Vx", loads.vx},
+                                      {"Coord. X", loads.coordX}})
+    report.inputs.push_back({caption, text, ""});
+  resmat::Detail detail;
+  detail.working = true;
+  SectionCalculation calculation = Calculate(loads, segments, inputPanel_->Count(), detail);
+  // Each result under its box's caption; a table's line under its table's.
+  for (const resmat::ResultText& result : calculation.results) {
+    std::string caption = result.key;
+    for (const resmat::CalculatorRow& row : rows_->ResultRows())
+      if (row.key == result.key && row.caption) caption = ToStd(row.caption->text());
+    if (result.key == "row") caption = ToStd(tr("Tensões nos pontos"));
+    if (result.key == "omega") caption = "ω";
+    if (result.key == "max") caption = ToStd(tr("Máximos"));
+    std::string text = result.text;
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    report.results.push_back({caption, text, result.key});
+  }
+  if (calculation.working) report.working = std::move(*calculation.working);
+  return report;
 }
 
 std::string MainWindow::SegmentCell(int column, int row) const {
@@ -291,8 +386,10 @@ bool MainWindow::onCalculate() {
   // whatever else a handler may meet.
   const bool handled = resmat::Guarded(this, [this, &finished] {
     StopAnimation();
+    resmat::Detail detail;
+    detail.working = working_->Wanted();
     SectionCalculation calculation =
-        Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count());
+        Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count(), detail);
     resultsPanel_->ShowTables(calculation);
     if (!calculation.Finished()) {
       // The groups finished before the fault stay on view, the others are
@@ -300,10 +397,10 @@ bool MainWindow::onCalculate() {
       // in view before the fault takes the user to the text to correct.
       ForgetCalculation();
       ShowPanels(true, true);
-      resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+      resmat::ShowCalculation(this, *rows_, working_, calculation);
       return;
     }
-    finished = resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+    finished = resmat::ShowCalculation(this, *rows_, working_, calculation);
     hasCalculation_ = true;
     drawnModel_ = std::move(calculation.model);
     drawnResults_ = std::move(calculation.section);

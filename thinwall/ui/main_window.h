@@ -17,6 +17,7 @@
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/result_copier.h"
+#include "common/qt/working_window.h"
 #include "thinwall/core/animation.h"
 #include "thinwall/core/section.h"
 #include "thinwall/core/section_drawing.h"
@@ -67,6 +68,20 @@ class MainWindow : public QWidget {
   using FileChooser = std::function<std::string(QWidget* parent, const std::string& current)>;
   // Replaces the file dialog of "…" (tests choose without one).
   void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+  // "Passo a passo": the button, the window, the result boxes' menus.
+  resmat::WorkingLink* Working() const { return working_; }
+  // The key of the working's quantity a result table's cell shows (rows and
+  // columns from 0), "" for none: a stress "row3.Vz", a node's "omega.4", a
+  // segment's maximum "max2.posVy"; a cell of the first column, its table.
+  std::string CellWorkingKey(const QTableWidget* table, int row, int column) const;
+  // The context menu of a result table's cell: "Como foi calculado?"
+  // ("howCalculatedAction"), which opens the working at that quantity. The
+  // caller owns it.
+  QMenu* CellMenu(QTableWidget* table, int row, int column);
+  // What "Salvar memorial…" of the working window writes: the segment table
+  // and the loads as typed, the results as shown, the working.
+  resmat::Report PlainReport() const;
 
   // Cells of the segment table and of the stress table, rows from 1.
   std::string SegmentCell(int column, int row) const;
@@ -121,6 +136,7 @@ class MainWindow : public QWidget {
   QComboBox* viewSelector_ = nullptr;
   resmat::FigureSaver* drawingSaver_ = nullptr;
   resmat::ResultCopier* copier_ = nullptr;
+  resmat::WorkingLink* working_ = nullptr;
 
   QTimer* animationTimer_ = nullptr;
   FileNameDialog* fileNameDialog_ = nullptr;
