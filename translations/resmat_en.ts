@@ -1166,6 +1166,22 @@
         <source>Máximos</source>
         <translation>Maxima</translation>
     </message>
+    <message>
+        <source>Número de trechos</source>
+        <translation>Number of segments</translation>
+    </message>
+    <message>
+        <source>Trecho, início, fim, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e</source>
+        <translation>Segment, start, end, Xi, Yi, Xf, Yf, pos., Xo, Yo, type, e</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Trecho %1</source>
+        <translation>Segment %1</translation>
+    </message>
 </context>
 <context>
     <name>triax::CalculatorWindow</name>

@@ -445,10 +445,10 @@ void WorkingLink::Calculated(const std::optional<Working>& working) {
   current_ = false;
   if (!rows_->HasResults()) return;
   if (working) {
-    window_->Show(&*working, rows_->InputLines());
+    window_->Show(&*working, Inputs());
     current_ = true;
   } else if (Wanted()) {
-    window_->Show(nullptr, rows_->InputLines());
+    window_->Show(nullptr, Inputs());
     current_ = true;
   }
   window_->SetOld(rows_->Old());
@@ -457,7 +457,7 @@ void WorkingLink::Calculated(const std::optional<Working>& working) {
 void WorkingLink::Open(const std::string& key) {
   if (!current_ && rows_->HasResults() && !rows_->Old()) {
     const std::optional<Working> working = build_();
-    window_->Show(working ? &*working : nullptr, rows_->InputLines());
+    window_->Show(working ? &*working : nullptr, Inputs());
     current_ = true;
   }
   window_->SetOld(rows_->Old());

@@ -170,6 +170,9 @@ class WorkingLink : public QObject {
   WorkingWindow* Window() const { return window_; }
   // "Salvar memorial…" of the window: the report of the results on view.
   void SetReport(WorkingWindow::MakeReport make) { window_->SetReport(std::move(make)); }
+  // The inputs the window's table lists, when not every input row of the
+  // calculator one by one (a table of segments, a line a segment).
+  void SetInputs(std::function<CopiedLines()> inputs) { inputs_ = std::move(inputs); }
   // Whether "Calcular" should build the working: the window is open.
   bool Wanted() const;
   // After "Calcular": the working it built when Wanted(), none otherwise.
@@ -182,10 +185,12 @@ class WorkingLink : public QObject {
 
  private:
   void Follow();
+  CopiedLines Inputs() const { return inputs_ ? inputs_() : rows_->InputLines(); }
 
   QWidget* calculator_;
   CalculatorRows* rows_;
   Build build_;
+  std::function<CopiedLines()> inputs_;
   QPushButton* button_;
   WorkingWindow* window_;
   // The window holds the working of the results on view.

@@ -198,6 +198,28 @@ QLayout* MainWindow::BuildButtonsRow() {
   });
   working_->Button()->setFont(resmat::UiFont(8, true));
   working_->SetReport([this] { return PlainReport(); });
+  // The segment table a line a segment, as its columns read.
+  working_->SetInputs([this] {
+    resmat::CopiedLines lines;
+    const std::vector<SegmentRow> segments = inputPanel_->Rows();
+    const int count = std::min<int>(inputPanel_->Count(), static_cast<int>(segments.size()));
+    lines.push_back({"count", tr("Número de trechos"), ToQ(std::to_string(count))});
+    lines.push_back({"columns", tr("Colunas"),
+                     tr("Trecho, início, fim, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e")});
+    for (int k = 0; k < count; ++k) {
+      QString cells;
+      for (const std::string& cell : segments[static_cast<std::size_t>(k)].cells)
+        cells += (cells.isEmpty() ? QString() : QStringLiteral("   ")) + ToQ(cell);
+      lines.push_back({"segment", tr("Trecho %1").arg(k + 1), cells});
+    }
+    const LoadTexts loads = inputPanel_->Loads();
+    for (const auto& [caption, text] : {std::pair{"Vy", loads.vy},
+                                        {"Coord. Y", loads.coordY},
+                                        {"Vx", loads.vx},
+                                        {"Coord. X", loads.coordX}})
+      lines.push_back({caption, ToQ(caption), ToQ(text)});
+    return lines;
+  });
   auto* row = new QHBoxLayout;
   row->setContentsMargins(5, 0, 0, 0);
   row->setSpacing(8);
