@@ -298,7 +298,8 @@ constexpr int kCellPadX = 5;
 constexpr int kCellPadY = 3;
 constexpr int kLegendGap = 4;
 
-FormulaLayout CellFormula(const TableCell& cell, bool sum, const Canvas& canvas, int points) {
+FormulaLayout CellFormula(const StepTable& table, const TableCell& cell, bool sum,
+                          const Canvas& canvas, int points) {
   switch (cell.kind) {
     case TableCell::Kind::Empty:
       return {};
@@ -311,8 +312,9 @@ FormulaLayout CellFormula(const TableCell& cell, bool sum, const Canvas& canvas,
     return FormulaLayout::Chain({FormulaLayout::Of(*cell.symbol, canvas, points),
                                  FormulaLayout::Word(cell.shown, canvas, points)},
                                 " = ", canvas, points);
-  if (cell.substituted && PlainText(*cell.substituted) != cell.shown)
-    return FormulaLayout::Chain({FormulaLayout::Of(*cell.substituted, canvas, points),
+  const std::optional<Expr> numbers = table.Substituted(cell);
+  if (numbers && PlainText(*numbers) != cell.shown)
+    return FormulaLayout::Chain({FormulaLayout::Of(*numbers, canvas, points),
                                  FormulaLayout::Word(cell.shown, canvas, points)},
                                 " = ", canvas, points);
   return FormulaLayout::Word(cell.shown, canvas, points);
@@ -335,7 +337,8 @@ TableLayout TableLayout::Of(const StepTable& table, const Canvas& canvas, int po
   for (const auto& row : table.rows) {
     std::vector<FormulaLayout> cells;
     cells.reserve(columns);
-    for (const TableCell& cell : row) cells.push_back(CellFormula(cell, false, canvas, points));
+    for (const TableCell& cell : row)
+      cells.push_back(CellFormula(table, cell, false, canvas, points));
     out.cells_.push_back(std::move(cells));
   }
   if (!table.sums.empty()) {
@@ -343,7 +346,7 @@ TableLayout TableLayout::Of(const StepTable& table, const Canvas& canvas, int po
     for (std::size_t c = 0; c < columns; ++c)
       cells.push_back(c == 0 && table.sums[c].kind == TableCell::Kind::Empty
                           ? FormulaLayout::Word("Σ", canvas, points)
-                          : CellFormula(table.sums[c], true, canvas, points));
+                          : CellFormula(table, table.sums[c], true, canvas, points));
     out.cells_.push_back(std::move(cells));
     out.sums_ = true;
   }

@@ -133,17 +133,18 @@ std::string MathBlock(const std::string& math) {
 }
 
 // A table cell's math: "the numbers = the value", a sum as "symbol = value".
-std::string HtmlCellMath(const TableCell& cell, bool sum) {
+std::string HtmlCellMath(const StepTable& table, const TableCell& cell, bool sum) {
   std::string math = "<mrow>";
+  const std::optional<Expr> numbers = sum ? std::nullopt : table.Substituted(cell);
   if (sum && cell.symbol) {
     math += MathMLRow(*cell.symbol) + "<mo>=</mo>";
-  } else if (cell.substituted && PlainText(*cell.substituted) != cell.shown) {
-    math += MathMLRow(*cell.substituted) + "<mo>=</mo>";
+  } else if (numbers && PlainText(*numbers) != cell.shown) {
+    math += MathMLRow(*numbers) + "<mo>=</mo>";
   }
   return MathBlock("<math>" + math + "<mn>" + XmlEscaped(cell.shown) + "</mn></mrow></math>");
 }
 
-std::string HtmlCell(const TableCell& cell, bool sum) {
+std::string HtmlCell(const StepTable& table, const TableCell& cell, bool sum) {
   switch (cell.kind) {
     case TableCell::Kind::Empty:
       return "<td></td>";
@@ -152,7 +153,7 @@ std::string HtmlCell(const TableCell& cell, bool sum) {
     case TableCell::Kind::Value:
       break;
   }
-  return "<td class=\"value\">" + HtmlCellMath(cell, sum) + "</td>";
+  return "<td class=\"value\">" + HtmlCellMath(table, cell, sum) + "</td>";
 }
 
 // The legend above the table, then the table; a long table repeats its
@@ -167,14 +168,15 @@ std::string HtmlTableStep(const StepTable& table) {
   out += "</tr></thead><tbody>";
   for (const auto& row : table.rows) {
     out += "<tr>";
-    for (const TableCell& cell : row) out += HtmlCell(cell, false);
+    for (const TableCell& cell : row) out += HtmlCell(table, cell, false);
     out += "</tr>";
   }
   if (!table.sums.empty()) {
     out += "<tr class=\"sums\">";
     for (std::size_t c = 0; c < table.sums.size(); ++c)
-      out += c == 0 && table.sums[c].kind == TableCell::Kind::Empty ? "<td>Σ</td>"
-                                                                    : HtmlCell(table.sums[c], true);
+      out += c == 0 && table.sums[c].kind == TableCell::Kind::Empty
+                 ? "<td>Σ</td>"
+                 : HtmlCell(table, table.sums[c], true);
     out += "</tr>";
   }
   return out + "</tbody></table>";
@@ -229,7 +231,7 @@ std::string LatexTable(const std::vector<ReportRow>& rows, const char* caption, 
   return out + "\\end{longtable}\n";
 }
 
-std::string LatexCell(const TableCell& cell, bool sum) {
+std::string LatexCell(const StepTable& table, const TableCell& cell, bool sum) {
   switch (cell.kind) {
     case TableCell::Kind::Empty:
       return {};
@@ -239,10 +241,11 @@ std::string LatexCell(const TableCell& cell, bool sum) {
       break;
   }
   std::string math;
+  const std::optional<Expr> numbers = sum ? std::nullopt : table.Substituted(cell);
   if (sum && cell.symbol) {
     math = Latex(*cell.symbol) + " = ";
-  } else if (cell.substituted && PlainText(*cell.substituted) != cell.shown) {
-    math = Latex(*cell.substituted) + " = ";
+  } else if (numbers && PlainText(*numbers) != cell.shown) {
+    math = Latex(*numbers) + " = ";
   }
   return "$" + math + Latex(Expr::Number(cell.value, cell.shown)) + "$";
 }
@@ -265,9 +268,9 @@ std::string LatexTableStep(const StepTable& table) {
   head += " \\\\\n\\hline\n";
   out += "{\\footnotesize\n\\begin{longtable}{" + columns + "}\n" + head +
          "\\endhead\n\\hline\n\\endfoot\n";
-  const auto line = [&out](const std::vector<TableCell>& cells, bool sum) {
+  const auto line = [&out, &table](const std::vector<TableCell>& cells, bool sum) {
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      std::string text = LatexCell(cells[c], sum);
+      std::string text = LatexCell(table, cells[c], sum);
       if (sum && c == 0 && text.empty()) text = "$\\Sigma$";
       out += (c ? " & " : "") + text;
     }

@@ -101,7 +101,7 @@ const TableCell* Working::FindCell(const std::string& key) const {
 }
 
 void Working::BeginTable(std::string key, std::string sentence, std::vector<Expr> headings,
-                         std::vector<Expr> legend) {
+                         std::vector<Expr> legend, std::size_t rows) {
   if (headings.empty()) throw std::logic_error("a table step needs its columns");
   if (steps_.empty()) steps_.reserve(64);
   Step step{std::move(key),
@@ -116,6 +116,10 @@ void Working::BeginTable(std::string key, std::string sentence, std::vector<Expr
             {}};
   step.table.headings = std::move(headings);
   step.table.legend = std::move(legend);
+  step.table.rows.reserve(rows);
+  // A formula names a handful of the row's numbers in each column.
+  step.table.frames.reserve(rows * step.table.headings.size() * 4);
+  step.table.frameIds.reserve(rows * step.table.headings.size() * 4);
   steps_.push_back(std::move(step));
 }
 
@@ -150,23 +154,41 @@ void Working::Own(const Expr& symbol, const Expr& number) {
   owner_[id] = static_cast<int>(steps_.size());
 }
 
+const std::vector<const Expr*>& Working::SymbolsOf(const Expr& formula) {
+  const auto found = templates_.find(formula.Identity());
+  if (found != templates_.end()) return found->second;
+  // Listed from a copy the working keeps: the list points into it.
+  kept_.push_back(formula);
+  std::vector<const Expr*> symbols;
+  kept_.back().Substitute(Bindings(), symbols);
+  return templates_.emplace(formula.Identity(), std::move(symbols)).first->second;
+}
+
 double Working::Cell(std::size_t column, const Expr& symbol, const Expr& formula, double value,
                      std::string shown, std::string key) {
-  Expr substituted = formula.Substitute(numbers_, symbols_);
-  for (const Expr* name : symbols_)
-    if (!numbers_.Find(name->SymbolId()))
-      throw std::logic_error("the working has no number for " + name->Name());
   TableCell& cell = PlaceCell(column);
-  std::vector<std::string> uses = Uses(symbols_);
+  StepTable& table = steps_.back().table;
+  const std::vector<const Expr*>& symbols = SymbolsOf(formula);
+  cell.frameStart = table.frames.size();
+  cell.frameCount = symbols.size();
+  for (const Expr* name : symbols) {
+    const Expr* number = numbers_.Find(name->SymbolId());
+    if (!number) throw std::logic_error("the working has no number for " + name->Name());
+    table.frameIds.push_back(name->SymbolId());
+    table.frames.push_back(*number);
+  }
   Step& step = steps_.back();
-  for (std::string& used : uses)
+  for (const Expr* name : symbols) {
+    const auto id = static_cast<std::size_t>(name->SymbolId());
+    if (id >= owner_.size() || owner_[id] == 0) continue;
+    const std::string& used = steps_[owner_[id] - 1].key;
     if (used != step.key && std::find(step.uses.begin(), step.uses.end(), used) == step.uses.end())
-      step.uses.push_back(std::move(used));
+      step.uses.push_back(used);
+  }
   cell.kind = TableCell::Kind::Value;
   cell.value = value;
   cell.shown = std::move(shown);
   cell.formula = formula;
-  cell.substituted = std::move(substituted);
   const Expr number = Expr::Number(value, cell.shown);
   if (symbol.kind() != Expr::Kind::Symbol) {
     cell.key = std::move(key);  // a product heads the column: nothing to bind
@@ -177,6 +199,27 @@ double Working::Cell(std::size_t column, const Expr& symbol, const Expr& formula
     Own(symbol, number);
   }
   return value;
+}
+
+std::optional<Expr> StepTable::Substituted(const TableCell& cell) const {
+  if (cell.kind != TableCell::Kind::Value || !cell.formula) return std::nullopt;
+  Bindings numbers;
+  for (std::size_t i = cell.frameStart; i < cell.frameStart + cell.frameCount; ++i)
+    numbers.Bind(frameIds[i], frames[i]);
+  return cell.formula->Substitute(numbers);
+}
+
+std::optional<Expr> StepTable::SumSubstituted(std::size_t column) const {
+  if (column >= sums.size() || sums[column].kind != TableCell::Kind::Value) return std::nullopt;
+  // The column's values as shown, added: what a student adds by hand.
+  std::optional<Expr> terms;
+  for (const auto& row : rows) {
+    const TableCell& cell = row[column];
+    if (cell.kind != TableCell::Kind::Value) continue;
+    Expr number = Expr::Number(cell.value, cell.shown);
+    terms = terms ? *terms + std::move(number) : std::move(number);
+  }
+  return terms ? *terms : Expr::Integer(0);
 }
 
 double Working::StatedCell(std::size_t column, const Expr& symbol, double value, std::string shown,
@@ -209,14 +252,6 @@ void Working::SumCell(std::size_t column, std::string key, const Expr& symbol, d
   StepTable& table = OpenTable();
   if (column >= table.headings.size()) throw std::logic_error("a sum outside its table");
   if (table.sums.empty()) table.sums.resize(table.headings.size());
-  // The column's values as shown, added: what a student adds by hand.
-  std::optional<Expr> terms;
-  for (const auto& row : table.rows) {
-    const TableCell& cell = row[column];
-    if (cell.kind != TableCell::Kind::Value) continue;
-    Expr number = Expr::Number(cell.value, cell.shown);
-    terms = terms ? *terms + std::move(number) : std::move(number);
-  }
   TableCell& cell = table.sums[column];
   cell.kind = TableCell::Kind::Value;
   cell.key = std::move(key);
@@ -224,11 +259,10 @@ void Working::SumCell(std::size_t column, std::string key, const Expr& symbol, d
   cell.shown = std::move(shown);
   cell.symbol = symbol;
   cell.formula = symbol;
-  cell.substituted = terms ? *terms : Expr::Integer(0);
   Own(symbol, Expr::Number(value, cell.shown));
 }
 
-std::string PlainText(const TableCell& cell, bool sum) {
+std::string PlainText(const StepTable& table, const TableCell& cell, bool sum) {
   switch (cell.kind) {
     case TableCell::Kind::Empty:
       return {};
@@ -238,8 +272,9 @@ std::string PlainText(const TableCell& cell, bool sum) {
       break;
   }
   if (sum && cell.symbol) return PlainText(*cell.symbol) + " = " + cell.shown;
-  if (!cell.substituted) return cell.shown;
-  const std::string substituted = PlainText(*cell.substituted);
+  const std::optional<Expr> numbers = table.Substituted(cell);
+  if (!numbers) return cell.shown;
+  const std::string substituted = PlainText(*numbers);
   return substituted == cell.shown ? cell.shown : substituted + " = " + cell.shown;
 }
 
@@ -273,12 +308,12 @@ std::string PlainTable(const StepTable& table) {
   for (const auto& row : table.rows) {
     std::vector<std::string> line;
     line.reserve(n);
-    for (const TableCell& cell : row) line.push_back(PlainText(cell));
+    for (const TableCell& cell : row) line.push_back(PlainText(table, cell));
     lines.push_back(std::move(line));
   }
   if (!table.sums.empty()) {
     std::vector<std::string> line;
-    for (const TableCell& cell : table.sums) line.push_back(PlainText(cell, true));
+    for (const TableCell& cell : table.sums) line.push_back(PlainText(table, cell, true));
     if (line[0].empty()) line[0] = "Σ";
     lines.push_back(std::move(line));
   }

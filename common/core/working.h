@@ -4,8 +4,10 @@
 // numbers put in are those of the inputs and of the steps before, so a step
 // that uses an intermediate quantity (the centre of Mohr's circle, an
 // invariant) names the step it comes from, and the renderers can link them.
+#include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/core/expression.h"
@@ -23,11 +25,15 @@ struct TableCell {
   std::string key;  // the quantity's own key, for links and "how was this calculated"
   double value = 0;
   std::string shown;  // Text: the text; Value: the value as the windows show it
-  // Value: the column's formula for this row, and the same with the row's
-  // numbers in place; none for a value given or stated in words.
-  std::optional<Expr> formula, substituted;
+  // Value: the column's formula for this row; none for a value given or
+  // stated in words. The same with the row's numbers in place is made when
+  // asked for (StepTable::Substituted): the row's numbers are kept, not a
+  // tree a cell.
+  std::optional<Expr> formula;
   // A sum's own symbol ("ΣA"), shown beside its value.
   std::optional<Expr> symbol;
+  // Where the numbers the formula names are kept in the table's frames.
+  std::size_t frameStart = 0, frameCount = 0;
 };
 
 // The body of a table step: column headings as symbols, the columns'
@@ -39,6 +45,15 @@ struct StepTable {
   std::vector<Expr> legend;  // equations "A_k = L_k·e_k", as read above the table
   std::vector<std::vector<TableCell>> rows;
   std::vector<TableCell> sums;  // by column, Empty where a column has none; none: no sums row
+  // The numbers each cell's formula names, by the symbols' ids, one run a cell.
+  std::vector<int> frameIds;
+  std::vector<Expr> frames;
+
+  // A row's cell's formula with the row's numbers in place; none for a word,
+  // an empty cell or a value stated without a formula.
+  std::optional<Expr> Substituted(const TableCell& cell) const;
+  // A column's sum as the column's values added; none where it has no sum.
+  std::optional<Expr> SumSubstituted(std::size_t column) const;
   bool Empty() const { return headings.empty(); }
 };
 
@@ -82,8 +97,9 @@ class Working {
                           std::string sentence = {});
   // A table step, filled row by row by the calls below until the next step
   // is added. `legend`: the columns' formulas, as equations.
+  // `rows`: how many rows are coming, when known, for room made once.
   void BeginTable(std::string key, std::string sentence, std::vector<Expr> headings,
-                  std::vector<Expr> legend = {});
+                  std::vector<Expr> legend = {}, std::size_t rows = 0);
   // Starts a row of the open table.
   void Row();
   // A word or a given number in the row, shown as it is.
@@ -124,6 +140,10 @@ class Working {
   StepTable& OpenTable();
   TableCell& PlaceCell(std::size_t column);
   void Own(const Expr& symbol, const Expr& number);
+  // The symbols of a formula of a table, listed once for all its rows.
+  const std::vector<const Expr*>& SymbolsOf(const Expr& formula);
+  std::unordered_map<const void*, std::vector<const Expr*>> templates_;
+  std::deque<Expr> kept_;  // the formulas whose symbols templates_ lists
 
   Bindings numbers_;
   std::vector<int> owner_;  // by symbol id: 1 + the index of the step that computes it, or 0
@@ -135,7 +155,7 @@ class Working {
 // A table cell's text: "the numbers = the value" for a quantity with a
 // formula (the value alone when the two read alike), "symbol = value" for a
 // sum, the text of a word.
-std::string PlainText(const TableCell& cell, bool sum = false);
+std::string PlainText(const StepTable& table, const TableCell& cell, bool sum = false);
 
 // A step as PlainText(Working) writes it: its sentence on a line of its own,
 // then its line, each ended; a table as its legend, then its rows in aligned

@@ -508,10 +508,12 @@ TEST(TableStep, CellsBindTheirSymbolsAndSumsTheColumn) {
   ASSERT_TRUE(table.IsTable());
   EXPECT_EQ(table.table.rows.size(), 2u);
   // Each cell's formula took its own row's numbers.
-  EXPECT_EQ(PlainText(*table.table.rows[1][4].substituted), "20.000·0.500");
-  EXPECT_EQ(table.table.rows[1][4].substituted->Evaluate(), 10);
+  EXPECT_EQ(PlainText(*table.table.Substituted(table.table.rows[1][4])), "20.000·0.500");
+  EXPECT_EQ(table.table.Substituted(table.table.rows[1][4])->Evaluate(), 10);
+  EXPECT_EQ(PlainText(*table.table.Substituted(table.table.rows[0][4])), "10.000·1.000");
+  EXPECT_FALSE(table.table.Substituted(table.table.rows[0][1]).has_value());  // a word
   // The sum adds the column's values as shown, and a later step links to it.
-  EXPECT_EQ(table.table.sums[4].substituted->Evaluate(), 20);
+  EXPECT_EQ(table.table.SumSubstituted(4)->Evaluate(), 20);
   EXPECT_EQ(w.Steps()[1].uses, (std::vector<std::string>{"segments"}));
   EXPECT_EQ(PlainText(w.Steps()[1].substituted), "20.000/2");
   // Keys find the cell and the table that holds it.

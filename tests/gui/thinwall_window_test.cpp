@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "common/core/recording_canvas.h"
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/working_window.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/palette.h"
@@ -1085,6 +1088,128 @@ TEST_F(WindowPicture, AfterAFaultShowsTheWindowAsItStandsAndExitsOne) {
   path = dir.filePath(QStringLiteral("no/such/folder/window.png"));
   const TempFile data("shot_example.txt", ExampleFile());
   EXPECT_EQ(Program().calculatorShot({"--calc", data.Path()}, Shoot()), 1);
+}
+
+// ---- the working ----
+
+// The working of the loads and table on view, as the core builds it.
+resmat::Working ExpectedWorking(const std::string& vy = "1") {
+  resmat::Detail detail;
+  detail.working = true;
+  LoadTexts loads = ExampleLoads();
+  loads.vy = vy;
+  return *Calculate(loads, ExampleRows(), 2, detail).working;
+}
+
+// Whether the step row holding `key` (a step's or a table cell's) is within
+// the window's view.
+bool RowOfKeyInView(resmat::WorkingWindow* w, const resmat::Working& working,
+                    const std::string& key) {
+  const resmat::Step* step = working.Find(key);
+  if (!step) return false;
+  for (QWidget* row : w->StepRows()) {
+    if (row->property("stepKey").toString().toStdString() != step->key) continue;
+    QWidget* viewport = w->Scroll()->viewport();
+    const int top = row->mapTo(viewport, QPoint(0, 0)).y();
+    return top >= -row->height() + 10 && top + 10 < viewport->height();
+  }
+  return false;
+}
+
+// "Passo a passo" opens the working of the results on view; while it is
+// open it follows each "Calcular"; closed, "Calcular" builds none.
+TEST_F(ThinwallWindow, PassoAPassoShowsAndFollowsTheWorking) {
+  resmat::WorkingLink* link = window.Working();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->Button()->text(), "&Passo a passo");
+  ASSERT_TRUE(window.onCalculate());
+  EXPECT_TRUE(link->Window()->StepRows().empty());  // not open: nothing built
+  Click(&window, "workingButton");
+  Settle();
+  resmat::WorkingWindow* w = link->Window();
+  ASSERT_TRUE(w->isVisible());
+  const resmat::Working expected = ExpectedWorking();
+  EXPECT_EQ(w->StepRows().size(), expected.Steps().size());
+  EXPECT_EQ(w->PlainWorking().toStdString(), resmat::PlainText(expected));
+  // The tables are typeset as tables.
+  EXPECT_FALSE(w->findChildren<resmat::TableView*>().empty());
+
+  Find<QLineEdit>(&window, "vyBox")->setText("3");
+  EXPECT_TRUE(w->Old());
+  ASSERT_TRUE(window.onCalculate());
+  EXPECT_FALSE(w->Old());
+  EXPECT_EQ(w->PlainWorking().toStdString(), resmat::PlainText(ExpectedWorking("3")));
+}
+
+// Every cell of the stress, ω and maxima tables names a quantity of the
+// working; "Como foi calculado?" on one opens the window at its table.
+TEST_F(ThinwallWindow, ComoFoiCalculadoOnATableCellOpensTheWorkingThere) {
+  ASSERT_TRUE(window.onCalculate());
+  const resmat::Working expected = ExpectedWorking();
+  auto* panel = window.findChild<ResultsPanel*>();
+  ASSERT_TRUE(panel);
+  int cells = 0;
+  for (QTableWidget* table : {panel->StressTable(), panel->OmegaTable(), panel->MaximaTable()})
+    for (int r = 0; r < table->rowCount(); ++r)
+      for (int c = 0; c < table->columnCount(); ++c) {
+        if (CellText(table, c, r + 1).empty()) continue;
+        const std::string key = window.CellWorkingKey(table, r, c);
+        EXPECT_NE(expected.Find(key), nullptr) << key;
+        ++cells;
+      }
+  EXPECT_GT(cells, 20);
+  EXPECT_EQ(window.CellWorkingKey(panel->StressTable(), 1, 2), "row2.Vz");
+  EXPECT_EQ(window.CellWorkingKey(panel->MaximaTable(), 0, 2), "max1.posVy");
+  EXPECT_EQ(window.CellWorkingKey(panel->OmegaTable(), 2, 1), "omega.3");
+
+  std::unique_ptr<QMenu> menu(window.CellMenu(panel->MaximaTable(), 1, 5));
+  auto* how = menu->findChild<QAction*>("howCalculatedAction");
+  ASSERT_TRUE(how);
+  EXPECT_EQ(how->text(), "Como foi calculado?");
+  ASSERT_TRUE(how->isEnabled());
+  how->trigger();
+  Settle();
+  resmat::WorkingWindow* w = window.Working()->Window();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_GT(w->Scroll()->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(RowOfKeyInView(w, expected, "max2.tau"));
+
+  // A result box's menu opens it at its step or table.
+  auto* cw = Find<QLineEdit>(&window, "cwBox");
+  std::unique_ptr<QMenu> boxMenu(window.Working()->MenuFor("Cw", cw));
+  auto* boxHow = boxMenu->findChild<QAction*>("howCalculatedAction");
+  ASSERT_TRUE(boxHow && boxHow->isEnabled());
+  w->Scroll()->verticalScrollBar()->setValue(0);
+  boxHow->trigger();
+  Settle();
+  EXPECT_TRUE(RowOfKeyInView(w, expected, "Cw"));
+}
+
+// No results, no working to show: the menu's item is disabled.
+TEST_F(ThinwallWindow, ComoFoiCalculadoNeedsResults) {
+  auto* panel = window.findChild<ResultsPanel*>();
+  std::unique_ptr<QMenu> menu(window.CellMenu(panel->StressTable(), 0, 1));
+  EXPECT_FALSE(menu->findChild<QAction*>("howCalculatedAction")->isEnabled());
+}
+
+// "Salvar memorial…" of the working window: the segment table and the loads
+// as typed, every result as shown with its key, the working.
+TEST_F(ThinwallWindow, TheWorkingWindowsReportHoldsTheSectionAndItsWorking) {
+  ASSERT_TRUE(window.onCalculate());
+  window.Working()->Open();
+  Settle();
+  const std::optional<resmat::Report> report = window.Working()->Window()->ReportOnView();
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->program, "thinwall");
+  ASSERT_EQ(report->inputs.size(), 2u + 4u);
+  EXPECT_EQ(report->inputs[0].caption, "Trecho 1");
+  EXPECT_EQ(report->inputs[0].text, "1  1  2  0  0  10  10  s  0  10  c  1");
+  EXPECT_EQ(report->inputs[2].caption, "Vy");
+  const SectionCalculation c = Calculate(ExampleLoads(), ExampleRows(), 2);
+  ASSERT_EQ(report->results.size(), c.results.size());
+  EXPECT_EQ(report->results[0].key, "area");
+  EXPECT_EQ(report->results[0].text, c.Text("area"));
+  EXPECT_EQ(resmat::PlainText(report->working), resmat::PlainText(ExpectedWorking()));
 }
 
 }  // namespace

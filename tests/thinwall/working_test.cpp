@@ -4,9 +4,14 @@
 // random sections of straight walls and arcs near the origin and far from it;
 // a fault ends the working after the steps reached.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -15,6 +20,8 @@
 
 #include "common/core/language.h"
 #include "common/core/numbers.h"
+#include "common/core/report.h"
+#include "tests/common/xml_check.h"
 #include "tests/thinwall/random_section.h"
 #include "tests/thinwall/section_builders.h"
 #include "thinwall/core/section_calc.h"
@@ -93,8 +100,8 @@ Bound Propagate(const Expr& e) {
       if (e.function() == resmat::Function::Atan2) {
         const Bound y = Propagate(x[0]), xx = Propagate(x[1]);
         const double r2 = y.value * y.value + xx.value * xx.value;
-        return {e.Evaluate(), (std::fabs(xx.value) * y.error + std::fabs(y.value) * xx.error) /
-                                  r2 / kDegree};
+        return {e.Evaluate(),
+                (std::fabs(xx.value) * y.error + std::fabs(y.value) * xx.error) / r2 / kDegree};
       }
       const Bound a = Propagate(x[0]);  // sin and cos of degrees
       return {e.Evaluate(), a.error * kDegree};
@@ -186,11 +193,12 @@ void ExpectWorkingEvaluates(const resmat::Working& w, const std::string& what) {
     }
     for (std::size_t r = 0; r < step.table.rows.size(); ++r)
       for (const TableCell& cell : step.table.rows[r])
-        if (cell.substituted)
-          ExpectEvaluates(*cell.substituted, cell.value,
+        if (const std::optional<Expr> numbers = step.table.Substituted(cell))
+          ExpectEvaluates(*numbers, cell.value,
                           what + " " + step.key + " row " + std::to_string(r + 1));
-    for (const TableCell& sum : step.table.sums)
-      if (sum.substituted) ExpectEvaluates(*sum.substituted, sum.value, what + " sum " + step.key);
+    for (std::size_t c = 0; c < step.table.sums.size(); ++c)
+      if (const std::optional<Expr> numbers = step.table.SumSubstituted(c))
+        ExpectEvaluates(*numbers, step.table.sums[c].value, what + " sum " + step.key);
   }
 }
 
@@ -323,6 +331,42 @@ TEST_F(SectionWorking, EnglishWords) {
   EXPECT_NE(text.find("sin(bk)"), std::string::npos);
   for (const char* portuguese : {"Cada trecho", "trecho", " arco", "sen(", "nó "})
     EXPECT_EQ(text.find(portuguese), std::string::npos) << portuguese;
+}
+
+// The working of sections with arcs, straight walls and many segments, as the
+// reports write it: the HTML stays well-formed XML, the .tex compiles with
+// pdflatex alone (skipped where it is not installed).
+TEST_F(SectionWorking, ReportsOfTheWorkingAreWellFormedAndCompile) {
+  const bool latex = std::system("command -v pdflatex > /dev/null 2>&1") == 0;
+  for (const resmat::Language language : {resmat::Language::Portuguese, resmat::Language::English})
+    for (const SectionModel& m : {ExampleSemicircle(), RandomSection(7, 30)}) {
+      resmat::SetLanguage(language);
+      resmat::Report report;
+      report.program = "thinwall";
+      report.calculator = "Seção";
+      report.date = "2026-01-02";
+      const SectionCalculation c = WithWorking(m, {1, 0, 1, 0});
+      ASSERT_TRUE(c.Finished()) << c.fault;
+      report.working = *c.working;
+      const std::string html = resmat::ReportHtml(report);
+      EXPECT_EQ(resmat::testing::XmlCheck::Problem(html), "");
+      if (!latex) continue;
+      const std::filesystem::path folder =
+          std::filesystem::temp_directory_path() / ("thinwall_tex_" + std::to_string(getpid()));
+      std::filesystem::create_directories(folder);
+      std::ofstream(folder / "working.tex") << resmat::ReportLatex(report);
+      const std::string command =
+          "cd '" + folder.string() +
+          "' && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape working.tex "
+          "> out.txt 2>&1";
+      EXPECT_EQ(std::system(command.c_str()), 0) << folder;
+      std::ifstream log(folder / "working.log");
+      const std::string text((std::istreambuf_iterator<char>(log)),
+                             std::istreambuf_iterator<char>());
+      EXPECT_EQ(text.find("Missing character"), std::string::npos);
+      std::filesystem::remove_all(folder);
+    }
+  if (!latex) GTEST_SKIP() << "pdflatex is not installed: only the HTML was checked";
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ class Builder {
         {Equation(f.L, f.Lstraight), Equation(f.xb, f.xbStraight), Equation(f.yb, f.ybStraight),
          Equation(f.r, f.rArc), Equation(f.a, f.aArc), Equation(f.b, f.bArc),
          Equation(f.beta, f.betaArc), Equation(f.L, f.Larc), Equation(f.xb, f.xbArc),
-         Equation(f.yb, f.ybArc), Equation(f.A, f.Ak)});
+         Equation(f.yb, f.ybArc), Equation(f.A, f.Ak)},
+        model_.segments.size());
     for (std::size_t k = 0; k < model_.segments.size(); ++k) {
       const Segment& s = model_.segments[k];
       const SegmentGeometry& g = trace_.geometry[k];
@@ -267,7 +268,8 @@ class Builder {
         {Sym("k"), f.Iyk, f.Izk, f.Iyzk, f.Itk},
         {Equation(f.Iyk, f.IyStraight), Equation(f.Izk, f.IzStraight),
          Equation(f.Iyzk, f.IyzStraight), Equation(f.Iyk, f.IyArc), Equation(f.Izk, f.IzArc),
-         Equation(f.Iyzk, f.IyzArc), Equation(f.Itk, f.ItTerm)});
+         Equation(f.Iyzk, f.IyzArc), Equation(f.Itk, f.ItTerm)},
+        model_.segments.size());
     const std::vector<SegmentMoments>& terms = trace_.properties.segments;
     for (std::size_t k = 0; k < model_.segments.size() && k < terms.size(); ++k) {
       const bool arc = model_.segments[k].IsArc();
@@ -340,7 +342,8 @@ class Builder {
                   {std::to_string(tree.root)}),
         {Sym("m"), Sym("k"), Sym("p"), f.dOmega, f.omegaGm},
         {Equation(f.dOmega, f.dOmegaStraight), Equation(f.dOmega, f.dOmegaArc),
-         Equation(f.omegaGm, f.omegaForward), Equation(f.omegaGm, f.omegaBackward)});
+         Equation(f.omegaGm, f.omegaForward), Equation(f.omegaGm, f.omegaBackward)},
+        tree.order.size());
     omegaG_.assign(kMaxNode + 1, std::nullopt);
     for (const int node : tree.order) {
       w_.Row();
@@ -376,7 +379,8 @@ class Builder {
                             "integral em forma fechada de ω·(x − XG) e ω·(y − YG) ao longo do "
                             "arco."),
                   {Sym("k"), f.Iwxk, f.Iwyk},
-                  {Equation(f.Iwxk, f.IwxStraight), Equation(f.Iwyk, f.IwyStraight)});
+                  {Equation(f.Iwxk, f.IwxStraight), Equation(f.Iwyk, f.IwyStraight)},
+                  model_.segments.size());
     for (std::size_t k = 0; k < model_.segments.size() && k < trace_.Iwx.size(); ++k) {
       const Segment& s = model_.segments[k];
       w_.Row();
@@ -415,19 +419,23 @@ class Builder {
   // is taken away, as "1–3, 7"; "—" for none (a free edge).
   std::string PieceOf(int node, std::size_t cut) const {
     const SectionTree& tree = trace_.tree;
-    std::vector<bool> taken(model_.segments.size(), false), seen(kMaxNode + 1, false);
-    std::vector<int> stack{node};
-    seen[node] = true;
+    std::vector<char>& taken = taken_;
+    std::vector<char>& seen = seen_;
+    taken.assign(model_.segments.size(), 0);
+    seen.assign(kMaxNode + 1, 0);
+    std::vector<int>& stack = stack_;
+    stack.assign(1, node);
+    seen[node] = 1;
     while (!stack.empty()) {
       const int at = stack.back();
       stack.pop_back();
       for (const int k : tree.SegmentsAt(at)) {
         if (static_cast<std::size_t>(k) == cut || taken[k]) continue;
-        taken[k] = true;
+        taken[k] = 1;
         const Segment& s = model_.segments[k];
         const int other = s.startNode == at ? s.endNode : s.startNode;
         if (!seen[other]) {
-          seen[other] = true;
+          seen[other] = 1;
           stack.push_back(other);
         }
       }
@@ -459,7 +467,8 @@ class Builder {
         {Sym("n"), Sym("m"), Sym("k"), Sym(Translate("parte")), f.Qx, f.Qy, f.tauVy, f.tauVz,
          f.tauTor},
         {Equation(f.tauVy, f.tauVyFormula), Equation(f.tauVz, f.tauVzFormula),
-         Equation(f.tauTor, f.tauTorFormula)});
+         Equation(f.tauTor, f.tauTorFormula)},
+        r_.rows.size());
     const int n = model_.segmentCount;
     std::size_t row = 0;
     for (int k = 1; k <= n; ++k) {
@@ -520,8 +529,8 @@ class Builder {
       w_.TextCell(0, std::to_string(node));
       w_.Given(f.xm, x, Length(x));
       w_.Given(f.ym, y, Length(y));
-      w_.TextCell(1, Length(x));
-      w_.TextCell(2, Length(y));
+      w_.TextCell(1, Held(f.xm).text());
+      w_.TextCell(2, Held(f.ym).text());
       w_.Given(f.omegaGm, *omegaG_[node]);
       w_.TextCell(3, omegaG_[node]->text());
       const double value = static_cast<double>(terms.aboutShearCentre[node]);
@@ -621,6 +630,9 @@ class Builder {
   double moments_ = 0;
   std::vector<SegmentNumbers> numbers_;
   std::vector<std::optional<Expr>> omegaG_;
+  // PieceOf's room, made once.
+  mutable std::vector<char> taken_, seen_;
+  mutable std::vector<int> stack_;
 };
 
 }  // namespace
