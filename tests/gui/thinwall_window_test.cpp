@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -18,7 +19,9 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,6 +30,7 @@
 #include "common/core/recording_canvas.h"
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
+#include "common/qt/report_files.h"
 #include "common/qt/working_window.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
@@ -1146,7 +1150,7 @@ TEST_F(ThinwallWindow, PassoAPassoShowsAndFollowsTheWorking) {
 TEST_F(ThinwallWindow, ComoFoiCalculadoOnATableCellOpensTheWorkingThere) {
   ASSERT_TRUE(window.onCalculate());
   const resmat::Working expected = ExpectedWorking();
-  auto* panel = window.findChild<ResultsPanel*>();
+  auto* panel = static_cast<ResultsPanel*>(Panel("resultsPanel"));
   ASSERT_TRUE(panel);
   int cells = 0;
   for (QTableWidget* table : {panel->StressTable(), panel->OmegaTable(), panel->MaximaTable()})
@@ -1155,14 +1159,19 @@ TEST_F(ThinwallWindow, ComoFoiCalculadoOnATableCellOpensTheWorkingThere) {
         if (CellText(table, c, r + 1).empty()) continue;
         const std::string key = window.CellWorkingKey(table, r, c);
         EXPECT_NE(expected.Find(key), nullptr) << key;
+        // A quantity's cell in the working shows what the table shows.
+        if (const resmat::TableCell* held = expected.FindCell(key))
+          EXPECT_EQ(held->shown, CellText(table, c, r + 1)) << key;
+        else
+          EXPECT_EQ(c, 0) << key;
         ++cells;
       }
   EXPECT_GT(cells, 20);
   EXPECT_EQ(window.CellWorkingKey(panel->StressTable(), 1, 2), "row2.Vz");
-  EXPECT_EQ(window.CellWorkingKey(panel->MaximaTable(), 0, 2), "max1.posVy");
+  EXPECT_EQ(window.CellWorkingKey(panel->MaximaTable(), 0, 2), "max1.pos");
   EXPECT_EQ(window.CellWorkingKey(panel->OmegaTable(), 2, 1), "omega.3");
 
-  std::unique_ptr<QMenu> menu(window.CellMenu(panel->MaximaTable(), 1, 5));
+  std::unique_ptr<QMenu> menu(window.CellMenu(panel->MaximaTable(), 1, 1));
   auto* how = menu->findChild<QAction*>("howCalculatedAction");
   ASSERT_TRUE(how);
   EXPECT_EQ(how->text(), "Como foi calculado?");
@@ -1187,7 +1196,7 @@ TEST_F(ThinwallWindow, ComoFoiCalculadoOnATableCellOpensTheWorkingThere) {
 
 // No results, no working to show: the menu's item is disabled.
 TEST_F(ThinwallWindow, ComoFoiCalculadoNeedsResults) {
-  auto* panel = window.findChild<ResultsPanel*>();
+  auto* panel = static_cast<ResultsPanel*>(Panel("resultsPanel"));
   std::unique_ptr<QMenu> menu(window.CellMenu(panel->StressTable(), 0, 1));
   EXPECT_FALSE(menu->findChild<QAction*>("howCalculatedAction")->isEnabled());
 }
@@ -1210,6 +1219,45 @@ TEST_F(ThinwallWindow, TheWorkingWindowsReportHoldsTheSectionAndItsWorking) {
   EXPECT_EQ(report->results[0].key, "area");
   EXPECT_EQ(report->results[0].text, c.Text("area"));
   EXPECT_EQ(resmat::PlainText(report->working), resmat::PlainText(ExpectedWorking()));
+}
+
+// The working of a 50-segment section as a PDF: a long table runs over
+// several pages, its heading repeated at the top of each (read back with
+// pdftotext where it is installed).
+TEST_F(ThinwallWindow, ALongTableOfTheWorkingRepeatsItsHeadingOnEachPdfPage) {
+  const std::string path = std::string(THINWALL_TEST_DATA) + "/wave_50.txt";
+  window.findChild<QLineEdit*>(QStringLiteral("fileNameBox"))->setText(resmat::ToQ(path));
+  ASSERT_TRUE(window.onOpenFile());
+  ASSERT_TRUE(window.onCalculate());
+  const resmat::Report report = window.PlainReport();
+  const resmat::ReportPages pages(report);
+  EXPECT_GT(pages.Count(), 10);
+  const QByteArray pdf = resmat::ReportPdf(report);
+  ASSERT_FALSE(pdf.isEmpty());
+  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("working.pdf"));
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf);
+  }
+  // The stress table's 99 rows run over pages, each headed by the table's
+  // heading (its column "parte"); the sentence above it comes once.
+  int headedPages = 0;
+  for (int page = 1; page <= pages.Count(); ++page) {
+    const std::string text = file.toStdString() + ".txt";
+    const std::string command = "pdftotext -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " '" + file.toStdString() + "' '" + text +
+                                "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(text);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    headedPages += content.find("parte") != std::string::npos;
+  }
+  EXPECT_GE(headedPages, 3);
 }
 
 }  // namespace

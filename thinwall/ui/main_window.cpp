@@ -247,12 +247,14 @@ std::string MainWindow::CellWorkingKey(const QTableWidget* table, int row, int c
   }
   if (table == resultsPanel_->OmegaTable()) {
     const std::string node = CellText(table, 0, row + 1);
-    return node.empty() ? std::string("omega") : "omega." + node;
+    if (column == 0 || node.empty()) return "omega";
+    return column == 1 ? "omega." + node : std::string();
   }
   if (table == resultsPanel_->MaximaTable()) {
-    static const char* const kParts[] = {"", ".Vy", ".posVy", ".Vz", ".posVz", ".tau", ".pos"};
+    // The table shows the segment, then τmax of both loads and where.
+    static const char* const kParts[] = {"", ".tau", ".pos"};
     if (column == 0) return "maxima";
-    if (column > 6) return {};
+    if (column > 2) return {};
     return "max" + std::to_string(row + 1) + kParts[column];
   }
   return {};

@@ -73,7 +73,7 @@ class MainWindow : public QWidget {
   resmat::WorkingLink* Working() const { return working_; }
   // The key of the working's quantity a result table's cell shows (rows and
   // columns from 0), "" for none: a stress "row3.Vz", a node's "omega.4", a
-  // segment's maximum "max2.posVy"; a cell of the first column, its table.
+  // segment's largest τ "max2.tau" and where "max2.pos"; a cell of the first column, its table.
   std::string CellWorkingKey(const QTableWidget* table, int row, int column) const;
   // The context menu of a result table's cell: "Como foi calculado?"
   // ("howCalculatedAction"), which opens the working at that quantity. The
