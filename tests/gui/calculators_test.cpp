@@ -161,7 +161,8 @@ const Case kCases[] = {
      Thinwall,
      {"segmentCountBox", "segmentTable", "vyBox", "coordYBox", "vxBox", "coordXBox", "fileNameBox",
       "chooseFileButton", "openButton", "saveButton", "calculateButton", "animateButton",
-      "returnButton", "closeButton", "viewSelector", "saveFigureButton", "copyResultsButton"}},
+      "returnButton", "closeButton", "viewSelector", "saveFigureButton", "copyResultsButton",
+      "workingButton"}},
 };
 
 class EveryCalculator : public ::testing::TestWithParam<Case> {
