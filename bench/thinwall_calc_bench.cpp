@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/core/working.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_table.h"
+#include "thinwall/core/section_working.h"
 
 namespace {
 
@@ -62,5 +64,37 @@ void BM_ThinwallCompute50Segments(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ThinwallCompute50Segments);
+
+// The working of the 50-segment section built from what its calculation
+// kept: every table and step, their formulas substituted and their numbers'
+// texts made.
+void BM_SectionWorking(benchmark::State& state) {
+  const thinwall::SectionModel model = thinwall::ReadSection(Serpentine(), 50);
+  const thinwall::LoadCase loads = thinwall::ReadLoads(thinwall::ExampleLoads());
+  thinwall::SectionResults results;
+  thinwall::SectionTrace trace;
+  thinwall::ComputeSection(model, loads, results, &trace);
+  for (auto _ : state) {
+    resmat::Working working;
+    thinwall::AddSectionSteps(working, model, results, trace);
+    benchmark::DoNotOptimize(working.Steps().data());
+  }
+}
+BENCHMARK(BM_SectionWorking);
+
+// "Calcular" with the working window open: the calculation keeping its
+// trace, then the working, as the window asks for them.
+void BM_SectionWorkingWithCalculation(benchmark::State& state) {
+  const std::vector<thinwall::SegmentRow> rows = Serpentine();
+  const thinwall::LoadTexts loads = thinwall::ExampleLoads();
+  resmat::Detail detail;
+  detail.working = true;
+  for (auto _ : state) {
+    const thinwall::SectionCalculation calculation =
+        thinwall::Calculate(loads, rows, static_cast<int>(rows.size()), detail);
+    benchmark::DoNotOptimize(calculation.working->Steps().data());
+  }
+}
+BENCHMARK(BM_SectionWorkingWithCalculation);
 
 }  // namespace

@@ -1171,6 +1171,22 @@
         <translation>A standard section from its dimensions</translation>
     </message>
     <message>
+        <source>Número de trechos</source>
+        <translation>Number of segments</translation>
+    </message>
+    <message>
+        <source>Trecho, início, fim, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e</source>
+        <translation>Segment, start, end, Xi, Yi, Xf, Yf, pos., Xo, Yo, type, e</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Trecho %1</source>
+        <translation>Segment %1</translation>
+    </message>
+    <message>
         <source>Salvar memorial…</source>
         <translation>Save calculation report…</translation>
     </message>

@@ -388,8 +388,9 @@ constexpr Twin kTwins[] = {
     // thinwall/core: the command line
     {"Esta execução não grava figuras (--png).", "This run writes no pictures (--png)."},
     {"Esta execução não grava memoriais (--memorial).", "This run writes no reports (--memorial)."},
-    {"uso: thinwall --calc ARQUIVO [--memorial MEMORIAL] [--png FIGURA [--png-size "
+    {"uso: thinwall --calc ARQUIVO [--steps] [--memorial MEMORIAL] [--png FIGURA [--png-size "
      "LARGURAxALTURA] [--view section|shear|omega]]\n"
+     "     (--steps: depois dos resultados, como foram calculados, passo a passo)\n"
      "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
      "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois "
      "de \"Calcular\")\n"
@@ -397,19 +398,22 @@ constexpr Twin kTwins[] = {
      "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
      "saída)\n"
      "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
-     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--memorial MEMORIAL] "
+     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--steps] [--memorial "
+     "MEMORIAL] "
      "[--png FIGURA …]]\n"
      "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
      "     thinwall            (abre a janela)\n",
-     "usage: thinwall --calc FILE [--memorial REPORT] [--png PICTURE [--png-size "
+     "usage: thinwall --calc FILE [--steps] [--memorial REPORT] [--png PICTURE [--png-size "
      "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
+     "       (--steps: after the results, how they were calculated, step by step)\n"
      "       (--memorial writes the section's calculation report: .html, .pdf, .tex or .txt)\n"
      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
      "after \"Calculate\")\n"
      "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st page)\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
      "       thinwall --template  (lists the section templates and their dimensions)\n"
-     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--memorial REPORT] "
+     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--steps] [--memorial "
+     "REPORT] "
      "[--png PICTURE …]]\n"
      "                (the template's section; without --out or --calc, the data file on the "
      "output)\n"
@@ -517,6 +521,78 @@ constexpr Twin kTwins[] = {
     {"Tensões de cisalhamento τ das cargas ao longo das paredes",
      "Shear stresses τ of the loads along the walls"},
     {"Área setorial ω em relação ao C.C.", "Sectorial coordinate ω about the S.C."},
+
+    // thinwall/core: the working of a section
+    {"Trecho %1", "Segment %1"},
+    {"arco", "arc"},
+    {"reta", "straight"},
+    {"parte", "piece"},
+    {"Cada trecho: comprimento L, área A = L·e e centroide (x̄, ȳ). Nas retas, L é a distância "
+     "entre as pontas; nos arcos, r e os ângulos a (início) e b (fim) vêm do centro, e β é o "
+     "ângulo de a até b no sentido anti-horário (somando 360° quando b < a). As somas dão o "
+     "centroide da seção.",
+     "Each segment: length L, area A = L·e and centroid (x̄, ȳ). On a straight segment L is the "
+     "distance between its ends; on an arc, r and the angles a (start) and b (end) are taken from "
+     "the centre, and β is the angle from a to b counterclockwise (adding 360° when b < a). The "
+     "sums give the section's centroid."},
+    {"Os momentos de inércia de cada trecho em relação aos eixos pelo centroide: nas retas, o "
+     "termo próprio mais o de eixos paralelos (Steiner); nos arcos, a forma fechada da integral "
+     "ao longo do arco. A constante de torção soma L·e³/3.",
+     "Each segment's second moments about the axes through the centroid: on a straight segment "
+     "its own term plus the parallel-axis term; on an arc, the closed form of the integral along "
+     "the arc. The torsion constant adds L·e³/3."},
+    {"O menor momento de inércia pelo centroide e o raio de giração mínimo:",
+     "The least second moment through the centroid and the least radius of gyration:"},
+    {"Os eixos principais de inércia:", "The principal axes:"},
+    {"I1 = I2: todo eixo pelo centroide é principal; por convenção, α = 0.",
+     "I1 = I2: every axis through the centroid is principal; by convention, α = 0."},
+    {"O ângulo do eixo de I1 a partir de X, no sentido anti-horário:",
+     "The angle of the axis of I1 from X, counterclockwise:"},
+    {"|Iyz| ≤ 10⁻¹⁰·(Iy + Iz) é ruído de arredondamento: Iyz = 0 daqui em diante.",
+     "|Iyz| ≤ 10⁻¹⁰·(Iy + Iz) is rounding noise: Iyz = 0 from here on."},
+    {"A coordenada setorial ω em relação ao centroide, percorrendo a seção a partir do nó %1 "
+     "(ω = 0): cada trecho soma dω = (x − XG)·dy − (y − YG)·dx de seu nó inicial ao final, e se "
+     "subtrai quando percorrido do fim para o início.",
+     "The sectorial coordinate ω about the centroid, walking the section from node %1 (ω = 0): "
+     "each segment adds dω = (x − XG)·dy − (y − YG)·dx from its start node to its end node, and "
+     "is subtracted when walked from its end to its start."},
+    {"Os produtos setoriais de cada trecho: nas retas, ω e as distâncias ao centroide variam "
+     "linearmente e a integral é exata; nos arcos, a integral em forma fechada de ω·(x − XG) e "
+     "ω·(y − YG) ao longo do arco.",
+     "Each segment's sectorial products: on a straight segment ω and the distances to the "
+     "centroid vary linearly and the integral is exact; on an arc, the closed form of the "
+     "integrals of ω·(x − XG) and ω·(y − YG) along the arc."},
+    {"O centro de cisalhamento S, dos produtos setoriais:",
+     "The shear centre S, from the sectorial products:"},
+    {"O momento de torção das cargas em relação a S (Vx na linha x = xV, Vy na linha y = yV):",
+     "The loads' torsion moment about S (Vx on the line x = xV, Vy on the line y = yV):"},
+    {"As tensões nos nós: em cada ponta de um trecho, tirado o trecho, a parte que fica com o nó "
+     "(seus trechos) tem os momentos estáticos Qx = ∫(x − XG) dA e Qy = ∫(y − YG) dA (zero numa "
+     "borda livre); Vy é a carga horizontal, Vx a vertical.",
+     "The stresses at the nodes: at each end of a segment, with the segment taken away, the piece "
+     "left with the node (its segments) has the first moments Qx = ∫(x − XG) dA and "
+     "Qy = ∫(y − YG) dA (zero at a free edge); Vy is the horizontal load, Vx the vertical one."},
+    {"ω em relação ao centro de cisalhamento: a de cada nó em relação ao centroide mais "
+     "ez·(y − y0) − ey·(x − x0), (x0, y0) o nó %1 de onde a caminhada partiu.",
+     "ω about the shear centre: each node's value about the centroid plus "
+     "ez·(y − y0) − ey·(x − x0), (x0, y0) node %1, where the walk started."},
+    {"A média de ω sobre a área, que se tira de cada nó: nas retas ω varia linearmente; nos "
+     "arcos, a integral em forma fechada.",
+     "The mean of ω over the area, taken out of each node: on a straight segment ω varies "
+     "linearly; on an arc, the closed-form integral."},
+    {"ω em relação ao centro de cisalhamento, com média nula, em cada nó:",
+     "ω about the shear centre, with zero mean, at each node:"},
+    {"A constante de empenamento Cw = ∫ω² dA, trecho a trecho: nas retas, a integral do quadrado "
+     "de uma função linear; nos arcos, a forma fechada.",
+     "The warping constant Cw = ∫ω² dA, segment by segment: on a straight segment, the integral "
+     "of the square of a linear function; on an arc, the closed form."},
+    {"A maior tensão de cada trecho e onde ocorre (s: a distância do nó inicial ao longo da linha "
+     "média): o fluxo é máximo numa ponta ou onde sua derivada se anula, a·(x − XG) + b·(y − YG) = "
+     "0, com a e b das cargas (Vx = 0 para τVy, Vy = 0 para τVz, as duas cargas para τmáx).",
+     "Each segment's largest stress and where it occurs (s: the distance from the start node "
+     "along the centre line): the flow is largest at an end or where its derivative vanishes, "
+     "a·(x − XG) + b·(y − YG) = 0, with a and b of the loads (Vx = 0 for τVy, Vy = 0 for τVz, "
+     "both loads for τmáx)."},
 
     // planestate/core: the input boxes' captions as windows and messages name them
     {"teta (z)", "theta (z)"},

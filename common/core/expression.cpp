@@ -427,6 +427,12 @@ int Bindings::Bind(const Expr& symbol, Expr number) {
   return id;
 }
 
+void Bindings::Bind(int symbolId, Expr number) {
+  if (static_cast<std::size_t>(symbolId) >= numbers_.size())
+    numbers_.resize(std::max<std::size_t>(symbolId + 1, 2 * numbers_.size()), Expr());
+  numbers_[symbolId] = std::move(number);
+}
+
 const Expr* Bindings::Find(int symbolId) const {
   if (symbolId < 0 || static_cast<std::size_t>(symbolId) >= numbers_.size()) return nullptr;
   const Expr& number = numbers_[symbolId];

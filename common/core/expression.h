@@ -55,6 +55,8 @@ class Expr {
   // The same identity as a small number, -1 for anything but a symbol:
   // symbols of one Name() share it, whichever tree they are in.
   int SymbolId() const;
+  // The node this tree is: two trees share it when one is a copy of the other.
+  const void* Identity() const { return node_.get(); }
 
   // The value of a tree without symbols. A symbol left in it is a
   // programming error (std::logic_error); arithmetic follows IEEE doubles.
@@ -99,6 +101,8 @@ class Bindings {
   // Binds (or binds again) the symbol's Name() to `number`; returns the id
   // it is kept by.
   int Bind(const Expr& symbol, Expr number);
+  // The same by the symbol's id (SymbolId()).
+  void Bind(int symbolId, Expr number);
   // The number bound to the symbol's Name(), or null.
   const Expr* Find(const Expr& symbol) const;
   const Expr* Find(int symbolId) const;

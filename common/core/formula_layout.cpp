@@ -289,3 +289,137 @@ FormulaLayout StepLayout(const Step& step, const Canvas& canvas, int points) {
 }
 
 }  // namespace resmat
+
+namespace resmat {
+
+namespace {
+
+constexpr int kCellPadX = 5;
+constexpr int kCellPadY = 3;
+constexpr int kLegendGap = 4;
+
+FormulaLayout CellFormula(const StepTable& table, const TableCell& cell, bool sum,
+                          const Canvas& canvas, int points) {
+  switch (cell.kind) {
+    case TableCell::Kind::Empty:
+      return {};
+    case TableCell::Kind::Text:
+      return FormulaLayout::Word(cell.shown, canvas, points);
+    case TableCell::Kind::Value:
+      break;
+  }
+  if (sum && cell.symbol)
+    return FormulaLayout::Chain({FormulaLayout::Of(*cell.symbol, canvas, points),
+                                 FormulaLayout::Word(cell.shown, canvas, points)},
+                                " = ", canvas, points);
+  const std::optional<Expr> numbers = table.Substituted(cell);
+  if (numbers && PlainText(*numbers) != cell.shown)
+    return FormulaLayout::Chain({FormulaLayout::Of(*numbers, canvas, points),
+                                 FormulaLayout::Word(cell.shown, canvas, points)},
+                                " = ", canvas, points);
+  return FormulaLayout::Word(cell.shown, canvas, points);
+}
+
+}  // namespace
+
+TableLayout TableLayout::Of(const StepTable& table, const Canvas& canvas, int points) {
+  TableLayout out;
+  for (const Expr& line : table.legend) {
+    out.legend_.push_back(FormulaLayout::Of(line, canvas, points));
+    out.legendHeight_ += out.legend_.back().Ascent() + out.legend_.back().Descent() + kLegendGap;
+  }
+  if (!out.legend_.empty()) out.legendHeight_ += kLegendGap;
+  const std::size_t columns = table.headings.size();
+  std::vector<FormulaLayout> heading;
+  for (const Expr& symbol : table.headings)
+    heading.push_back(FormulaLayout::Of(symbol, canvas, points));
+  out.cells_.push_back(std::move(heading));
+  for (const auto& row : table.rows) {
+    std::vector<FormulaLayout> cells;
+    cells.reserve(columns);
+    for (const TableCell& cell : row)
+      cells.push_back(CellFormula(table, cell, false, canvas, points));
+    out.cells_.push_back(std::move(cells));
+  }
+  if (!table.sums.empty()) {
+    std::vector<FormulaLayout> cells;
+    for (std::size_t c = 0; c < columns; ++c)
+      cells.push_back(c == 0 && table.sums[c].kind == TableCell::Kind::Empty
+                          ? FormulaLayout::Word("Σ", canvas, points)
+                          : CellFormula(table, table.sums[c], true, canvas, points));
+    out.cells_.push_back(std::move(cells));
+    out.sums_ = true;
+  }
+  std::vector<int> widths(columns, 0);
+  const int line = FormulaLayout::Word("x", canvas, points).Ascent();
+  for (const auto& row : out.cells_) {
+    int ascent = 0, descent = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+      widths[c] = std::max(widths[c], row[c].Width());
+      ascent = std::max(ascent, row[c].Ascent());
+      descent = std::max(descent, row[c].Descent());
+    }
+    if (ascent + descent == 0) ascent = line;
+    out.rowAscent_.push_back(ascent);
+    out.rowHeight_.push_back(ascent + descent + 2 * kCellPadY);
+  }
+  out.columnLeft_.push_back(0);
+  for (const int width : widths)
+    out.columnLeft_.push_back(out.columnLeft_.back() + width + 2 * kCellPadX);
+  return out;
+}
+
+int TableLayout::Width() const {
+  int width = columnLeft_.empty() ? 0 : columnLeft_.back() + 1;
+  for (const FormulaLayout& line : legend_) width = std::max(width, line.Width());
+  return width;
+}
+
+int TableLayout::GridHeight() const {
+  int height = 1;
+  for (const int row : rowHeight_) height += row;
+  return height;
+}
+
+void TableLayout::DrawLegend(Canvas& canvas, int x, int top) const {
+  int y = top;
+  for (const FormulaLayout& line : legend_) {
+    line.Draw(canvas, x, y + line.Ascent());
+    y += line.Ascent() + line.Descent() + kLegendGap;
+  }
+}
+
+void TableLayout::DrawRow(Canvas& canvas, int row, int x, int top) const {
+  const CanvasState kept = canvas.State();
+  const auto r = static_cast<std::size_t>(row);
+  const int right = x + columnLeft_.back();
+  const int bottom = top + rowHeight_[r];
+  if (row == 0) {
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor({232, 232, 232});
+    canvas.FillRect(x, top, right, bottom);
+  }
+  canvas.SetPenColor({153, 153, 153});
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  canvas.Polyline({{x, top}, {right, top}});
+  // The sums are set apart from the rows they add by a double rule.
+  if (sums_ && row + 1 == RowCount()) canvas.Polyline({{x, top + 2}, {right, top + 2}});
+  canvas.Polyline({{x, bottom}, {right, bottom}});
+  for (std::size_t c = 0; c < columnLeft_.size(); ++c)
+    canvas.Polyline({{x + columnLeft_[c], top}, {x + columnLeft_[c], bottom}});
+  canvas.SetState(kept);
+  for (std::size_t c = 0; c + 1 < columnLeft_.size(); ++c)
+    cells_[r][c].Draw(canvas, x + columnLeft_[c] + kCellPadX, top + kCellPadY + rowAscent_[r]);
+}
+
+void TableLayout::Draw(Canvas& canvas, int x, int top) const {
+  DrawLegend(canvas, x, top);
+  int y = top + legendHeight_;
+  for (int row = 0; row < RowCount(); ++row) {
+    DrawRow(canvas, row, x, y);
+    y += rowHeight_[static_cast<std::size_t>(row)];
+  }
+}
+
+}  // namespace resmat

@@ -63,6 +63,45 @@ class FormulaLayout {
   std::string fontName_ = "MS Sans Serif";
 };
 
+// A table step typeset: the legend's equations, one a line, then the grid of
+// its cells, each a formula laid out as FormulaLayout does ("the numbers =
+// the value"), the sums in a last row. Rows are drawn one at a time too, so a
+// page can break a long table between them and repeat its heading.
+class TableLayout {
+ public:
+  TableLayout() = default;
+  static TableLayout Of(const StepTable& table, const Canvas& canvas, int points);
+
+  int Width() const;
+  // The legend's height, then the grid's.
+  int LegendHeight() const { return legendHeight_; }
+  int GridHeight() const;
+  int Height() const { return LegendHeight() + GridHeight(); }
+  // The grid's rows: 0 the heading, then the table's rows, then the sums.
+  int RowCount() const { return static_cast<int>(rowHeight_.size()); }
+  int RowHeight(int row) const { return rowHeight_[static_cast<std::size_t>(row)]; }
+  const FormulaLayout& CellLayout(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+  int ColumnLeft(int column) const { return columnLeft_[static_cast<std::size_t>(column)]; }
+
+  // The legend with its top-left corner at (x, top).
+  void DrawLegend(Canvas& canvas, int x, int top) const;
+  // One row of the grid with its frame, its top-left corner at (x, top); the
+  // heading shaded.
+  void DrawRow(Canvas& canvas, int row, int x, int top) const;
+  // The legend and the whole grid.
+  void Draw(Canvas& canvas, int x, int top) const;
+
+ private:
+  std::vector<FormulaLayout> legend_;
+  int legendHeight_ = 0;
+  std::vector<std::vector<FormulaLayout>> cells_;
+  std::vector<int> columnLeft_;  // one more than the columns: the right edge last
+  std::vector<int> rowHeight_, rowAscent_;
+  bool sums_ = false;  // the last row holds the sums
+};
+
 // A step's line, as the working window and the PDF report show it:
 // "symbol = formula = the numbers = the value", each part only where it says
 // something the one before does not (as its plain text); an equation as

@@ -185,7 +185,17 @@ std::string LatexNumber(std::string_view text) {
 
 std::string MathCharacters(std::string_view text) {
   std::string out;
-  for (char32_t point : CodePoints(text)) out += MathCharacter(point);
+  const std::vector<char32_t> points = CodePoints(text);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // A letter with a bar over it (x̄, a segment's centroid) is the letter and
+    // a combining macron after it.
+    if (i + 1 < points.size() && points[i + 1] == U'\u0304') {
+      out += "\\bar{" + MathCharacter(points[i]) + "}";
+      ++i;
+      continue;
+    }
+    out += MathCharacter(points[i]);
+  }
   return out;
 }
 

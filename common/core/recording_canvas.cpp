@@ -8,12 +8,18 @@ namespace resmat {
 namespace {
 const char* KindName(OpKind kind) {
   switch (kind) {
-    case OpKind::Line: return "Line";
-    case OpKind::Polyline: return "Polyline";
-    case OpKind::Ellipse: return "Ellipse";
-    case OpKind::Polygon: return "Polygon";
-    case OpKind::FillRect: return "FillRect";
-    case OpKind::Text: return "Text";
+    case OpKind::Line:
+      return "Line";
+    case OpKind::Polyline:
+      return "Polyline";
+    case OpKind::Ellipse:
+      return "Ellipse";
+    case OpKind::Polygon:
+      return "Polygon";
+    case OpKind::FillRect:
+      return "FillRect";
+    case OpKind::Text:
+      return "Text";
   }
   return "?";
 }
@@ -23,7 +29,8 @@ std::string Describe(const DrawOp& op) {
   std::ostringstream out;
   out << KindName(op.kind);
   for (const Point& p : op.points) out << " (" << p.x << "," << p.y << ")";
-  if (op.kind == OpKind::Text) out << " \"" << op.text << "\" " << op.state.fontName << " " << op.state.fontSize;
+  if (op.kind == OpKind::Text)
+    out << " \"" << op.text << "\" " << op.state.fontName << " " << op.state.fontSize;
   const Color c = op.kind == OpKind::Text ? op.state.fontColor : op.state.penColor;
   out << " rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
   return out.str();
@@ -36,7 +43,9 @@ void RecordingCanvas::Add(OpKind kind, std::vector<Point> points, std::string te
 }
 
 void RecordingCanvas::DoLine(Point from, Point to) { Add(OpKind::Line, {from, to}); }
-void RecordingCanvas::DoPolyline(const std::vector<Point>& points) { Add(OpKind::Polyline, points); }
+void RecordingCanvas::DoPolyline(const std::vector<Point>& points) {
+  Add(OpKind::Polyline, points);
+}
 void RecordingCanvas::DoEllipse(Point a, Point b) { Add(OpKind::Ellipse, {a, b}); }
 void RecordingCanvas::DoPolygon(const std::vector<Point>& points) { Add(OpKind::Polygon, points); }
 void RecordingCanvas::DoFillRect(Point a, Point b) { Add(OpKind::FillRect, {a, b}); }
@@ -83,11 +92,21 @@ void Replay(const std::vector<DrawOp>& ops, Canvas& canvas) {
         canvas.MoveTo(p[0].x, p[0].y);
         canvas.LineTo(p[1].x, p[1].y);
         break;
-      case OpKind::Polyline: canvas.Polyline(p); break;
-      case OpKind::Ellipse: canvas.Ellipse(p[0].x, p[0].y, p[1].x, p[1].y); break;
-      case OpKind::Polygon: canvas.Polygon(p); break;
-      case OpKind::FillRect: canvas.FillRect(p[0].x, p[0].y, p[1].x, p[1].y); break;
-      case OpKind::Text: canvas.TextOut(p[0].x, p[0].y, op.text); break;
+      case OpKind::Polyline:
+        canvas.Polyline(p);
+        break;
+      case OpKind::Ellipse:
+        canvas.Ellipse(p[0].x, p[0].y, p[1].x, p[1].y);
+        break;
+      case OpKind::Polygon:
+        canvas.Polygon(p);
+        break;
+      case OpKind::FillRect:
+        canvas.FillRect(p[0].x, p[0].y, p[1].x, p[1].y);
+        break;
+      case OpKind::Text:
+        canvas.TextOut(p[0].x, p[0].y, op.text);
+        break;
     }
   }
 }

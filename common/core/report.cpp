@@ -120,6 +120,9 @@ constexpr const char* kStyle =
     "td.key{font-family:'DejaVu Sans Mono',monospace;font-size:.9em;color:#333}"
     "figure{margin:.8em 0;break-inside:avoid}figure svg{max-width:100%;height:auto}"
     "figcaption{font-size:.9em;color:#333}"
+    "table.working{font-size:.85em}table.working td.value{white-space:nowrap}"
+    "table.working tr.sums td{border-top:2px solid #666}"
+    ".step:has(table.working){break-inside:auto}"
     "@media print{body{margin:0;max-width:none}a{color:inherit;text-decoration:none}}";
 
 // The results' table has a column of keys, which tie each line to the
@@ -153,12 +156,64 @@ std::string MathBlock(const std::string& math) {
   return kMathNamespace + math.substr(5);  // after "<math"
 }
 
+// A table cell's math: "the numbers = the value", a sum as "symbol = value".
+std::string HtmlCellMath(const StepTable& table, const TableCell& cell, bool sum) {
+  std::string math = "<mrow>";
+  const std::optional<Expr> numbers = sum ? std::nullopt : table.Substituted(cell);
+  if (sum && cell.symbol) {
+    math += MathMLRow(*cell.symbol) + "<mo>=</mo>";
+  } else if (numbers && PlainText(*numbers) != cell.shown) {
+    math += MathMLRow(*numbers) + "<mo>=</mo>";
+  }
+  return MathBlock("<math>" + math + "<mn>" + XmlEscaped(cell.shown) + "</mn></mrow></math>");
+}
+
+std::string HtmlCell(const StepTable& table, const TableCell& cell, bool sum) {
+  switch (cell.kind) {
+    case TableCell::Kind::Empty:
+      return "<td></td>";
+    case TableCell::Kind::Text:
+      return "<td>" + XmlEscaped(cell.shown) + "</td>";
+    case TableCell::Kind::Value:
+      break;
+  }
+  return "<td class=\"value\">" + HtmlCellMath(table, cell, sum) + "</td>";
+}
+
+// The legend above the table, then the table; a long table repeats its
+// heading on each printed page (thead).
+std::string HtmlTableStep(const StepTable& table) {
+  std::string out;
+  for (const Expr& line : table.legend)
+    out += MathBlock("<math display=\"block\">" + MathMLRow(line) + "</math>");
+  out += "<table class=\"working\"><thead><tr>";
+  for (const Expr& heading : table.headings)
+    out += "<th>" + MathBlock("<math>" + MathMLRow(heading) + "</math>") + "</th>";
+  out += "</tr></thead><tbody>";
+  for (const auto& row : table.rows) {
+    out += "<tr>";
+    for (const TableCell& cell : row) out += HtmlCell(table, cell, false);
+    out += "</tr>";
+  }
+  if (!table.sums.empty()) {
+    out += "<tr class=\"sums\">";
+    for (std::size_t c = 0; c < table.sums.size(); ++c)
+      out += c == 0 && table.sums[c].kind == TableCell::Kind::Empty
+                 ? "<td>Σ</td>"
+                 : HtmlCell(table, table.sums[c], true);
+    out += "</tr>";
+  }
+  return out + "</tbody></table>";
+}
+
 std::string HtmlStep(const Working& working, std::size_t index) {
   const Step& step = working.Steps()[index];
   std::string out = "<div class=\"step\" id=\"step" + std::to_string(index + 1) + "\">";
   if (!step.sentence.empty()) out += "<p>" + XmlEscaped(step.sentence) + "</p>";
   std::string math = "<math display=\"block\"><mrow>";
-  if (step.equation) {
+  if (step.IsTable()) {
+    out += HtmlTableStep(step.table);
+  } else if (step.equation) {
     // "left = right ⇒ the same with the numbers"
     math += MathMLRow(step.formula) + "<mo>⇒</mo>" + MathMLRow(step.substituted);
   } else {
@@ -169,7 +224,7 @@ std::string HtmlStep(const Working& working, std::size_t index) {
     math += "<mo>=</mo><mn>" + XmlEscaped(step.shown) + "</mn>";
   }
   math += "</mrow></math>";
-  out += MathBlock(math);
+  if (!step.IsTable()) out += MathBlock(math);
   std::string links;
   for (const std::string& key : step.uses) {
     const int used = StepIndex(working, key);
@@ -250,9 +305,63 @@ std::string LatexGrid(const ReportTable& table) {
   return out + "\\end{longtable}\n}\n";
 }
 
+std::string LatexCell(const StepTable& table, const TableCell& cell, bool sum) {
+  switch (cell.kind) {
+    case TableCell::Kind::Empty:
+      return {};
+    case TableCell::Kind::Text:
+      return LatexText(cell.shown);
+    case TableCell::Kind::Value:
+      break;
+  }
+  std::string math;
+  const std::optional<Expr> numbers = sum ? std::nullopt : table.Substituted(cell);
+  if (sum && cell.symbol) {
+    math = Latex(*cell.symbol) + " = ";
+  } else if (numbers && PlainText(*numbers) != cell.shown) {
+    math = Latex(*numbers) + " = ";
+  }
+  return "$" + math + Latex(Expr::Number(cell.value, cell.shown)) + "$";
+}
+
+// The legend, then a long table in a smaller size, its heading repeated on
+// every page it runs onto.
+std::string LatexTableStep(const StepTable& table) {
+  std::string out;
+  if (!table.legend.empty()) {
+    out += "\\begin{align*}\n";
+    for (std::size_t i = 0; i < table.legend.size(); ++i)
+      out += Latex(table.legend[i]) + (i + 1 < table.legend.size() ? "\\\\\n" : "\n");
+    out += "\\end{align*}\n";
+  }
+  std::string columns = "|";
+  for (std::size_t c = 0; c < table.headings.size(); ++c) columns += "l|";
+  std::string head = "\\hline\n";
+  for (std::size_t c = 0; c < table.headings.size(); ++c)
+    head += (c ? " & $" : "$") + Latex(table.headings[c]) + "$";
+  head += " \\\\\n\\hline\n";
+  out += "{\\footnotesize\n\\begin{longtable}{" + columns + "}\n" + head +
+         "\\endhead\n\\hline\n\\endfoot\n";
+  const auto line = [&out, &table](const std::vector<TableCell>& cells, bool sum) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      std::string text = LatexCell(table, cells[c], sum);
+      if (sum && c == 0 && text.empty()) text = "$\\Sigma$";
+      out += (c ? " & " : "") + text;
+    }
+    out += " \\\\\n";
+  };
+  for (const auto& row : table.rows) line(row, false);
+  if (!table.sums.empty()) {
+    out += "\\hline\n";
+    line(table.sums, true);
+  }
+  return out + "\\end{longtable}\n}\n";
+}
+
 std::string LatexStep(const Step& step) {
   std::string out;
   if (!step.sentence.empty()) out += "\\noindent " + LatexText(step.sentence) + "\n";
+  if (step.IsTable()) return out + LatexTableStep(step.table);
   // One line for each part, aligned at its sign: a formula with its numbers
   // in place is often too wide to share a line.
   out += "\\begin{align*}\n";

@@ -259,6 +259,56 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
           Font("DejaVu Serif", 13), QColor(51, 51, 51), 4);
   }
   Measure measure;
+  // A table step: its sentence and legend, then a block a row (drawn at one
+  // scale, narrowed to the page when wider), the heading repeated on each
+  // page the table runs onto.
+  const auto tableStep = [&](const Step& step) {
+    const QString sentence = ToQ(step.sentence);
+    if (!sentence.isEmpty())
+      add(
+          6 + WrappedHeight(Body(), sentence, kContentWidth) + 4,
+          [sentence](QPainter& painter, int top) {
+            painter.setFont(Body());
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(kLeft, top + 6, kContentWidth, 1 << 20), Qt::TextWordWrap,
+                             sentence);
+          },
+          true);
+    auto table = std::make_shared<TableLayout>(
+        TableLayout::Of(step.table, measure.canvas(), kFormulaPoints));
+    const int room = kContentWidth - kIndent;
+    const double scale = table->Width() > room ? static_cast<double>(room) / table->Width() : 1;
+    const auto scaled = [scale](int height) {
+      return static_cast<int>(std::ceil(height * scale)) + 1;
+    };
+    const auto draw = [table, scale](QPainter& painter, int top, auto&& what) {
+      painter.save();
+      painter.translate(kLeft + kIndent, top);
+      painter.scale(scale, scale);
+      QtCanvas canvas(painter);
+      canvas.SetFontColor(colors::Black);
+      canvas.SetPenColor(colors::Black);
+      what(canvas);
+      painter.restore();
+    };
+    if (table->LegendHeight() > 0)
+      add(
+          scaled(table->LegendHeight()),
+          [draw, table](QPainter& painter, int top) {
+            draw(painter, top, [&](Canvas& canvas) { table->DrawLegend(canvas, 0, 0); });
+          },
+          true);
+    const auto row = [draw, table](int r) {
+      return [draw, table, r](QPainter& painter, int top) {
+        draw(painter, top, [&](Canvas& canvas) { table->DrawRow(canvas, r, 0, 0); });
+      };
+    };
+    const Block* heading = add(scaled(table->RowHeight(0)), row(0), true);
+    for (int r = 1; r < table->RowCount(); ++r)
+      add(scaled(table->RowHeight(r)) + (r + 1 == table->RowCount() ? 8 : 0), row(r))->repeat = {
+          heading};
+  };
+
   for (const ReportBlock& part : ReportOutline(report)) {
     switch (part.kind) {
       case ReportBlock::Kind::Inputs:
@@ -313,6 +363,10 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
       case ReportBlock::Kind::Working:
         heading(Translate("Passo a passo"));
         for (const Step& step : report.working.Steps()) {
+          if (step.IsTable()) {
+            tableStep(step);
+            continue;
+          }
           const QString sentence = ToQ(step.sentence);
           const int sentenceHeight =
               sentence.isEmpty() ? 0 : WrappedHeight(Body(), sentence, kContentWidth) + 4;

@@ -87,6 +87,24 @@ void FormulaView::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
+TableView::TableView(const StepTable& table, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("tableStep"));
+  Measure measure;
+  layout_ = TableLayout::Of(table, measure.canvas(), kPoints);
+  setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+QSize TableView::sizeHint() const {
+  return {layout_.Width() + 2 * kMargin, layout_.Height() + 2 * kMargin};
+}
+
+void TableView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QtCanvas canvas(painter);
+  canvas.SetFontColor(ToColor(palette().color(QPalette::WindowText)));
+  layout_.Draw(canvas, kMargin, kMargin);
+}
+
 WorkingWindow::WorkingWindow(QWidget* calculator) : QWidget(calculator, Qt::Window) {
   setObjectName(QStringLiteral("workingWindow"));
   setWindowModality(Qt::NonModal);
@@ -213,20 +231,36 @@ void WorkingWindow::Show(const Working* working, const CopiedLines& inputs) {
       lines->addWidget(sentence);
       prose_.push_back(sentence);
     }
-    std::vector<std::pair<std::string, std::string>> linked;
-    for (const auto& owner : owners)
-      if (std::find(step.uses.begin(), step.uses.end(), owner.second) != step.uses.end())
-        linked.push_back(owner);
-    lines->addWidget(new FormulaView(
-        step, std::move(linked), [this](const std::string& key) { ScrollTo(key); }, row));
+    std::vector<std::string> keys = {step.key};
+    if (step.IsTable()) {
+      // A table's keyed cells are found by their keys too; its symbols are
+      // each row's own, so none is a link.
+      lines->addWidget(new TableView(step.table, row));
+      for (const auto& cells : step.table.rows)
+        for (const TableCell& cell : cells)
+          if (!cell.key.empty()) keys.push_back(cell.key);
+      for (const TableCell& cell : step.table.sums)
+        if (!cell.key.empty()) {
+          keys.push_back(cell.key);
+          if (cell.symbol) owners.emplace_back(cell.symbol->Name(), step.key);
+        }
+    } else {
+      std::vector<std::pair<std::string, std::string>> linked;
+      for (const auto& owner : owners)
+        if (std::find(step.uses.begin(), step.uses.end(), owner.second) != step.uses.end())
+          linked.push_back(owner);
+      lines->addWidget(new FormulaView(
+          step, std::move(linked), [this](const std::string& key) { ScrollTo(key); }, row));
+    }
     const QString text = ToQ(PlainText(step));
     row->setProperty("plainText", text);
     row->setProperty("stepKey", ToQ(step.key));
-    row->setToolTip(text.trimmed());
+    // A table's text is as wide as its rows: the table itself shows it.
+    if (!step.IsTable()) row->setToolTip(text.trimmed());
     rows_->addWidget(row);
     stepRows_.push_back(row);
-    stepKeys_.push_back(step.key);
-    if (!step.equation) owners.emplace_back(step.symbol.Name(), step.key);
+    stepKeys_.push_back(std::move(keys));
+    if (!step.equation && !step.IsTable()) owners.emplace_back(step.symbol.Name(), step.key);
   }
   if (!working->Fault().empty()) {
     QLabel* fault = AddLabel(ToQ(working->Fault()), "workingFault");
@@ -340,7 +374,7 @@ bool WorkingWindow::onSaveReport() {
 
 bool WorkingWindow::ScrollTo(const std::string& key) {
   for (std::size_t i = 0; i < stepKeys_.size(); ++i) {
-    if (stepKeys_[i] != key) continue;
+    if (std::find(stepKeys_[i].begin(), stepKeys_[i].end(), key) == stepKeys_[i].end()) continue;
     // The rows take their places once the window is laid out: the scroll is
     // made now and again once pending layouts are done.
     QWidget* row = stepRows_[i];
@@ -411,10 +445,10 @@ void WorkingLink::Calculated(const std::optional<Working>& working) {
   current_ = false;
   if (!rows_->HasResults()) return;
   if (working) {
-    window_->Show(&*working, rows_->InputLines());
+    window_->Show(&*working, Inputs());
     current_ = true;
   } else if (Wanted()) {
-    window_->Show(nullptr, rows_->InputLines());
+    window_->Show(nullptr, Inputs());
     current_ = true;
   }
   window_->SetOld(rows_->Old());
@@ -423,7 +457,7 @@ void WorkingLink::Calculated(const std::optional<Working>& working) {
 void WorkingLink::Open(const std::string& key) {
   if (!current_ && rows_->HasResults() && !rows_->Old()) {
     const std::optional<Working> working = build_();
-    window_->Show(working ? &*working : nullptr, rows_->InputLines());
+    window_->Show(working ? &*working : nullptr, Inputs());
     current_ = true;
   }
   window_->SetOld(rows_->Old());

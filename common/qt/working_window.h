@@ -54,6 +54,23 @@ class FormulaView : public QWidget {
   std::function<void(const std::string&)> follow_;
 };
 
+// A table step typeset: its legend, then its grid of cells.
+class TableView : public QWidget {
+ public:
+  TableView(const StepTable& table, QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+  const TableLayout& Layout() const { return layout_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kPoints = 11;
+  static constexpr int kMargin = 4;
+  TableLayout layout_;
+};
+
 // Asks for the file of "Salvar memorial…", starting from `suggested`; the
 // name has the suffix of its format ("" when cancelled).
 using ReportChooser = std::function<std::string(QWidget* parent, const std::string& suggested)>;
@@ -133,8 +150,8 @@ class WorkingWindow : public QWidget {
   std::string lastReport_;  // the last file chosen, where the next choice starts
   bool showing_ = false;    // a calculation's working is on view
   std::vector<QWidget*> stepRows_;
-  std::vector<std::string> stepKeys_;
-  std::vector<QLabel*> prose_;  // wrapped at the view's width
+  std::vector<std::vector<std::string>> stepKeys_;  // each row's step, and its table's cells
+  std::vector<QLabel*> prose_;                      // wrapped at the view's width
   QString plain_;
   bool old_ = false;
 };
@@ -158,6 +175,9 @@ class WorkingLink : public QObject {
   WorkingWindow* Window() const { return window_; }
   // "Salvar memorial…" of the window: the report of the results on view.
   void SetReport(WorkingWindow::MakeReport make) { window_->SetReport(std::move(make)); }
+  // The inputs the window's table lists, when not every input row of the
+  // calculator one by one (a table of segments, a line a segment).
+  void SetInputs(std::function<CopiedLines()> inputs) { inputs_ = std::move(inputs); }
   // Whether "Calcular" should build the working: the window is open.
   bool Wanted() const;
   // After "Calcular": the working it built when Wanted(), none otherwise.
@@ -170,10 +190,12 @@ class WorkingLink : public QObject {
 
  private:
   void Follow();
+  CopiedLines Inputs() const { return inputs_ ? inputs_() : rows_->InputLines(); }
 
   QWidget* calculator_;
   CalculatorRows* rows_;
   Build build_;
+  std::function<CopiedLines()> inputs_;
   QPushButton* button_;
   WorkingWindow* window_;
   // The window holds the working of the results on view.

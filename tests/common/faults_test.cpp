@@ -39,7 +39,8 @@ TEST(CheckedArithmetic, ValuesPassThrough) {
 TEST(CheckedArithmetic, ToleratesOnlyRoundingBelowZero) {
   EXPECT_EQ(SquareRootTolerant(-1e-13L, 1), 0);
   EXPECT_EQ(SquareRootTolerant(-1e-9L, 1e4), 0);
-  EXPECT_EQ(MessageOf([] { SquareRootTolerant(-1e-11L, 1); }), "Operação de ponto flutuante inválida.");
+  EXPECT_EQ(MessageOf([] { SquareRootTolerant(-1e-11L, 1); }),
+            "Operação de ponto flutuante inválida.");
   EXPECT_EQ(SquareRootTolerant(4, 1), 2);
 }
 

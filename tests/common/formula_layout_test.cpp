@@ -242,3 +242,50 @@ TEST(FormulaLayout, TheBoxHoldsEverythingDrawnForRandomTrees) {
 
 }  // namespace
 }  // namespace resmat
+
+namespace resmat {
+namespace {
+
+// A table step laid out: each column as wide as its widest cell, every text
+// and rule inside the table's box, rows one under another, the heading first.
+TEST(TableLayout, CellsSitInsideTheirColumnsAndRows) {
+  Working w;
+  const Expr L = S("L", "k"), e = S("e", "k"), A = S("A", "k");
+  w.BeginTable("t", "", {S("k"), L, e, A}, {Equation(A, L * e)});
+  for (int k = 1; k <= 3; ++k) {
+    w.Row();
+    w.TextCell(0, std::to_string(k));
+    w.Given(L, 10.0 * k, std::to_string(10 * k) + ".000");
+    w.Given(e, 0.5, "0.500");
+    w.StatedCell(1, L, 10.0 * k, std::to_string(10 * k) + ".000");
+    w.StatedCell(2, e, 0.5, "0.500");
+    w.Cell(3, A, (L * e) / Expr::Integer(1), 5.0 * k, std::to_string(5 * k) + ".000");
+  }
+  w.SumCell(3, "A", S("A"), 30, "30.000");
+  RecordingCanvas canvas;
+  const TableLayout table = TableLayout::Of(w.Steps()[0].table, canvas, kPoints);
+  ASSERT_EQ(table.RowCount(), 1 + 3 + 1);
+  for (int r = 0; r < table.RowCount(); ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_LE(table.CellLayout(r, c).Width(), table.ColumnLeft(c + 1) - table.ColumnLeft(c))
+          << r << "," << c;
+  // A fraction in a row makes the row taller than a row of numbers.
+  EXPECT_GT(table.RowHeight(1), table.RowHeight(0));
+  table.Draw(canvas, kX, kBaseline);
+  const std::vector<Drawn> parts = DrawnParts(canvas);
+  for (const Drawn& d : parts) {
+    EXPECT_GE(d.topLeft.x, kX) << d.text;
+    EXPECT_LE(d.bottomRight.x, kX + table.Width()) << d.text;
+    EXPECT_GE(d.topLeft.y, kBaseline) << d.text;
+    EXPECT_LE(d.bottomRight.y, kBaseline + table.Height()) << d.text;
+  }
+  // The legend above the grid, then each row below the one before.
+  EXPECT_LT(Text(parts, " = ").bottomRight.y, kBaseline + table.LegendHeight() + 1);
+  EXPECT_LT(Text(parts, "1").topLeft.y, Text(parts, "2").topLeft.y);
+  EXPECT_LT(Text(parts, "2").topLeft.y, Text(parts, "3").topLeft.y);
+  EXPECT_LT(Text(parts, "3").topLeft.y, Text(parts, "Σ").topLeft.y);
+  EXPECT_GE(Text(parts, "1").topLeft.y, kBaseline + table.LegendHeight() + table.RowHeight(0));
+}
+
+}  // namespace
+}  // namespace resmat

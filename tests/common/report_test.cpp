@@ -593,3 +593,138 @@ TEST_F(ReportDocument, ReplacingAFileWritesItWholeOrLeavesTheOldOne) {
 
 }  // namespace
 }  // namespace resmat
+
+// ---- a table step ----
+
+namespace resmat {
+namespace {
+
+// Two segments of a section: a legend, a row each with a word, a formula with
+// its numbers and a value given; a sum; a later step that uses the sum.
+Working TableWorking() {
+  Working w;
+  const Expr L = S("L", "k"), e = S("e", "k"), A = S("A", "k"), x = S("x̄", "k");
+  w.BeginTable("segments", "Cada trecho & sua área <A>:", {S("k"), S("tipo"), L, e, A, x},
+               {Equation(A, L * e)});
+  const double lengths[] = {10, 20}, thick[] = {1, 0.5}, centres[] = {5, 0};
+  for (int k = 0; k < 2; ++k) {
+    w.Row();
+    w.TextCell(0, std::to_string(k + 1));
+    w.TextCell(1, k ? "arco" : "reta");
+    w.Given(L, lengths[k], k ? "20.000" : "10.000");
+    w.Given(e, thick[k], k ? "0.500" : "1.000");
+    w.StatedCell(2, L, lengths[k], k ? "20.000" : "10.000");
+    w.StatedCell(3, e, thick[k], k ? "0.500" : "1.000");
+    w.Cell(4, A, L * e, lengths[k] * thick[k], "10.000", "A" + std::to_string(k + 1));
+    w.StatedCell(5, x, centres[k], k ? "0.000" : "5.000");
+  }
+  w.SumCell(4, "area", S("A"), w.ColumnSum(4), "20.000");
+  w.Add("mean", S("ā"), S("A") / Expr::Integer(2), 10, "10.000");
+  return w;
+}
+
+TEST(TableStep, CellsBindTheirSymbolsAndSumsTheColumn) {
+  const Working w = TableWorking();
+  ASSERT_EQ(w.Steps().size(), 2u);
+  const Step& table = w.Steps()[0];
+  ASSERT_TRUE(table.IsTable());
+  EXPECT_EQ(table.table.rows.size(), 2u);
+  // Each cell's formula took its own row's numbers.
+  EXPECT_EQ(PlainText(*table.table.Substituted(table.table.rows[1][4])), "20.000·0.500");
+  EXPECT_EQ(table.table.Substituted(table.table.rows[1][4])->Evaluate(), 10);
+  EXPECT_EQ(PlainText(*table.table.Substituted(table.table.rows[0][4])), "10.000·1.000");
+  EXPECT_FALSE(table.table.Substituted(table.table.rows[0][1]).has_value());  // a word
+  // The sum adds the column's values as shown, and a later step links to it.
+  EXPECT_EQ(table.table.SumSubstituted(4)->Evaluate(), 20);
+  EXPECT_EQ(w.Steps()[1].uses, (std::vector<std::string>{"segments"}));
+  EXPECT_EQ(PlainText(w.Steps()[1].substituted), "20.000/2");
+  // Keys find the cell and the table that holds it.
+  EXPECT_EQ(w.Find("A2"), &w.Steps()[0]);
+  ASSERT_NE(w.FindCell("area"), nullptr);
+  EXPECT_EQ(w.FindCell("area")->value, 20);
+  EXPECT_EQ(w.FindCell("nothing"), nullptr);
+}
+
+TEST(TableStep, ACellNamingAnUnknownNumberIsAProgrammingError) {
+  Working w;
+  EXPECT_THROW(w.Row(), std::logic_error);  // no table open
+  w.BeginTable("t", "", {S("k"), S("A")});
+  w.Row();
+  EXPECT_THROW(w.Cell(1, S("A"), S("L") * S("e"), 1, "1"), std::logic_error);
+  EXPECT_THROW(w.TextCell(2, "beyond"), std::logic_error);
+}
+
+TEST(TableStep, PlainTextAlignsTheColumnsUnderTheLegend) {
+  const Working w = TableWorking();
+  EXPECT_EQ(PlainText(w.Steps()[0]),
+            "Cada trecho & sua área <A>:\n"
+            "Ak = Lk·ek\n"
+            "k | tipo | Lk     | ek    | Ak                    | x̄k\n"
+            "1 | reta | 10.000 | 1.000 | 10.000·1.000 = 10.000 | 5.000\n"
+            "2 | arco | 20.000 | 0.500 | 20.000·0.500 = 10.000 | 0.000\n"
+            "Σ |      |        |       | A = 20.000            |\n");
+}
+
+TEST_F(ReportDocument, TableStepIsWellFormedHtmlWithItsCellsAndSums) {
+  Report report = SampleReport();
+  report.working = TableWorking();
+  const std::string html = ReportHtml(report);
+  ASSERT_EQ(XmlCheck::Problem(html), "") << html;
+  const std::vector<std::string> elements = XmlCheck::Elements(html);
+  // A heading cell a column, a cell a row and column, the sums' row.
+  // The inputs' table (2 columns, 3 rows), the results' (3 columns, 2 rows),
+  // the working's (6 columns, 2 rows and the sums).
+  EXPECT_EQ(std::count(elements.begin(), elements.end(), "th"), 2 + 3 + 6);
+  EXPECT_EQ(std::count(elements.begin(), elements.end(), "tr"), (1 + 3) + (1 + 2) + (1 + 2 + 1));
+  EXPECT_NE(
+      html.find("<mrow><mn>20.000</mn><mo>·</mo><mn>0.500</mn></mrow><mo>=</mo><mn>10.000</mn>"),
+      std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>reta</td>"), std::string::npos);
+  EXPECT_NE(html.find("Cada trecho &amp; sua área &lt;A&gt;:"), std::string::npos);
+  // The step after the table links to it.
+  EXPECT_NE(html.find("<a href=\"#step1\">"), std::string::npos);
+}
+
+// The .tex of a report with a long table: it compiles with pdflatex alone
+// (skipped where pdflatex is not installed), the table's heading repeated on
+// each page.
+TEST_F(ReportDocument, TableStepCompilesWithPdflatex) {
+  if (std::system("command -v pdflatex > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdflatex is not installed (texlive-latex-base)";
+  Report report = SampleReport();
+  report.figures.clear();
+  Working& w = report.working;
+  w = TableWorking();
+  w.BeginTable("long", "ω̄ e x̄ em tabela longa:", {S("m"), S("ω", "G,m"), S("x̄", "k")});
+  for (int m = 1; m <= 120; ++m) {
+    w.Row();
+    w.TextCell(0, std::to_string(m));
+    w.StatedCell(1, S("ω", "G,m"), m * 1.5, std::to_string(m) + ",500");
+    w.Cell(2, S("x̄", "k"), S("ω", "G,m") / Expr::Integer(3), m * 0.5, "0,5");
+  }
+  const std::string latex = ReportLatex(report);
+  EXPECT_NE(latex.find("\\bar{x}"), std::string::npos);
+  EXPECT_NE(latex.find("\\endhead"), std::string::npos);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("resmat_table_tex_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "table.tex") << latex; }
+  const std::string command = "cd '" + folder.string() +
+                              "' && pdflatex -interaction=nonstopmode -halt-on-error "
+                              "-no-shell-escape table.tex > table.out 2>&1 && "
+                              "pdflatex -interaction=nonstopmode -halt-on-error "
+                              "-no-shell-escape table.tex > table.out 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream log(folder / "table.log");
+  const std::string logText((std::istreambuf_iterator<char>(log)),
+                            std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << logText.substr(logText.size() > 3000 ? logText.size() - 3000 : 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "table.pdf"));
+  // Every character found its glyph.
+  EXPECT_EQ(logText.find("Missing character"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace resmat

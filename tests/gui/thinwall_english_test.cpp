@@ -300,10 +300,9 @@ TEST(ThinwallEnglishCommandLine, UsageIsEnglish) {
   const ProgramRun usage = Thinwall({"--lang", "en", "--calc"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
-  EXPECT_EQ(usage.err.rfind(
-                "--calc expects a file name.\nusage: thinwall --calc FILE [--memorial REPORT] "
-                "[--png PICTURE",
-                0),
+  EXPECT_EQ(usage.err.rfind("--calc expects a file name.\nusage: thinwall --calc FILE [--steps] "
+                            "[--memorial REPORT] [--png PICTURE",
+                            0),
             0u)
       << usage.err;
   EXPECT_FALSE(HasPortugueseLetters(QString::fromStdString(usage.err))) << usage.err;

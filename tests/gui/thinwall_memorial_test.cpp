@@ -206,13 +206,19 @@ TEST_P(ThinwallMemorial, EachFormatHoldsEveryInputAndResult) {
     EXPECT_EQ(std::count(elements.begin(), elements.end(), "svg"), finished ? 3 : 0);
     EXPECT_EQ(page.find("<image"), std::string::npos);
     // Each table with its head: inputs, results, segments, and the three
-    // tables of results when reached.
-    EXPECT_EQ(std::count(elements.begin(), elements.end(), "thead"), finished ? 6 : 3);
-    // Each step of the working one formula in MathML.
+    // tables of results when reached; each of the working's tables too.
+    std::size_t workingTables = 0;
+    for (std::size_t at = 0; (at = page.find("<table class=\"working\"", at)) != std::string::npos;
+         ++at)
+      ++workingTables;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), "thead")),
+              (finished ? 6u : 3u) + workingTables);
+    // Every step of the working in MathML: a formula, or a table of them.
     std::size_t steps = 0;
     for (std::size_t at = 0; (at = page.find("<div class=\"step\"", at)) != std::string::npos; ++at)
       ++steps;
-    EXPECT_EQ(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), "math")),
+    if (finished) EXPECT_GT(steps, 0u);
+    EXPECT_GE(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), "math")),
               steps);
 
     // Made again: the same bytes, in every format, the .tex's figures too.
@@ -315,24 +321,36 @@ TEST_P(ThinwallMemorial, PdfTextHoldsEveryResultAndEachTableItsHeadingsOnEveryPa
     }
     EXPECT_NE(all.find(english ? "Warping constant Cw" : "Constante de empenamento Cw"),
               std::string::npos);
-    // Every table's rows, each page of them under the table's headings.
+    // Every table's rows, each page of them under the table's headings; the
+    // working after them has tables of its own, with other headings.
+    const std::vector<std::vector<std::string>> tablePages = [&pages, english] {
+      std::vector<std::vector<std::string>> before;
+      for (const auto& page : pages) {
+        before.emplace_back();
+        for (const std::string& line : page) {
+          if (line == (english ? "Step by step" : "Passo a passo")) return before;
+          before.back().push_back(line);
+        }
+      }
+      return before;
+    }();
     std::vector<std::vector<std::string>> segments;
     for (const thinwall::SegmentRow& row : thinwall::ReadSectionFile(Data(c.file)).rows)
       segments.emplace_back(row.cells.begin(), row.cells.end());
     const int segmentPages = PagesWithHeadings(
-        pages,
+        tablePages,
         english ? std::vector<std::string>{"Segment", "start", "end", "Xi", "Yi", "Xf", "Yf",
                                            "pos.", "Xo", "Yo", "type", "e"}
                 : std::vector<std::string>{"Trecho", "início", "fim", "Xi", "Yi", "Xf", "Yf",
                                            "pos.", "Xo", "Yo", "tipo", "e"},
         segments);
     const int stressPages = PagesWithHeadings(
-        pages,
+        tablePages,
         {english ? "Segment" : "Trecho", english ? "Point" : "Ponto", "Tf(Vy)", "Tf(Vz)", "T(tor)"},
         printed.stresses);
-    PagesWithHeadings(pages, {english ? "Point" : "Ponto", "ω"}, printed.omega);
+    PagesWithHeadings(tablePages, {english ? "Point" : "Ponto", "ω"}, printed.omega);
     PagesWithHeadings(
-        pages,
+        tablePages,
         english ? std::vector<std::string>{"Segment", "τmax (Vy)", "position (Vy)", "τmax (Vz)",
                                            "position (Vz)", "τmax", "position"}
                 : std::vector<std::string>{"Trecho", "τmáx (Vy)", "posição (Vy)", "τmáx (Vz)",

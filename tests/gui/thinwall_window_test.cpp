@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,7 +19,9 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,6 +32,7 @@
 #include "common/qt/program.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/report_files.h"
+#include "common/qt/working_window.h"
 #include "tests/common/xml_check.h"
 #include "tests/gui/gui_support.h"
 #include "thinwall/core/headless_calc.h"
@@ -1192,6 +1198,176 @@ TEST_F(WindowPicture, AfterAFaultShowsTheWindowAsItStandsAndExitsOne) {
   path = dir.filePath(QStringLiteral("no/such/folder/window.png"));
   const TempFile data("shot_example.txt", ExampleFile());
   EXPECT_EQ(Program().calculatorShot({"--calc", data.Path()}, Shoot()), 1);
+}
+
+// ---- the working ----
+
+// The working of the loads and table on view, as the core builds it.
+resmat::Working ExpectedWorking(const std::string& vy = "1") {
+  resmat::Detail detail;
+  detail.working = true;
+  LoadTexts loads = ExampleLoads();
+  loads.vy = vy;
+  return *Calculate(loads, ExampleRows(), 2, detail).working;
+}
+
+// Whether the step row holding `key` (a step's or a table cell's) is within
+// the window's view.
+bool RowOfKeyInView(resmat::WorkingWindow* w, const resmat::Working& working,
+                    const std::string& key) {
+  const resmat::Step* step = working.Find(key);
+  if (!step) return false;
+  for (QWidget* row : w->StepRows()) {
+    if (row->property("stepKey").toString().toStdString() != step->key) continue;
+    QWidget* viewport = w->Scroll()->viewport();
+    const int top = row->mapTo(viewport, QPoint(0, 0)).y();
+    return top >= -row->height() + 10 && top + 10 < viewport->height();
+  }
+  return false;
+}
+
+// "Passo a passo" opens the working of the results on view; while it is
+// open it follows each "Calcular"; closed, "Calcular" builds none.
+TEST_F(ThinwallWindow, PassoAPassoShowsAndFollowsTheWorking) {
+  resmat::WorkingLink* link = window.Working();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->Button()->text(), "&Passo a passo");
+  ASSERT_TRUE(window.onCalculate());
+  EXPECT_TRUE(link->Window()->StepRows().empty());  // not open: nothing built
+  Click(&window, "workingButton");
+  Settle();
+  resmat::WorkingWindow* w = link->Window();
+  ASSERT_TRUE(w->isVisible());
+  const resmat::Working expected = ExpectedWorking();
+  EXPECT_EQ(w->StepRows().size(), expected.Steps().size());
+  EXPECT_EQ(w->PlainWorking().toStdString(), resmat::PlainText(expected));
+  // The tables are typeset as tables.
+  EXPECT_FALSE(w->findChildren<resmat::TableView*>().empty());
+
+  Find<QLineEdit>(&window, "vyBox")->setText("3");
+  EXPECT_TRUE(w->Old());
+  ASSERT_TRUE(window.onCalculate());
+  EXPECT_FALSE(w->Old());
+  EXPECT_EQ(w->PlainWorking().toStdString(), resmat::PlainText(ExpectedWorking("3")));
+}
+
+// Every cell of the stress, ω and maxima tables names a quantity of the
+// working; "Como foi calculado?" on one opens the window at its table.
+TEST_F(ThinwallWindow, ComoFoiCalculadoOnATableCellOpensTheWorkingThere) {
+  ASSERT_TRUE(window.onCalculate());
+  const resmat::Working expected = ExpectedWorking();
+  auto* panel = static_cast<ResultsPanel*>(Panel("resultsPanel"));
+  ASSERT_TRUE(panel);
+  int cells = 0;
+  for (QTableWidget* table : {panel->StressTable(), panel->OmegaTable(), panel->MaximaTable()})
+    for (int r = 0; r < table->rowCount(); ++r)
+      for (int c = 0; c < table->columnCount(); ++c) {
+        if (CellText(table, c, r + 1).empty()) continue;
+        const std::string key = window.CellWorkingKey(table, r, c);
+        EXPECT_NE(expected.Find(key), nullptr) << key;
+        // A quantity's cell in the working shows what the table shows.
+        if (const resmat::TableCell* held = expected.FindCell(key))
+          EXPECT_EQ(held->shown, CellText(table, c, r + 1)) << key;
+        else
+          EXPECT_EQ(c, 0) << key;
+        ++cells;
+      }
+  EXPECT_GT(cells, 20);
+  EXPECT_EQ(window.CellWorkingKey(panel->StressTable(), 1, 2), "row2.Vz");
+  EXPECT_EQ(window.CellWorkingKey(panel->MaximaTable(), 0, 2), "max1.pos");
+  EXPECT_EQ(window.CellWorkingKey(panel->OmegaTable(), 2, 1), "omega.3");
+
+  std::unique_ptr<QMenu> menu(window.CellMenu(panel->MaximaTable(), 1, 1));
+  auto* how = menu->findChild<QAction*>("howCalculatedAction");
+  ASSERT_TRUE(how);
+  EXPECT_EQ(how->text(), "Como foi calculado?");
+  ASSERT_TRUE(how->isEnabled());
+  how->trigger();
+  Settle();
+  resmat::WorkingWindow* w = window.Working()->Window();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_GT(w->Scroll()->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(RowOfKeyInView(w, expected, "max2.tau"));
+
+  // A result box's menu opens it at its step or table.
+  auto* cw = Find<QLineEdit>(&window, "cwBox");
+  std::unique_ptr<QMenu> boxMenu(window.Working()->MenuFor("Cw", cw));
+  auto* boxHow = boxMenu->findChild<QAction*>("howCalculatedAction");
+  ASSERT_TRUE(boxHow && boxHow->isEnabled());
+  w->Scroll()->verticalScrollBar()->setValue(0);
+  boxHow->trigger();
+  Settle();
+  EXPECT_TRUE(RowOfKeyInView(w, expected, "Cw"));
+}
+
+// No results, no working to show: the menu's item is disabled.
+TEST_F(ThinwallWindow, ComoFoiCalculadoNeedsResults) {
+  auto* panel = static_cast<ResultsPanel*>(Panel("resultsPanel"));
+  std::unique_ptr<QMenu> menu(window.CellMenu(panel->StressTable(), 0, 1));
+  EXPECT_FALSE(menu->findChild<QAction*>("howCalculatedAction")->isEnabled());
+}
+
+// "Salvar memorial…" of the working window: the window's one section report
+// of the results on view, its working included.
+TEST_F(ThinwallWindow, TheWorkingWindowsReportHoldsTheSectionAndItsWorking) {
+  ASSERT_TRUE(window.onCalculate());
+  window.Working()->Open();
+  Settle();
+  const std::optional<resmat::Report> report = window.Working()->Window()->ReportOnView();
+  ASSERT_TRUE(report.has_value());
+  const std::optional<resmat::Report> main = window.ReportOnView();
+  ASSERT_TRUE(main.has_value());
+  EXPECT_EQ(report->program, "thinwall");
+  ASSERT_EQ(report->inputs.size(), main->inputs.size());
+  for (std::size_t i = 0; i < report->inputs.size(); ++i)
+    EXPECT_EQ(report->inputs[i].text, main->inputs[i].text) << i;
+  const SectionCalculation c = Calculate(ExampleLoads(), ExampleRows(), 2);
+  ASSERT_EQ(report->results.size(), 15u);
+  EXPECT_EQ(report->results[0].key, "area");
+  EXPECT_EQ(report->results[0].text, c.Text("area"));
+  EXPECT_EQ(report->figures.size(), 3u);
+  EXPECT_EQ(resmat::PlainText(report->working), resmat::PlainText(ExpectedWorking()));
+}
+
+// The working of a 50-segment section as a PDF: a long table runs over
+// several pages, its heading repeated at the top of each (read back with
+// pdftotext where it is installed).
+TEST_F(ThinwallWindow, ALongTableOfTheWorkingRepeatsItsHeadingOnEachPdfPage) {
+  const std::string path = std::string(THINWALL_TEST_DATA) + "/wave_50.txt";
+  window.findChild<QLineEdit*>(QStringLiteral("fileNameBox"))->setText(resmat::ToQ(path));
+  ASSERT_TRUE(window.onOpenFile());
+  ASSERT_TRUE(window.onCalculate());
+  const std::optional<resmat::Report> onView = window.ReportOnView();
+  ASSERT_TRUE(onView.has_value());
+  const resmat::Report& report = *onView;
+  const resmat::ReportPages pages(report);
+  EXPECT_GT(pages.Count(), 10);
+  const QByteArray pdf = resmat::ReportPdf(report);
+  ASSERT_FALSE(pdf.isEmpty());
+  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("working.pdf"));
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf);
+  }
+  // The stress table's 99 rows run over pages, each headed by the table's
+  // heading (its column "parte"); the sentence above it comes once.
+  int headedPages = 0;
+  for (int page = 1; page <= pages.Count(); ++page) {
+    const std::string text = file.toStdString() + ".txt";
+    const std::string command = "pdftotext -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " '" + file.toStdString() + "' '" + text +
+                                "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(text);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    headedPages += content.find("parte") != std::string::npos;
+  }
+  EXPECT_GE(headedPages, 3);
 }
 
 }  // namespace

@@ -186,24 +186,6 @@ TEST_F(SectionCalculationTest, AFaultOfTheShearPassKeepsThePropertiesAndTheModel
   EXPECT_EQ(c.Find("Mt"), nullptr);
 }
 
-// The rows of a model as the table would hold them, each in its segment's
-// slot.
-std::vector<SegmentRow> RowsOf(const SectionModel& m) {
-  const auto text = [](double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return std::string(buffer);
-  };
-  std::vector<SegmentRow> rows;
-  for (std::size_t k = 0; k < m.segments.size(); ++k) {
-    const Segment& s = m.segments[k];
-    rows.push_back({{std::to_string(k + 1), std::to_string(s.startNode), std::to_string(s.endNode),
-                     text(s.Xi), text(s.Yi), text(s.Xf), text(s.Yf), k == 0 ? "s" : "n", text(s.Xo),
-                     text(s.Yo), s.IsArc() ? "c" : "r", text(s.e)}});
-  }
-  return rows;
-}
-
 // Without texts, the same results in the same order with the same numbers,
 // and not one text: over random sections and loads, and a section whose
 // calculation stops after its properties.

@@ -85,6 +85,28 @@ TEST_F(HeadlessCalc, ShearPassFaultPrintsThePropertiesFirst) {
             "direção e o centro de cisalhamento não é definido.\n");
 }
 
+// --steps: the results as without it, then the working; after a fault the
+// steps reached end with the fault, which stderr gets too.
+TEST_F(HeadlessCalc, StepsFollowTheResults) {
+  const CalcRun plain = Calc({"--calc", Data("example.txt")});
+  const CalcRun steps = Calc({"--calc", Data("example.txt"), "--steps"});
+  EXPECT_EQ(steps.status, 0);
+  EXPECT_EQ(steps.err, "");
+  ASSERT_EQ(steps.out.rfind(plain.out + "\n", 0), 0u) << steps.out;
+  const std::string working = steps.out.substr(plain.out.size() + 1);
+  for (const char* line : {"XG = ΣA·x̄/A = ", "imín = √(Imín/A) = ", "Mt = |(xV - xS)·Vx"})
+    EXPECT_NE(working.find(line), std::string::npos) << line;
+  EXPECT_NE(working.find("ez = -(Iz·Iωy - Iyz·Iωx)/Δ = "), std::string::npos);
+
+  const CalcRun fault =
+      Calc({"--calc", Write("1\n1\n1\n2\n0\n0\n10\n0\ns\n0\n0\nr\n1\n1\n0\n1\n0\n"), "--steps"});
+  EXPECT_EQ(fault.status, resmat::kExitFault);
+  ASSERT_FALSE(fault.err.empty());
+  EXPECT_NE(fault.out.find("Iy = 0.000"), std::string::npos) << fault.out;
+  EXPECT_EQ(fault.out.substr(fault.out.size() - fault.err.size()), fault.err);
+  EXPECT_EQ(fault.out.find("ez ="), std::string::npos);
+}
+
 // An angle with legs 1 and 100 loaded through its corner: the product of area
 // −a²b²t/(4(a + b)) is kept, the shear centre is the corner, nothing twists.
 TEST_F(HeadlessCalc, UnequalAngleKeepsItsProductOfArea) {

@@ -412,23 +412,25 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
   resmat::SetLanguage(Language::English);
   const CommandLineRun english = Calc({"--calc"});
   EXPECT_EQ(english.status, resmat::kExitUsage);
-  EXPECT_EQ(english.err,
-            "--calc expects a file name.\n"
-            "usage: thinwall --calc FILE [--memorial REPORT] [--png PICTURE [--png-size "
-            "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
-            "       (--memorial writes the section's calculation report: .html, .pdf, .tex or "
-            ".txt)\n"
-            "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
-            "--calc, after \"Calculate\")\n"
-            "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st "
-            "page)\n"
-            "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
-            "       thinwall --template  (lists the section templates and their dimensions)\n"
-            "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--memorial "
-            "REPORT] [--png PICTURE …]]\n"
-            "                (the template's section; without --out or --calc, the data file on "
-            "the output)\n"
-            "       thinwall            (opens the window)\n");
+  EXPECT_EQ(
+      english.err,
+      "--calc expects a file name.\n"
+      "usage: thinwall --calc FILE [--steps] [--memorial REPORT] [--png PICTURE [--png-size "
+      "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
+      "       (--steps: after the results, how they were calculated, step by step)\n"
+      "       (--memorial writes the section's calculation report: .html, .pdf, .tex or "
+      ".txt)\n"
+      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
+      "--calc, after \"Calculate\")\n"
+      "       thinwall --calc FILE --window-png PICTURE --report-page   (the report's 1st "
+      "page)\n"
+      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
+      "       thinwall --template  (lists the section templates and their dimensions)\n"
+      "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--steps] [--memorial "
+      "REPORT] [--png PICTURE …]]\n"
+      "                (the template's section; without --out or --calc, the data file on "
+      "the output)\n"
+      "       thinwall            (opens the window)\n");
   std::ostringstream out, err;
   std::istringstream none;
   EXPECT_EQ(RunBatch({"--batch", "x"}, none, out, err), resmat::kExitUsage);

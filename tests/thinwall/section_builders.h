@@ -2,6 +2,7 @@
 // Sections for the tests, built from geometry rather than typed tables.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/core/faults.h"
 #include "thinwall/core/section.h"
+#include "thinwall/core/section_table.h"
 
 namespace thinwall::testing {
 
@@ -168,6 +170,24 @@ inline SectionModel ExampleSemicircle() {
 }
 inline SectionResults ExampleSemicircleCentres() {
   return Centres(20 / std::numbers::pi, 10, 40 / std::numbers::pi, 10);
+}
+
+// The rows of a model as the table would hold them, each in its segment's
+// slot.
+inline std::vector<SegmentRow> RowsOf(const SectionModel& m) {
+  const auto text = [](double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", v);
+    return std::string(buffer);
+  };
+  std::vector<SegmentRow> rows;
+  for (std::size_t k = 0; k < m.segments.size(); ++k) {
+    const Segment& s = m.segments[k];
+    rows.push_back({{std::to_string(k + 1), std::to_string(s.startNode), std::to_string(s.endNode),
+                     text(s.Xi), text(s.Yi), text(s.Xf), text(s.Yf), k == 0 ? "s" : "n", text(s.Xo),
+                     text(s.Yo), s.IsArc() ? "c" : "r", text(s.e)}});
+  }
+  return rows;
 }
 
 // The message of the fault f raises, or "(no fault)".

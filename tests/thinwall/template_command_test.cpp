@@ -145,6 +145,7 @@ TEST_F(TemplateCommand, MemorialReportsTheTemplatesSection) {
   ASSERT_EQ(written.size(), 1u);
   const resmat::Report& report = written.front();
   EXPECT_EQ(report.figures.size(), 3u);
+  EXPECT_NE(report.working.Find("XG"), nullptr);
   ASSERT_FALSE(report.inputs.empty());
   EXPECT_EQ(report.inputs.front().caption, "Modelo de seção");
   EXPECT_EQ(report.inputs.front().text, "lipped-channel h=200 b=75 c=20 t=2 r=3");

@@ -4,6 +4,7 @@
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
+#include "common/core/working.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_file.h"
 #include "thinwall/core/section_report.h"
@@ -17,13 +18,13 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--memorial", "--png", "--png-size", "--view", "--window-png",
-                             "--report-page"}),
+                            {"--steps", "--memorial", "--png", "--png-size", "--view",
+                             "--window-png", "--report-page"}),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"}),
                  // The template and its key=value texts; --calc is then a flag.
                  cli::Named(kTemplateAction, "--template", cli::kAnyValues, cli::ValueKind::Text,
-                            {"--out", "--calc", "--memorial", "--png", "--png-size", "--view",
-                             "--window-png"})};
+                            {"--out", "--calc", "--steps", "--memorial", "--png", "--png-size",
+                             "--view", "--window-png"})};
     // A size and a view are for a picture.
     g.options = {cli::WithValue("--memorial", cli::ValueKind::File),
                  cli::WithValue("--png", cli::ValueKind::File),
@@ -33,7 +34,8 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::WithValue("--window-png", cli::ValueKind::File),
                  cli::Flag("--report-page", "--window-png"),
                  cli::WithValue("--out", cli::ValueKind::File),
-                 cli::Flag("--calc")};
+                 cli::Flag("--calc"),
+                 cli::Flag("--steps")};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -56,6 +58,7 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   if (!parsed.memorialFile.empty() && !resmat::ReportFormatOf(parsed.memorialFile))
     return refuse(resmat::ReportSuffixProblem());
   parsed.pngSize = reading.SizeOr("--png-size", kPngSize);
+  parsed.steps = reading.Has("--steps");
   const std::string view = reading.Value("--view");
   if (view == "shear") {
     parsed.view = SectionView::ShearFlow;
@@ -70,6 +73,7 @@ int PrintCalculation(const SectionCalculation& calculation,
                      const CalcArgs& args, std::ostream& out, std::ostream& err,
                      const PictureWriter& writePicture, const ReportWriter& writeReport) {
   resmat::PrintResults(out, calculation.results);
+  if (args.steps && calculation.working) out << "\n" << resmat::PlainText(*calculation.working);
   int status = 0;
   if (!calculation.Finished()) {
     out.flush();
@@ -113,7 +117,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err, resmat::Translate("Esta execução não grava memoriais (--memorial)."),
         resmat::Translate(kCalcUsage));
   const bool report = !parsed->memorialFile.empty();
-  const SectionCalculation calculation = CalculateFile(parsed->dataFile, {.working = report});
+  const SectionCalculation calculation =
+      CalculateFile(parsed->dataFile, {.working = report || parsed->steps});
   // The table as the file holds it, for the report; a file that does not
   // read leaves the report its fault alone.
   std::optional<SectionFile> inputs;

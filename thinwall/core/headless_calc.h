@@ -27,6 +27,7 @@ struct CalcArgs {
   resmat::Size pngSize = kPngSize;
   SectionView view = SectionView::Section;
   std::string memorialFile;  // empty: no report
+  bool steps = false;        // --steps: the working after the results
 };
 
 // What the command line may ask for: the grammar the common reader reads it
@@ -44,8 +45,9 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args,
 
 // The usage in Portuguese, printed in the user's language through the catalogue.
 inline constexpr const char* kCalcUsage =
-    "uso: thinwall --calc ARQUIVO [--memorial MEMORIAL] [--png FIGURA [--png-size "
+    "uso: thinwall --calc ARQUIVO [--steps] [--memorial MEMORIAL] [--png FIGURA [--png-size "
     "LARGURAxALTURA] [--view section|shear|omega]]\n"
+    "     (--steps: depois dos resultados, como foram calculados, passo a passo)\n"
     "     (--memorial grava o memorial de cálculo da seção: .html, .pdf, .tex ou .txt)\n"
     "     thinwall [--calc ARQUIVO] --window-png FIGURA   (figura da janela; com --calc, depois de "
     "\"Calcular\")\n"
@@ -53,7 +55,8 @@ inline constexpr const char* kCalcUsage =
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
     "saída)\n"
     "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
-    "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--memorial MEMORIAL] "
+    "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--steps] [--memorial "
+    "MEMORIAL] "
     "[--png FIGURA …]]\n"
     "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
     "     thinwall            (abre a janela)\n";
@@ -80,12 +83,11 @@ using PictureWriter =
 using ReportWriter =
     std::function<int(const resmat::Report&, const std::string& path, std::ostream& err)>;
 
-// What --calc prints of a calculation: its results, then (after a fault)
-// the message on err; with `args.memorialFile` the section's report of
-// `inputs` (the table as typed), opened by `source`, where the table came
-// from (the data file, or the template's line), after a fault too; then its
-// picture when `args` asks for one. 0, or 1 after a fault or a report or
-// picture not written.
+// What --calc prints of a calculation: its results, with `args.steps` its
+// working as plain text, then (after a fault) the message on err; with `args.memorialFile` the
+// section's report of `inputs` (the table as typed), opened by `source`, where the table came from
+// (the data file, or the template's line), after a fault too; then its picture when `args` asks for
+// one. 0, or 1 after a fault or a report or picture not written.
 struct SectionCalculation;
 struct SectionFile;
 int PrintCalculation(const SectionCalculation& calculation,

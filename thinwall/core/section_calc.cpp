@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
@@ -12,6 +14,7 @@
 #include "thinwall/core/section_properties.h"
 #include "thinwall/core/section_tree.h"
 #include "thinwall/core/section_validation.h"
+#include "thinwall/core/section_working.h"
 #include "thinwall/core/sectorial.h"
 #include "thinwall/core/shear_flow.h"
 
@@ -34,7 +37,8 @@ struct SectorialProducts {
 // from the origin leaves first moments of a few digits; taken against the
 // mean of ω rather than against its value at the root, they do not count.
 SectorialProducts Sectorial(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                            const SectionResults& p, const std::vector<long double>& omega) {
+                            const SectionResults& p, const std::vector<long double>& omega,
+                            SectionTrace* trace) {
   const long double XG = p.XG, YG = p.YG;
 
   SectorialProducts out;
@@ -43,6 +47,7 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
     const Segment& s = model.segments[k];
     const SegmentGeometry& g = geometry[k];
     const long double ws = omega[s.startNode], t = s.e;
+    const long double Iwx = out.Iwx, Iwy = out.Iwy;
     if (s.IsArc()) {
       const long double r = g.radius, u = s.Xo - XG, v = s.Yo - YG;
       const long double a = g.startAngle, b = a + g.span;
@@ -80,6 +85,10 @@ SectorialProducts Sectorial(const SectionModel& model, const std::vector<Segment
       Iw += A * (ws + we) / 2;
       Sx += A * (xs + xe) / 2;
       Sy += A * (ys + ye) / 2;
+    }
+    if (trace) {
+      trace->Iwx.push_back(static_cast<double>(out.Iwx - Iwx));
+      trace->Iwy.push_back(static_cast<double>(out.Iwy - Iwy));
     }
   }
   out.Iwx -= Iw / area * Sx;
@@ -119,11 +128,13 @@ constexpr Stage kMaximaStage{"os eixos principais, o empenamento e as tensões m
                              "Vy, Vx e a seção"};
 
 void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResults& results,
-                   Stage& stage) {
+                   Stage& stage, SectionTrace* trace) {
   results = SectionResults{};
+  results.loads = loads;
   std::vector<SegmentGeometry> geometry = GeometryOf(model);
   ValidateSection(model, geometry);
-  ComputeProperties(model, geometry, results);
+  if (trace) trace->geometry = geometry;
+  ComputeProperties(model, geometry, results, trace ? &trace->properties : nullptr);
   stage = kShearCentreStage;
 
   // Shear centre, Mt and the stresses of the loads.
@@ -136,7 +147,14 @@ void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResu
   const SectionTree tree = WalkSection(model);
   const std::vector<long double> omega =
       SectorialWalk(model, geometry, tree, results.XG, results.YG, {});
-  const SectorialProducts w = Sectorial(model, geometry, results, omega);
+  const SectorialProducts w = Sectorial(model, geometry, results, omega, trace);
+  if (trace) {
+    trace->tree = tree;
+    trace->omegaAboutCentroid = omega;
+    trace->IwxSum = static_cast<double>(w.Iwx);
+    trace->IwySum = static_cast<double>(w.Iwy);
+    trace->delta = static_cast<double>(delta);
+  }
   // The offsets from the centroid come straight from the sectorial products:
   // taken as a difference of two positions far from the origin they would
   // lose their digits.
@@ -159,6 +177,11 @@ void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResu
   stage = kStressStage;
   const ShearFlowField field(model, results, geometry, tree);
   const int n = model.segmentCount;
+  if (trace)
+    for (int k = 1; k <= n; ++k) {
+      trace->atStart.push_back(field.AtStart(k));
+      trace->atEnd.push_back(field.AtEnd(k));
+    }
   std::vector<StressRow> rows;
   rows.reserve(static_cast<std::size_t>(2 * n));
   for (int k = 1; k <= n; ++k) {
@@ -185,7 +208,8 @@ void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResu
   stage = kMaximaStage;
   // Principal axes, warping and where each segment's shear stress peaks.
   const PrincipalAxes axes = PrincipalAxesOf(results.Iy, results.Iz, results.IyzUnzeroed);
-  Warping warping = WarpingOf(model, geometry, tree, results, omega);
+  Warping warping =
+      WarpingOf(model, geometry, tree, results, omega, trace ? &trace->warping : nullptr);
   std::vector<SegmentMaximum> maxima;
   maxima.reserve(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) {
@@ -212,10 +236,11 @@ void ComputeStages(const SectionModel& model, const LoadCase& loads, SectionResu
 
 }  // namespace
 
-void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results) {
+void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results,
+                    SectionTrace* trace) {
   Stage stage = kPropertiesStage;
   try {
-    ComputeStages(model, loads, results, stage);
+    ComputeStages(model, loads, results, stage, trace);
   } catch (const resmat::MathFault& fault) {
     throw resmat::InputFault(
         resmat::Translate("Não foi possível calcular %1 a partir de %2: %3",
@@ -229,42 +254,62 @@ namespace {
 // Runs `calculate`, which fills out.model and out.section as it goes; its
 // fault stops `out`, with the place it carries. The texts are made from what
 // was reached either way.
+// The working, when asked, is built from what was reached either way: after
+// a fault it holds the steps reached, then the fault.
 template <typename F>
 SectionCalculation CalculateGuarded(const resmat::Detail& detail, F&& calculate) {
   SectionCalculation out;
+  SectionTrace trace;
+  SectionTrace* kept = detail.working ? &trace : nullptr;
+  std::optional<std::pair<std::string, resmat::Place>> fault;
   try {
-    calculate(out);
-  } catch (const PlacedFault& fault) {
-    out.Stop(fault.what(), fault.Where());
-  } catch (const resmat::Fault& fault) {
-    out.Stop(fault.what());
+    calculate(out, kept);
+  } catch (const PlacedFault& f) {
+    fault.emplace(f.what(), f.Where());
+  } catch (const resmat::Fault& f) {
+    fault.emplace(f.what(), resmat::Place{});
   }
   out.results = SectionTexts(out.section, detail);
+  if (detail.working) {
+    out.working.emplace();
+    AddSectionSteps(*out.working, out.model, out.section, trace);
+  }
+  if (fault) out.Stop(std::move(fault->first), std::move(fault->second));
   return out;
 }
 
 void CalculateInto(SectionCalculation& out, const LoadTexts& loadTexts,
-                   const std::vector<SegmentRow>& rows, int count, const InputPlaces& places) {
+                   const std::vector<SegmentRow>& rows, int count, const InputPlaces& places,
+                   SectionTrace* trace) {
   const LoadCase loads = ReadLoads(loadTexts, places);
   out.model = ReadSection(rows, count, places);
-  ComputeSection(out.model, loads, out.section);
+  ComputeSection(out.model, loads, out.section, trace);
 }
 
 }  // namespace
 
 SectionCalculation Calculate(const LoadTexts& loads, const std::vector<SegmentRow>& rows, int count,
                              const resmat::Detail& detail, const InputPlaces& places) {
-  return CalculateGuarded(
-      detail, [&](SectionCalculation& out) { CalculateInto(out, loads, rows, count, places); });
+  return CalculateGuarded(detail, [&](SectionCalculation& out, SectionTrace* trace) {
+    CalculateInto(out, loads, rows, count, places, trace);
+  });
 }
 
 SectionCalculation CalculateFile(const std::string& path, const resmat::Detail& detail) {
-  return CalculateGuarded(detail, [&](SectionCalculation& out) {
+  return CalculateGuarded(detail, [&](SectionCalculation& out, SectionTrace* trace) {
     const SectionFile file = ReadSectionFile(path);
     const int count = CountValue(file.countText);
     // The file's own line numbers name a value that does not convert.
-    CalculateInto(out, file.loads, file.rows, count, FilePlaces(count));
+    CalculateInto(out, file.loads, file.rows, count, FilePlaces(count), trace);
   });
+}
+
+double TorqueScale(const SectionResults& r, const ShownScales& scales) {
+  // Mt is the loads' moment about the shear centre: noise beside their
+  // moments about points of the section's size and their own lines.
+  const double arm =
+      scales.length + std::fabs(r.loads.coordX - r.xS) + std::fabs(r.loads.coordY - r.yS);
+  return (std::fabs(r.loads.Vx) + std::fabs(r.loads.Vy)) * arm;
 }
 
 ShownScales ScalesOf(const SectionResults& r) {
@@ -324,11 +369,7 @@ resmat::ResultTexts SectionTexts(const SectionResults& r, const resmat::Detail& 
                                           {"imin", r.imin, scales.length}})
     scalar(key, value, scale);
   if (r.groupsDone < kGroupShearCentre) return texts;
-  // Mt is the loads' moment about the shear centre: noise beside their
-  // moments about points of the section's size and their own lines.
-  const double arm =
-      scales.length + std::fabs(r.loads.coordX - r.xS) + std::fabs(r.loads.coordY - r.yS);
-  const double torque = (std::fabs(r.loads.Vx) + std::fabs(r.loads.Vy)) * arm;
+  const double torque = TorqueScale(r, scales);
   for (const auto& [key, value, scale] :
        {std::tuple{"Mt", r.Mt, torque}, {"ez", r.ez, scales.length}, {"ey", r.ey, scales.length}})
     scalar(key, value, scale);

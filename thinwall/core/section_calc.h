@@ -12,11 +12,15 @@
 
 namespace thinwall {
 
+struct SectionTrace;
+
 // Validates, then fills results group by group. On a fault, results holds the
 // groups finished before it (results.groupsDone) and the fault is rethrown.
 // The shear pass stops with a Portuguese message when all centre lines lie on
 // one straight line.
-void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results);
+// With `trace`, what it found on its way is kept for the working.
+void ComputeSection(const SectionModel& model, const LoadCase& loads, SectionResults& results,
+                    SectionTrace* trace = nullptr);
 
 // A calculation of a section: what every reader of a calculation reads (the
 // results as SectionTexts gives them, the fault and its place), and what the
@@ -59,6 +63,8 @@ struct ShownScales {
   double omega = 0;   // length²
 };
 ShownScales ScalesOf(const SectionResults& results);
+// The scale of Mt: the loads' moments about points of the section's size.
+double TorqueScale(const SectionResults& results, const ShownScales& scales);
 
 // One stress row's four cells as the table shows them.
 std::array<std::string, 4> RowTexts(const StressRow& row, const ShownScales& scales);

@@ -83,7 +83,7 @@ Pole BoxCentre(const SectionModel& model) {
 }  // namespace
 
 void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
-                       SectionResults& results) {
+                       SectionResults& results, PropertyTerms* terms) {
   // The centroid about the box's centre, then the moments about the centroid
   // itself, so that no sum has to cancel a large parallel-axis term.
   const Pole box = BoxCentre(model);
@@ -116,6 +116,20 @@ void ComputeProperties(const SectionModel& model, const std::vector<SegmentGeome
   // product is still real (an angle with a short leg), and zeroing it would
   // move the shear centre with the unit of length. A symmetric section then
   // shows and uses exactly 0.
+  if (terms) {
+    // Each segment's share about the same centroid the sums were taken about.
+    terms->segments.clear();
+    terms->segments.reserve(model.segments.size());
+    for (std::size_t k = 0; k < model.segments.size(); ++k) {
+      Sums one;
+      const Segment& s = model.segments[k];
+      s.IsArc() ? AddArc(s, geometry[k], centroid, one)
+                : AddStraight(s, geometry[k], centroid, one);
+      terms->segments.push_back({static_cast<double>(one.SYY), static_cast<double>(one.SXX),
+                                 static_cast<double>(one.SXY), static_cast<double>(one.ST)});
+    }
+    terms->Imin = static_cast<double>(Imin);
+  }
   results.IyzUnzeroed = Iyz;
   if (std::fabs(Iyz) <= 1e-10 * (Iy + Iz)) Iyz = 0;
 

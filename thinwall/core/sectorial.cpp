@@ -78,7 +78,7 @@ ArcOmega ArcOmegaOf(const Segment& s, const SegmentGeometry& g, long double XG, 
 
 Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                   const SectionTree& tree, const SectionResults& results,
-                  const std::vector<long double>& aboutCentroid) {
+                  const std::vector<long double>& aboutCentroid, WarpingTerms* terms) {
   const long double XG = results.XG, YG = results.YG;
   const long double ez = results.ez, ey = results.ey;
   // The shear centre is (XG − ez, YG − ey).
@@ -101,10 +101,13 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
   // ∫ω² dA − A·mean² would cancel digits.
   long double area = 0, first = 0;
   std::vector<ArcMoments> moments(model.segments.size());
+  std::vector<double> integral;
+  if (terms) integral.reserve(model.segments.size());
   for (std::size_t k = 0; k < model.segments.size(); ++k) {
     const Segment& s = model.segments[k];
     const SegmentGeometry& g = geometry[k];
     const long double t = s.e;
+    const long double firstBefore = first;
     if (s.IsArc()) {
       const ArcMoments& m = moments[k] = MomentsOf(g);
       const ArcOmega w = ArcOmegaOf(s, g, XG, YG, pole, omega[s.startNode]);
@@ -115,8 +118,15 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
       area += A;
       first += A * (omega[s.startNode] + omega[s.endNode]) / 2;
     }
+    if (terms) integral.push_back(static_cast<double>(first - firstBefore));
   }
   const long double mean = resmat::Divide(first, area);
+  if (terms) {
+    terms->aboutShearCentre = omega;
+    terms->mean = static_cast<double>(mean);
+    terms->integral = std::move(integral);
+    terms->cw.clear();
+  }
   for (const int node : tree.order) omega[node] -= mean;
 
   long double Cw = 0;
@@ -124,6 +134,7 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
     const Segment& s = model.segments[k];
     const SegmentGeometry& g = geometry[k];
     const long double t = s.e;
+    const long double before = Cw;
     if (s.IsArc()) {
       const ArcMoments& m = moments[k];
       const ArcOmega w = ArcOmegaOf(s, g, XG, YG, pole, omega[s.startNode]);
@@ -135,6 +146,7 @@ Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>&
       const long double ws = omega[s.startNode], we = omega[s.endNode];
       Cw += t * g.length * (ws * ws + ws * we + we * we) / 3;
     }
+    if (terms) terms->cw.push_back(static_cast<double>(Cw - before));
   }
 
   Warping out;

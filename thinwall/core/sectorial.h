@@ -37,9 +37,17 @@ struct Warping {
   std::vector<NodeOmega> omega;  // ascending node number
   double Cw = 0;
 };
+// The terms behind the warping, kept for the working: ω about the shear
+// centre at every node number before its mean is taken out, the mean, and
+// each segment's ∫ω dA (of that ω) and share of Cw.
+struct WarpingTerms {
+  std::vector<long double> aboutShearCentre;
+  double mean = 0;
+  std::vector<double> integral, cw;
+};
 Warping WarpingOf(const SectionModel& model, const std::vector<SegmentGeometry>& geometry,
                   const SectionTree& tree, const SectionResults& results,
-                  const std::vector<long double>& aboutCentroid);
+                  const std::vector<long double>& aboutCentroid, WarpingTerms* terms = nullptr);
 
 // ω at fraction f of segment k's centre line (1-based), from the normalised
 // values at the nodes in results.omega: linear along a straight segment, its

@@ -43,6 +43,7 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
   parsed.calc = reading.Has("--calc");
   parsed.picture.pngFile = reading.Value("--png");
   parsed.picture.memorialFile = reading.Value("--memorial");
+  parsed.picture.steps = reading.Has("--steps");
   parsed.picture.pngSize = reading.SizeOr("--png-size", kPngSize);
   const std::string view = reading.Value("--view");
   if (view == "shear") {
@@ -52,7 +53,7 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
   }
   if (reading.values.empty()) {
     // The list alone: nothing to write or calculate.
-    for (const char* option : {"--out", "--calc", "--png", "--memorial"})
+    for (const char* option : {"--out", "--calc", "--png", "--memorial", "--steps"})
       if (reading.Has(option))
         return refuse(resmat::Translate("%1 espera %2.", {kTemplateOption, TemplateNames()}));
     return parsed;
@@ -78,6 +79,8 @@ std::optional<TemplateArgs> ParseTemplateArgs(const std::vector<std::string>& ar
     return refuse(resmat::Translate("%1 precisa de %2.", {"--png", "--calc"}));
   if (!parsed.picture.memorialFile.empty() && !parsed.calc)
     return refuse(resmat::Translate("%1 precisa de %2.", {"--memorial", "--calc"}));
+  if (parsed.picture.steps && !parsed.calc)
+    return refuse(resmat::Translate("%1 precisa de %2.", {"--steps", "--calc"}));
   if (!parsed.picture.memorialFile.empty() && !resmat::ReportFormatOf(parsed.picture.memorialFile))
     return refuse(resmat::ReportSuffixProblem());
   return parsed;
@@ -113,7 +116,8 @@ int RunTemplate(const std::vector<std::string>& args, std::ostream& out, std::os
     return resmat::kExitFault;
   }
   if (parsed->calc) {
-    const resmat::Detail detail{.working = !parsed->picture.memorialFile.empty()};
+    const resmat::Detail detail{.working =
+                                    parsed->picture.steps || !parsed->picture.memorialFile.empty()};
     return PrintCalculation(Calculate(file.loads, file.rows, CountValue(file.countText), detail),
                             file, {resmat::Translate("Modelo de seção"), parsed->line, {}},
                             parsed->picture, out, err, writePicture, writeReport);

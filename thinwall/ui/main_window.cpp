@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
+#include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/figure.h"
 #include "common/qt/fault_boundary.h"
@@ -116,6 +118,18 @@ MainWindow::MainWindow() {
                    false});
   inputPanel_->Declare(*rows_);
   resultsPanel_->Declare(*rows_);
+  working_->WatchResults();
+  for (QTableWidget* table :
+       {resultsPanel_->StressTable(), resultsPanel_->OmegaTable(), resultsPanel_->MaximaTable()}) {
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, [this, table](QPoint at) {
+      const QModelIndex index = table->indexAt(at);
+      if (!index.isValid()) return;
+      QMenu* menu = CellMenu(table, index.row(), index.column());
+      menu->exec(table->viewport()->mapToGlobal(at));
+      delete menu;
+    });
+  }
   rows_->AddFigure(drawingArea_);
   for (QWidget* control : std::initializer_list<QWidget*>{
            animateButton_, viewSelector_, drawingSaver_->Button(), saveReportButton_})
@@ -127,7 +141,7 @@ MainWindow::MainWindow() {
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
            fileControls_->TemplateButton(), fileControls_->SaveButton(), calculateButton_,
            animateButton_, returnButton_, closeButton_, viewSelector_, drawingSaver_->Button(),
-           saveReportButton_, copier_->Button()})
+           saveReportButton_, copier_->Button(), working_->Button()})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -183,6 +197,40 @@ QLayout* MainWindow::BuildButtonsRow() {
          "tabelas, em HTML, PDF, LaTeX ou texto."));
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold());
+  // The working of the results on view, only while its window is open.
+  working_ = new resmat::WorkingLink(this, rows_, [this] {
+    resmat::Detail detail;
+    detail.texts = false;
+    detail.working = true;
+    return Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count(), detail)
+        .working;
+  });
+  working_->Button()->setFont(resmat::UiFont(8, true));
+  // The working window saves only while its results are current, when the
+  // window's report is there.
+  working_->SetReport([this] { return ReportOnView().value_or(resmat::Report{}); });
+  // The segment table a line a segment, as its columns read.
+  working_->SetInputs([this] {
+    resmat::CopiedLines lines;
+    const std::vector<SegmentRow> segments = inputPanel_->Rows();
+    const int count = std::min<int>(inputPanel_->Count(), static_cast<int>(segments.size()));
+    lines.push_back({"count", tr("Número de trechos"), ToQ(std::to_string(count))});
+    lines.push_back({"columns", tr("Colunas"),
+                     tr("Trecho, início, fim, Xi, Yi, Xf, Yf, pos., Xo, Yo, tipo, e")});
+    for (int k = 0; k < count; ++k) {
+      QString cells;
+      for (const std::string& cell : segments[static_cast<std::size_t>(k)].cells)
+        cells += (cells.isEmpty() ? QString() : QStringLiteral("   ")) + ToQ(cell);
+      lines.push_back({"segment", tr("Trecho %1").arg(k + 1), cells});
+    }
+    const LoadTexts loads = inputPanel_->Loads();
+    for (const auto& [caption, text] : {std::pair{"Vy", loads.vy},
+                                        {"Coord. Y", loads.coordY},
+                                        {"Vx", loads.vx},
+                                        {"Coord. X", loads.coordX}})
+      lines.push_back({caption, ToQ(caption), ToQ(text)});
+    return lines;
+  });
   auto* row = new QHBoxLayout;
   row->setContentsMargins(5, 0, 0, 0);
   row->setSpacing(8);
@@ -194,10 +242,44 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->addWidget(drawingSaver_->Button());
   row->addWidget(saveReportButton_);
   row->addWidget(copier_->Button());
+  row->addWidget(working_->Button());
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
   return row;
+}
+
+std::string MainWindow::CellWorkingKey(const QTableWidget* table, int row, int column) const {
+  if (row < 0 || column < 0) return {};
+  if (table == resultsPanel_->StressTable()) {
+    static const char* const kParts[] = {"", ".Vy", ".Vz", ".tor"};
+    if (column == 0) return "stresses";
+    if (column > 3) return {};
+    return "row" + std::to_string(row + 1) + kParts[column];
+  }
+  if (table == resultsPanel_->OmegaTable()) {
+    const std::string node = CellText(table, 0, row + 1);
+    if (column == 0 || node.empty()) return "omega";
+    return column == 1 ? "omega." + node : std::string();
+  }
+  if (table == resultsPanel_->MaximaTable()) {
+    // The table shows the segment, then τmax of both loads and where.
+    static const char* const kParts[] = {"", ".tau", ".pos"};
+    if (column == 0) return "maxima";
+    if (column > 2) return {};
+    return "max" + std::to_string(row + 1) + kParts[column];
+  }
+  return {};
+}
+
+QMenu* MainWindow::CellMenu(QTableWidget* table, int row, int column) {
+  auto* menu = new QMenu(table);
+  QAction* how = menu->addAction(resmat::WorkingLink::tr("Como foi calculado?"));
+  how->setObjectName(QStringLiteral("howCalculatedAction"));
+  const std::string key = CellWorkingKey(table, row, column);
+  how->setEnabled(rows_->HasResults() && !key.empty() && !CellText(table, column, row + 1).empty());
+  connect(how, &QAction::triggered, this, [this, key] { working_->Open(key); });
+  return menu;
 }
 
 std::string MainWindow::SegmentCell(int column, int row) const {
@@ -304,8 +386,10 @@ bool MainWindow::onCalculate() {
   // whatever else a handler may meet.
   const bool handled = resmat::Guarded(this, [this, &finished] {
     StopAnimation();
+    resmat::Detail detail;
+    detail.working = working_->Wanted();
     SectionCalculation calculation =
-        Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count());
+        Calculate(inputPanel_->Loads(), inputPanel_->Rows(), inputPanel_->Count(), detail);
     resultsPanel_->ShowTables(calculation);
     // The report is of these inputs, with whatever results they reached.
     calculatedInputs_ = inputPanel_->Shown();
@@ -316,11 +400,11 @@ bool MainWindow::onCalculate() {
       // in view before the fault takes the user to the text to correct.
       ForgetCalculation();
       ShowPanels(true, true);
-      resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+      resmat::ShowCalculation(this, *rows_, working_, calculation);
       saveReportButton_->setEnabled(rows_->HasResults());
       return;
     }
-    finished = resmat::ShowCalculation(this, *rows_, nullptr, calculation);
+    finished = resmat::ShowCalculation(this, *rows_, working_, calculation);
     saveReportButton_->setEnabled(true);
     hasCalculation_ = true;
     drawnModel_ = std::move(calculation.model);

@@ -88,6 +88,16 @@ class MainWindow : public QWidget {
   QPushButton* SaveReportButton() const { return saveReportButton_; }
   // Replaces the file dialog of "Salvar memorial…" (tests choose without one).
   void SetReportChooser(resmat::ReportChooser chooser) { chooseReport_ = std::move(chooser); }
+  // "Passo a passo": the button, the window, the result boxes' menus.
+  resmat::WorkingLink* Working() const { return working_; }
+  // The key of the working's quantity a result table's cell shows (rows and
+  // columns from 0), "" for none: a stress "row3.Vz", a node's "omega.4", a
+  // segment's largest τ "max2.tau" and where "max2.pos"; a cell of the first column, its table.
+  std::string CellWorkingKey(const QTableWidget* table, int row, int column) const;
+  // The context menu of a result table's cell: "Como foi calculado?"
+  // ("howCalculatedAction"), which opens the working at that quantity. The
+  // caller owns it.
+  QMenu* CellMenu(QTableWidget* table, int row, int column);
 
   // Cells of the segment table and of the stress table, rows from 1.
   std::string SegmentCell(int column, int row) const;
@@ -147,6 +157,7 @@ class MainWindow : public QWidget {
   resmat::ReportChooser chooseReport_;
   std::string lastReport_;  // the last report's file, where the next choice starts
   resmat::ResultCopier* copier_ = nullptr;
+  resmat::WorkingLink* working_ = nullptr;
 
   QTimer* animationTimer_ = nullptr;
   FileNameDialog* fileNameDialog_ = nullptr;
