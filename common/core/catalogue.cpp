@@ -548,7 +548,14 @@ constexpr Twin kTwins[] = {
      "--exercises needs --ask with the results asked."},
     {"--exercises %1: os valores de --vary formam só %2 variantes diferentes.",
      "--exercises %1: the values of --vary make only %2 different variants."},
-    {"--exercises vale só com --calc por enquanto.", "--exercises works only with --calc for now."},
+    {"Um elemento triangular de faces A, B e C, com ângulos α = %1° e β = %2°, tem nas faces as "
+     "tensões %3; as outras são incógnitas.",
+     "A triangular element of faces A, B and C, with angles α = %1° and β = %2°, has on its "
+     "faces the stresses %3; the others are unknown."},
+    {"Uma roseta de extensômetros com os ângulos θa = %1°, θb = %2° e θc = %3° mede εa = %4, "
+     "εb = %5 e εc = %6.",
+     "A strain-gauge rosette at the angles θa = %1°, θb = %2° and θc = %3° reads εa = %4, "
+     "εb = %5 and εc = %6."},
     {"%1 não vale com --exercises.", "%1 does not go with --exercises."},
     {"--calc %1: '%2' não é um número (com ponto decimal).",
      "--calc %1: '%2' is not a number (with a decimal point)."},
@@ -583,7 +590,8 @@ constexpr Twin kTwins[] = {
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
-     "     planestate --calc ... [--yield S] --exercises N --out PASTA --ask CHAVE,CHAVE,... "
+     "     planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+     "PASTA --ask CHAVE,CHAVE,... "
      "[--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] [--tolerance 2% | "
      "--tolerance 0.5] [--title TEXTO] [--units stress=MPa,strain=µε]  (N variantes: folha, "
      "gabarito, questionário Moodle e CSV na PASTA)\n"
@@ -604,7 +612,8 @@ constexpr Twin kTwins[] = {
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
-     "       planestate --calc ... [--yield S] --exercises N --out FOLDER --ask KEY,KEY,... "
+     "       planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+     "FOLDER --ask KEY,KEY,... "
      "[--vary KEY=MIN:MAX:STEP | --vary KEY=V1,V2,...]... [--seed S] [--tolerance 2% | "
      "--tolerance 0.5] [--title TEXT] [--units stress=MPa,strain=µε]  (N variants: sheet, "
      "answer key, Moodle quiz and CSV in FOLDER)\n"

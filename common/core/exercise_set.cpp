@@ -22,7 +22,7 @@ constexpr const char* kStyle =
     "section.exercise figure svg{width:160px;height:auto}"
     "ol.asked{clear:both;margin:.4em 0}ol.asked li{margin:.9em 0}"
     ".blank{display:inline-block;min-width:10em;border-bottom:1px solid #000}"
-    "section.variant{break-before:page}section.variant>h2{font-size:1.35em}"
+    "section.variant+section.variant{break-before:page}section.variant>h2{font-size:1.35em}"
     "@media print{body{margin:0;max-width:none}}";
 
 std::string PageHead(const std::string& title, const std::string& style) {

@@ -20,7 +20,8 @@ const char* const kUsage =
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
-    "     planestate --calc ... [--yield S] --exercises N --out PASTA --ask CHAVE,CHAVE,... "
+    "     planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+    "PASTA --ask CHAVE,CHAVE,... "
     "[--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] [--tolerance 2% | "
     "--tolerance 0.5] [--title TEXTO] [--units stress=MPa,strain=µε]  (N variantes: folha, "
     "gabarito, questionário Moodle e CSV na PASTA)\n"
@@ -99,12 +100,12 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     const std::vector<std::string> calculation = {"--yield",      "--steps",     "--memorial",
                                                   "--png",        "--principal", "--png-size",
                                                   "--window-png", "--working",   "--report-page"};
-    // A set of exercises drawn from the usual calculator.
+    // A set of exercises drawn from any of the three.
     const std::vector<std::string> exercises = {"--exercises", "--seed",      "--out",   "--vary",
                                                 "--ask",       "--tolerance", "--title", "--units"};
-    std::vector<std::string> usualOptions = calculation;
-    usualOptions.insert(usualOptions.end(), exercises.begin(), exercises.end());
-    std::vector<std::string> gauges = calculation;
+    std::vector<std::string> withExercises = calculation;
+    withExercises.insert(withExercises.end(), exercises.begin(), exercises.end());
+    std::vector<std::string> gauges = withExercises;
     gauges.emplace_back("--micro");
     const std::vector<std::string> batch = {"--yield", "--as-shown"};
     const std::vector<std::string> gaugeBatch = {"--micro", "--yield", "--as-shown"};
@@ -115,8 +116,8 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "planestate";
     g.actions = {
-        cli::Named(id(usual), "--calc", count(usual), cli::ValueKind::Text, usualOptions),
-        cli::Named(id(rosette), "--rosette", count(rosette), cli::ValueKind::Text, calculation),
+        cli::Named(id(usual), "--calc", count(usual), cli::ValueKind::Text, withExercises),
+        cli::Named(id(rosette), "--rosette", count(rosette), cli::ValueKind::Text, withExercises),
         cli::Named(id(gauge), "--gaugecalc", count(gauge), cli::ValueKind::Text, gauges),
         cli::Worded(kBatchAction + id(usual), "--batch", "calc", batch),
         cli::Worded(kBatchAction + id(rosette), "--batch", "rosette", batch),

@@ -1,60 +1,74 @@
 #include "planestate/core/exercises.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "common/core/catalogue.h"
 #include "common/core/csv.h"
-#include "common/core/exercise_draw.h"
+#include "common/core/exercise_maker.h"
 #include "common/core/headless.h"
-#include "common/core/numbers.h"
 #include "common/core/report.h"
 #include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
 #include "planestate/core/opening_pictures.h"
+#include "planestate/core/rosette.h"
 
 namespace planestate {
 
 namespace {
 
 namespace ex = resmat::exercises;
+using ex::Quantity;
+using ex::StatementNumber;
+using ex::WithUnit;
 using resmat::Translate;
 
 // A principal angle is asked only of a state whose Mohr circle is more than
-// a point: below this share of the state's stresses its radius is rounding,
+// a point: below this share of the principal values its radius is rounding,
 // and the angle any direction at all.
 constexpr double kIllConditioned = 1e-6;
 
-// The opening window's picture of the element, at the size it draws it.
+// The opening window's pictures, at the size they are drawn there.
 constexpr resmat::Size kPictureSize{199, 175};
 
-enum class Kind { Stress, Angle, Strain, Plain };
-
-struct ResultWords {
+struct Words {
   const char* key;
   const char* base;
   const char* index;
-  Kind kind;
+  Quantity kind;
 };
 
-// The usual calculator's results: their symbols and kinds of unit.
-constexpr ResultWords kResults[] = {
-    {"sigma1", "σ", "1", Kind::Stress},    {"sigma2", "σ", "2", Kind::Stress},
-    {"teta1", "θ", "1", Kind::Angle},      {"teta2", "θ", "2", Kind::Angle},
-    {"sigma", "σ", "θ", Kind::Stress},     {"tau", "τ", "θ", Kind::Stress},
-    {"taumax", "τ", "máx", Kind::Stress},  {"epsx", "ε", "x", Kind::Strain},
-    {"epsz", "ε", "z", Kind::Strain},      {"gamaxz", "γ", "xz", Kind::Strain},
-    {"epsilon", "ε", "θ", Kind::Strain},   {"gama", "γ", "θ", Kind::Strain},
-    {"eps1", "ε", "1", Kind::Strain},      {"eps2", "ε", "2", Kind::Strain},
-    {"vonmises", "σ", "VM", Kind::Stress}, {"tresca", "σ", "T", Kind::Stress},
-    {"tauabs", "τ", "abs", Kind::Stress},  {"nvm", "n", "VM", Kind::Plain},
-    {"ntresca", "n", "T", Kind::Plain},
+// The results of the three calculators: their symbols and kinds of unit.
+// The rosette's faces are added by their letters.
+constexpr Words kResults[] = {
+    {"sigma1", "σ", "1", Quantity::Stress},    {"sigma2", "σ", "2", Quantity::Stress},
+    {"teta1", "θ", "1", Quantity::Angle},      {"teta2", "θ", "2", Quantity::Angle},
+    {"sigma", "σ", "θ", Quantity::Stress},     {"tau", "τ", "θ", Quantity::Stress},
+    {"taumax", "τ", "máx", Quantity::Stress},  {"epsx", "ε", "x", Quantity::Strain},
+    {"epsz", "ε", "z", Quantity::Strain},      {"gamaxz", "γ", "xz", Quantity::Strain},
+    {"epsilon", "ε", "θ", Quantity::Strain},   {"gama", "γ", "θ", Quantity::Strain},
+    {"eps1", "ε", "1", Quantity::Strain},      {"eps2", "ε", "2", Quantity::Strain},
+    {"vonmises", "σ", "VM", Quantity::Stress}, {"tresca", "σ", "T", Quantity::Stress},
+    {"tauabs", "τ", "abs", Quantity::Stress},  {"nvm", "n", "VM", Quantity::Plain},
+    {"ntresca", "n", "T", Quantity::Plain},    {"tetap", "θ", "p", Quantity::Angle},
+    {"gamamax", "γ", "máx", Quantity::Strain}, {"sigmax", "σ", "x", Quantity::Stress},
+    {"sigmaz", "σ", "z", Quantity::Stress},    {"tauxz", "τ", "xz", Quantity::Stress},
 };
 
-const ResultWords* WordsOf(const std::string& key) {
-  for (const ResultWords& words : kResults)
-    if (key == words.key) return &words;
-  return nullptr;
+ex::ResultWords WordsOf(const std::string& key) {
+  for (const Words& words : kResults)
+    if (key == words.key) return {words.base, Translate(words.index), words.kind};
+  // The rosette's faces: sigmaA, tauB, epsc, gamaa.
+  for (const auto& [prefix, base, kind] :
+       {std::tuple{"sigma", "σ", Quantity::Stress}, std::tuple{"tau", "τ", Quantity::Stress},
+        std::tuple{"eps", "ε", Quantity::Strain}, std::tuple{"gama", "γ", Quantity::Strain}}) {
+    const std::string p(prefix);
+    if (key.size() == p.size() + 1 && key.compare(0, p.size(), p) == 0)
+      return {base, std::string(1, static_cast<char>(std::toupper(key.back()))), kind};
+  }
+  return {key, "", Quantity::Plain};
 }
 
 bool Asks(const std::vector<std::string>& asked, std::initializer_list<const char*> keys) {
@@ -63,43 +77,93 @@ bool Asks(const std::vector<std::string>& asked, std::initializer_list<const cha
   });
 }
 
-// A number of a statement: as drawn or typed, with a true minus sign.
-std::string Shown(double value) {
-  std::string text = ex::DecimalText(value);
-  if (!text.empty() && text[0] == '-') text = "−" + text.substr(1);
-  return text;
+bool AsksStrain(const std::vector<std::string>& asked) {
+  return std::any_of(asked.begin(), asked.end(),
+                     [](const std::string& key) { return WordsOf(key).kind == Quantity::Strain; });
 }
 
-std::string WithUnit(const std::string& number, const std::string& unit) {
-  return unit.empty() ? number : number + " " + unit;
+bool AsksOnPlane(const std::vector<std::string>& asked) {
+  return Asks(asked, {"sigma", "tau", "epsilon", "gama"});
 }
 
-// The usual calculator's statement: the state, then what the asked results
-// need besides it (the plane, the material, the yield stress), then what to
-// find. An input that varies is always named, so no two statements are alike.
+// The statements' sentences end alike: the material when asked for or
+// varied, the yield stress when a factor is asked, then what to find.
+std::string Ending(bool material, double e, double nu, const std::string& stress,
+                   const std::vector<std::string>& asked, const std::string& yield) {
+  std::string text;
+  if (material)
+    text += " " + Translate("O material tem E = %1 e ν = %2.",
+                            {WithUnit(StatementNumber(e), stress), StatementNumber(nu)});
+  if (Asks(asked, {"nvm", "ntresca"}) && !yield.empty())
+    text += " " + Translate("A tensão de escoamento do material é %1.", {WithUnit(yield, stress)});
+  return text + " " + Translate("Determine:");
+}
+
 std::string PlaneStateStatement(const std::vector<double>& in, const std::vector<bool>& varied,
                                 const std::vector<std::string>& asked, const ex::Units& units,
                                 const std::string& yield) {
   const std::string& s = units.stress;
   std::string text = Translate(
       "Em um ponto de uma peça atua o estado plano de tensões σx = %1, σz = %2, τxz = %3.",
-      {WithUnit(Shown(in[0]), s), WithUnit(Shown(in[1]), s), WithUnit(Shown(in[2]), s)});
-  if (varied[3] || Asks(asked, {"sigma", "tau", "epsilon", "gama"}))
-    text += " " + Translate("Considere também o plano θ = %1°.", {Shown(in[3])});
-  const bool material = Asks(asked, {"epsx", "epsz", "gamaxz", "epsilon", "gama", "eps1", "eps2"});
-  if (material || varied[4] || varied[5])
-    text += " " +
-            Translate("O material tem E = %1 e ν = %2.", {WithUnit(Shown(in[4]), s), Shown(in[5])});
-  if (Asks(asked, {"nvm", "ntresca"}) && !yield.empty())
-    text += " " + Translate("A tensão de escoamento do material é %1.", {WithUnit(yield, s)});
-  return text + " " + Translate("Determine:");
+      {WithUnit(StatementNumber(in[0]), s), WithUnit(StatementNumber(in[1]), s),
+       WithUnit(StatementNumber(in[2]), s)});
+  if (varied[3] || AsksOnPlane(asked))
+    text += " " + Translate("Considere também o plano θ = %1°.", {StatementNumber(in[3])});
+  return text + Ending(AsksStrain(asked) || varied[4] || varied[5], in[4], in[5], s, asked, yield);
 }
 
-std::string GridText(const ex::Grid& grid) { return grid.key + "=" + grid.text; }
+// The stresses given on the faces; the others are what the rosette finds.
+std::string RosetteStatement(const std::vector<double>& in, const std::vector<bool>& varied,
+                             const std::vector<std::string>& asked, const ex::Units& units,
+                             const std::string& yield) {
+  const std::string& s = units.stress;
+  static const char* const kNames[] = {"σA", "σB", "σC", "τA", "τB", "τC"};
+  std::string given;
+  for (std::size_t i = 0; i < kFaceStressCount; ++i) {
+    if (in[i] == kNotGiven) continue;
+    given += (given.empty() ? "" : ", ") + std::string(kNames[i]) + " = " +
+             WithUnit(StatementNumber(in[i]), s);
+  }
+  std::string text = Translate(
+      "Um elemento triangular de faces A, B e C, com ângulos α = %1° e β = %2°, tem "
+      "nas faces as tensões %3; as outras são incógnitas.",
+      {StatementNumber(in[6]), StatementNumber(in[7]), given});
+  if (varied[8] || AsksOnPlane(asked))
+    text += " " + Translate("Considere também o plano θ = %1°.", {StatementNumber(in[8])});
+  return text +
+         Ending(AsksStrain(asked) || varied[9] || varied[10], in[9], in[10], s, asked, yield);
+}
+
+std::string GaugeStatement(const std::vector<double>& in, const std::vector<bool>& varied,
+                           const std::vector<std::string>& asked, const ex::Units& units,
+                           const std::string& yield, bool micro) {
+  const std::string reading = !units.strain.empty() ? units.strain : micro ? "µε" : "";
+  std::string text = Translate(
+      "Uma roseta de extensômetros com os ângulos θa = %1°, θb = %2° e θc = %3° mede εa = %4, "
+      "εb = %5 e εc = %6.",
+      {StatementNumber(in[0]), StatementNumber(in[1]), StatementNumber(in[2]),
+       WithUnit(StatementNumber(in[3]), reading), WithUnit(StatementNumber(in[4]), reading),
+       WithUnit(StatementNumber(in[5]), reading)});
+  // The stresses need the material; the strains alone do not.
+  const bool stresses = std::any_of(asked.begin(), asked.end(), [](const std::string& key) {
+    return WordsOf(key).kind == Quantity::Stress || key == "nvm" || key == "ntresca";
+  });
+  return text +
+         Ending(stresses || varied[6] || varied[7], in[6], in[7], units.stress, asked, yield);
+}
+
+// The input texts of a calculation and its numbers, as the Mohr figure reads them.
+Calculation WithInputs(const resmat::Calculation& calculation,
+                       const std::vector<std::string>& texts) {
+  Calculation full;
+  static_cast<resmat::Calculation&>(full) = calculation;
+  for (std::size_t i = 0; i < texts.size() && i < full.inputs.size(); ++i)
+    if (const std::optional<double> value = resmat::csv::ParseNumber(texts[i]))
+      full.inputs[i] = *value;
+  return full;
+}
 
 }  // namespace
-
-bool MakesExercises(Calculator calculator) { return calculator == Calculator::PlaneState; }
 
 std::vector<std::string> AskableKeys(Calculator calculator, const CalculationOptions& options) {
   std::vector<std::string> defaults;
@@ -112,27 +176,44 @@ std::vector<std::string> AskableKeys(Calculator calculator, const CalculationOpt
   return keys;
 }
 
-std::string UnaskableResult(Calculator calculator, const std::vector<std::string>& asked,
-                            const Calculation& calculation) {
+std::string UnaskableResult(Calculator, const std::vector<std::string>& asked,
+                            const resmat::Calculation& calculation) {
+  // A principal direction exists where the two principal values differ by
+  // more than rounding: σ1, σ2 for the planes, ε1, ε2 for the gauges' θp.
+  const auto pointCircle = [&](const char* first, const char* second) {
+    const double a = calculation.Value(first), b = calculation.Value(second);
+    return !(std::fabs(a - b) / 2 > kIllConditioned * std::max(std::fabs(a), std::fabs(b)));
+  };
   for (const std::string& key : asked) {
-    const double value = calculation.Value(key);
-    if (!std::isfinite(value)) return key;
-    if (calculator == Calculator::PlaneState && (key == "teta1" || key == "teta2")) {
-      const auto& in = calculation.inputs;
-      const double scale = std::max({std::fabs(in[0]), std::fabs(in[1]), std::fabs(in[2])});
-      const double radius = std::hypot((in[0] - in[1]) / 2, in[2]);
-      if (!(radius > kIllConditioned * scale)) return key;
-    }
+    if (!std::isfinite(calculation.Value(key))) return key;
+    if ((key == "teta1" || key == "teta2") && pointCircle("sigma1", "sigma2")) return key;
+    if (key == "tetap" && pointCircle("eps1", "eps2")) return key;
   }
   return "";
 }
 
 std::vector<std::string> InputsOfResult(Calculator calculator, const std::string& key) {
-  if (calculator != Calculator::PlaneState) return InputKeys(calculator);
-  std::vector<std::string> inputs = {"sigmax", "sigmaz", "tauxz"};
-  if (key == "sigma" || key == "tau" || key == "epsilon" || key == "gama") inputs.push_back("teta");
-  const ResultWords* words = WordsOf(key);
-  if (words && words->kind == Kind::Strain) inputs.insert(inputs.end(), {"E", "nu"});
+  const std::vector<std::string>& all = InputKeys(calculator);
+  const ex::ResultWords words = WordsOf(key);
+  const bool onPlane = key == "sigma" || key == "tau" || key == "epsilon" || key == "gama";
+  std::vector<std::string> inputs;
+  switch (calculator) {
+    case Calculator::PlaneState:
+      inputs = {"sigmax", "sigmaz", "tauxz"};
+      if (onPlane) inputs.push_back("teta");
+      if (words.kind == Quantity::Strain) inputs.insert(inputs.end(), {"E", "nu"});
+      break;
+    case Calculator::Rosette:
+      inputs.assign(all.begin(), all.begin() + 8);  // the faces and their angles
+      if (onPlane) inputs.push_back("teta");
+      if (words.kind == Quantity::Strain) inputs.insert(inputs.end(), {"E", "nu"});
+      break;
+    case Calculator::Gauges:
+      inputs.assign(all.begin(), all.begin() + 6);  // the angles and the readings
+      if (words.kind != Quantity::Strain && key != "tetap")
+        inputs.insert(inputs.end(), {"E", "nu"});
+      break;
+  }
   if (key == "nvm" || key == "ntresca") inputs.push_back(kYieldKey);
   return inputs;
 }
@@ -140,136 +221,80 @@ std::vector<std::string> InputsOfResult(Calculator calculator, const std::string
 ExerciseOutcome MakeExerciseSet(const ExerciseRequest& request) {
   ExerciseOutcome outcome;
   const Calculator calculator = request.calculator;
-  const auto refuse = [&outcome](std::string problem, int status) {
-    outcome.problem = std::move(problem);
-    outcome.status = status;
-    return outcome;
-  };
-  if (!MakesExercises(calculator))
-    return refuse(Translate("--exercises vale só com --calc por enquanto."), resmat::kExitUsage);
-  const std::vector<std::string>& inputKeys = InputKeys(calculator);
+  const CalculationOptions& options = request.options;
   // The safety factors are results only with a yield stress: say so rather
   // than call them unknown.
-  if (request.options.yield.empty())
-    for (const char* factor : {"nvm", "ntresca"})
-      for (const std::string& key : ex::SplitList(request.texts.ask))
-        if (key == factor)
-          return refuse(Translate("--ask %1 precisa de --yield.", {key}), resmat::kExitUsage);
-  ex::Choices choices;
-  const std::string problem =
-      ex::ReadChoices(request.texts, inputKeys, AskableKeys(calculator, request.options), choices);
-  if (!problem.empty()) return refuse(problem, resmat::kExitUsage);
-  if (choices.title.empty()) choices.title = Translate("Exercícios");
-
-  // The inputs that stay as typed must be numbers: they are written into
-  // every statement.
-  std::vector<double> fixed(inputKeys.size());
-  std::vector<bool> varied(inputKeys.size(), false);
-  std::vector<std::size_t> gridOf(inputKeys.size(), 0);
-  for (std::size_t g = 0; g < choices.vary.size(); ++g) {
-    const std::size_t i =
-        std::find(inputKeys.begin(), inputKeys.end(), choices.vary[g].key) - inputKeys.begin();
-    varied[i] = true;
-    gridOf[i] = g;
-  }
-  for (std::size_t i = 0; i < inputKeys.size(); ++i) {
-    if (varied[i]) continue;
-    const std::optional<double> value = resmat::csv::ParseNumber(request.inputs[i]);
-    if (!value)
-      return refuse(Translate("--calc %1: '%2' não é um número (com ponto decimal).",
-                              {inputKeys[i], request.inputs[i]}),
-                    resmat::kExitUsage);
-    fixed[i] = *value;
-  }
-  const auto texts = [&](const ex::Drawn& drawn, std::vector<double>* numbers) {
-    std::vector<std::string> out(inputKeys.size());
-    for (std::size_t i = 0; i < inputKeys.size(); ++i) {
-      const double value = varied[i] ? drawn[gridOf[i]] : fixed[i];
-      out[i] = varied[i] ? ex::DecimalText(value) : request.inputs[i];
-      if (numbers) numbers->push_back(value);
-    }
-    return out;
+  if (options.yield.empty())
+    for (const std::string& key : ex::SplitList(request.texts.ask))
+      if (key == "nvm" || key == "ntresca") {
+        outcome.problem = Translate("--ask %1 precisa de --yield.", {key});
+        outcome.status = resmat::kExitUsage;
+        return outcome;
+      }
+  const bool micro = options.unit == StrainUnit::Microstrain;
+  ex::CalculatorSide side;
+  side.program = "planestate";
+  side.name = Translate(calculator == Calculator::PlaneState ? "Estado plano de tensões"
+                        : calculator == Calculator::Rosette  ? "Roseta de tensões"
+                                                             : "Roseta de extensômetros");
+  side.inputKeys = InputKeys(calculator);
+  side.askable = AskableKeys(calculator, options);
+  side.picture = {Translate("Elemento e convenção de sinais"), kPictureSize,
+                  [calculator](resmat::Canvas& canvas) {
+                    const int w = kPictureSize.width, h = kPictureSize.height;
+                    if (calculator == Calculator::PlaneState)
+                      DrawPlaneElementPicture(canvas, w, h);
+                    else if (calculator == Calculator::Rosette)
+                      DrawRosettePicture(canvas, w, h);
+                    else
+                      DrawGaugeRosettePicture(canvas, w, h);
+                  }};
+  side.calculate = [&](const std::vector<std::string>& texts, bool working) {
+    CalculationOptions detail = options;
+    detail.detail = {.texts = working, .working = working};
+    return static_cast<resmat::Calculation>(Calculate(calculator, texts, detail));
   };
-
-  CalculationOptions numbersOnly = request.options;
-  numbersOnly.detail = {.texts = false, .working = false};
-  const ex::DrawOutcome drawn =
-      ex::DrawVariants(choices.vary, choices.count, choices.seed, [&](const ex::Drawn& point) {
-        return UnaskableResult(calculator, choices.ask,
-                               Calculate(calculator, texts(point, nullptr), numbersOnly));
-      });
-  if (drawn.impossible) {
-    std::string inputs;
-    for (const std::string& key : InputsOfResult(calculator, drawn.culprit)) {
-      const auto at = std::find(inputKeys.begin(), inputKeys.end(), key);
-      std::string named = key;
-      if (at == inputKeys.end())
-        named = "--yield " + request.options.yield;
-      else if (varied[at - inputKeys.begin()])
-        named = GridText(choices.vary[gridOf[at - inputKeys.begin()]]);
-      else
-        named = key + "=" + request.inputs[at - inputKeys.begin()];
-      inputs += (inputs.empty() ? "" : ", ") + named;
+  side.unaskable = [calculator](const std::vector<std::string>& asked,
+                                const resmat::Calculation& calculation) {
+    return UnaskableResult(calculator, asked, calculation);
+  };
+  side.statement = [&](const std::vector<double>& in, const std::vector<bool>& varied,
+                       const std::vector<std::string>& asked, const ex::Units& units) {
+    switch (calculator) {
+      case Calculator::PlaneState:
+        return PlaneStateStatement(in, varied, asked, units, options.yield);
+      case Calculator::Rosette:
+        return RosetteStatement(in, varied, asked, units, options.yield);
+      case Calculator::Gauges:
+        break;
     }
-    return refuse(
-        Translate("Não há %1 variantes possíveis: %2 fica indefinido ou mal condicionado em "
-                  "%3 dos sorteios, e depende de %4. Mude esses dados ou seus intervalos.",
-                  {std::to_string(choices.count), drawn.culprit,
-                   std::to_string(drawn.refused.size()), inputs}),
-        resmat::kExitFault);
-  }
-
-  ex::ExerciseSet set;
-  set.program = "planestate";
-  set.calculator = Translate("Estado plano de tensões");
-  set.title = choices.title;
-  set.date = resmat::ReportDate();
-  set.inputKeys = inputKeys;
-  set.asked = choices.ask;
-  set.picture = {Translate("Elemento e convenção de sinais"), kPictureSize,
-                 [](resmat::Canvas& canvas) {
-                   DrawPlaneElementPicture(canvas, kPictureSize.width, kPictureSize.height);
-                 }};
-  CalculationOptions whole = request.options;
-  whole.detail = {.texts = true, .working = true};
-  const double strainFactor = ex::StrainFactor(choices.units.strain);
-  for (std::size_t v = 0; v < drawn.variants.size(); ++v) {
-    ex::Variant variant;
-    variant.number = static_cast<int>(v + 1);
-    const std::vector<std::string> typed = texts(drawn.variants[v], &variant.inputs);
-    const Calculation calculation = Calculate(calculator, typed, whole);
-    variant.statement = PlaneStateStatement(variant.inputs, varied, choices.ask, choices.units,
-                                            request.options.yield);
-    double largest = 0;
-    for (const std::string& key : choices.ask) {
-      const ResultWords* words = WordsOf(key);
-      const double factor = words && words->kind == Kind::Strain ? strainFactor : 1;
-      largest = std::max(largest, std::fabs(calculation.Value(key) * factor));
-    }
-    for (const std::string& key : choices.ask) {
-      const ResultWords* words = WordsOf(key);
-      const Kind kind = words ? words->kind : Kind::Plain;
-      const double factor = kind == Kind::Strain ? strainFactor : 1;
-      ex::Answer answer;
-      answer.key = key;
-      answer.caption = ResultCaption(key);
-      answer.base = words ? words->base : key;
-      answer.index = words ? Translate(words->index) : "";
-      answer.unit = kind == Kind::Stress   ? choices.units.stress
-                    : kind == Kind::Angle  ? std::string("°")
-                    : kind == Kind::Strain ? choices.units.strain
-                                           : std::string();
-      variant.results.push_back(calculation.Value(key));
-      answer.value = calculation.Value(key) * factor;
-      answer.shown = factor == 1 ? calculation.Text(key)
-                                 : resmat::FormatResult(answer.value, std::fabs(answer.value));
-      answer.tolerance = ex::ToleranceOf(choices.tolerance, answer.value, largest);
-      variant.answers.push_back(std::move(answer));
-    }
-    variant.report = CalculationReport(calculator, typed, whole, calculation);
-    set.variants.push_back(std::move(variant));
-  }
-  outcome.set = std::move(set);
+    return GaugeStatement(in, varied, asked, units, options.yield, micro);
+  };
+  side.words = WordsOf;
+  side.caption = ResultCaption;
+  side.inputsOf = [&](const std::string& key) {
+    std::vector<std::string> inputs = InputsOfResult(calculator, key);
+    for (std::string& input : inputs)
+      if (input == kYieldKey) input = "--yield " + options.yield;
+    return inputs;
+  };
+  CalculationOptions reported = options;
+  reported.detail = {.texts = true, .working = true};
+  side.report = [&](const std::vector<std::string>& texts, const resmat::Calculation& calculation) {
+    return CalculationReport(calculator, texts, reported, WithInputs(calculation, texts));
+  };
+  // The gauges' strains come in microstrain already with --micro.
+  side.strainFactor = [micro](const ex::Units& units) {
+    return micro ? 1.0 : ex::StrainFactor(units.strain);
+  };
+  ex::ChoiceTexts texts = request.texts;
+  // The readings' unit names the strain answers too, unless another is given.
+  if (micro && texts.units.find("strain=") == std::string::npos)
+    texts.units = texts.units.empty() ? "strain=µε" : texts.units + ",strain=µε";
+  ex::SetOutcome made = ex::MakeSet(side, request.inputs, texts);
+  outcome.set = std::move(made.set);
+  outcome.problem = std::move(made.problem);
+  outcome.status = outcome.set ? 0 : made.usage ? resmat::kExitUsage : resmat::kExitFault;
   return outcome;
 }
 

@@ -94,6 +94,61 @@ TEST_F(Exercises, EachAnswerIsTheCalculatorsResultOnItsVariant) {
   }
 }
 
+// The rosette and the gauges: every answer is what --rosette or --gaugecalc
+// computes on the variant's texts, and each varied input is in the statement.
+TEST_F(Exercises, EveryCalculatorsAnswersAreItsOwnResults) {
+  struct Case {
+    Calculator calculator;
+    std::vector<std::string> inputs;
+    std::vector<std::string> vary;
+    std::string ask;
+    bool micro;
+    std::vector<std::size_t> named;  // the inputs the statement must write
+  };
+  for (const Case& c : std::vector<Case>{
+           {Calculator::Rosette,
+            {"100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45", "2100", "0.3"},
+            {"sa=50:150:10", "sb=100:300:20", "alfa=50:70:5"},
+            "sigma1,sigma2,teta1,tauA,epsb",
+            false,
+            {0, 1, 2, 6, 7, 9, 10}},
+           {Calculator::Gauges,
+            {"0", "45", "90", "600", "-100", "200", "200000", "0.3"},
+            {"ea=400:800:50", "eb=-200:200:50", "thb=30:60:15"},
+            "epsx,eps1,tetap,sigma1,vonmises",
+            true,
+            {0, 1, 2, 3, 4, 5, 6, 7}},
+       }) {
+    SCOPED_TRACE(static_cast<int>(c.calculator));
+    ExerciseRequest request = Request(c.vary, c.ask, "12", c.inputs);
+    request.calculator = c.calculator;
+    if (c.micro) request.options.unit = StrainUnit::Microstrain;
+    const ExerciseOutcome made = MakeExerciseSet(request);
+    ASSERT_TRUE(made.set) << made.problem;
+    ASSERT_EQ(made.set->variants.size(), 12u);
+    for (const ex::Variant& variant : made.set->variants) {
+      std::vector<std::string> texts = Texts(variant.inputs);
+      // The rosette's "not given" as typed.
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        if (variant.inputs[i] == 1e11) texts[i] = "10E+10";
+      const Calculation calc = Calculate(c.calculator, texts, request.options);
+      ASSERT_TRUE(calc.Finished()) << calc.fault;
+      for (const ex::Answer& answer : variant.answers) {
+        EXPECT_EQ(answer.value, calc.Value(answer.key)) << answer.key;
+        EXPECT_EQ(answer.shown, calc.Text(answer.key)) << answer.key;
+        if (answer.key.starts_with("eps") && c.micro) EXPECT_EQ(answer.unit, "µε");
+      }
+      for (const std::size_t i : c.named) {
+        std::string shown = ex::DecimalText(variant.inputs[i]);
+        if (shown[0] == '-') shown = "−" + shown.substr(1);
+        EXPECT_NE(variant.statement.find("= " + shown), std::string::npos)
+            << variant.statement << " lacks " << InputKeys(c.calculator)[i];
+      }
+      EXPECT_TRUE(variant.report.working.Fault().empty()) << variant.report.working.Fault();
+    }
+  }
+}
+
 TEST_F(Exercises, TheQuizHoldsEachAnswerAsMoodleReadsIt) {
   const ExerciseOutcome made =
       MakeExerciseSet(Request({"sigmax=-200:200:10", "tauxz=-50:50:5"}, "sigma1,teta1,eps2", "12"));
@@ -184,6 +239,13 @@ TEST_F(Exercises, APrincipalAngleIsRefusedOnlyWhereTheCircleIsAPoint) {
         << n.x << " " << n.z << " " << n.t;
     EXPECT_EQ(UnaskableResult(Calculator::PlaneState, {"sigma1"}, calc), "");
   }
+  // Equal readings at every angle: the gauges' circle of strains is a point.
+  const Calculation equal =
+      Calculate(Calculator::Gauges, {"0", "45", "90", "300", "300", "300", "200000", "0.3"}, {});
+  EXPECT_EQ(UnaskableResult(Calculator::Gauges, {"eps1", "tetap"}, equal), "tetap");
+  const Calculation unequal =
+      Calculate(Calculator::Gauges, {"0", "45", "90", "300", "200", "300", "200000", "0.3"}, {});
+  EXPECT_EQ(UnaskableResult(Calculator::Gauges, {"eps1", "tetap"}, unequal), "");
   // A material the strains cannot be computed with: E = 0.
   const Calculation noMaterial =
       Calculate(Calculator::PlaneState, Texts({80, -40, 30, 25, 0, 0.3}), {});
@@ -211,11 +273,11 @@ TEST_F(Exercises, BadChoicesAreUsageProblems) {
   ExerciseRequest badFixed = Request({"sigmax=1,2,3"}, "sigma1", "2");
   badFixed.inputs[1] = "4,5";
   ExerciseRequest rosette = Request({"sigmax=1,2,3"}, "sigma1", "2");
-  rosette.calculator = Calculator::Rosette;
+  rosette.calculator = Calculator::Rosette;  // whose inputs have other keys
   for (const Case& c : std::vector<Case>{
            {noYield, "--yield"},
            {badFixed, "sigmaz"},
-           {rosette, "--calc"},
+           {rosette, "'sigmax'"},
            {Request({"sigmax=1,2,3"}, "sigma1", "4"), "3"},
        }) {
     SCOPED_TRACE(c.named);
