@@ -565,6 +565,27 @@ constexpr Twin kTwins[] = {
      "and it depends on %4. Change those inputs or their ranges."},
     {"Não foi possível gravar '%1'.", "Could not write '%1'."},
     {"%1 variantes gravadas em %2.", "%1 variants written in %2."},
+    {"Em um ponto de um corpo atua o estado triplo de tensões σx = %1, σy = %2, σz = %3, "
+     "τxy = %4, τyz = %5, τzx = %6.",
+     "At a point of a body acts the triaxial state of stress σx = %1, σy = %2, σz = %3, "
+     "τxy = %4, τyz = %5, τzx = %6."},
+    {"Considere o plano de normal n = %1.", "Consider the plane of normal n = %1."},
+    {"Considere o plano cuja normal forma os ângulos α = %1°, β = %2° e γ = %3° com os eixos x, "
+     "y e z.",
+     "Consider the plane whose normal makes the angles α = %1°, β = %2° and γ = %3° with the "
+     "axes x, y and z."},
+    {"Em um ponto de um corpo atua o estado triplo de deformações εx = %1, εy = %2, εz = %3, "
+     "γxy = %4, γyz = %5, γxz = %6.",
+     "At a point of a body acts the triaxial state of strain εx = %1, εy = %2, εz = %3, "
+     "γxy = %4, γyz = %5, γxz = %6."},
+    {"Considere as direções n = %1 e t = %2.", "Consider the directions n = %1 and t = %2."},
+    {"     --exercises N --out PASTA --ask CHAVE,... [--vary "
+     "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
+     "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units stress=MPa,strain=µε]:\n"
+     "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n",
+     "     --exercises N --out FOLDER --ask KEY,... [--vary KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
+     "       [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units stress=MPa,strain=µε]:\n"
+     "       with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"},
     {"Exercícios", "Exercises"},
     {"Exercício %1", "Exercise %1"},
     {"Gabarito: %1", "Answer key: %1"},

@@ -12,10 +12,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 
+#include "common/core/arguments.h"
 #include "common/core/catalogue.h"
 #include "common/core/figure.h"
+#include "common/core/headless.h"
 #include "common/core/moodle_xml.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
@@ -173,7 +176,9 @@ QByteArray Pdf(const std::string& title, int count, const Paint& paint) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
-    const ReproduciblePdf reproducible;
+    // Reproducible under the caller's ReproduciblePdf, held for all the
+    // PDFs of a set: one made and dropped here would give the hash tables of
+    // a PDF made beside it on another thread a random seed again.
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("ResMat"));
     pdf.setTitle(ToQ(title));
@@ -195,15 +200,30 @@ QByteArray Pdf(const std::string& title, int count, const Paint& paint) {
 
 std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
 
+QByteArray SheetPdfBytes(const ExerciseSet& set);
+QByteArray KeyPdfBytes(const ExerciseSet& set);
+
 }  // namespace
 
 QByteArray SheetPdf(const ExerciseSet& set) {
+  const ReproduciblePdf reproducible;
+  return SheetPdfBytes(set);
+}
+
+QByteArray KeyPdf(const ExerciseSet& set) {
+  const ReproduciblePdf reproducible;
+  return KeyPdfBytes(set);
+}
+
+namespace {
+
+QByteArray SheetPdfBytes(const ExerciseSet& set) {
   const SheetPages pages(set);
   return Pdf(set.title, pages.Count(),
              [&pages](QPainter& painter, int page) { pages.Paint(painter, page); });
 }
 
-QByteArray KeyPdf(const ExerciseSet& set) {
+QByteArray KeyPdfBytes(const ExerciseSet& set) {
   std::vector<Report> reports;
   reports.reserve(set.variants.size());
   for (const Variant& variant : set.variants) reports.push_back(KeyReport(set, variant));
@@ -220,6 +240,8 @@ QByteArray KeyPdf(const ExerciseSet& set) {
                report->Paint(painter, index);
              });
 }
+
+}  // namespace
 
 QByteArray PicturePng(const ReportFigure& picture, int scale) {
   QImage image(picture.size.width * scale, picture.size.height * scale, QImage::Format_RGB32);
@@ -239,22 +261,29 @@ QByteArray PicturePng(const ReportFigure& picture, int scale) {
 }
 
 std::vector<std::pair<std::string, std::string>> ExerciseFiles(const ExerciseSet& set) {
+  const ReproduciblePdf reproducible;
+  // The key's PDF, the longest part by far, is painted on a thread of its
+  // own while this one makes the rest: each PDF has its own writer and
+  // painter, and fonts are shared safely between threads.
+  std::future<QByteArray> keyPdf = std::async(std::launch::async, KeyPdfBytes, std::cref(set));
   const ReportFigure& picture = set.picture;
   const QByteArray svg = FigureSvg(QSize(picture.size.width, picture.size.height), 1, colors::White,
                                    picture.draw, ToQ(picture.caption));
   const QByteArray png = PicturePng(picture, 2);
   std::vector<std::string> keyPages;
+  bool pagesMade = true;
   for (const Variant& variant : set.variants) {
     keyPages.push_back(ReportHtmlPage(KeyReport(set, variant)));
-    if (keyPages.back().empty()) return {};
+    pagesMade = pagesMade && !keyPages.back().empty();
   }
-  const QByteArray sheetPdf = SheetPdf(set);
-  const QByteArray keyPdf = KeyPdf(set);
-  if (svg.isEmpty() || png.isEmpty() || sheetPdf.isEmpty() || keyPdf.isEmpty()) return {};
+  const QByteArray sheetPdf = SheetPdfBytes(set);
+  const QByteArray key = keyPdf.get();
+  if (!pagesMade || svg.isEmpty() || png.isEmpty() || sheetPdf.isEmpty() || key.isEmpty())
+    return {};
   return {
       {"sheet.pdf", Bytes(sheetPdf)},
       {"sheet.html", SheetHtml(set, Bytes(svg))},
-      {"key.pdf", Bytes(keyPdf)},
+      {"key.pdf", Bytes(key)},
       {"key.html", KeyHtml(set, keyPages)},
       {"moodle.xml", MoodleXml(set, Bytes(png), picture.size.width, picture.size.height)},
       {"variants.csv", VariantsCsv(set)},
@@ -305,6 +334,25 @@ bool WriteExerciseFolder(const std::string& folder,
       return cannot(target);
     }
   return true;
+}
+
+int WriteExercises(const std::optional<ExerciseSet>& set, const std::string& problem,
+                   bool badChoice, const std::string& folder, const std::string& usage,
+                   std::ostream& out, std::ostream& err) {
+  if (badChoice) return arguments::Refuse(err, problem, usage);
+  if (!set) {
+    err << problem << "\n";
+    return kExitFault;
+  }
+  const auto files = ExerciseFiles(*set);
+  if (files.empty()) {
+    err << Translate("Não foi possível gravar '%1'.", {folder}) << "\n";
+    return kExitFault;
+  }
+  if (!WriteExerciseFolder(folder, files, err)) return kExitFault;
+  out << Translate("%1 variantes gravadas em %2.", {std::to_string(set->variants.size()), folder})
+      << "\n";
+  return 0;
 }
 
 }  // namespace resmat::exercises

@@ -7,6 +7,7 @@
 // writes nothing; then each file is written beside its old one and renamed
 // over it. Needs a QGuiApplication (fonts).
 #include <QByteArray>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -35,5 +36,13 @@ std::vector<std::pair<std::string, std::string>> ExerciseFiles(const ExerciseSet
 bool WriteExerciseFolder(const std::string& folder,
                          const std::vector<std::pair<std::string, std::string>>& files,
                          std::ostream& err);
+
+// `--exercises` of a command line once the set is made (or refused): a bad
+// choice told with `usage` (exit 2), an impossible set told (exit 1), else
+// the files written into `folder` and their count said on `out` (exit 0).
+// Nothing is written unless the whole set was made.
+int WriteExercises(const std::optional<ExerciseSet>& set, const std::string& problem,
+                   bool badChoice, const std::string& folder, const std::string& usage,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace resmat::exercises

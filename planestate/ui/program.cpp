@@ -37,23 +37,9 @@ int RunExercises(const CommandLine& command, std::ostream& out, std::ostream& er
   resmat::SetDecimalSeparator('.');
   const ExerciseOutcome made =
       MakeExerciseSet({command.calculator, command.inputs, command.options, *command.exercises});
-  if (made.status == resmat::kExitUsage)
-    return resmat::arguments::Refuse(err, made.problem, resmat::Translate(kUsage));
-  if (!made.set) {
-    err << made.problem << "\n";
-    return resmat::kExitFault;
-  }
-  const auto files = resmat::exercises::ExerciseFiles(*made.set);
-  const std::string& folder = command.exercises->folder;
-  if (files.empty()) {
-    err << resmat::Translate("Não foi possível gravar '%1'.", {folder}) << "\n";
-    return resmat::kExitFault;
-  }
-  if (!resmat::exercises::WriteExerciseFolder(folder, files, err)) return resmat::kExitFault;
-  out << resmat::Translate("%1 variantes gravadas em %2.",
-                           {std::to_string(made.set->variants.size()), folder})
-      << "\n";
-  return 0;
+  return resmat::exercises::WriteExercises(
+      made.set, made.problem, made.status == resmat::kExitUsage, command.exercises->folder,
+      resmat::Translate(kUsage), out, err);
 }
 
 }  // namespace
