@@ -268,6 +268,97 @@ TEST_F(ExercisesProcess, ThePdfsHoldEveryStatementAndEveryAnswer) {
   }
 }
 
+// Every other calculator makes its set the same way: the six files, again the
+// same bytes, a quiz question per variant with an answer per asked result
+// equal to what --calc prints for that variant's inputs (to the digits shown).
+TEST_F(ExercisesProcess, EveryCalculatorMakesItsSet) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> calc;
+    std::vector<std::string> choices;
+    std::size_t inputs;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"planestate",
+            {"--rosette", "100", "200", "300", "10E+10", "10E+10", "10E+10", "60", "60", "45",
+             "2100", "0.3"},
+            {"--vary", "sa=50:150:10", "--ask", "sigma1,teta1,tauA"},
+            11},
+           {"planestate",
+            {"--gaugecalc", "0", "45", "90", "600", "-100", "200", "200000", "0.3", "--micro"},
+            {"--vary", "ea=400:800:50", "--ask", "eps1,tetap,sigma1"},
+            8},
+           {"triaxstress",
+            {"--calc", "100", "50", "-30", "20", "10", "5", "30", "60", "90", "0", "0", "0"},
+            {"--vary", "sx=-100:200:25", "--ask", "sigma1,sigma3,c1x,tauoct"},
+            12},
+           {"triaxstrain",
+            {"--calc", "0.001", "0.0005", "-0.0003", "0.0002", "0.0001", "0.00005", "1", "2", "3",
+             "3", "0", "-1"},
+            {"--vary", "ex=0.0005:0.0015:0.0001", "--ask", "eps1,gamaoct,epsilon"},
+            12},
+       }) {
+    SCOPED_TRACE(c.program + " " + c.calc[0]);
+    const auto run = [&](const std::string& folder) {
+      std::vector<std::string> args = {"--lang", "en"};
+      args.insert(args.end(), c.calc.begin(), c.calc.end());
+      args.insert(args.end(), c.choices.begin(), c.choices.end());
+      args.insert(args.end(), {"--exercises", "4", "--seed", "2", "--out", folder});
+      return resmat::testing::RunProgramInput(c.program, args, "", "C", "offscreen");
+    };
+    const std::string first = Path(c.program + c.calc[0] + "-a");
+    const std::string second = Path(c.program + c.calc[0] + "-b");
+    const ProcessRun made = run(first);
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(run(second).status, 0);
+    for (const std::string& name : kFiles)
+      EXPECT_TRUE(ReadFile(first + "/" + name) == ReadFile(second + "/" + name)) << name;
+    const auto rows = CsvRows(ReadFile(first + "/variants.csv"));
+    ASSERT_EQ(rows.size(), 5u);
+    const std::string xml = ReadFile(first + "/moodle.xml");
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    std::vector<std::string> texts;
+    while (!reader.atEnd())
+      if (reader.readNext() == QXmlStreamReader::StartElement &&
+          reader.name() == QLatin1String("text"))
+        texts.push_back(reader.readElementText().toStdString());
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    const std::regex cloze(R"(\{1:NUMERICAL:=(-?[0-9]+(?:\.[0-9]+)?):([0-9]+(?:\.[0-9]+)?)\})");
+    std::size_t variant = 0;
+    for (const std::string& text : texts) {
+      std::vector<double> answers;
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), cloze);
+           it != std::sregex_iterator(); ++it)
+        answers.push_back(std::stod((*it)[1]));
+      if (answers.empty()) continue;
+      ++variant;
+      ASSERT_LT(variant, rows.size());
+      const std::vector<std::string>& header = rows[0];
+      ASSERT_EQ(answers.size(), header.size() - 1 - c.inputs);
+      // --calc on the variant's inputs, as a process of its own.
+      std::vector<std::string> args = {c.calc[0]};
+      for (std::size_t i = 1; i <= c.inputs; ++i) args.push_back(rows[variant][i]);
+      if (c.calc.back() == "--micro") args.push_back("--micro");
+      const ProcessRun calc = resmat::testing::RunProgramInput(c.program, args, "");
+      ASSERT_EQ(calc.status, 0) << calc.err;
+      for (std::size_t k = 0; k < answers.size(); ++k) {
+        const std::string& key = header[1 + c.inputs + k];
+        const std::size_t at = calc.out.find(key + "\t");
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::string shown =
+            calc.out.substr(at + key.size() + 1, calc.out.find('\n', at) - at - key.size() - 1);
+        const double printed = std::stod(shown);
+        // Half a unit of the last digit shown: "87.082", or "1.412E-03".
+        const std::size_t e = shown.find('E');
+        const double half =
+            0.0005 * (e == std::string::npos ? 1 : std::pow(10.0, std::stoi(shown.substr(e + 1))));
+        EXPECT_NEAR(own, printed, half * 1.0001) << key << " " << shown;
+      }
+    }
+    EXPECT_EQ(variant, 4u);
+  }
+}
+
 TEST_F(ExercisesProcess, BadChoicesAndImpossibleSetsWriteNothing) {
   // An old set stays whole whatever fails.
   const std::string folder = Path("old");
