@@ -295,7 +295,8 @@ TEST_F(ExercisesProcess, EveryCalculatorMakesItsSet) {
            {"triaxstrain",
             {"--calc", "0.001", "0.0005", "-0.0003", "0.0002", "0.0001", "0.00005", "1", "2", "3",
              "3", "0", "-1"},
-            {"--vary", "ex=0.0005:0.0015:0.0001", "--ask", "eps1,gamaoct,epsilon"},
+            {"--vary", "ex=0.0005:0.0015:0.0001", "--ask", "eps1,gamaoct,epsilon", "--units",
+             "strain=µε"},
             12},
        }) {
     SCOPED_TRACE(c.program + " " + c.calc[0]);
@@ -352,7 +353,12 @@ TEST_F(ExercisesProcess, EveryCalculatorMakesItsSet) {
         const std::size_t e = shown.find('E');
         const double half =
             0.0005 * (e == std::string::npos ? 1 : std::pow(10.0, std::stoi(shown.substr(e + 1))));
+        // The CSV keeps the calculator's own number; the quiz may give it in
+        // the statement's unit (µε for a strain of triaxstrain here).
+        const double own = *resmat::csv::ParseNumber(rows[variant][1 + c.inputs + k]);
         EXPECT_NEAR(own, printed, half * 1.0001) << key << " " << shown;
+        const bool micro = c.program == "triaxstrain" && !key.starts_with("c");
+        EXPECT_EQ(answers[k], own * (micro ? 1e6 : 1)) << key;
       }
     }
     EXPECT_EQ(variant, 4u);
@@ -408,7 +414,9 @@ TEST_F(ExercisesProcess, BadChoicesAndImpossibleSetsWriteNothing) {
       const ProcessRun run = Run("pt", c.more, c.calc);
       EXPECT_EQ(run.status, c.status) << run.err;
       EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
-      if (c.status == 2) EXPECT_NE(run.err.find("uso:"), std::string::npos);
+      if (c.status == 2) {
+        EXPECT_NE(run.err.find("uso:"), std::string::npos);
+      }
       EXPECT_TRUE(run.out.empty());
     }
   EXPECT_FALSE(fs::exists(fresh));
