@@ -583,9 +583,9 @@ constexpr Twin kTwins[] = {
      "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
      "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units stress=MPa,strain=µε]:\n"
      "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n",
-     "     --exercises N --out FOLDER --ask KEY,... [--vary KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
-     "       [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units stress=MPa,strain=µε]:\n"
-     "       with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"},
+     "       --exercises N --out FOLDER --ask KEY,... [--vary KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
+     "         [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units stress=MPa,strain=µε]:\n"
+     "         with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"},
     {"Exercícios", "Exercises"},
     {"Exercício %1", "Exercise %1"},
     {"Gabarito: %1", "Answer key: %1"},
