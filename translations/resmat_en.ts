@@ -1162,6 +1162,33 @@
         <source>Arquivos de texto (*.txt);;Todos os arquivos (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>Modelo…</source>
+        <translation>Template…</translation>
+    </message>
+    <message>
+        <source>Uma seção padrão a partir de suas medidas</source>
+        <translation>A standard section from its dimensions</translation>
+    </message>
+</context>
+<context>
+    <name>thinwall::TemplateDialog</name>
+    <message>
+        <source>Modelo de seção</source>
+        <translation>Section template</translation>
+    </message>
+    <message>
+        <source>&amp;Modelo</source>
+        <translation>&amp;Template</translation>
+    </message>
+    <message>
+        <source>&amp;Preencher a tabela</source>
+        <translation>&amp;Fill in the table</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>triax::CalculatorWindow</name>

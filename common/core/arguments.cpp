@@ -193,12 +193,23 @@ Reading Read(const std::vector<std::string>& args, const Grammar& grammar) {
   }
   const Action* chosen = nullptr;
   const std::size_t n = args.size();
+  // An action given with another whose options name it is that one's flag.
+  std::vector<std::string> actionsAsFlags;
+  for (const Action& host : grammar.actions) {
+    if (std::find(args.begin(), args.end(), host.name) == args.end()) continue;
+    for (const Action& other : grammar.actions)
+      if (&other != &host && Takes(host, other.name) &&
+          std::find(args.begin(), args.end(), other.name) != args.end())
+        actionsAsFlags.push_back(other.name);
+  }
   for (std::size_t i = 0; i < n;) {
     const std::string& arg = args[i];
     if (arg == "--lang") return Problem(Translate("--lang só vale como primeiro argumento."));
 
-    const bool isAction = std::any_of(grammar.actions.begin(), grammar.actions.end(),
-                                      [&](const Action& a) { return a.name == arg; });
+    const bool isAction =
+        std::any_of(grammar.actions.begin(), grammar.actions.end(),
+                    [&](const Action& a) { return a.name == arg; }) &&
+        std::find(actionsAsFlags.begin(), actionsAsFlags.end(), arg) == actionsAsFlags.end();
     if (isAction) {
       if (chosen)
         return Problem(chosen->name == arg
@@ -222,8 +233,12 @@ Reading Read(const std::vector<std::string>& args, const Grammar& grammar) {
       // Every value up to the next option, so a wrong count is told as it is.
       std::size_t given = 0;
       while (i + given < n && !LooksLikeOption(args[i + given])) ++given;
-      const auto expected = static_cast<std::size_t>(chosen->values);
-      if (expected == 1 && given >= 1 && !(chosen->value == ValueKind::File && args[i].empty())) {
+      const auto expected =
+          chosen->values == kAnyValues ? given : static_cast<std::size_t>(chosen->values);
+      if (chosen->values == kAnyValues) {
+        // Any count will do.
+      } else if (expected == 1 && given >= 1 &&
+                 !(chosen->value == ValueKind::File && args[i].empty())) {
         if (given > 1) return Problem(Unexpected(args[i + 1]));
       } else if (expected == 1) {
         return Problem(Missing(arg, chosen->value, nullptr));

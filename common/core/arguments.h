@@ -49,10 +49,16 @@ struct Action {
   // name ("calc" of "--batch calc"); empty when the name alone picks it.
   std::string word;
   bool listed = true;  // false: another word for a listed action, left out of the lists
-  int values = 0;      // how many values follow (after the word)
+  // How many values follow (after the word); kAnyValues: every one up to the
+  // next option, none included (`--template NAME key=value…`).
+  int values = 0;
   ValueKind value = ValueKind::Text;  // Text or File
-  std::vector<std::string> options;   // the option names it takes
+  // The option names it takes. Another action's name among them is read as
+  // a flag wherever this action is given (`--template … --calc`).
+  std::vector<std::string> options;
 };
+
+inline constexpr int kAnyValues = -1;
 
 struct Grammar {
   std::string program;  // names the program in "--yield não vale para triaxstrain."

@@ -391,13 +391,78 @@ constexpr Twin kTwins[] = {
      "de \"Calcular\")\n"
      "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
      "saída)\n"
+     "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
+     "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--png FIGURA …]]\n"
+     "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
      "     thinwall            (abre a janela)\n",
      "usage: thinwall --calc FILE [--png PICTURE [--png-size WIDTHxHEIGHT] "
      "[--view section|shear|omega]]\n"
      "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with --calc, "
      "after \"Calculate\")\n"
      "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
+     "       thinwall --template  (lists the section templates and their dimensions)\n"
+     "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--png PICTURE …]]\n"
+     "                (the template's section; without --out or --calc, the data file on the "
+     "output)\n"
      "       thinwall            (opens the window)\n"},
+    // thinwall/core: the standard sections and their dimensions (section_templates.cpp)
+    {"Perfil I (mesas iguais ou diferentes)", "I section (equal or unequal flanges)"},
+    {"Perfil U", "Channel"},
+    {"Perfil U enrijecido", "Lipped channel"},
+    {"Perfil Z", "Z section"},
+    {"Perfil Z enrijecido", "Lipped Z"},
+    {"Cantoneira (abas iguais ou diferentes)", "Angle (equal or unequal legs)"},
+    {"Perfil T", "Tee"},
+    {"Perfil cartola", "Hat section"},
+    {"Tubo circular aberto", "Slit circular tube"},
+    {"Semicírculo", "Semicircle"},
+    {"distância entre as linhas médias das mesas", "distance between the flanges' centre lines"},
+    {"da linha média da alma à ponta da mesa", "from the web's centre line to the flange's tip"},
+    {"largura total da mesa", "whole width of the flange"},
+    {"largura total da mesa inferior (no lugar de b)",
+     "whole width of the bottom flange (instead of b)"},
+    {"largura total da mesa superior (no lugar de b)",
+     "whole width of the top flange (instead of b)"},
+    {"da linha média da mesa à ponta do enrijecedor",
+     "from the flange's centre line to the lip's tip"},
+    {"espessura", "thickness"},
+    {"raio dos cantos na linha média (vazio ou 0: cantos vivos)",
+     "centre-line radius of the corners (empty or 0: sharp corners)"},
+    {"diâmetro da linha média", "centre-line diameter"},
+    {"aba em X = 0, do canto à ponta", "leg on X = 0, from the corner to its tip"},
+    {"aba em Y = 0, do canto à ponta", "leg on Y = 0, from the corner to its tip"},
+    {"da ponta da alma à linha média da mesa", "from the web's tip to the flange's centre line"},
+    // %1 the dimension's key, %2 the value given, %3 and %4 what limits it ("h/2 = 100")
+    {"%1: falta a medida.", "%1: the dimension is missing."},
+    {"%1: a medida deve ser positiva (recebido: %2).",
+     "%1: the dimension must be positive (given: %2)."},
+    {"%1: o raio deve ser zero ou positivo (recebido: %2).",
+     "%1: the radius must be zero or positive (given: %2)."},
+    {"r: o raio %1 não cabe nos cantos: deve ser menor que %2 = %3.",
+     "r: the radius %1 does not fit the corners: it must be less than %2 = %3."},
+    {"%1: o enrijecedor (%2) é longo demais: deve ser menor que %3 = %4.",
+     "%1: the lip (%2) is too long: it must be shorter than %3 = %4."},
+    {"%1: dê b (mesas iguais) ou b1 e b2 (mesas diferentes), não ambos.",
+     "%1: give b (equal flanges) or b1 and b2 (unequal flanges), not both."},
+    // %1 the template's name, %2 a key, %3 the template's keys
+    {"%1 não tem a medida '%2'; medidas: %3.", "%1 has no dimension '%2'; dimensions: %3."},
+    {"%1: falta a medida %2.", "%1: the dimension %2 is missing."},
+    {"%1: dê b ou b1 e b2, não ambos.", "%1: give b or b1 and b2, not both."},
+    {"'%1' não é chave=valor.", "'%1' is not key=value."},
+    {"Modelos de seção (thinwall --template NOME chave=valor…):",
+     "Section templates (thinwall --template NAME key=value…):"},
+    {"Medidas da linha média: h entre as linhas médias das mesas (a alma em X = 0, de Y = 0 a "
+     "Y = h; a mesa inferior em Y = 0); b da linha média da alma à ponta da mesa (a largura "
+     "total da mesa em i e tee; b1 a mesa inferior, b2 a superior); c da linha média da mesa à "
+     "ponta do enrijecedor; d o diâmetro; t a espessura; r o raio de cada canto (0 ou ausente: "
+     "cantos vivos).\n"
+     "Cargas: Vy coordY Vx coordX (sem elas: 1 e 1, pelo centróide).\n",
+     "Centre-line dimensions: h between the flanges' centre lines (the web on X = 0, from Y = 0 "
+     "to Y = h; the bottom flange on Y = 0); b from the web's centre line to the flange's tip "
+     "(the whole flange width for i and tee; b1 the bottom flange, b2 the top one); c from the "
+     "flange's centre line to the lip's tip; d the diameter; t the thickness; r the radius of "
+     "every corner (0 or absent: sharp corners).\n"
+     "Loads: Vy coordY Vx coordX (without them: 1 and 1, through the centroid).\n"},
 
     // planestate/core: the input boxes' captions as windows and messages name them
     {"teta (z)", "theta (z)"},

@@ -273,5 +273,49 @@ TEST_F(ArgumentsTest, RefuseWritesTheProblemThenTheUsage) {
   EXPECT_EQ(MissingAction({"--calc"}), "Falta uma ação: --calc.");
 }
 
+// A program whose `--make` takes any number of values, and `--open` as a flag
+// when both are given: `--make NAME k=v… --open` beside `--open FILE`.
+const Grammar& Maker() {
+  static const Grammar grammar = [] {
+    Grammar g;
+    g.program = "maker";
+    g.actions = {Named(kOpen, "--open", 1, ValueKind::File, {"--out"}),
+                 Named(kSolve, "--make", kAnyValues, ValueKind::Text, {"--open", "--out"})};
+    g.options = {WithValue("--out", ValueKind::File), Flag("--open")};
+    return g;
+  }();
+  return grammar;
+}
+
+TEST_F(ArgumentsTest, AnActionOfAnyCountTakesEveryValueAndAnotherActionAsItsFlag) {
+  const struct {
+    Args args;
+    Args values;
+    bool open;
+  } cases[] = {
+      {{"--make"}, {}, false},
+      {{"--make", "box", "h=-2", "t="}, {"box", "h=-2", "t="}, false},
+      {{"--make", "box", "h=2", "--open", "--out", "f.txt"}, {"box", "h=2"}, true},
+      // Before or after, --open is the flag of --make.
+      {{"--open", "--out", "f.txt", "--make", "box"}, {"box"}, true},
+  };
+  for (const auto& c : cases) {
+    const Reading r = Read(c.args, Maker());
+    ASSERT_EQ(r.problem, "") << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.action, kSolve);
+    EXPECT_EQ(r.values, c.values);
+    EXPECT_EQ(r.Has("--open"), c.open);
+  }
+  // Alone, --open is still the action with its file.
+  const Reading open = Read({"--open", "f.txt"}, Maker());
+  ASSERT_EQ(open.problem, "");
+  EXPECT_EQ(open.action, kOpen);
+  EXPECT_EQ(open.values, Args{"f.txt"});
+  // As a flag it takes no file.
+  EXPECT_EQ(Read({"--make", "box", "--open", "f.txt"}, Maker()).problem,
+            "Argumento inesperado: f.txt.");
+  EXPECT_EQ(Read({"--make", "a", "--make", "b"}, Maker()).problem, "--make dado duas vezes.");
+}
+
 }  // namespace
 }  // namespace resmat::arguments

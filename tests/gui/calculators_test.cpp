@@ -160,8 +160,9 @@ const Case kCases[] = {
     {"thinwall",
      Thinwall,
      {"segmentCountBox", "segmentTable", "vyBox", "coordYBox", "vxBox", "coordXBox", "fileNameBox",
-      "chooseFileButton", "openButton", "saveButton", "calculateButton", "animateButton",
-      "returnButton", "closeButton", "viewSelector", "saveFigureButton", "copyResultsButton"}},
+      "chooseFileButton", "openButton", "templateButton", "saveButton", "calculateButton",
+      "animateButton", "returnButton", "closeButton", "viewSelector", "saveFigureButton",
+      "copyResultsButton"}},
 };
 
 class EveryCalculator : public ::testing::TestWithParam<Case> {

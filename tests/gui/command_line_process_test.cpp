@@ -203,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "Unexpected argument: b.txt."},
         BadLine{
             "FileAlone", {"a.txt"}, "Argumento inesperado: a.txt.", "Unexpected argument: a.txt."},
+        BadLine{"TemplateUnknown",
+                {"--template", "square"},
+                "--template espera i, channel, lipped-channel, z, lipped-z, angle, tee, hat, "
+                "slit-tube ou semicircle; recebeu 'square'.",
+                "--template expects i, channel, lipped-channel, z, lipped-z, angle, tee, hat, "
+                "slit-tube or semicircle; got 'square'."},
+        BadLine{"TemplateKeyMissing",
+                {"--template", "hat", "h=1", "b=1", "c=1", "--calc"},
+                "hat: falta a medida t.",
+                "hat: the dimension t is missing."},
+        BadLine{"TemplateWithBatch",
+                {"--template", "z", "--batch"},
+                "--template e --batch não valem juntos.",
+                "--template and --batch cannot be used together."},
         BadLine{"ViewWithoutPng",
                 {"--calc", "a.txt", "--view", "shear"},
                 "--view precisa de --png.",

@@ -419,6 +419,11 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
             "       thinwall [--calc FILE] --window-png PICTURE   (picture of the window; with "
             "--calc, after \"Calculate\")\n"
             "       thinwall --batch [--as-shown] < FILES  (one data file a line; CSV out)\n"
+            "       thinwall --template  (lists the section templates and their dimensions)\n"
+            "       thinwall --template TEMPLATE key=value… [--out FILE] [--calc [--png PICTURE "
+            "…]]\n"
+            "                (the template's section; without --out or --calc, the data file on "
+            "the output)\n"
             "       thinwall            (opens the window)\n");
   std::ostringstream out, err;
   std::istringstream none;

@@ -5,6 +5,7 @@
 #include "common/core/faults.h"
 #include "common/core/headless.h"
 #include "thinwall/core/section_calc.h"
+#include "thinwall/core/template_command.h"
 
 namespace thinwall {
 
@@ -15,12 +16,18 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     g.program = "thinwall";
     g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
                             {"--png", "--png-size", "--view", "--window-png"}),
-                 cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"})};
+                 cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"}),
+                 // The template and its key=value texts; --calc is then a flag.
+                 cli::Named(kTemplateAction, "--template", cli::kAnyValues, cli::ValueKind::Text,
+                            {"--out", "--calc", "--png", "--png-size", "--view", "--window-png"})};
     // A size and a view are for a picture.
     g.options = {cli::WithValue("--png", cli::ValueKind::File),
                  cli::PictureSize("--png-size", kPngSideMin, "--png"),
                  cli::Choice("--view", {"section", "shear", "omega"}, "--png"),
-                 cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File)};
+                 cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 cli::WithValue("--out", cli::ValueKind::File),
+                 cli::Flag("--calc")};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -49,8 +56,29 @@ std::optional<CalcArgs> ParseCalcArgs(const std::vector<std::string>& args, std:
   return parsed;
 }
 
+int PrintCalculation(const SectionCalculation& calculation, const CalcArgs& args, std::ostream& out,
+                     std::ostream& err, const PictureWriter& writePicture) {
+  resmat::PrintResults(out, calculation.results);
+  if (!calculation.Finished()) {
+    out.flush();
+    err << calculation.fault << '\n';
+    return resmat::kExitFault;
+  }
+  if (!args.pngFile.empty()) {
+    try {
+      writePicture(calculation.model, calculation.section, args.pngFile, args.pngSize, args.view);
+    } catch (const resmat::Fault& fault) {
+      err << fault.what() << '\n';
+      return resmat::kExitFault;
+    }
+  }
+  return 0;
+}
+
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const PictureWriter& writePicture) {
+  if (resmat::arguments::Read(args, CommandLineGrammar()).action == kTemplateAction)
+    return RunTemplate(args, out, err, writePicture);
   std::string problem;
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args, &problem);
   if (!parsed && problem.empty()) {
@@ -62,23 +90,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return resmat::arguments::Refuse(err,
                                      resmat::Translate("Esta execução não grava figuras (--png)."),
                                      resmat::Translate(kCalcUsage));
-  const SectionCalculation calculation = CalculateFile(parsed->dataFile);
-  resmat::PrintResults(out, calculation.results);
-  if (!calculation.Finished()) {
-    out.flush();
-    err << calculation.fault << '\n';
-    return resmat::kExitFault;
-  }
-  if (!parsed->pngFile.empty()) {
-    try {
-      writePicture(calculation.model, calculation.section, parsed->pngFile, parsed->pngSize,
-                   parsed->view);
-    } catch (const resmat::Fault& fault) {
-      err << fault.what() << '\n';
-      return resmat::kExitFault;
-    }
-  }
-  return 0;
+  return PrintCalculation(CalculateFile(parsed->dataFile), *parsed, out, err, writePicture);
 }
 
 int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,

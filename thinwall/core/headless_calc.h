@@ -32,6 +32,7 @@ struct CalcArgs {
 const resmat::arguments::Grammar& CommandLineGrammar();
 inline constexpr int kCalcAction = 0;
 inline constexpr int kBatchAction = 1;
+inline constexpr int kTemplateAction = 2;
 
 // The arguments after the program name; nullopt when they are not a valid
 // calculation request, with what was wrong in `problem` (in the user's
@@ -47,6 +48,9 @@ inline constexpr const char* kCalcUsage =
     "\"Calcular\")\n"
     "     thinwall --batch [--as-shown] < ARQUIVOS  (um arquivo de dados por linha; CSV na "
     "saída)\n"
+    "     thinwall --template  (lista os modelos de seção e suas medidas)\n"
+    "     thinwall --template MODELO chave=valor… [--out ARQUIVO] [--calc [--png FIGURA …]]\n"
+    "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
     "     thinwall            (abre a janela)\n";
 
 // The keys `--batch` writes for each file, after its name: the scalar
@@ -66,7 +70,14 @@ using PictureWriter =
     std::function<void(const SectionModel&, const SectionResults&, const std::string& pngFile,
                        resmat::Size size, SectionView view)>;
 
-// Reads the data file, calculates and prints key<TAB>text lines. Returns 0;
+// The results of a calculation as --calc prints them, then its picture when
+// `args` asks for one: 0, or 1 after a fault (its message on err).
+struct SectionCalculation;
+int PrintCalculation(const SectionCalculation& calculation, const CalcArgs& args, std::ostream& out,
+                     std::ostream& err, const PictureWriter& writePicture);
+
+// Reads the data file (or, with --template, builds the section of a
+// template), calculates and prints key<TAB>text lines. Returns 0;
 // on a fault prints the finished groups, the message on err and returns 1;
 // on bad usage (and `--png` with no writer) prints what was wrong and the
 // usage on err and returns 2; `--help` prints the usage on out.

@@ -37,6 +37,9 @@ FileControls::FileControls(QWidget* parent) : QWidget(parent) {
   const resmat::Look bold{8, true};
   openButton_ =
       resmat::MakeButton(this, "openButton", tr("Abrir"), resmat::ButtonKind::Plain, bold);
+  templateButton_ =
+      resmat::MakeButton(this, "templateButton", tr("Modelo…"), resmat::ButtonKind::Plain, bold);
+  templateButton_->setToolTip(tr("Uma seção padrão a partir de suas medidas"));
   saveButton_ =
       resmat::MakeButton(this, "saveButton", tr("Salvar"), resmat::ButtonKind::Plain, bold);
 
@@ -50,7 +53,13 @@ FileControls::FileControls(QWidget* parent) : QWidget(parent) {
   column->addWidget(caption_, 0, Qt::AlignHCenter);
   column->addLayout(name);
   column->addSpacing(4);
-  column->addWidget(openButton_, 0, Qt::AlignHCenter);
+  auto* open = new QHBoxLayout;
+  open->setSpacing(6);
+  open->addStretch();
+  open->addWidget(openButton_);
+  open->addWidget(templateButton_);
+  open->addStretch();
+  column->addLayout(open);
   column->addWidget(saveButton_, 0, Qt::AlignHCenter);
   column->addStretch();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The file's controls: its name, "…" to choose it, "Abrir" and "Salvar".
-// What they do is the main window's; Enter in the name opens the file.
+// The file's controls: its name, "…" to choose it, "Abrir" with "Modelo…"
+// beside it, and "Salvar". What they do is the main window's; Enter in the
+// name opens the file.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ class FileControls : public QWidget {
   QLabel* Caption() const { return caption_; }
   QPushButton* ChooseButton() const { return chooseButton_; }
   QPushButton* OpenButton() const { return openButton_; }
+  QPushButton* TemplateButton() const { return templateButton_; }
   QPushButton* SaveButton() const { return saveButton_; }
   // What the name box holds.
   std::string Name() const;
@@ -31,6 +33,7 @@ class FileControls : public QWidget {
   QLineEdit* nameBox_;
   QPushButton* chooseButton_;
   QPushButton* openButton_;
+  QPushButton* templateButton_;
   QPushButton* saveButton_;
 };
 

@@ -123,8 +123,9 @@ MainWindow::MainWindow() {
   std::vector<QWidget*> order = inputPanel_->TabOrder();
   for (QWidget* w : std::initializer_list<QWidget*>{
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
-           fileControls_->SaveButton(), calculateButton_, animateButton_, returnButton_,
-           closeButton_, viewSelector_, drawingSaver_->Button(), copier_->Button()})
+           fileControls_->TemplateButton(), fileControls_->SaveButton(), calculateButton_,
+           animateButton_, returnButton_, closeButton_, viewSelector_, drawingSaver_->Button(),
+           copier_->Button()})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -135,6 +136,7 @@ MainWindow::MainWindow() {
   connect(fileControls_->OpenButton(), &QPushButton::clicked, this, [this] { onOpenFile(); });
   connect(fileControls_->NameBox(), &QLineEdit::returnPressed, this, [this] { onOpenFile(); });
   connect(fileControls_->SaveButton(), &QPushButton::clicked, this, [this] { onSaveFile(); });
+  connect(fileControls_->TemplateButton(), &QPushButton::clicked, this, [this] { onTemplate(); });
   connect(fileControls_->ChooseButton(), &QPushButton::clicked, this, [this] { onChooseFile(); });
   connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
   connect(viewSelector_, &QComboBox::currentIndexChanged, this, [this] {
@@ -377,6 +379,25 @@ bool MainWindow::onSaveFile() {
     }
     WriteSectionFile(fileControls_->Name(), inputPanel_->Shown());
   });
+}
+
+void MainWindow::onTemplate() {
+  if (!templateDialog_) {
+    templateDialog_ = new TemplateDialog(this);
+    templateDialog_->SetFill([this](const SectionFile& table) { FillFromTemplate(table); });
+  }
+  templateDialog_->setWindowModality(Qt::WindowModal);
+  templateDialog_->show();
+  templateDialog_->raise();
+  templateDialog_->activateWindow();
+}
+
+void MainWindow::FillFromTemplate(const SectionFile& table) {
+  StopAnimation();
+  // As typed into the boxes: results on view are marked old, not cleared.
+  inputPanel_->Write(table);
+  ShowPanels(true, true);
+  DrawStill();
 }
 
 bool MainWindow::onChooseFile() {

@@ -26,6 +26,7 @@
 #include "thinwall/ui/force_picture.h"
 #include "thinwall/ui/input_panel.h"
 #include "thinwall/ui/results_panel.h"
+#include "thinwall/ui/template_dialog.h"
 
 namespace thinwall {
 
@@ -44,6 +45,10 @@ class MainWindow : public QWidget {
   // results, since they belonged to another section.
   bool onOpenFile();
   bool onSaveFile();  // "Salvar"
+  // "Modelo…": the template dialog, window-modal. What it fills goes into
+  // the table as typing would, so results on view are marked old.
+  void onTemplate();
+  TemplateDialog* Templates() const { return templateDialog_; }
   // "…": the chosen file's name goes into the file-name box and is opened
   // as "Abrir" opens it. False when nothing was chosen or it did not open.
   bool onChooseFile();
@@ -92,6 +97,8 @@ class MainWindow : public QWidget {
   // The table and loads into their boxes at once (the example at start, a
   // data file on "Abrir"), and no results: they belonged to the table before.
   void LoadTable(const SectionFile& table);
+  // A template's table into the boxes, the table brought into view.
+  void FillFromTemplate(const SectionFile& table);
   // Clearing starts a new picture.
   void NewPicture(const std::function<void(resmat::Canvas&)>& draw);
   // The drawing area's picture at its present size: the still section, or
@@ -124,6 +131,7 @@ class MainWindow : public QWidget {
 
   QTimer* animationTimer_ = nullptr;
   FileNameDialog* fileNameDialog_ = nullptr;
+  TemplateDialog* templateDialog_ = nullptr;
 
   resmat::RecordingCanvas picture_;
   // The last successful calculation: what is drawn and animated.

@@ -13,7 +13,9 @@
 #include "thinwall/core/diagrams.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section_drawing.h"
+#include "thinwall/core/template_command.h"
 #include "thinwall/ui/main_window.h"
+#include "thinwall/ui/template_dialog.h"
 
 namespace thinwall {
 
@@ -22,7 +24,32 @@ namespace {
 // The main window after "Calcular" on the data file of the arguments, filled
 // as a user would: the file's name, "Abrir", "Calcular". After a fault the
 // window stays as the fault left it.
+// The template dialog of "Modelo…" over the main window, showing the shape
+// and the dimensions of the arguments (the first shape and its example when
+// they name none).
+int TemplateShot(const std::vector<std::string>& args, const resmat::WindowShot& shoot) {
+  const std::optional<TemplateArgs> parsed = ParseTemplateArgs(args);
+  if (!parsed) return resmat::kExitUsage;
+  MainWindow window;
+  window.show();
+  window.onTemplate();
+  TemplateDialog* dialog = window.Templates();
+  if (parsed->shape) {
+    dialog->ShowShape(parsed->shape->name);
+    // The boxes hold what the arguments give, and nothing else.
+    for (const TemplateDimension& dimension : parsed->shape->dimensions) {
+      const auto given = parsed->texts.find(dimension.key);
+      dialog->Box(dimension.key)
+          ->setText(given == parsed->texts.end() ? QString() : resmat::ToQ(given->second));
+    }
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  return shoot(dialog) ? 0 : resmat::kExitFault;
+}
+
 int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowShot& shoot) {
+  if (resmat::arguments::Read(args, CommandLineGrammar()).action == kTemplateAction)
+    return TemplateShot(args, shoot);
   const std::optional<CalcArgs> parsed = ParseCalcArgs(args);
   if (!parsed) return resmat::kExitUsage;
   MainWindow window;

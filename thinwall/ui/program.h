@@ -1,6 +1,7 @@
 #pragma once
 // thinwall as one program: the main window, the command line (--calc FILE
-// [--png FILE [--view VIEW]]) and the pictures of the window (--window-png FILE).
+// [--png FILE [--view VIEW]], --template …) and the pictures of the window
+// (--window-png FILE; with --template, of the template dialog).
 #include <string>
 
 #include "common/qt/program.h"
