@@ -126,6 +126,12 @@ Option PictureSize(std::string name, int minSide, std::string needs) {
   return option;
 }
 
+Option Repeated(std::string name, ValueKind value, std::string needs) {
+  Option option = WithValue(std::move(name), value, std::move(needs));
+  option.repeated = true;
+  return option;
+}
+
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options) {
   Action action;
@@ -154,6 +160,13 @@ std::string Reading::Value(std::string_view option) const {
   for (const auto& [name, value] : options)
     if (name == option) return value;
   return "";
+}
+
+std::vector<std::string> Reading::Values(std::string_view option) const {
+  std::vector<std::string> values;
+  for (const auto& [name, value] : options)
+    if (name == option) values.push_back(value);
+  return values;
 }
 
 Size Reading::SizeOr(std::string_view option, Size otherwise) const {
@@ -244,7 +257,8 @@ Reading Read(const std::vector<std::string>& args, const Grammar& grammar) {
     if (!option)
       return Problem(MeantAsOption(arg) ? Translate("Opção desconhecida: %1.", {arg})
                                         : Unexpected(arg));
-    if (reading.Has(arg)) return Problem(Translate("%1 dado duas vezes.", {arg}));
+    if (reading.Has(arg) && !option->repeated)
+      return Problem(Translate("%1 dado duas vezes.", {arg}));
     const bool anyTakes = std::any_of(grammar.actions.begin(), grammar.actions.end(),
                                       [&](const Action& a) { return Takes(a, arg); });
     if (!anyTakes && !Alone(grammar, arg))

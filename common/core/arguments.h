@@ -39,6 +39,7 @@ struct Option {
   std::vector<std::string> choices;  // ValueKind::Choice: the words, as the usage lists them
   int minSide = 1;                   // ValueKind::Size: the smallest side it can draw
   std::string needs;                 // another option without which it means nothing ("--png")
+  bool repeated = false;             // may be given more than once ("--vary a=… --vary b=…")
 };
 
 struct Action {
@@ -75,6 +76,8 @@ Option Flag(std::string name, std::string needs = "");
 Option WithValue(std::string name, ValueKind value, std::string needs = "");
 Option Choice(std::string name, std::vector<std::string> choices, std::string needs = "");
 Option PictureSize(std::string name, int minSide, std::string needs);
+// An option with a value that may be given again, each time with its own.
+Option Repeated(std::string name, ValueKind value, std::string needs = "");
 // An action its name alone picks, with `values` values of the `value` kind.
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options);
@@ -98,6 +101,8 @@ struct Reading {
   bool Has(std::string_view option) const;
   // "" when the option was not given.
   std::string Value(std::string_view option) const;
+  // Every value of an option, in the order given (a repeated option's).
+  std::vector<std::string> Values(std::string_view option) const;
   // A ValueKind::Size option's size, or `otherwise` when it was not given.
   Size SizeOr(std::string_view option, Size otherwise) const;
 };

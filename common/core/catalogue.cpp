@@ -704,6 +704,95 @@ constexpr Twin kTwins[] = {
     {"esperados 3 campos (ea, eb, ec), há %1.", "expected 3 fields (ea, eb, ec), found %1."},
     {"esperados 3 campos (ea, eb, ec) ou 4 (t, ea, eb, ec), há %1.",
      "expected 3 fields (ea, eb, ec) or 4 (t, ea, eb, ec), found %1."},
+    // A set of exercises: its choices (exercise_choices.cpp), its documents
+    // (exercise_set.cpp, moodle_xml.cpp, exercise_files.cpp) and planestate's
+    // statements (planestate/core/exercises.cpp)
+    {"--vary espera CHAVE=MIN:MAX:PASSO ou CHAVE=V1,V2,…; recebeu '%1'.",
+     "--vary expects KEY=MIN:MAX:STEP or KEY=V1,V2,…; got '%1'."},
+    {"--vary: '%1' não é um dado desta calculadora; os dados são %2.",
+     "--vary: '%1' is not an input of this calculator; its inputs are %2."},
+    {"--vary %1: '%2' não é um número (com ponto decimal).",
+     "--vary %1: '%2' is not a number (with a decimal point)."},
+    {"--vary %1 espera MIN:MAX:PASSO; recebeu '%2'.", "--vary %1 expects MIN:MAX:STEP; got '%2'."},
+    {"--vary %1: o intervalo %2 está vazio (o mínimo passa do máximo).",
+     "--vary %1: the range %2 is empty (the minimum is above the maximum)."},
+    {"--vary %1: o passo deve ser maior que zero.", "--vary %1: the step must be above zero."},
+    {"--vary %1: o passo %2 é maior que o intervalo de %3 a %4.",
+     "--vary %1: the step %2 is larger than the range from %3 to %4."},
+    {"--vary %1: o intervalo tem valores demais (mais de %2).",
+     "--vary %1: the range holds too many values (more than %2)."},
+    {"--vary %1: o valor %2 está duas vezes na lista.",
+     "--vary %1: the value %2 is twice in the list."},
+    {"--vary %1 dado duas vezes.", "--vary %1 given twice."},
+    {"--tolerance espera um número maior que zero, com % para relativa (2%) ou sem ele para "
+     "absoluta (0.5); recebeu '%1'.",
+     "--tolerance expects a number above zero, with % for a relative one (2%) or without it for "
+     "an absolute one (0.5); got '%1'."},
+    {"--units espera stress=…, length=… ou strain=…; recebeu '%1'.",
+     "--units expects stress=…, length=… or strain=…; got '%1'."},
+    {"--ask: '%1' não é um resultado desta calculadora; os resultados são %2.",
+     "--ask: '%1' is not a result of this calculator; its results are %2."},
+    {"--ask: %1 pedido duas vezes.", "--ask: %1 asked twice."},
+    {"--ask %1 precisa de --yield.", "--ask %1 needs --yield."},
+    {"--exercises espera o número de variantes, de 1 a %1; recebeu '%2'.",
+     "--exercises expects the number of variants, from 1 to %1; got '%2'."},
+    {"--seed espera um número inteiro de 0 a %1; recebeu '%2'.",
+     "--seed expects a whole number from 0 to %1; got '%2'."},
+    {"--exercises precisa de --out PASTA.", "--exercises needs --out FOLDER."},
+    {"--exercises precisa de --ask com os resultados pedidos.",
+     "--exercises needs --ask with the results asked."},
+    {"--exercises %1: os valores de --vary formam só %2 variantes diferentes.",
+     "--exercises %1: the values of --vary make only %2 different variants."},
+    {"Um elemento triangular de faces A, B e C, com ângulos α = %1° e β = %2°, tem nas faces as "
+     "tensões %3; as outras são incógnitas.",
+     "A triangular element of faces A, B and C, with angles α = %1° and β = %2°, has on its "
+     "faces the stresses %3; the others are unknown."},
+    {"Uma roseta de extensômetros com os ângulos θa = %1°, θb = %2° e θc = %3° mede εa = %4, "
+     "εb = %5 e εc = %6.",
+     "A strain-gauge rosette at the angles θa = %1°, θb = %2° and θc = %3° reads εa = %4, "
+     "εb = %5 and εc = %6."},
+    {"%1 não vale com --exercises.", "%1 does not go with --exercises."},
+    {"--calc %1: '%2' não é um número (com ponto decimal).",
+     "--calc %1: '%2' is not a number (with a decimal point)."},
+    {"Não há %1 variantes possíveis: %2 fica indefinido ou mal condicionado em %3 dos sorteios, e "
+     "depende de %4. Mude esses dados ou seus intervalos.",
+     "There are not %1 possible variants: %2 is undefined or ill-conditioned in %3 of the draws, "
+     "and it depends on %4. Change those inputs or their ranges."},
+    {"Não foi possível gravar '%1'.", "Could not write '%1'."},
+    {"%1 variantes gravadas em %2.", "%1 variants written in %2."},
+    {"Em um ponto de um corpo atua o estado triplo de tensões σx = %1, σy = %2, σz = %3, "
+     "τxy = %4, τyz = %5, τzx = %6.",
+     "At a point of a body acts the triaxial state of stress σx = %1, σy = %2, σz = %3, "
+     "τxy = %4, τyz = %5, τzx = %6."},
+    {"Considere o plano de normal n = %1.", "Consider the plane of normal n = %1."},
+    {"Considere o plano cuja normal forma os ângulos α = %1°, β = %2° e γ = %3° com os eixos x, "
+     "y e z.",
+     "Consider the plane whose normal makes the angles α = %1°, β = %2° and γ = %3° with the "
+     "axes x, y and z."},
+    {"Em um ponto de um corpo atua o estado triplo de deformações εx = %1, εy = %2, εz = %3, "
+     "γxy = %4, γyz = %5, γxz = %6.",
+     "At a point of a body acts the triaxial state of strain εx = %1, εy = %2, εz = %3, "
+     "γxy = %4, γyz = %5, γxz = %6."},
+    {"Considere as direções n = %1 e t = %2.", "Consider the directions n = %1 and t = %2."},
+    {"     --exercises N --out PASTA --ask CHAVE,... [--vary "
+     "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
+     "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units stress=MPa,strain=µε]:\n"
+     "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n",
+     "       --exercises N --out FOLDER --ask KEY,... [--vary KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
+     "         [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units stress=MPa,strain=µε]:\n"
+     "         with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"},
+    {"Exercícios", "Exercises"},
+    {"Exercício %1", "Exercise %1"},
+    {"Gabarito: %1", "Answer key: %1"},
+    {"Respostas", "Answers"},
+    {"Elemento", "Element"},
+    {"Elemento e convenção de sinais", "Element and sign convention"},
+    {"Em um ponto de uma peça atua o estado plano de tensões σx = %1, σz = %2, τxz = %3.",
+     "At a point of a part acts the plane state of stress σx = %1, σz = %2, τxz = %3."},
+    {"Considere também o plano θ = %1°.", "Consider also the plane θ = %1°."},
+    {"O material tem E = %1 e ν = %2.", "The material has E = %1 and ν = %2."},
+    {"A tensão de escoamento do material é %1.", "The yield stress of the material is %1."},
+    {"Determine:", "Find:"},
     // planestate/core: the command line's usage (command_line.cpp)
     {"uso: planestate --calc SIGMAX SIGMAZ TAUXZ TETA E NU [--yield S] [--steps] "
      "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
@@ -717,6 +806,11 @@ constexpr Twin kTwins[] = {
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
+     "     planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+     "PASTA --ask CHAVE,CHAVE,... "
+     "[--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] [--tolerance 2% | "
+     "--tolerance 0.5] [--title TEXTO] [--units stress=MPa,strain=µε]  (N variantes: folha, "
+     "gabarito, questionário Moodle e CSV na PASTA)\n"
      "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
      "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
      "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
@@ -734,6 +828,11 @@ constexpr Twin kTwins[] = {
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"
+     "       planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+     "FOLDER --ask KEY,KEY,... "
+     "[--vary KEY=MIN:MAX:STEP | --vary KEY=V1,V2,...]... [--seed S] [--tolerance 2% | "
+     "--tolerance 0.5] [--title TEXT] [--units stress=MPa,strain=µε]  (N variants: sheet, "
+     "answer key, Moodle quiz and CSV in FOLDER)\n"
      "In the rosette, a stress not given is written 10E+10. --yield gives the yield stress "
      "(safety factors); --micro reads the strains in microstrain; --steps writes, after the "
      "results, how they were calculated; --memorial writes the calculation report (inputs, "

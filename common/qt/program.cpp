@@ -136,7 +136,8 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   // A report of a format there is not is refused by the command line, which
   // needs no window system to say so.
   const bool report = reading.Has("--memorial") && ReportFormatOf(reading.Value("--memorial"));
-  if (!windowPng.empty() || reading.Has("--png") || report) {
+  // A set of exercises draws its PDFs and pictures alike.
+  if (!windowPng.empty() || reading.Has("--png") || report || reading.Has("--exercises")) {
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
     UseLanguage(CurrentLanguage());

@@ -9,11 +9,8 @@
 
 namespace planestate {
 
-namespace {
-
-// A result as a report names it: what it is, with its symbol. The keys are
-// those of every planestate calculator; the rosette's faces and the gauges
-// share the usual calculator's words.
+// The keys are those of every planestate calculator; the rosette's faces and
+// the gauges share the usual calculator's words.
 std::string ResultCaption(const std::string& key) {
   using resmat::Translate;
   if (const char* caption = resmat::EquivalentCaption(key)) return caption;
@@ -49,8 +46,6 @@ std::string ResultCaption(const std::string& key) {
   return key;
 }
 
-}  // namespace
-
 resmat::Report CalculationReport(Calculator calculator, const std::vector<std::string>& texts,
                                  const CalculationOptions& options,
                                  const Calculation& calculation) {
@@ -73,10 +68,10 @@ resmat::Report CalculationReport(Calculator calculator, const std::vector<std::s
     report.results.push_back({ResultCaption(result.key), result.text, result.key});
   // The Mohr window's figure, as it first shows it.
   if (const std::optional<PlaneStateData> figure = FigureState(calculator, calculation))
-    report.figures.push_back({resmat::Translate("Círculo de Mohr"), kPlotSize,
-                              [data = *figure](resmat::Canvas& canvas) {
-                                DrawMohrFigure(canvas, data, false, kPlotSize);
-                              }});
+    report.figures.push_back(
+        {resmat::Translate("Círculo de Mohr"), kPlotSize, [data = *figure](resmat::Canvas& canvas) {
+           DrawMohrFigure(canvas, data, false, kPlotSize);
+         }});
   if (calculation.working) report.working = *calculation.working;
   // A fault met before the working began (a box that is not a number) still
   // ends the report.

@@ -11,6 +11,10 @@ namespace planestate {
 
 // `texts` and `options` as given to Calculate(); `calculation` its value,
 // built with `options.working` (without it the report has no steps).
+// A result as a report and an exercise name it: what it is, with its symbol,
+// in the user's language; the key itself for a key it does not know.
+std::string ResultCaption(const std::string& key);
+
 resmat::Report CalculationReport(Calculator calculator, const std::vector<std::string>& texts,
                                  const CalculationOptions& options, const Calculation& calculation);
 

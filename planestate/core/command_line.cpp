@@ -20,6 +20,11 @@ const char* const kUsage =
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
+    "     planestate --calc|--rosette|--gaugecalc ... [--micro] [--yield S] --exercises N --out "
+    "PASTA --ask CHAVE,CHAVE,... "
+    "[--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] [--tolerance 2% | "
+    "--tolerance 0.5] [--title TEXTO] [--units stress=MPa,strain=µε]  (N variantes: folha, "
+    "gabarito, questionário Moodle e CSV na PASTA)\n"
     "Na roseta, uma tensão não dada é escrita 10E+10. --yield dá a tensão de escoamento "
     "(fatores de segurança); --micro lê as deformações em microstrain; --steps escreve, "
     "depois dos resultados, como foram calculados; --memorial grava o memorial de cálculo "
@@ -95,7 +100,12 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     const std::vector<std::string> calculation = {"--yield",      "--steps",     "--memorial",
                                                   "--png",        "--principal", "--png-size",
                                                   "--window-png", "--working",   "--report-page"};
-    std::vector<std::string> gauges = calculation;
+    // A set of exercises drawn from any of the three.
+    const std::vector<std::string> exercises = {"--exercises", "--seed",      "--out",   "--vary",
+                                                "--ask",       "--tolerance", "--title", "--units"};
+    std::vector<std::string> withExercises = calculation;
+    withExercises.insert(withExercises.end(), exercises.begin(), exercises.end());
+    std::vector<std::string> gauges = withExercises;
     gauges.emplace_back("--micro");
     const std::vector<std::string> batch = {"--yield", "--as-shown"};
     const std::vector<std::string> gaugeBatch = {"--micro", "--yield", "--as-shown"};
@@ -106,8 +116,8 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
     cli::Grammar g;
     g.program = "planestate";
     g.actions = {
-        cli::Named(id(usual), "--calc", count(usual), cli::ValueKind::Text, calculation),
-        cli::Named(id(rosette), "--rosette", count(rosette), cli::ValueKind::Text, calculation),
+        cli::Named(id(usual), "--calc", count(usual), cli::ValueKind::Text, withExercises),
+        cli::Named(id(rosette), "--rosette", count(rosette), cli::ValueKind::Text, withExercises),
         cli::Named(id(gauge), "--gaugecalc", count(gauge), cli::ValueKind::Text, gauges),
         cli::Worded(kBatchAction + id(usual), "--batch", "calc", batch),
         cli::Worded(kBatchAction + id(rosette), "--batch", "rosette", batch),
@@ -123,8 +133,15 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::WithValue("--window-png", cli::ValueKind::File),
                  // Which window --window-png shows: the working, or the
                  // report's first page.
-                 cli::Flag("--working", "--window-png"),
-                 cli::Flag("--report-page", "--window-png")};
+                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
+                 cli::WithValue("--exercises", cli::ValueKind::Value),
+                 cli::WithValue("--seed", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--out", cli::ValueKind::File, "--exercises"),
+                 cli::Repeated("--vary", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--ask", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--tolerance", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--title", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--units", cli::ValueKind::Value, "--exercises")};
     g.alone = {"--window-png"};
     return g;
   }();
@@ -154,6 +171,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   command.pngPath = reading.Value("--png");
   command.principal = reading.Has("--principal");
   command.pngSize = reading.SizeOr("--png-size", kPlotSize);
+  if (reading.Has("--exercises")) {
+    // A set is written as files of its own; one calculation's outputs mean
+    // nothing beside it.
+    for (const char* other : {"--steps", "--memorial", "--png", "--window-png"})
+      if (reading.Has(other))
+        return refuse(resmat::Translate("%1 não vale com --exercises.", {other}));
+    resmat::exercises::ChoiceTexts texts;
+    texts.count = reading.Value("--exercises");
+    texts.seed = reading.Value("--seed");
+    texts.folder = reading.Value("--out");
+    texts.vary = reading.Values("--vary");
+    texts.ask = reading.Value("--ask");
+    texts.tolerance = reading.Value("--tolerance");
+    texts.title = reading.Value("--title");
+    texts.units = reading.Value("--units");
+    command.exercises = std::move(texts);
+  }
   return command;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/core/arguments.h"
 #include "common/core/canvas.h"
+#include "common/core/exercise_choices.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculator.h"
 #include "planestate/core/mohr_plot.h"
@@ -28,6 +29,9 @@ struct CommandLine {
   bool steps = false;  // --steps: the working printed after the results
   bool principal = false;
   resmat::Size pngSize = kPlotSize;  // the picture's area
+  // --exercises N and its choices, as given (read where the set is made);
+  // none: one calculation.
+  std::optional<resmat::exercises::ChoiceTexts> exercises;
 };
 
 // The keys of the calculator's values, in the order --calc, --rosette and

@@ -5,12 +5,14 @@
 #include "common/core/catalogue.h"
 #include "common/core/headless.h"
 #include "common/core/report.h"
+#include "common/qt/exercise_files.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/report_files.h"
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
+#include "planestate/core/exercises.h"
 #include "planestate/core/gauge_log.h"
 #include "planestate/core/mohr_plot.h"
 #include "planestate/ui/gauge_window.h"
@@ -26,6 +28,22 @@ std::unique_ptr<QWidget> OpenWindows() {
   return opening;
 }
 
+namespace {
+
+// `--exercises`: the set made, then its six files written into the folder,
+// all or none.
+int RunExercises(const CommandLine& command, std::ostream& out, std::ostream& err) {
+  // The choices and the inputs are read with a point, whatever the settings.
+  resmat::SetDecimalSeparator('.');
+  const ExerciseOutcome made =
+      MakeExerciseSet({command.calculator, command.inputs, command.options, *command.exercises});
+  return resmat::exercises::WriteExercises(
+      made.set, made.problem, made.status == resmat::kExitUsage, command.exercises->folder,
+      resmat::Translate(kUsage), out, err);
+}
+
+}  // namespace
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
   if (reading.help) {
@@ -38,6 +56,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   std::string problem;
   const auto command = ParseCommandLine(args, &problem);
   if (!command) return resmat::arguments::Refuse(err, problem, resmat::Translate(kUsage));
+  if (command->exercises) return RunExercises(*command, out, err);
   if (!command->memorialPath.empty() && !resmat::ReportFormatOf(command->memorialPath))
     return resmat::arguments::Refuse(err, resmat::ReportSuffixProblem(), resmat::Translate(kUsage));
   const Calculation calculation = Calculate(command->calculator, command->inputs, command->options);

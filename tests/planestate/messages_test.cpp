@@ -367,7 +367,11 @@ TEST_F(PlaneStateInEnglish, UsageKeepsItsOptionsAndLines) {
                                                         {"LARGURAxALTURA", "WIDTHxHEIGHT"},
                                                         {"CASOS", "CASES"},
                                                         {"LEITURAS", "READINGS"},
-                                                        {"CSV na", "CSV out"}})
+                                                        {"CSV na", "CSV out"},
+                                                        {"PASTA", "FOLDER"},
+                                                        {"CHAVE", "KEY"},
+                                                        {"PASSO", "STEP"},
+                                                        {"TEXTO", "TEXT"}})
     for (std::size_t at; (at = mapped.find(pt)) != std::string::npos;)
       mapped.replace(at, pt.size(), en);
   EXPECT_EQ(options(englishUsage), options(mapped));

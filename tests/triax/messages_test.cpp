@@ -261,6 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
             "na saída)\n"
             "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n"
             "     --steps: depois dos resultados, como foram calculados\n"
+            "     --exercises N --out PASTA --ask CHAVE,... [--vary "
+            "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
+            "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units "
+            "stress=MPa,strain=µε]:\n"
+            "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n"
             "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a "
             "passo);\n"
             "       o formato vem do sufixo: .html, .pdf, .tex, .txt\n",
@@ -274,6 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
             "out)\n"
             "       --yield: yield stress (safety factors of von Mises and Tresca)\n"
             "       --steps: after the results, how they were calculated\n"
+            "       --exercises N --out FOLDER --ask KEY,... [--vary "
+            "KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
+            "         [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units "
+            "stress=MPa,strain=µε]:\n"
+            "         with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"
             "       --memorial FILE: writes the calculation report (inputs, results and working);\n"
             "         the format comes from the suffix: .html, .pdf, .tex, .txt\n"},
         MessageCase{
@@ -285,6 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
             "                 [--window-png ARQUIVO [--working | --report-page]]\n"
             "     triaxstrain --batch [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n"
             "     --steps: depois dos resultados, como foram calculados\n"
+            "     --exercises N --out PASTA --ask CHAVE,... [--vary "
+            "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
+            "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units "
+            "stress=MPa,strain=µε]:\n"
+            "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n"
             "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a "
             "passo);\n"
             "       o formato vem do sufixo: .html, .pdf, .tex, .txt\n",
@@ -295,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
             "                   [--window-png FILE [--working | --report-page]]\n"
             "       triaxstrain --batch [--as-shown] < CASES  (12 values a line; CSV out)\n"
             "       --steps: after the results, how they were calculated\n"
+            "       --exercises N --out FOLDER --ask KEY,... [--vary "
+            "KEY=MIN:MAX:STEP|KEY=V1,V2,...]...\n"
+            "         [--seed S] [--tolerance 2%|0.5] [--title TEXT] [--units "
+            "stress=MPa,strain=µε]:\n"
+            "         with --calc, N variants (sheet, answer key, Moodle quiz and CSV in FOLDER)\n"
             "       --memorial FILE: writes the calculation report (inputs, results and working);\n"
             "         the format comes from the suffix: .html, .pdf, .tex, .txt\n"}),
     [](const auto& info) { return info.param.name; });

@@ -9,9 +9,6 @@
 
 namespace triax {
 
-namespace {
-
-// A result as a report names it: what it is, with its symbol.
 std::string ResultCaption(bool stress, const std::string& key) {
   using resmat::Translate;
   if (const char* caption = resmat::EquivalentCaption(key)) return caption;
@@ -41,8 +38,6 @@ std::string ResultCaption(bool stress, const std::string& key) {
                      {key});
   return key;
 }
-
-}  // namespace
 
 resmat::Report CalculationReport(Program program, const std::array<std::string, 12>& texts,
                                  const std::string& yield, const resmat::Calculation& calculation) {

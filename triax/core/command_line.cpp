@@ -23,6 +23,9 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
     const bool stress = p == Program::Stress;
     std::vector<std::string> calc = {"--steps",      "--memorial", "--png",        "--png-size",
                                      "--window-png", "--working",  "--report-page"};
+    // A set of exercises drawn from the calculator.
+    calc.insert(calc.end(), {"--exercises", "--seed", "--out", "--vary", "--ask", "--tolerance",
+                             "--title", "--units"});
     std::vector<std::string> batch = {"--as-shown"};
     if (stress) {
       calc.emplace_back("--yield");
@@ -33,14 +36,22 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
     g.actions = {cli::Named(kCalcAction, "--calc", 12, cli::ValueKind::Text, calc),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, batch)};
     // triaxstrain knows --yield as its sibling's, and says so.
-    g.options = {
-        cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
-        cli::WithValue("--memorial", cli::ValueKind::File),
-        cli::WithValue("--png", cli::ValueKind::File), cli::PictureSize("--png-size", 1, "--png"),
-        cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File),
-        // Which window --window-png shows: the working, or the
-        // report's first page.
-        cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png")};
+    g.options = {cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
+                 cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
+                 cli::PictureSize("--png-size", 1, "--png"), cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 // Which window --window-png shows: the working, or the
+                 // report's first page.
+                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
+                 cli::WithValue("--exercises", cli::ValueKind::Value),
+                 cli::WithValue("--seed", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--out", cli::ValueKind::File, "--exercises"),
+                 cli::Repeated("--vary", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--ask", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--tolerance", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--title", cli::ValueKind::Value, "--exercises"),
+                 cli::WithValue("--units", cli::ValueKind::Value, "--exercises")};
     g.alone = {"--window-png"};
     return g;
   };
@@ -76,6 +87,25 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
   }
   parsed.request.pngPath = reading.Value("--png");
   parsed.request.pngSize = reading.SizeOr("--png-size", parsed.request.pngSize);
+  if (reading.Has("--exercises")) {
+    // A set is written as files of its own; one calculation's outputs mean
+    // nothing beside it.
+    for (const char* other : {"--steps", "--memorial", "--png", "--window-png"})
+      if (reading.Has(other)) {
+        parsed.problem = resmat::Translate("%1 não vale com --exercises.", {other});
+        return parsed;
+      }
+    resmat::exercises::ChoiceTexts texts;
+    texts.count = reading.Value("--exercises");
+    texts.seed = reading.Value("--seed");
+    texts.folder = reading.Value("--out");
+    texts.vary = reading.Values("--vary");
+    texts.ask = reading.Value("--ask");
+    texts.tolerance = reading.Value("--tolerance");
+    texts.title = reading.Value("--title");
+    texts.units = reading.Value("--units");
+    parsed.request.exercises = std::move(texts);
+  }
   parsed.kind = ParsedCommandLine::Kind::Calc;
   return parsed;
 }
@@ -97,6 +127,11 @@ std::string Usage(Program program) {
     usage += resmat::Translate(
         "     --yield: tensão de escoamento (fatores de segurança de von Mises e Tresca)\n");
   usage += resmat::Translate("     --steps: depois dos resultados, como foram calculados\n");
+  usage += resmat::Translate(
+      "     --exercises N --out PASTA --ask CHAVE,... [--vary "
+      "CHAVE=MIN:MAX:PASSO|CHAVE=V1,V2,...]...\n"
+      "       [--seed S] [--tolerance 2%|0.5] [--title TEXTO] [--units stress=MPa,strain=µε]:\n"
+      "       com --calc, N variantes (folha, gabarito, questionário Moodle e CSV na PASTA)\n");
   usage += resmat::Translate(
       "     --memorial ARQUIVO: grava o memorial de cálculo (dados, resultados e passo a passo);\n"
       "       o formato vem do sufixo: %1\n",

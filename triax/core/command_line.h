@@ -7,12 +7,14 @@
 // (`--window-png FILE` is taken out before these arguments are parsed.)
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/core/arguments.h"
 #include "common/core/calculation.h"
+#include "common/core/exercise_choices.h"
 #include "common/core/headless.h"
 #include "triax/core/mohr_three_circles.h"
 #include "triax/core/program.h"
@@ -31,6 +33,8 @@ struct CalcRequest {
   std::string pngPath;  // "" when no figure is asked for
   // The figure's area: the graphics window's drawing unless asked otherwise.
   resmat::Size pngSize{kMohrWidth, kMohrHeight};
+  // --exercises N and its choices, as given; none: one calculation.
+  std::optional<resmat::exercises::ChoiceTexts> exercises;
 };
 
 struct ParsedCommandLine {

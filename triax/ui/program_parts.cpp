@@ -4,12 +4,15 @@
 #include <optional>
 
 #include "common/core/headless.h"
+#include "common/core/numbers.h"
+#include "common/qt/exercise_files.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/report_files.h"
 #include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
+#include "triax/core/exercises.h"
 #include "triax/ui/calculator_layout.h"
 #include "triax/ui/calculator_window.h"
 #include "triax/ui/mohr_window.h"
@@ -52,6 +55,14 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
   if (parsed.kind == ParsedCommandLine::Kind::Usage)
     return resmat::arguments::Refuse(err, parsed.problem, Usage(program));
   const CalcRequest& request = parsed.request;
+  if (request.exercises) {
+    // The choices and the values are read with a point, whatever the settings.
+    resmat::SetDecimalSeparator('.');
+    const resmat::exercises::SetOutcome made =
+        MakeExerciseSet(program, request.texts, request.yield, *request.exercises);
+    return resmat::exercises::WriteExercises(made.set, made.problem, made.usage,
+                                             request.exercises->folder, Usage(program), out, err);
+  }
   const bool steps = request.steps || !request.memorialPath.empty();
   const resmat::Calculation calculation =
       Calculate(program, request.texts, request.yield, {.working = steps});
@@ -65,9 +76,8 @@ int RunCommandLine(Program program, const std::vector<std::string>& args, std::o
   }
   // After a fault too: the report holds the steps reached and the fault.
   if (!request.memorialPath.empty() &&
-      resmat::WriteMemorial(
-          CalculationReport(program, request.texts, request.yield, calculation),
-          request.memorialPath, err) != 0)
+      resmat::WriteMemorial(CalculationReport(program, request.texts, request.yield, calculation),
+                            request.memorialPath, err) != 0)
     status = resmat::kExitFault;
   if (!parsed.request.pngPath.empty()) {
     // The figure as the Mohr window would show it after this calculation.

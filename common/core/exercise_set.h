@@ -1,0 +1,82 @@
+#pragma once
+// A set of exercises as every document of it reads it: the variants in the
+// sheet's order, each with its statement, its asked answers and its whole
+// calculation report; and the documents that need no Qt: the sheet and the
+// answer key as HTML pages, the variants as CSV. The Moodle quiz is
+// moodle_xml.*; the PDFs, the figures' pictures and the writing of the
+// folder are the Qt side's (common/qt/exercise_files.*).
+#include <string>
+#include <vector>
+
+#include "common/core/report.h"
+
+namespace resmat::exercises {
+
+// An asked result of a variant, in the statement's unit.
+struct Answer {
+  std::string key;       // the result's key of --calc
+  std::string caption;   // "Tensão principal σ1", in the user's language
+  std::string base;      // the symbol: "σ"
+  std::string index;     // its index: "1" ("" for none)
+  std::string unit;      // "MPa", "°", "" for a plain number
+  double value = 0;      // the calculator's result, converted to `unit`
+  double tolerance = 0;  // how far an answer may stray, in `unit`
+  std::string shown;     // the value as the windows show a result
+
+  std::string Symbol() const { return base + index; }
+};
+
+struct Variant {
+  int number = 0;  // from 1, in the sheet's order
+  // Every input of the calculator, in the order of its keys.
+  std::vector<double> inputs;
+  // The asked results as the calculator gives them (no unit converted),
+  // as --batch writes them.
+  std::vector<double> results;
+  std::string statement;  // the sentence with the values, in the user's language
+  std::vector<Answer> answers;
+  Report report;  // the whole working of this variant
+};
+
+struct ExerciseSet {
+  std::string program;     // "planestate"
+  std::string calculator;  // its name in the user's language
+  std::string title;
+  std::string date;  // ReportDate()
+  std::vector<std::string> inputKeys;
+  std::vector<std::string> asked;
+  // The calculator's element, as its opening window pictures it; every
+  // statement shows it.
+  ReportFigure picture;
+  std::vector<Variant> variants;
+};
+
+// "Exercício 3" in the user's language: how the sheet, the key and the quiz
+// name a variant.
+std::string VariantName(int number);
+// "σ1 = ____ MPa": a blank for the student's answer.
+std::string AnswerLine(const Answer& answer);
+
+// The exercise sheet as one self-contained HTML page: the title, then per
+// variant its number, the picture (`pictureSvg`, the SVG document of
+// `set.picture`, inline), the statement and a line to answer each asked
+// result. No answer is on it.
+std::string SheetHtml(const ExerciseSet& set, const std::string& pictureSvg);
+
+// A variant's page of the answer key: its calculation report, named after
+// the variant, whose results table holds the asked answers in the
+// statement's units with their tolerances; the inputs, figures and whole
+// working as the report has them.
+Report KeyReport(const ExerciseSet& set, const Variant& variant);
+
+// The answer key as one HTML page: per variant its statement, then its key
+// report. `reportPages[i]` is KeyReport of variant i as a whole page
+// (ReportHtmlPage: its figures inline); its body is taken with the ids of
+// its steps and figures made the variant's own.
+std::string KeyHtml(const ExerciseSet& set, const std::vector<std::string>& reportPages);
+
+// One row per variant: `variant`, the input keys, the asked keys; every
+// number in the shortest text that reads back the same, as --batch writes.
+std::string VariantsCsv(const ExerciseSet& set);
+
+}  // namespace resmat::exercises
