@@ -132,6 +132,18 @@ Option Repeated(std::string name, ValueKind value, std::string needs) {
   return option;
 }
 
+std::vector<Option> ExerciseOptions() {
+  const std::string needs = "--exercises";
+  return {WithValue("--exercises", ValueKind::Value),
+          WithValue("--seed", ValueKind::Value, needs),
+          WithValue("--out", ValueKind::File, needs),
+          Repeated("--vary", ValueKind::Value, needs),
+          WithValue("--ask", ValueKind::Value, needs),
+          WithValue("--tolerance", ValueKind::Value, needs),
+          WithValue("--title", ValueKind::Value, needs),
+          WithValue("--units", ValueKind::Value, needs)};
+}
+
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options) {
   Action action;

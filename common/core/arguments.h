@@ -78,6 +78,10 @@ Option Choice(std::string name, std::vector<std::string> choices, std::string ne
 Option PictureSize(std::string name, int minSide, std::string needs);
 // An option with a value that may be given again, each time with its own.
 Option Repeated(std::string name, ValueKind value, std::string needs = "");
+// The options of an exercise set: --exercises N and its choices (--seed,
+// --out, --vary, --ask, --tolerance, --title, --units), each needing it;
+// every calculator that makes exercises takes them alike.
+std::vector<Option> ExerciseOptions();
 // An action its name alone picks, with `values` values of the `value` kind.
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options);

@@ -133,15 +133,9 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::WithValue("--window-png", cli::ValueKind::File),
                  // Which window --window-png shows: the working, or the
                  // report's first page.
-                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
-                 cli::WithValue("--exercises", cli::ValueKind::Value),
-                 cli::WithValue("--seed", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--out", cli::ValueKind::File, "--exercises"),
-                 cli::Repeated("--vary", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--ask", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--tolerance", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--title", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--units", cli::ValueKind::Value, "--exercises")};
+                 cli::Flag("--working", "--window-png"),
+                 cli::Flag("--report-page", "--window-png")};
+    for (cli::Option& option : cli::ExerciseOptions()) g.options.push_back(std::move(option));
     g.alone = {"--window-png"};
     return g;
   }();

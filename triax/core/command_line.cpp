@@ -36,22 +36,15 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
     g.actions = {cli::Named(kCalcAction, "--calc", 12, cli::ValueKind::Text, calc),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, batch)};
     // triaxstrain knows --yield as its sibling's, and says so.
-    g.options = {cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
-                 cli::WithValue("--memorial", cli::ValueKind::File),
-                 cli::WithValue("--png", cli::ValueKind::File),
-                 cli::PictureSize("--png-size", 1, "--png"), cli::Flag("--as-shown"),
-                 cli::WithValue("--window-png", cli::ValueKind::File),
-                 // Which window --window-png shows: the working, or the
-                 // report's first page.
-                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
-                 cli::WithValue("--exercises", cli::ValueKind::Value),
-                 cli::WithValue("--seed", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--out", cli::ValueKind::File, "--exercises"),
-                 cli::Repeated("--vary", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--ask", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--tolerance", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--title", cli::ValueKind::Value, "--exercises"),
-                 cli::WithValue("--units", cli::ValueKind::Value, "--exercises")};
+    g.options = {
+        cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
+        cli::WithValue("--memorial", cli::ValueKind::File),
+        cli::WithValue("--png", cli::ValueKind::File), cli::PictureSize("--png-size", 1, "--png"),
+        cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File),
+        // Which window --window-png shows: the working, or the
+        // report's first page.
+        cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png")};
+    for (cli::Option& option : cli::ExerciseOptions()) g.options.push_back(std::move(option));
     g.alone = {"--window-png"};
     return g;
   };
