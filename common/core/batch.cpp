@@ -45,7 +45,7 @@ struct Slot {
 
 // A block ends at so many lines, or at so many bytes of fields and messages:
 // long lines are held a few at a time too.
-constexpr std::size_t kBlockRows = 4096, kBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kBlockRows = 1024, kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kKeptCapacity = 4096;
 
 // Drops what a long line left behind, so that the slots stay small.

@@ -434,7 +434,7 @@ TEST_F(TemplateTest, RandomDimensionsKeepTheClosedForms) {
     const double r = unit(rng) < 0.3 ? 0 : std::min({c, b / 2, h / 2}) * unit(rng) * 0.99;
     const double b1 = size(rng), b2 = size(rng);
     SCOPED_TRACE("h " + Text(h) + " b " + Text(b) + " c " + Text(c) + " r " + Text(r));
-    const auto dims = [&](std::initializer_list<const char*> keys) {
+    const auto dims = [&](const std::vector<const char*>& keys) {
       std::map<std::string, double> all = {{"h", h}, {"b", b}, {"c", c},   {"t", t},
                                            {"r", r}, {"d", h}, {"b1", b1}, {"b2", b2}};
       TemplateTexts texts;
@@ -446,7 +446,7 @@ TEST_F(TemplateTest, RandomDimensionsKeepTheClosedForms) {
       return std::pair{texts, numbers};
     };
     for (const auto& [name, keys, expected] :
-         std::vector<std::tuple<const char*, std::initializer_list<const char*>,
+         std::vector<std::tuple<const char*, std::vector<const char*>,
                                 std::function<ShearCentre(const std::map<std::string, double>&)>>>{
              {"channel", {"h", "b", "t"}, Channel},
              {"i", {"h", "b1", "b2", "t"}, IBeam},
