@@ -1,7 +1,12 @@
 #include "common/core/batch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -116,6 +121,88 @@ class Formatter {
   Calculation calculation_;
 };
 
+// Worker threads kept for the whole run. The slots handed to them are taken a
+// few at a time by whoever is free, the reading thread too once it has read
+// the next block, so no thread waits while another has a long share.
+class Pool {
+ public:
+  // One formatter a thread: the first is the caller's.
+  explicit Pool(std::vector<Formatter>& formatters) : formatters_(formatters) {
+    for (std::size_t t = 1; t < formatters_.size(); ++t)
+      threads_.emplace_back([this, t] { Work(t); });
+  }
+  ~Pool() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    handed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void Hand(Slot* slots, const std::vector<std::size_t>& which) {
+    {
+      const std::lock_guard lock(mutex_);
+      slots_ = slots;
+      which_ = &which;
+      taken_ = 0;
+      busy_ = threads_.size();
+      ++round_;
+    }
+    handed_.notify_all();
+  }
+  // Solves what is left of the slots handed, then waits for the workers.
+  void Finish() {
+    if (!which_) return;
+    SolveSome(formatters_[0]);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    which_ = nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kTake = 16;
+
+  void SolveSome(Formatter& formatter) {
+    const std::vector<std::size_t>& which = *which_;
+    for (std::size_t from; (from = taken_.fetch_add(kTake)) < which.size();) {
+      const std::size_t to = std::min(which.size(), from + kTake);
+      for (std::size_t k = from; k < to; ++k) formatter.Solve(slots_[which[k]]);
+    }
+  }
+  void Work(std::size_t t) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        handed_.wait(lock, [&] { return stopping_ || round_ != seen; });
+        if (stopping_) return;
+        seen = round_;
+      }
+      SolveSome(formatters_[t]);
+      bool last;
+      {
+        const std::lock_guard lock(mutex_);
+        last = --busy_ == 0;
+      }
+      if (last) done_.notify_one();
+    }
+  }
+
+  std::vector<Formatter>& formatters_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable handed_, done_;
+  // What is being solved; set under the mutex before a round starts, read by
+  // the workers only during it.
+  Slot* slots_ = nullptr;
+  const std::vector<std::size_t>* which_ = nullptr;
+  std::atomic<std::size_t> taken_ = 0;
+  std::size_t busy_ = 0;
+  std::uint64_t round_ = 0;
+  bool stopping_ = false;
+};
+
 }  // namespace
 
 int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream& out,
@@ -130,18 +217,20 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
 
   const unsigned threads =
       table.parallel ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
-  std::vector<Formatter> formatters(threads, Formatter(table, solve));
+  // One formatter a worker, and the reading thread's.
+  std::vector<Formatter> formatters(threads > 1 ? threads + 1 : 1, Formatter(table, solve));
   // Two blocks: while the workers solve one, this thread reads the next.
   std::vector<Slot> blocks[2] = {std::vector<Slot>(kBlockRows), std::vector<Slot>(kBlockRows)};
   std::vector<std::size_t> pending;
-  std::vector<std::thread> workers;
+  std::optional<Pool> pool;  // started by the first block worth handing out
   std::vector<Slot>* solving = nullptr;
   std::size_t solvingCount = 0;
   bool bad = false;
   bool first = true;
   const std::size_t want = table.inputKeys.size();
 
-  // Sets the block's first `count` slots solving, split among the workers.
+  // Sets the block's first `count` slots solving. A small block is solved
+  // here and then: handing it out costs more than it saves.
   const auto start = [&](std::vector<Slot>& block, std::size_t count) {
     solving = &block;
     solvingCount = count;
@@ -152,22 +241,13 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       for (const std::size_t i : pending) formatters[0].Solve(block[i]);
       return;
     }
-    const std::size_t share = (pending.size() + threads - 1) / threads;
-    Slot* const slots = block.data();
-    for (unsigned t = 0; t < threads; ++t)
-      workers.emplace_back([&formatters, &pending, slots, share, t] {
-        const std::size_t from = std::min(pending.size(), t * share);
-        const std::size_t to = std::min(pending.size(), from + share);
-        for (std::size_t k = from; k < to; ++k) formatters[t].Solve(slots[pending[k]]);
-      });
+    if (!pool) pool.emplace(formatters);
+    pool->Hand(block.data(), pending);
   };
-  // Waits for the block being solved and writes its rows and messages in order.
-  const auto finish = [&] {
-    for (std::thread& w : workers) w.join();
-    workers.clear();
-    if (!solving) return;
-    for (std::size_t i = 0; i < solvingCount; ++i) {
-      Slot& slot = (*solving)[i];
+  // Writes a solved block's rows and messages in order.
+  const auto write = [&](std::vector<Slot>& block, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Slot& slot = block[i];
       if (!slot.message.empty()) {
         err << slot.message << '\n';
         bad = true;
@@ -177,15 +257,22 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
       Shrink(slot.row);
       Shrink(slot.fields);
     }
-    solving = nullptr;
+  };
+  // Waits for the block being solved, starts the one just read, and writes
+  // the solved one while the new one is solving.
+  const auto next = [&](std::vector<Slot>& read, std::size_t count) {
+    if (pool) pool->Finish();
+    std::vector<Slot>* const solved = solving;
+    const std::size_t solvedCount = solvingCount;
+    start(read, count);
+    if (solved) write(*solved, solvedCount);
   };
 
   std::vector<Slot>* filling = &blocks[0];
   std::size_t filled = 0, bytes = 0;
   while (reader.Next()) {
     if (filled == kBlockRows || bytes >= kBlockBytes) {
-      finish();
-      start(*filling, filled);
+      next(*filling, filled);
       filling = filling == &blocks[0] ? &blocks[1] : &blocks[0];
       filled = bytes = 0;
     }
@@ -214,9 +301,9 @@ int Run(const Table& table, const Solver& solve, std::istream& in, std::ostream&
     }
     bytes += slot.fields.size() + slot.message.size();
   }
-  finish();
-  start(*filling, filled);
-  finish();
+  next(*filling, filled);
+  if (pool) pool->Finish();
+  write(*solving, solvingCount);
 
   int status = bad ? kExitFault : 0;
   if (reader.ReadFailed()) {
