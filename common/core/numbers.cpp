@@ -1,9 +1,11 @@
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
@@ -23,26 +25,35 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   throw ConversionFault(Translate("'%1' não é um número inteiro válido.", {text}));
 }
 
-// Decimal digits of |value| as d1 d2 ... with value = 0.d1d2... * 10^exponent.
+// Decimal digits of |value| as d1 d2 ... with value = 0.d1d2... * 10^exponent;
+// digits past `count` read as zeros. Held in place: every result text of
+// every working passes here.
 struct DecimalText {
-  std::string digits;
+  char digits[24];  // a double's shortest text has at most 17
+  int count = 0;
   int exponent = 0;
+
+  char At(int i) const { return i >= 0 && i < count ? digits[i] : '0'; }
+  static DecimalText Of(char digit, int exponent) {
+    DecimalText d;
+    d.digits[0] = digit;
+    d.count = 1;
+    d.exponent = exponent;
+    return d;
+  }
 };
 
 DecimalText Shortest(double magnitude) {
   char buffer[64];
-  auto result =
+  const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  // Read in place: every result text of every working passes here.
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   DecimalText out;
-  const auto e = text.find('e');
-  out.digits.reserve(e);
-  for (std::size_t i = 0; i < e; ++i)
-    if (IsDigit(text[i])) out.digits += text[i];
-  const char* exponent = text.data() + e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, text.data() + text.size(), out.exponent);
+  const char* p = buffer;
+  for (; p != result.ptr && *p != 'e'; ++p)
+    if (IsDigit(*p)) out.digits[out.count++] = *p;
+  ++p;  // the 'e'
+  if (p != result.ptr && *p == '+') ++p;
+  std::from_chars(p, result.ptr, out.exponent);
   ++out.exponent;
   return out;
 }
@@ -50,66 +61,91 @@ DecimalText Shortest(double magnitude) {
 // Rounds the digits so that `keep` of them remain, halves away from zero.
 void RoundDigits(DecimalText& d, int keep) {
   if (keep < 0) {
-    // One-letter assigns: GCC 12 warns (-Wrestrict) falsely on a literal's copy
-    // into a string at -O2 and above.
-    d.digits.assign(1, '0');
-    d.exponent = 1;
+    d = DecimalText::Of('0', 1);
     return;
   }
-  if (static_cast<int>(d.digits.size()) <= keep) {
-    d.digits.append(static_cast<std::size_t>(keep) - d.digits.size(), '0');
-    return;
-  }
-  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<std::size_t>(keep));
+  if (d.count <= keep) return;
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
   if (!up) return;
   int i = keep - 1;
-  while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-    d.digits[static_cast<std::size_t>(i)] = '0';
-    --i;
-  }
+  while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
   if (i >= 0) {
-    ++d.digits[static_cast<std::size_t>(i)];
+    ++d.digits[i];
   } else {
-    d.digits.insert(d.digits.begin(), '1');
-    d.digits.pop_back();
+    // All nines: a one and the zeros, a place higher.
+    if (keep > 0) d.digits[0] = '1';
     ++d.exponent;
   }
 }
 
 constexpr int kMaxFixedIntegerDigits = 18;
 
-bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
-
 std::string FormatScientific(double value, int decimals, int exponentDigits) {
-  std::string out;
-  if (std::signbit(value) && value != 0) out += '-';
-  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
+  DecimalText d = value == 0 ? DecimalText::Of('0', 1) : Shortest(std::fabs(value));
   RoundDigits(d, decimals + 1);
   const int exponent = value == 0 ? 0 : d.exponent - 1;
-  out += d.digits[0];
+  char e[16];
+  const auto written = std::to_chars(e, e + sizeof e, exponent < 0 ? -exponent : exponent);
+  const int eDigits = static_cast<int>(written.ptr - e);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(decimals + std::max(eDigits, exponentDigits) + 4));
+  if (std::signbit(value) && value != 0) out += '-';
+  out += d.At(0);
   if (decimals > 0) {
     out += gSeparator;
-    out += d.digits.substr(1);
+    for (int i = 1; i <= decimals; ++i) out += d.At(i);
   }
   out += 'E';
   out += exponent < 0 ? '-' : '+';
-  std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (static_cast<int>(e.size()) < exponentDigits)
-    e.insert(0, static_cast<std::size_t>(exponentDigits) - e.size(), '0');
-  return out + e;
+  out.append(static_cast<std::size_t>(std::max(0, exponentDigits - eDigits)), '0');
+  out.append(e, written.ptr);
+  return out;
+}
+
+// |value|·10^decimals rounded, when that is the rounding of the shortest text
+// too: a value far from a tie (…5 in the first place dropped) rounds the same
+// from the double and from the text that reads back as it, and most results
+// are far from one. Else none, and the digits decide.
+std::optional<std::uint64_t> RoundedFarFromTie(double value, int decimals) {
+  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  if (decimals < 0 || decimals > 6) return std::nullopt;
+  // Below 1e11 the product is within 2e-5 of its exact value.
+  const double scaled = std::fabs(value) * kPowers[decimals];
+  if (!(scaled < 1e11)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-4) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
 std::string FormatFixed(double value, int decimals) {
   const bool negative = std::signbit(value);
-  DecimalText d = value == 0 ? DecimalText{"0", 1} : Shortest(std::fabs(value));
+  if (const auto rounded = RoundedFarFromTie(value, decimals)) {
+    char digits[32];
+    char* const end = std::to_chars(digits, digits + sizeof digits, *rounded).ptr;
+    const int count = static_cast<int>(end - digits), integers = count - decimals;
+    std::string out;
+    out.reserve(static_cast<std::size_t>(count + 3));
+    if (negative && *rounded != 0) out += '-';
+    if (integers > 0)
+      out.append(digits, static_cast<std::size_t>(integers));
+    else
+      out += '0';
+    if (decimals > 0) {
+      out += gSeparator;
+      if (integers < 0) out.append(static_cast<std::size_t>(-integers), '0');
+      out.append(digits + std::max(integers, 0), end);
+    }
+    return out;
+  }
+  DecimalText d = value == 0 ? DecimalText::Of('0', 1) : Shortest(std::fabs(value));
   // Digits before the point: exponent; we keep exponent + decimals of them.
   const int keep = d.exponent + decimals;
   if (keep < 0) {
-    d = DecimalText{"0", 1};
+    d = DecimalText::Of('0', 1);
   } else if (keep == 0) {
-    const bool up = d.digits[0] >= '5';
-    d = up ? DecimalText{"1", 1 - decimals} : DecimalText{"0", 1};
+    d = d.digits[0] >= '5' ? DecimalText::Of('1', 1 - decimals) : DecimalText::Of('0', 1);
   } else {
     RoundDigits(d, keep);
   }
@@ -117,24 +153,20 @@ std::string FormatFixed(double value, int decimals) {
   // platform writes it. A double holds 17 significant digits, so the fixed
   // text would go on with noise or a long run of zeros.
   if (d.exponent > kMaxFixedIntegerDigits) return FormatScientific(value, decimals, 2);
-  // Expand to integer and fraction parts.
-  std::string integer, fraction;
-  const int n = static_cast<int>(d.digits.size());
-  for (int i = 0; i < d.exponent; ++i)
-    integer += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
-  if (integer.empty()) integer.assign(1, '0');  // see RoundDigits
-  for (int i = 0; i < decimals; ++i) {
-    const int idx = d.exponent + i;
-    fraction += (idx >= 0 && idx < n) ? d.digits[static_cast<std::size_t>(idx)] : '0';
-  }
-  const std::size_t firstNonZero = integer.find_first_not_of('0');
-  integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+  // The integer part without its leading zeros ("0" when none is left), then
+  // the fraction.
+  int first = 0;
+  while (first < d.exponent && d.At(first) == '0') ++first;
+  bool zero = first >= d.exponent;
+  for (int i = 0; zero && i < decimals; ++i) zero = d.At(d.exponent + i) == '0';
   std::string out;
-  if (negative && !(AllZero(integer) && AllZero(fraction))) out += '-';
-  out += integer;
+  out.reserve(static_cast<std::size_t>(std::max(d.exponent, 1) + decimals + 2));
+  if (negative && !zero) out += '-';
+  if (first >= d.exponent) out += '0';
+  for (int i = first; i < d.exponent; ++i) out += d.At(i);
   if (decimals > 0) {
     out += gSeparator;
-    out += fraction;
+    for (int i = 0; i < decimals; ++i) out += d.At(d.exponent + i);
   }
   return out;
 }
