@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <iomanip>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -247,6 +250,49 @@ TEST(FormatResult, ReadsBackWithinItsLastDigit) {
     EXPECT_NEAR(back, value, tolerance) << text;
     EXPECT_EQ(exponentForm, !(std::fabs(back) >= 0.01 && std::fabs(back) < 1e12)) << text;
     EXPECT_NE(text.rfind("-0.000", 0), 0u) << text;
+  }
+}
+
+// The shortest text that reads back as `value`, rounded to `decimals` places
+// half away from zero, by hand on its digits: what every fixed text means.
+std::string RoundedShortestText(double value, int decimals) {
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                 std::chars_format::fixed).ptr;
+  std::string text(buffer, end);
+  if (text.find('.') == std::string::npos) text += '.';
+  text.append(static_cast<std::size_t>(decimals) + 1, '0');
+  const std::size_t point = text.find('.');
+  std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
+  if (text[point + 1 + decimals] >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) digits.insert(digits.begin(), '1');
+    else ++digits[i - 1];
+  }
+  std::string integer = digits.substr(0, digits.size() - decimals);
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+  const std::string fraction = digits.substr(digits.size() - decimals);
+  const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
+  return (std::signbit(value) && !zero ? "-" : "") + integer + (decimals ? "." + fraction : "");
+}
+
+// Values at, beside and far from the ties of every place: the texts are the
+// shortest text's rounding, whatever way the digits are reached.
+TEST(FormatFloat, FixedPatternsRoundTheShortestTextHalfAwayFromZero) {
+  std::mt19937_64 rng(29);
+  std::uniform_int_distribution<long long> mantissa(-99999999, 99999999);
+  std::uniform_int_distribution<int> places(0, 6), shift(-8, 8), nudge(-3, 3);
+  const char* const patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000"};
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = places(rng);
+    // A tie of the last place kept, moved an ulp or not at all, or any value
+    // short of the 18 integer digits where the exponent form takes over.
+    double value = (static_cast<double>(mantissa(rng)) + 0.5) / std::pow(10.0, decimals);
+    if (i % 3 == 1) value = std::nextafter(value, nudge(rng) > 0 ? 1e300 : -1e300);
+    if (i % 3 == 2) value = static_cast<double>(mantissa(rng)) * std::pow(10.0, shift(rng));
+    ASSERT_EQ(FormatFloat(patterns[decimals], value), RoundedShortestText(value, decimals))
+        << std::setprecision(17) << value;
   }
 }
 
