@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <iomanip>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -257,8 +257,8 @@ TEST(FormatResult, ReadsBackWithinItsLastDigit) {
 // half away from zero, by hand on its digits: what every fixed text means.
 std::string RoundedShortestText(double value, int decimals) {
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::fixed).ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed).ptr;
   std::string text(buffer, end);
   if (text.find('.') == std::string::npos) text += '.';
   text.append(static_cast<std::size_t>(decimals) + 1, '0');
@@ -267,8 +267,10 @@ std::string RoundedShortestText(double value, int decimals) {
   if (text[point + 1 + decimals] >= '5') {
     std::size_t i = digits.size();
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-    else ++digits[i - 1];
+    if (i == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[i - 1];
   }
   std::string integer = digits.substr(0, digits.size() - decimals);
   integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
