@@ -218,8 +218,8 @@ std::vector<std::string> InputsOfResult(Calculator calculator, const std::string
   return inputs;
 }
 
-ExerciseOutcome MakeExerciseSet(const ExerciseRequest& request) {
-  ExerciseOutcome outcome;
+ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
+  ex::SetOutcome outcome;
   const Calculator calculator = request.calculator;
   const CalculationOptions& options = request.options;
   // The safety factors are results only with a yield stress: say so rather
@@ -228,7 +228,7 @@ ExerciseOutcome MakeExerciseSet(const ExerciseRequest& request) {
     for (const std::string& key : ex::SplitList(request.texts.ask))
       if (key == "nvm" || key == "ntresca") {
         outcome.problem = Translate("--ask %1 precisa de --yield.", {key});
-        outcome.status = resmat::kExitUsage;
+        outcome.usage = true;
         return outcome;
       }
   const bool micro = options.unit == StrainUnit::Microstrain;
@@ -291,11 +291,7 @@ ExerciseOutcome MakeExerciseSet(const ExerciseRequest& request) {
   // The readings' unit names the strain answers too, unless another is given.
   if (micro && texts.units.find("strain=") == std::string::npos)
     texts.units = texts.units.empty() ? "strain=µε" : texts.units + ",strain=µε";
-  ex::SetOutcome made = ex::MakeSet(side, request.inputs, texts);
-  outcome.set = std::move(made.set);
-  outcome.problem = std::move(made.problem);
-  outcome.status = outcome.set ? 0 : made.usage ? resmat::kExitUsage : resmat::kExitFault;
-  return outcome;
+  return ex::MakeSet(side, request.inputs, texts);
 }
 
 }  // namespace planestate

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/exercise_choices.h"
+#include "common/core/exercise_maker.h"
 #include "common/core/exercise_set.h"
 #include "planestate/core/calculation.h"
 
@@ -19,14 +20,6 @@ struct ExerciseRequest {
   std::vector<std::string> inputs;  // the texts of --calc, --rosette or --gaugecalc, with a point
   CalculationOptions options;       // --yield, --micro
   resmat::exercises::ChoiceTexts texts;
-};
-
-struct ExerciseOutcome {
-  std::optional<resmat::exercises::ExerciseSet> set;
-  // What was wrong, in the user's language: a bad choice (kExitUsage) or a
-  // set that cannot be drawn (kExitFault).
-  std::string problem;
-  int status = 0;
 };
 
 // The result keys a set may ask of the calculator with these options.
@@ -45,6 +38,6 @@ std::vector<std::string> InputsOfResult(Calculator calculator, const std::string
 
 // The set the request asks for: the choices read, the variants drawn and
 // computed, their statements and reports. Numbers are read with a point.
-ExerciseOutcome MakeExerciseSet(const ExerciseRequest& request);
+resmat::exercises::SetOutcome MakeExerciseSet(const ExerciseRequest& request);
 
 }  // namespace planestate

@@ -35,11 +35,11 @@ namespace {
 int RunExercises(const CommandLine& command, std::ostream& out, std::ostream& err) {
   // The choices and the inputs are read with a point, whatever the settings.
   resmat::SetDecimalSeparator('.');
-  const ExerciseOutcome made =
+  const resmat::exercises::SetOutcome made =
       MakeExerciseSet({command.calculator, command.inputs, command.options, *command.exercises});
-  return resmat::exercises::WriteExercises(
-      made.set, made.problem, made.status == resmat::kExitUsage, command.exercises->folder,
-      resmat::Translate(kUsage), out, err);
+  return resmat::exercises::WriteExercises(made.set, made.problem, made.usage,
+                                           command.exercises->folder, resmat::Translate(kUsage),
+                                           out, err);
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(ExercisesProcess, ThePdfsHoldEveryStatementAndEveryAnswer) {
                      "",
                      "sigma1,sigma2,teta1,taumax",
                      {"sigmax=-200:200:10", "tauxz=0:80:5"}};
-    const planestate::ExerciseOutcome made = planestate::MakeExerciseSet(request);
+    const resmat::exercises::SetOutcome made = planestate::MakeExerciseSet(request);
     ASSERT_TRUE(made.set) << made.problem;
     const std::string sheet = PdfText(folder + "/sheet.pdf");
     const std::string key = PdfText(folder + "/key.pdf");

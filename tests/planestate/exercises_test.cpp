@@ -53,7 +53,7 @@ std::vector<std::string> Texts(const std::vector<double>& inputs) {
 }
 
 TEST_F(Exercises, EachAnswerIsTheCalculatorsResultOnItsVariant) {
-  const ExerciseOutcome made =
+  const resmat::exercises::SetOutcome made =
       MakeExerciseSet(Request({"sigmax=-200:200:10", "tauxz=0:80:5", "teta=0:90:15"},
                               "sigma1,sigma2,teta1,taumax,sigma,eps1,vonmises,nvm"));
   ASSERT_TRUE(made.set) << made.problem;
@@ -123,7 +123,7 @@ TEST_F(Exercises, EveryCalculatorsAnswersAreItsOwnResults) {
     ExerciseRequest request = Request(c.vary, c.ask, "12", c.inputs);
     request.calculator = c.calculator;
     if (c.micro) request.options.unit = StrainUnit::Microstrain;
-    const ExerciseOutcome made = MakeExerciseSet(request);
+    const resmat::exercises::SetOutcome made = MakeExerciseSet(request);
     ASSERT_TRUE(made.set) << made.problem;
     ASSERT_EQ(made.set->variants.size(), 12u);
     for (const ex::Variant& variant : made.set->variants) {
@@ -150,7 +150,7 @@ TEST_F(Exercises, EveryCalculatorsAnswersAreItsOwnResults) {
 }
 
 TEST_F(Exercises, TheQuizHoldsEachAnswerAsMoodleReadsIt) {
-  const ExerciseOutcome made =
+  const resmat::exercises::SetOutcome made =
       MakeExerciseSet(Request({"sigmax=-200:200:10", "tauxz=-50:50:5"}, "sigma1,teta1,eps2", "12"));
   ASSERT_TRUE(made.set) << made.problem;
   ex::ExerciseSet set = *made.set;
@@ -193,7 +193,7 @@ TEST_F(Exercises, TheQuizHoldsEachAnswerAsMoodleReadsIt) {
 TEST_F(Exercises, AStrainUnitWordScalesTheStrainAnswersOnly) {
   ExerciseRequest request = Request({"sigmax=-200:200:10"}, "sigma1,eps1", "5");
   request.texts.units = "strain=µε";
-  const ExerciseOutcome made = MakeExerciseSet(request);
+  const resmat::exercises::SetOutcome made = MakeExerciseSet(request);
   ASSERT_TRUE(made.set) << made.problem;
   for (const ex::Variant& variant : made.set->variants) {
     const Calculation calc = Calculate(Calculator::PlaneState, Texts(variant.inputs), {});
@@ -254,10 +254,10 @@ TEST_F(Exercises, APrincipalAngleIsRefusedOnlyWhereTheCircleIsAPoint) {
 
 TEST_F(Exercises, AnImpossibleSetNamesTheInputsThatMakeIt) {
   // A hydrostatic state whose only varied input is E: θp is never defined.
-  const ExerciseOutcome made = MakeExerciseSet(
+  const resmat::exercises::SetOutcome made = MakeExerciseSet(
       Request({"E=1000:200000:1000"}, "sigma1,teta1", "3", {"50", "50", "0", "25", "1", "0.3"}));
   EXPECT_FALSE(made.set);
-  EXPECT_EQ(made.status, resmat::kExitFault);
+  EXPECT_FALSE(made.usage);
   for (const char* named : {"teta1", "sigmax=50", "sigmaz=50", "tauxz=0"})
     EXPECT_NE(made.problem.find(named), std::string::npos) << made.problem;
   EXPECT_EQ(made.problem.find("E="), std::string::npos) << made.problem;  // θp does not use E
@@ -281,16 +281,17 @@ TEST_F(Exercises, BadChoicesAreUsageProblems) {
            {Request({"sigmax=1,2,3"}, "sigma1", "4"), "3"},
        }) {
     SCOPED_TRACE(c.named);
-    const ExerciseOutcome made = MakeExerciseSet(c.request);
+    const resmat::exercises::SetOutcome made = MakeExerciseSet(c.request);
     EXPECT_FALSE(made.set);
-    EXPECT_EQ(made.status, resmat::kExitUsage);
+    EXPECT_TRUE(made.usage);
     EXPECT_NE(made.problem.find(c.named), std::string::npos) << made.problem;
   }
 }
 
 TEST_F(Exercises, TheStatementIsInTheUsersLanguage) {
   resmat::SetLanguage(resmat::Language::English);
-  const ExerciseOutcome made = MakeExerciseSet(Request({"sigmax=10,20"}, "sigma1,tau", "2"));
+  const resmat::exercises::SetOutcome made =
+      MakeExerciseSet(Request({"sigmax=10,20"}, "sigma1,tau", "2"));
   ASSERT_TRUE(made.set) << made.problem;
   const ex::Variant& variant = made.set->variants[0];
   EXPECT_TRUE(variant.statement.starts_with("At a point of a part")) << variant.statement;
