@@ -144,6 +144,32 @@ std::vector<Option> ExerciseOptions() {
           WithValue("--units", ValueKind::Value, needs)};
 }
 
+std::vector<std::string> ExerciseOptionNames() {
+  std::vector<std::string> names;
+  for (const Option& option : ExerciseOptions()) names.push_back(option.name);
+  return names;
+}
+
+std::optional<exercises::ChoiceTexts> ExerciseChoices(const Reading& reading,
+                                                      std::string* problem) {
+  if (!reading.Has("--exercises")) return std::nullopt;
+  for (const char* other : {"--steps", "--memorial", "--png", "--window-png"})
+    if (reading.Has(other)) {
+      *problem = Translate("%1 não vale com --exercises.", {other});
+      return std::nullopt;
+    }
+  exercises::ChoiceTexts texts;
+  texts.count = reading.Value("--exercises");
+  texts.seed = reading.Value("--seed");
+  texts.folder = reading.Value("--out");
+  texts.vary = reading.Values("--vary");
+  texts.ask = reading.Value("--ask");
+  texts.tolerance = reading.Value("--tolerance");
+  texts.title = reading.Value("--title");
+  texts.units = reading.Value("--units");
+  return texts;
+}
+
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options) {
   Action action;

@@ -14,6 +14,7 @@
 //   Only a box's text may be empty; a file name, a yield stress, a size may not.
 // - Options come in any order, before or after the action; none twice.
 // - `--lang` is read before all of this, and only as the first argument.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "common/core/canvas.h"
+#include "common/core/exercise_choices.h"
 
 namespace resmat::arguments {
 
@@ -82,6 +84,8 @@ Option Repeated(std::string name, ValueKind value, std::string needs = "");
 // --out, --vary, --ask, --tolerance, --title, --units), each needing it;
 // every calculator that makes exercises takes them alike.
 std::vector<Option> ExerciseOptions();
+// Their names, for an action's list of the options it takes.
+std::vector<std::string> ExerciseOptionNames();
 // An action its name alone picks, with `values` values of the `value` kind.
 Action Named(int id, std::string name, int values, ValueKind value,
              std::vector<std::string> options);
@@ -110,6 +114,11 @@ struct Reading {
   // A ValueKind::Size option's size, or `otherwise` when it was not given.
   Size SizeOr(std::string_view option, Size otherwise) const;
 };
+
+// What `--exercises` and its options were given as; none without it. A
+// calculation's own outputs beside it are refused, named in `problem`: a set
+// is written as files of its own.
+std::optional<exercises::ChoiceTexts> ExerciseChoices(const Reading& reading, std::string* problem);
 
 Reading Read(const std::vector<std::string>& args, const Grammar& grammar);
 

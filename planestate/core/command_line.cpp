@@ -101,8 +101,7 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                                                   "--png",        "--principal", "--png-size",
                                                   "--window-png", "--working",   "--report-page"};
     // A set of exercises drawn from any of the three.
-    const std::vector<std::string> exercises = {"--exercises", "--seed",      "--out",   "--vary",
-                                                "--ask",       "--tolerance", "--title", "--units"};
+    const std::vector<std::string> exercises = cli::ExerciseOptionNames();
     std::vector<std::string> withExercises = calculation;
     withExercises.insert(withExercises.end(), exercises.begin(), exercises.end());
     std::vector<std::string> gauges = withExercises;
@@ -165,23 +164,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   command.pngPath = reading.Value("--png");
   command.principal = reading.Has("--principal");
   command.pngSize = reading.SizeOr("--png-size", kPlotSize);
-  if (reading.Has("--exercises")) {
-    // A set is written as files of its own; one calculation's outputs mean
-    // nothing beside it.
-    for (const char* other : {"--steps", "--memorial", "--png", "--window-png"})
-      if (reading.Has(other))
-        return refuse(resmat::Translate("%1 não vale com --exercises.", {other}));
-    resmat::exercises::ChoiceTexts texts;
-    texts.count = reading.Value("--exercises");
-    texts.seed = reading.Value("--seed");
-    texts.folder = reading.Value("--out");
-    texts.vary = reading.Values("--vary");
-    texts.ask = reading.Value("--ask");
-    texts.tolerance = reading.Value("--tolerance");
-    texts.title = reading.Value("--title");
-    texts.units = reading.Value("--units");
-    command.exercises = std::move(texts);
-  }
+  std::string exercisesProblem;
+  command.exercises = resmat::arguments::ExerciseChoices(reading, &exercisesProblem);
+  if (!exercisesProblem.empty()) return refuse(exercisesProblem);
   return command;
 }
 

@@ -24,8 +24,8 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
     std::vector<std::string> calc = {"--steps",      "--memorial", "--png",        "--png-size",
                                      "--window-png", "--working",  "--report-page"};
     // A set of exercises drawn from the calculator.
-    calc.insert(calc.end(), {"--exercises", "--seed", "--out", "--vary", "--ask", "--tolerance",
-                             "--title", "--units"});
+    const std::vector<std::string> exercises = cli::ExerciseOptionNames();
+    calc.insert(calc.end(), exercises.begin(), exercises.end());
     std::vector<std::string> batch = {"--as-shown"};
     if (stress) {
       calc.emplace_back("--yield");
@@ -80,25 +80,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, Program
   }
   parsed.request.pngPath = reading.Value("--png");
   parsed.request.pngSize = reading.SizeOr("--png-size", parsed.request.pngSize);
-  if (reading.Has("--exercises")) {
-    // A set is written as files of its own; one calculation's outputs mean
-    // nothing beside it.
-    for (const char* other : {"--steps", "--memorial", "--png", "--window-png"})
-      if (reading.Has(other)) {
-        parsed.problem = resmat::Translate("%1 não vale com --exercises.", {other});
-        return parsed;
-      }
-    resmat::exercises::ChoiceTexts texts;
-    texts.count = reading.Value("--exercises");
-    texts.seed = reading.Value("--seed");
-    texts.folder = reading.Value("--out");
-    texts.vary = reading.Values("--vary");
-    texts.ask = reading.Value("--ask");
-    texts.tolerance = reading.Value("--tolerance");
-    texts.title = reading.Value("--title");
-    texts.units = reading.Value("--units");
-    parsed.request.exercises = std::move(texts);
-  }
+  parsed.request.exercises = resmat::arguments::ExerciseChoices(reading, &parsed.problem);
+  if (!parsed.problem.empty()) return parsed;
   parsed.kind = ParsedCommandLine::Kind::Calc;
   return parsed;
 }
