@@ -142,6 +142,7 @@ SetOutcome MakeSet(const CalculatorSide& side, const std::vector<std::string>& i
       variant.answers.push_back(std::move(answer));
     }
     variant.report = side.report(typed, calculation);
+    if (side.variantPicture) variant.picture = side.variantPicture(typed, calculation);
     set.variants.push_back(std::move(variant));
   }
   outcome.set = std::move(set);

@@ -48,6 +48,10 @@ struct CalculatorSide {
   // such as "--yield 250"), to name them when a set is impossible.
   std::function<std::vector<std::string>(const std::string& key)> inputsOf;
   std::function<Report(const std::vector<std::string>& texts, const Calculation&)> report;
+  // A variant's own picture (what it shows depends on its inputs); none: every
+  // statement shows `picture`.
+  std::function<ReportFigure(const std::vector<std::string>& texts, const Calculation&)>
+      variantPicture;
   // How many of the statement's strain unit a result's strain is.
   std::function<double(const Units& units)> strainFactor;
 };

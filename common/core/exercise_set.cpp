@@ -78,18 +78,26 @@ std::string ReportStyle(const std::string& page) {
 
 }  // namespace
 
+const ReportFigure& PictureOf(const ExerciseSet& set, const Variant& variant) {
+  return variant.picture ? *variant.picture : set.picture;
+}
+
 std::string VariantName(int number) { return Translate("Exercício %1", {std::to_string(number)}); }
 
 std::string AnswerLine(const Answer& answer) {
   return answer.Symbol() + " = ________" + (answer.unit.empty() ? "" : " " + answer.unit);
 }
 
-std::string SheetHtml(const ExerciseSet& set, const std::string& pictureSvg) {
+std::string SheetHtml(const ExerciseSet& set, const std::vector<std::string>& pictureSvgs) {
   std::string out = PageHead(set.title, "");
   out += "<h1>" + XmlEscaped(set.title) + "</h1>\n<p class=\"date\">" +
          XmlEscaped(set.calculator + " · " + set.date) + "</p>\n";
-  const std::string svg = InlineSvg(pictureSvg);
-  for (const Variant& variant : set.variants) {
+  const std::string shared = pictureSvgs.size() == 1 ? InlineSvg(pictureSvgs[0]) : "";
+  for (std::size_t v = 0; v < set.variants.size(); ++v) {
+    const Variant& variant = set.variants[v];
+    const std::string svg = pictureSvgs.size() == 1  ? shared
+                            : v < pictureSvgs.size() ? InlineSvg(pictureSvgs[v])
+                                                     : std::string();
     out += "<section class=\"exercise\" id=\"exercise" + std::to_string(variant.number) +
            "\">\n<h2>" + XmlEscaped(VariantName(variant.number)) + "</h2>\n";
     if (!svg.empty()) out += "<figure>" + svg + "</figure>\n";

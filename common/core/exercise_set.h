@@ -5,6 +5,7 @@
 // answer key as HTML pages, the variants as CSV. The Moodle quiz is
 // moodle_xml.*; the PDFs, the figures' pictures and the writing of the
 // folder are the Qt side's (common/qt/exercise_files.*).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Variant {
   // as --batch writes them.
   std::vector<double> results;
   std::string statement;  // the sentence with the values, in the user's language
+  // Its own picture (a section drawn at the variant's dimensions); none: the
+  // set's.
+  std::optional<ReportFigure> picture;
   std::vector<Answer> answers;
   Report report;  // the whole working of this variant
 };
@@ -51,6 +55,9 @@ struct ExerciseSet {
   std::vector<Variant> variants;
 };
 
+// The picture a variant's statement shows: its own, or the set's.
+const ReportFigure& PictureOf(const ExerciseSet& set, const Variant& variant);
+
 // "Exercício 3" in the user's language: how the sheet, the key and the quiz
 // name a variant.
 std::string VariantName(int number);
@@ -58,10 +65,11 @@ std::string VariantName(int number);
 std::string AnswerLine(const Answer& answer);
 
 // The exercise sheet as one self-contained HTML page: the title, then per
-// variant its number, the picture (`pictureSvg`, the SVG document of
-// `set.picture`, inline), the statement and a line to answer each asked
-// result. No answer is on it.
-std::string SheetHtml(const ExerciseSet& set, const std::string& pictureSvg);
+// variant its number, the picture (`pictureSvgs`: the SVG document of each
+// variant's PictureOf, inline; one for all when every variant shows the
+// set's), the statement and a line to answer each asked result. No answer is
+// on it.
+std::string SheetHtml(const ExerciseSet& set, const std::vector<std::string>& pictureSvgs);
 
 // A variant's page of the answer key: its calculation report, named after
 // the variant, whose results table holds the asked answers in the

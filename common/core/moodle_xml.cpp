@@ -39,12 +39,13 @@ std::string SymbolHtml(const Answer& answer) {
 
 std::string Text(const std::string& html) { return "<text>" + XmlEscaped(html) + "</text>"; }
 
-std::string QuestionHtml(const Variant& variant, bool picture, int width, int height) {
+std::string QuestionHtml(const Variant& variant, const std::string& alt, bool picture, int width,
+                         int height) {
   std::string html;
   if (picture)
     html += "<p><img src=\"@@PLUGINFILE@@/" + std::string(kPictureName) + "\" alt=\"" +
-            XmlEscaped(Translate("Elemento")) + "\" width=\"" + std::to_string(width) +
-            "\" height=\"" + std::to_string(height) + "\"/></p>";
+            XmlEscaped(alt) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+            std::to_string(height) + "\"/></p>";
   html += "<p>" + ClozeSafe(XmlEscaped(variant.statement)) + "</p><ol type=\"a\">";
   for (const Answer& answer : variant.answers)
     html += "<li>" + ClozeSafe(XmlEscaped(answer.caption) + ": " + SymbolHtml(answer)) + " = " +
@@ -109,20 +110,27 @@ std::string FeedbackHtml(const Report& report) {
   return html;
 }
 
-std::string MoodleXml(const ExerciseSet& set, std::string_view picturePng, int width, int height) {
-  const bool picture = !picturePng.empty();
-  const std::string png = picture ? Base64(picturePng) : std::string();
+std::string MoodleXml(const ExerciseSet& set, const std::vector<QuizPicture>& pictures) {
+  const std::string sharedPng =
+      pictures.size() == 1 && !pictures[0].png.empty() ? Base64(pictures[0].png) : std::string();
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   out += "<question type=\"category\">\n<category>" +
          Text("$course$/top/" + CategoryName(set.title)) + "</category>\n</question>\n";
-  for (const Variant& variant : set.variants) {
+  for (std::size_t v = 0; v < set.variants.size(); ++v) {
+    const Variant& variant = set.variants[v];
+    const QuizPicture* shown = pictures.size() == 1  ? &pictures[0]
+                               : v < pictures.size() ? &pictures[v]
+                                                     : nullptr;
+    const bool picture = shown && !shown->png.empty();
+    const int width = picture ? shown->width : 0, height = picture ? shown->height : 0;
     out += "<question type=\"cloze\">\n<name>" +
            Text(set.title + " — " + VariantName(variant.number)) +
            "</name>\n<questiontext format=\"html\">\n" +
-           Text(QuestionHtml(variant, picture, width, height)) + "\n";
+           Text(QuestionHtml(variant, PictureOf(set, variant).caption, picture, width, height)) +
+           "\n";
     if (picture)
       out += "<file name=\"" + std::string(kPictureName) + "\" path=\"/\" encoding=\"base64\">" +
-             png + "</file>\n";
+             (pictures.size() == 1 ? sharedPng : Base64(shown->png)) + "</file>\n";
     // The answers first, then how they are reached.
     std::string answers = "<p><strong>" + XmlEscaped(Translate("Respostas")) + "</strong></p><ul>";
     for (const Answer& answer : variant.answers)

@@ -8,14 +8,20 @@
 // for Moodle's MathJax filter (its HTML cleaning would strip MathML).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/exercise_set.h"
 
 namespace resmat::exercises {
 
-// `picturePng`: the PNG file of `set.picture`, `width` × `height` pixels as
-// shown; none (empty) leaves the picture out.
-std::string MoodleXml(const ExerciseSet& set, std::string_view picturePng, int width, int height);
+// A picture of a question: its PNG file and the size it is shown at.
+struct QuizPicture {
+  std::string png;  // none (empty) leaves the picture out
+  int width = 0, height = 0;
+};
+// `pictures`: each variant's PictureOf as a PNG, or one for all when every
+// variant shows the set's.
+std::string MoodleXml(const ExerciseSet& set, const std::vector<QuizPicture>& pictures);
 
 // The embedded answer of one result: {1:NUMERICAL:=value:tolerance}.
 std::string ClozeNumerical(double value, double tolerance);

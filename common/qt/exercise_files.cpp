@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -117,7 +118,7 @@ class SheetPages {
   void AddVariant(const Variant& variant) {
     const QFont heading = Font("DejaVu Serif", 17, true);
     const QFont body = Font("DejaVu Serif", 14);
-    const ReportFigure& picture = set_.picture;
+    const ReportFigure& picture = PictureOf(set_, variant);
     const int pictureWidth = static_cast<int>(std::lround(picture.size.width * kPictureScale));
     const int pictureHeight = static_cast<int>(std::lround(picture.size.height * kPictureScale));
     const int textWidth = kContentWidth - pictureWidth - kGap;
@@ -266,10 +267,25 @@ std::vector<std::pair<std::string, std::string>> ExerciseFiles(const ExerciseSet
   // own while this one makes the rest: each PDF has its own writer and
   // painter, and fonts are shared safely between threads.
   std::future<QByteArray> keyPdf = std::async(std::launch::async, KeyPdfBytes, std::cref(set));
-  const ReportFigure& picture = set.picture;
-  const QByteArray svg = FigureSvg(QSize(picture.size.width, picture.size.height), 1, colors::White,
-                                   picture.draw, ToQ(picture.caption));
-  const QByteArray png = PicturePng(picture, 2);
+  // One picture for all, or one a variant when they show their own.
+  std::vector<const ReportFigure*> pictures;
+  const bool own = std::any_of(set.variants.begin(), set.variants.end(),
+                               [](const Variant& v) { return v.picture.has_value(); });
+  if (own)
+    for (const Variant& variant : set.variants) pictures.push_back(&PictureOf(set, variant));
+  else
+    pictures.push_back(&set.picture);
+  std::vector<std::string> svgs;
+  std::vector<QuizPicture> pngs;
+  bool picturesMade = true;
+  for (const ReportFigure* picture : pictures) {
+    const QByteArray svg = FigureSvg(QSize(picture->size.width, picture->size.height), 1,
+                                     colors::White, picture->draw, ToQ(picture->caption));
+    const QByteArray png = PicturePng(*picture, 2);
+    picturesMade = picturesMade && !svg.isEmpty() && !png.isEmpty();
+    svgs.push_back(Bytes(svg));
+    pngs.push_back({Bytes(png), picture->size.width, picture->size.height});
+  }
   std::vector<std::string> keyPages;
   bool pagesMade = true;
   for (const Variant& variant : set.variants) {
@@ -278,14 +294,13 @@ std::vector<std::pair<std::string, std::string>> ExerciseFiles(const ExerciseSet
   }
   const QByteArray sheetPdf = SheetPdfBytes(set);
   const QByteArray key = keyPdf.get();
-  if (!pagesMade || svg.isEmpty() || png.isEmpty() || sheetPdf.isEmpty() || key.isEmpty())
-    return {};
+  if (!pagesMade || !picturesMade || sheetPdf.isEmpty() || key.isEmpty()) return {};
   return {
       {"sheet.pdf", Bytes(sheetPdf)},
-      {"sheet.html", SheetHtml(set, Bytes(svg))},
+      {"sheet.html", SheetHtml(set, svgs)},
       {"key.pdf", Bytes(key)},
       {"key.html", KeyHtml(set, keyPages)},
-      {"moodle.xml", MoodleXml(set, Bytes(png), picture.size.width, picture.size.height)},
+      {"moodle.xml", MoodleXml(set, pngs)},
       {"variants.csv", VariantsCsv(set)},
   };
 }

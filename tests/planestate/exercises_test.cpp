@@ -154,7 +154,7 @@ TEST_F(Exercises, TheQuizHoldsEachAnswerAsMoodleReadsIt) {
       MakeExerciseSet(Request({"sigmax=-200:200:10", "tauxz=-50:50:5"}, "sigma1,teta1,eps2", "12"));
   ASSERT_TRUE(made.set) << made.problem;
   ex::ExerciseSet set = *made.set;
-  const std::string xml = ex::MoodleXml(set, "PNG", 199, 175);
+  const std::string xml = ex::MoodleXml(set, {{"PNG", 199, 175}});
   // Moodle's reading of an embedded numerical answer: a weight, the type,
   // "=" before the right answer, a number with a point, ":" and the tolerance.
   const std::regex cloze(R"(\{1:NUMERICAL:=(-?[0-9]+(?:\.[0-9]+)?):([0-9]+(?:\.[0-9]+)?)\})");
