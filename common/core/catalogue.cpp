@@ -402,6 +402,12 @@ constexpr Twin kTwins[] = {
      "MEMORIAL] "
      "[--png FIGURA …]]\n"
      "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
+     "     thinwall --calc ARQUIVO | --template MODELO chave=valor… --exercises N --out PASTA "
+     "--ask "
+     "CHAVE,... [--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] "
+     "[--tolerance 2% | --tolerance 0.5] [--title TEXTO] [--units length=mm,force=N,stress=MPa]\n"
+     "              (N variantes: folha, gabarito, questionário Moodle e CSV na PASTA; varia as "
+     "medidas do modelo e as cargas Vy coordY Vx coordX)\n"
      "     thinwall            (abre a janela)\n",
      "usage: thinwall --calc FILE [--steps] [--memorial REPORT] [--png PICTURE [--png-size "
      "WIDTHxHEIGHT] [--view section|shear|omega]]\n"
@@ -417,6 +423,11 @@ constexpr Twin kTwins[] = {
      "[--png PICTURE …]]\n"
      "                (the template's section; without --out or --calc, the data file on the "
      "output)\n"
+     "       thinwall --calc FILE | --template TEMPLATE key=value… --exercises N --out FOLDER "
+     "--ask KEY,... [--vary KEY=MIN:MAX:STEP | --vary KEY=V1,V2,...]... [--seed S] "
+     "[--tolerance 2% | --tolerance 0.5] [--title TEXT] [--units length=mm,force=N,stress=MPa]\n"
+     "                (N variants: sheet, answer key, Moodle quiz and CSV in FOLDER; varies the "
+     "template's dimensions and the loads Vy coordY Vx coordX)\n"
      "       thinwall            (opens the window)\n"},
     // thinwall/core: the standard sections and their dimensions (section_templates.cpp)
     {"Perfil I (mesas iguais ou diferentes)", "I section (equal or unequal flanges)"},
@@ -480,6 +491,23 @@ constexpr Twin kTwins[] = {
     {"Seções de paredes delgadas", "Thin-walled sections"},
     {"Arquivo de dados", "Data file"},
     {"Modelo de seção", "Section template"},
+    // thinwall/core: the statements of its exercises (exercises.cpp)
+    {"%1 e %2", "%1 and %2"},
+    {"--exercises precisa do nome de um modelo.", "--exercises needs a template's name."},
+    {"%1 = %2, na linha %3 = %4", "%1 = %2, on the line %3 = %4"},
+    {"%1 = %2, pelo centroide", "%1 = %2, through the centroid"},
+    {"Atuam a força cortante horizontal %1 e a vertical %2.",
+     "The horizontal shear force %1 and the vertical one %2 act on it."},
+    {"arco de %1 a %2 com centro %3, e = %4", "an arc from %1 to %2 about %3, e = %4"},
+    {"reta de %1 a %2, e = %3", "a straight line from %1 to %2, e = %3"},
+    {"Seção", "Section"},
+    {"Seção de parede fina", "Thin-walled section"},
+    {"A seção de parede fina da figura (%1) tem, na linha média, as medidas %2.",
+     "The thin-walled section in the figure (%1) has the centre-line dimensions %2."},
+    {"A seção de parede fina da figura tem %1 trechos de linha média (coordenadas x, y) e "
+     "espessura e: %2.",
+     "The thin-walled section in the figure has %1 segments of centre line (coordinates x, y) "
+     "and thickness e: %2."},
     {"Força cortante horizontal Vy (na direção X)",
      "Horizontal shear force Vy (in the X direction)"},
     {"Coord. Y: a linha de ação de Vy", "Coord. Y: the line of action of Vy"},
@@ -728,8 +756,8 @@ constexpr Twin kTwins[] = {
      "absoluta (0.5); recebeu '%1'.",
      "--tolerance expects a number above zero, with % for a relative one (2%) or without it for "
      "an absolute one (0.5); got '%1'."},
-    {"--units espera stress=…, length=… ou strain=…; recebeu '%1'.",
-     "--units expects stress=…, length=… or strain=…; got '%1'."},
+    {"--units espera stress=…, length=…, strain=… ou force=…; recebeu '%1'.",
+     "--units expects stress=…, length=…, strain=… or force=…; got '%1'."},
     {"--ask: '%1' não é um resultado desta calculadora; os resultados são %2.",
      "--ask: '%1' is not a result of this calculator; its results are %2."},
     {"--ask: %1 pedido duas vezes.", "--ask: %1 asked twice."},

@@ -165,9 +165,10 @@ bool ReadUnits(std::string_view text, Units& units, std::string* problem) {
     std::string* word = kind == "stress"   ? &units.stress
                         : kind == "length" ? &units.length
                         : kind == "strain" ? &units.strain
+                        : kind == "force"  ? &units.force
                                            : nullptr;
     if (equals == std::string::npos || !word)
-      return Fail(problem, Translate("--units espera stress=…, length=… ou strain=…; recebeu '%1'.",
+      return Fail(problem, Translate("--units espera stress=…, length=…, strain=… ou force=…; recebeu '%1'.",
                                      {part}));
     *word = Trimmed(part.substr(equals + 1));
   }

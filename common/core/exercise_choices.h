@@ -33,6 +33,7 @@ struct Units {
   std::string stress = "MPa";
   std::string length = "mm";
   std::string strain;  // none: strains are plain numbers
+  std::string force = "N";
 };
 
 struct Choices {

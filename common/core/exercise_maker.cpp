@@ -20,6 +20,14 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
   return unit.empty() ? number : number + " " + unit;
 }
 
+namespace {
+
+std::string Power(const std::string& unit, const char* exponent) {
+  return unit.empty() ? unit : unit + exponent;
+}
+
+}  // namespace
+
 SetOutcome MakeSet(const CalculatorSide& side, const std::vector<std::string>& inputs,
                    const ChoiceTexts& texts) {
   SetOutcome outcome;
@@ -107,6 +115,16 @@ SetOutcome MakeSet(const CalculatorSide& side, const std::vector<std::string>& i
         return choices.units.strain;
       case Quantity::Length:
         return choices.units.length;
+      case Quantity::Area:
+        return Power(choices.units.length, "²");
+      case Quantity::SecondMoment:
+        return Power(choices.units.length, "⁴");
+      case Quantity::WarpingConstant:
+        return Power(choices.units.length, "⁶");
+      case Quantity::Torque:
+        return choices.units.force.empty() || choices.units.length.empty()
+                   ? ""
+                   : choices.units.force + "·" + choices.units.length;
       case Quantity::Plain:
         break;
     }

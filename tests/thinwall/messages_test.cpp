@@ -430,6 +430,11 @@ TEST_F(ThinwallCommandLineWords, UsageInEachLanguage) {
       "REPORT] [--png PICTURE …]]\n"
       "                (the template's section; without --out or --calc, the data file on "
       "the output)\n"
+      "       thinwall --calc FILE | --template TEMPLATE key=value… --exercises N --out FOLDER "
+      "--ask KEY,... [--vary KEY=MIN:MAX:STEP | --vary KEY=V1,V2,...]... [--seed S] "
+      "[--tolerance 2% | --tolerance 0.5] [--title TEXT] [--units length=mm,force=N,stress=MPa]\n"
+      "                (N variants: sheet, answer key, Moodle quiz and CSV in FOLDER; varies the "
+      "template's dimensions and the loads Vy coordY Vx coordX)\n"
       "       thinwall            (opens the window)\n");
   std::ostringstream out, err;
   std::istringstream none;

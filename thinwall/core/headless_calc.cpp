@@ -17,14 +17,19 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
   static const cli::Grammar grammar = [] {
     cli::Grammar g;
     g.program = "thinwall";
-    g.actions = {cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File,
-                            {"--steps", "--memorial", "--png", "--png-size", "--view",
-                             "--window-png", "--report-page"}),
-                 cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"}),
-                 // The template and its key=value texts; --calc is then a flag.
-                 cli::Named(kTemplateAction, "--template", cli::kAnyValues, cli::ValueKind::Text,
-                            {"--out", "--calc", "--steps", "--memorial", "--png", "--png-size",
-                             "--view", "--window-png"})};
+    // Either section may make a set of exercises.
+    const std::vector<std::string> exercises = cli::ExerciseOptionNames();
+    std::vector<std::string> calc = {"--steps", "--memorial",   "--png",        "--png-size",
+                                     "--view",  "--window-png", "--report-page"};
+    std::vector<std::string> shape = {"--out", "--calc",     "--steps", "--memorial",
+                                      "--png", "--png-size", "--view",  "--window-png"};
+    calc.insert(calc.end(), exercises.begin(), exercises.end());
+    shape.insert(shape.end(), exercises.begin(), exercises.end());
+    g.actions = {
+        cli::Named(kCalcAction, "--calc", 1, cli::ValueKind::File, calc),
+        cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, {"--as-shown"}),
+        // The template and its key=value texts; --calc is then a flag.
+        cli::Named(kTemplateAction, "--template", cli::kAnyValues, cli::ValueKind::Text, shape)};
     // A size and a view are for a picture.
     g.options = {cli::WithValue("--memorial", cli::ValueKind::File),
                  cli::WithValue("--png", cli::ValueKind::File),
@@ -36,6 +41,9 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::WithValue("--out", cli::ValueKind::File),
                  cli::Flag("--calc"),
                  cli::Flag("--steps")};
+    // --out is the template's data file, or the folder of a set of exercises.
+    for (cli::Option& option : cli::ExerciseOptions())
+      if (option.name != "--out") g.options.push_back(std::move(option));
     g.alone = {"--window-png"};
     return g;
   }();

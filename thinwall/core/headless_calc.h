@@ -59,6 +59,11 @@ inline constexpr const char* kCalcUsage =
     "MEMORIAL] "
     "[--png FIGURA …]]\n"
     "              (a seção do modelo; sem --out nem --calc, o arquivo de dados na saída)\n"
+    "     thinwall --calc ARQUIVO | --template MODELO chave=valor… --exercises N --out PASTA --ask "
+    "CHAVE,... [--vary CHAVE=MIN:MAX:PASSO | --vary CHAVE=V1,V2,...]... [--seed S] "
+    "[--tolerance 2% | --tolerance 0.5] [--title TEXTO] [--units length=mm,force=N,stress=MPa]\n"
+    "              (N variantes: folha, gabarito, questionário Moodle e CSV na PASTA; varia as "
+    "medidas do modelo e as cargas Vy coordY Vx coordX)\n"
     "     thinwall            (abre a janela)\n";
 
 // The keys `--batch` writes for each file, after its name: the scalar

@@ -375,6 +375,75 @@ std::vector<resmat::PlacedLabel> SectionLabels(const Canvas& measure, const Sect
   return PlaceLabels(measure, LayOut(model, results, area)).Place();
 }
 
+void DrawSectionStatement(Canvas& canvas, const SectionModel& model,
+                          const std::vector<std::string>& legend,
+                          const std::function<std::string(double)>& number, Size area) {
+  canvas.SetState({});
+  StillLayout l;
+  l.area = area;
+  l.ratio = AreaRatio(area, kStillArea);
+  l.outlines = OutlinesOf(model);
+  Box content;
+  for (const auto& outline : l.outlines)
+    for (const SectionPoint& p : outline) content.Add(p);
+  // Room on the left and below for the dimension lines, above for the legend.
+  const int lineHeight = canvas.TextSize("Mg").height + 2;
+  const double top = lineHeight * (static_cast<double>(legend.size()) + 0.5);
+  const double left = 56, right = area.width - 16.0, bottom = area.height - 40.0;
+  if (content.Empty()) content.Add({0, 0});
+  const double bw = content.xmax - content.xmin, bh = content.ymax - content.ymin;
+  const double roomW = std::max(1.0, right - left), roomH = std::max(1.0, bottom - top);
+  double scale = std::min(bw > 0 ? roomW / bw : 1e300, bh > 0 ? roomH / bh : 1e300);
+  if (!(scale > 0) || scale >= 1e300) scale = kFallbackScale;
+  SectionFrame& f = l.frame;
+  f.scale = scale;
+  f.at = {content.xmin, content.ymin};
+  f.atX = left + std::max(0.0, roomW - scale * bw) / 2;
+  f.atY = bottom - std::max(0.0, roomH - scale * bh) / 2;
+  for (std::size_t k = 0; k < l.outlines.size(); ++k) {
+    const Segment& seg = model.segments[k];
+    l.nodes.push_back({f.ToPixel(seg.Xi, seg.Yi), seg.startNode});
+    l.nodes.push_back({f.ToPixel(seg.Xf, seg.Yf), seg.endNode});
+  }
+  DrawWalls(canvas, l);
+  DrawNodeMarks(canvas, l);
+
+  // A dimension line: the line, a tick at each end, the number beside it.
+  canvas.SetPenColor(palette::kAxes);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushStyle(resmat::BrushStyle::Clear);
+  const Point low = f.ToPixel(content.xmin, content.ymin);
+  const Point high = f.ToPixel(content.xmax, content.ymax);
+  if (bw > 0) {
+    const long long y = low.y + 22;
+    canvas.MoveTo(low.x, y);
+    canvas.LineTo(high.x, y);
+    for (const long long x : {low.x, high.x}) {
+      canvas.MoveTo(x, y - 5);
+      canvas.LineTo(x, y + 6);
+    }
+    const std::string text = number(bw);
+    const Size size = canvas.TextSize(text);
+    canvas.TextOut((low.x + high.x - size.width) / 2, y + 2, text);
+  }
+  if (bh > 0) {
+    const long long x = low.x - 22;
+    canvas.MoveTo(x, low.y);
+    canvas.LineTo(x, high.y);
+    for (const long long y : {low.y, high.y}) {
+      canvas.MoveTo(x - 5, y);
+      canvas.LineTo(x + 6, y);
+    }
+    const std::string text = number(bh);
+    const Size size = canvas.TextSize(text);
+    canvas.TextOut(std::max<long long>(kEdge, x - 4 - size.width),
+                   (low.y + high.y - size.height) / 2, text);
+  }
+  canvas.SetFontColor(resmat::Color{0, 0, 0});
+  for (std::size_t i = 0; i < legend.size(); ++i)
+    canvas.TextOut(6, 4 + static_cast<long long>(i) * lineHeight, legend[i]);
+}
+
 void DrawSection(Canvas& canvas, const SectionModel& model, const SectionResults& results,
                  Size area) {
   canvas.SetState({});  // the area's own font, a black pen

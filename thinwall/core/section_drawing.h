@@ -3,6 +3,7 @@
 // marked and numbered, the centroid with its axes, the shear centre and the
 // X, Y axes of the input, fitted to whatever area it is given.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "common/core/canvas.h"
@@ -90,6 +91,14 @@ void TraceOutline(resmat::Canvas& canvas, const std::vector<SectionPoint>& outli
     canvas.LineTo(p.x, p.y);
   }
 }
+
+// The section as a statement shows it, giving nothing away: its walls and
+// nodes, the centre lines' overall width and height as dimension lines with
+// their numbers (`number` writes them), and `legend` (lines such as "h = 200
+// mm") in the upper left corner. Inside (0, 0)-(area).
+void DrawSectionStatement(resmat::Canvas& canvas, const SectionModel& model,
+                          const std::vector<std::string>& legend,
+                          const std::function<std::string(double)>& number, resmat::Size area);
 
 // Draws inside (0, 0)-(area.width, area.height).
 void DrawSection(resmat::Canvas& canvas, const SectionModel& model, const SectionResults& results,

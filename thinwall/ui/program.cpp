@@ -7,11 +7,14 @@
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
 #include "common/core/headless.h"
+#include "common/core/numbers.h"
+#include "common/qt/exercise_files.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/report_files.h"
 #include "thinwall/core/diagrams.h"
+#include "thinwall/core/exercises.h"
 #include "thinwall/core/headless_calc.h"
 #include "thinwall/core/section_drawing.h"
 #include "thinwall/core/template_command.h"
@@ -66,6 +69,39 @@ int CalculatorShot(const std::vector<std::string>& args, const resmat::WindowSho
   return calculated && shot ? 0 : resmat::kExitFault;
 }
 
+// `--exercises` from a data file's section or a template: the set made, then
+// its six files written into the folder, all or none.
+int RunExercises(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string usage = resmat::Translate(kCalcUsage);
+  const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+  std::string problem;
+  const std::optional<resmat::exercises::ChoiceTexts> choices =
+      resmat::arguments::ExerciseChoices(reading, &problem);
+  if (!choices) return resmat::arguments::Refuse(err, problem, usage);
+  ExerciseRequest request;
+  request.choices = *choices;
+  // The choices and the dimensions are read with a point, whatever the settings.
+  resmat::SetDecimalSeparator('.');
+  if (reading.action == kTemplateAction) {
+    if (reading.Has("--calc"))
+      return resmat::arguments::Refuse(
+          err, resmat::Translate("%1 não vale com --exercises.", {"--calc"}), usage);
+    const std::optional<TemplateArgs> parsed = ParseTemplateArgs(args, &problem);
+    if (!parsed || !parsed->shape)
+      return resmat::arguments::Refuse(
+          err, parsed ? resmat::Translate("--exercises precisa do nome de um modelo.") : problem,
+          usage);
+    request.shape = parsed->shape;
+    request.texts = parsed->texts;
+    request.line = parsed->line;
+  } else {
+    request.dataFile = reading.values[0];
+  }
+  const resmat::exercises::SetOutcome made = MakeExerciseSet(request);
+  return resmat::exercises::WriteExercises(made.set, made.problem, made.usage, choices->folder,
+                                           usage, out, err);
+}
+
 }  // namespace
 
 void WriteSectionPng(const SectionModel& model, const SectionResults& results,
@@ -84,8 +120,9 @@ resmat::ProgramParts Program() {
   parts.commandLine = [](const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     // The file names come on the standard input; no window is involved.
-    if (resmat::arguments::Read(args, CommandLineGrammar()).action == kBatchAction)
-      return RunBatch(args, std::cin, out, err);
+    const resmat::arguments::Reading reading = resmat::arguments::Read(args, CommandLineGrammar());
+    if (reading.action == kBatchAction) return RunBatch(args, std::cin, out, err);
+    if (reading.problem.empty() && reading.Has("--exercises")) return RunExercises(args, out, err);
     return RunCalc(args, out, err, WriteSectionPng, resmat::WriteMemorial);
   };
   parts.openWindows = [] {
