@@ -306,7 +306,13 @@ QString ExerciseDialog::Message() const { return message_->text(); }
 
 void ExerciseDialog::BuildRows() {
   // What was typed for a key stays when the rows are made again.
-  std::vector<Row> old = std::move(rows_);
+  struct Typed {
+    std::string key;
+    bool varied;
+    QString grid;
+  };
+  std::vector<Typed> old;
+  for (const Row& row : rows_) old.push_back({row.key, row.vary->isChecked(), row.grid->text()});
   rows_.clear();
   while (QLayoutItem* item = inputsGrid_->takeAt(0)) {
     delete item->widget();
@@ -348,10 +354,10 @@ void ExerciseDialog::BuildRows() {
     row.grid->setToolTip(gridTip);
     row.grid->setPlaceholderText(tr("mín:máx:passo"));
     row.grid->setMinimumWidth(row.grid->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
-    for (const Row& before : old)
+    for (const Typed& before : old)
       if (before.key == row.key) {
-        row.vary->setChecked(before.vary->isChecked());
-        row.grid->setText(before.grid->text());
+        row.vary->setChecked(before.varied);
+        row.grid->setText(before.grid);
       }
     row.grid->setEnabled(row.vary->isChecked());
     QLineEdit* grid = row.grid;
@@ -371,7 +377,19 @@ void ExerciseDialog::BuildRows() {
 
 void ExerciseDialog::SetCalculator(ExerciseCalculator calculator) {
   calculator_ = std::move(calculator);
-  BuildRows();
+  // The same inputs as before (the same window): only their values change,
+  // and the controls, their focus and what was typed in them stay.
+  bool same = rows_.size() == calculator_.inputs.size();
+  for (std::size_t i = 0; same && i < rows_.size(); ++i)
+    same = rows_[i].key == calculator_.inputs[i].key;
+  if (same) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      rows_[i].typed = calculator_.inputs[i].typed;
+      rows_[i].typedLabel->setText(rows_[i].typed);
+    }
+  } else {
+    BuildRows();
+  }
 
   std::vector<std::string> checked;
   for (int i = 0; i < asked_->count(); ++i)
