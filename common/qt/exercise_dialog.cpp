@@ -190,7 +190,7 @@ ExerciseDialog::ExerciseDialog(QWidget* parent) : QDialog(parent) {
   title_ = new QLineEdit(this);
   title_->setPlaceholderText(tr("Exercícios"));
   titleLabel_ = add(
-      "titleEdit", tr("Tí&tulo:"), title_,
+      "titleEdit", tr("Tít&ulo:"), title_,
       tr("O título da folha e do questionário; vazio: \"Exercícios\" no idioma dos documentos."));
   stressUnit_ = new QLineEdit(this);
   stressUnitLabel_ = add("stressUnitEdit", tr("Unidade de tensão:"), stressUnit_,
