@@ -411,6 +411,14 @@
         <source>Fator de segurança de Tresca: a tensão de escoamento dividida pela tensão de Tresca.</source>
         <translation>Tresca safety factor: the yield stress divided by the Tresca stress.</translation>
     </message>
+    <message>
+        <source>Exercícios…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>Gera uma folha de exercícios com variantes desta calculadora: folha, gabarito, questionário Moodle e tabela.</source>
+        <translation>Makes a set of exercises with variants of this calculator: sheet, key, Moodle quiz and table.</translation>
+    </message>
 </context>
 <context>
     <name>planestate::GaugeWindow</name>
@@ -680,6 +688,189 @@
     <message>
         <source>Os resultados são das entradas anteriores: pressione Calcular.</source>
         <translation>The results are of the previous inputs: press Calculate.</translation>
+    </message>
+</context>
+<context>
+    <name>resmat::ExerciseDialog</name>
+    <message>
+        <source>Exercícios</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Resultados pedidos</source>
+        <translation>Results asked</translation>
+    </message>
+    <message>
+        <source>Os resultados que cada variante pede, com a sua chave.</source>
+        <translation>The results every variant asks for, with their keys.</translation>
+    </message>
+    <message>
+        <source>&amp;Variantes:</source>
+        <translation>&amp;Variants:</translation>
+    </message>
+    <message>
+        <source>Quantas variantes diferentes a folha tem (de 1 a %1).</source>
+        <translation>How many different variants the sheet has (1 to %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Semente:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Um número inteiro: a mesma semente sorteia as mesmas variantes.</source>
+        <translation>A whole number: the same seed draws the same variants.</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância:</source>
+        <translation>&amp;Tolerance:</translation>
+    </message>
+    <message>
+        <source>Quanto uma resposta pode errar: relativa com % (1%), ou absoluta na unidade do resultado (0.5). Números com ponto decimal.</source>
+        <translation>How far an answer may be off: relative with % (1%), or absolute in the result&apos;s unit (0.5). Numbers with a decimal point.</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma dos documentos:</source>
+        <translation>&amp;Language of the documents:</translation>
+    </message>
+    <message>
+        <source>A língua da folha, do gabarito e do questionário.</source>
+        <translation>The language of the sheet, the key and the quiz.</translation>
+    </message>
+    <message>
+        <source>O título da folha e do questionário; vazio: &quot;Exercícios&quot; no idioma dos documentos.</source>
+        <translation>The title of the sheet and the quiz; empty: &quot;Exercises&quot; in the documents&apos; language.</translation>
+    </message>
+    <message>
+        <source>Unidade de tensão:</source>
+        <translation>Stress unit:</translation>
+    </message>
+    <message>
+        <source>A palavra escrita depois de cada tensão (MPa, kgf/cm²); vazia: nenhuma.</source>
+        <translation>The word written after every stress (MPa, kgf/cm²); empty: none.</translation>
+    </message>
+    <message>
+        <source>Unidade de deformação:</source>
+        <translation>Strain unit:</translation>
+    </message>
+    <message>
+        <source>A palavra escrita depois de cada deformação; µε dá as deformações em milionésimos; vazia: deformações como números puros.</source>
+        <translation>The word written after every strain; µε gives the strains in millionths; empty: strains as plain numbers.</translation>
+    </message>
+    <message>
+        <source>Unidade de comprimento:</source>
+        <translation>Length unit:</translation>
+    </message>
+    <message>
+        <source>A palavra escrita depois de cada comprimento (mm); vazia: nenhuma.</source>
+        <translation>The word written after every length (mm); empty: none.</translation>
+    </message>
+    <message>
+        <source>A pasta onde gravar folha, gabarito, questionário e tabela; criada se não existe.</source>
+        <translation>The folder where the sheet, key, quiz and table are written; made when missing.</translation>
+    </message>
+    <message>
+        <source>&amp;Escolher…</source>
+        <translation>C&amp;hoose…</translation>
+    </message>
+    <message>
+        <source>&amp;Pasta:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>Sorteia as variantes e grava os seis arquivos na pasta.</source>
+        <translation>Draws the variants and writes the six files into the folder.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Pasta dos exercícios</source>
+        <translation>Folder of the exercises</translation>
+    </message>
+    <message>
+        <source>Dado</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Na janela</source>
+        <translation>In the window</translation>
+    </message>
+    <message>
+        <source>Valores quando varia</source>
+        <translation>Values when it varies</translation>
+    </message>
+    <message>
+        <source>MIN:MAX:PASSO (-200:200:10) ou uma lista V1,V2,… (0,30,45); números com ponto decimal, sempre.</source>
+        <translation>MIN:MAX:STEP (-200:200:10) or a list V1,V2,… (0,30,45); numbers with a decimal point, always.</translation>
+    </message>
+    <message>
+        <source>O valor na janela: usado quando o dado não varia.</source>
+        <translation>The value in the window: used when the input does not vary.</translation>
+    </message>
+    <message>
+        <source>varia</source>
+        <translation>varies</translation>
+    </message>
+    <message>
+        <source>Sorteia este dado em cada variante, entre os valores ao lado.</source>
+        <translation>Draws this input in every variant, among the values beside it.</translation>
+    </message>
+    <message>
+        <source>mín:máx:passo</source>
+        <translation>min:max:step</translation>
+    </message>
+    <message>
+        <source>Valores de %1</source>
+        <translation>Values of %1</translation>
+    </message>
+    <message>
+        <source>%1: escreva os valores, MIN:MAX:PASSO ou V1,V2,….</source>
+        <translation>%1: write the values, MIN:MAX:STEP or V1,V2,….</translation>
+    </message>
+    <message>
+        <source>%1: o valor na janela, &apos;%2&apos;, não é um número; corrija-o na janela ou marque &quot;varia&quot;.</source>
+        <translation>%1: the value in the window, &apos;%2&apos;, is not a number; correct it in the window or check &quot;varies&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: marque ao menos um resultado.</source>
+        <translation>%1: check at least one result.</translation>
+    </message>
+    <message>
+        <source>%1: escolha a pasta onde gravar os arquivos.</source>
+        <translation>%1: choose the folder to write the files into.</translation>
+    </message>
+    <message>
+        <source>%1: uma unidade não leva vírgula.</source>
+        <translation>%1: a unit takes no comma.</translation>
+    </message>
+    <message>
+        <source>%1: os dados que variam formam só %2 variantes diferentes; peça menos variantes ou varie mais dados.</source>
+        <translation>%1: the inputs that vary make only %2 different variants; ask for fewer variants or vary more inputs.</translation>
+    </message>
+    <message>
+        <source>Os arquivos dos exercícios não puderam ser feitos.</source>
+        <translation>The files of the exercises could not be made.</translation>
+    </message>
+    <message>
+        <source>1 variante gravada na pasta %1:</source>
+        <translation>1 variant written in the folder %1:</translation>
+    </message>
+    <message>
+        <source>%1 variantes gravadas na pasta %2:</source>
+        <translation>%1 variants written in the folder %2:</translation>
+    </message>
+    <message>
+        <source>Tít&amp;ulo:</source>
+        <translation>Tit&amp;le:</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1870,14 @@
     <message>
         <source>&amp;Calcular</source>
         <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>Exercícios…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>Gera uma folha de exercícios com variantes desta calculadora: folha, gabarito, questionário Moodle e tabela.</source>
+        <translation>Makes a set of exercises with variants of this calculator: sheet, key, Moodle quiz and table.</translation>
     </message>
 </context>
 <context>

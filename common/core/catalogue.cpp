@@ -89,6 +89,7 @@ constexpr Twin kTwins[] = {
     {"Chave", "Key"},
     {"%1: esta calculadora não mostra o passo a passo.",
      "%1: this calculator does not show its working."},
+    {"%1: esta calculadora não faz exercícios.", "%1: this calculator makes no exercises."},
     {"Página %1 de %2", "Page %1 of %2"},
     // %1 a table's caption, on the page it runs onto
     {"%1 (continuação)", "%1 (continued)"},
@@ -249,13 +250,13 @@ constexpr Twin kTwins[] = {
      "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
      "     %1 --calc %2\n"
      "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-     "                 [--window-png ARQUIVO [--working | --report-page]]\n"
+     "                 [--window-png ARQUIVO [--working | --report-page | --exercises-dialog]]\n"
      "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
      "usage: %1                    (opens the windows)\n"
      "       %1 --window-png FILE  (writes the opening window)\n"
      "       %1 --calc %2\n"
      "                   [--memorial FILE] [--png FILE [--png-size WIDTHxHEIGHT]]\n"
-     "                   [--window-png FILE [--working | --report-page]]\n"
+     "                   [--window-png FILE [--working | --report-page | --exercises-dialog]]\n"
      "       %1 --batch%3 [--as-shown] < CASES  (12 values a line; CSV out)\n"},
 
     // thinwall/core: the table's and the file's places, as messages name them
@@ -829,8 +830,8 @@ constexpr Twin kTwins[] = {
      "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
      "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-     " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
-     "memorial)\n"
+     " [--working | --report-page | --exercises-dialog]  (figura da janela, do passo a passo, "
+     "da 1a página do memorial ou dos exercícios)\n"
      "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
      "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
      "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
@@ -851,8 +852,8 @@ constexpr Twin kTwins[] = {
      "       planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
      "[--memorial FILE] [--png FILE [--principal] [--png-size WIDTHxHEIGHT]]\n"
      "       planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png FILE"
-     " [--working | --report-page]  (picture of the window, of its working or of the report's "
-     "first page)\n"
+     " [--working | --report-page | --exercises-dialog]  (picture of the window, of its "
+     "working, of the report's first page or of its exercises)\n"
      "       planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASES"
      "  (the values of --calc, --rosette or --gaugecalc a line; CSV out)\n"
      "       planestate --gauges THA THB THC E NU [--micro] < READINGS  (CSV out)\n"

@@ -12,6 +12,7 @@
 #include "common/core/language.h"
 #include "common/core/report.h"
 #include "common/qt/app.h"
+#include "common/qt/exercise_dialog.h"
 #include "common/qt/fault_boundary.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/report_files.h"
@@ -42,11 +43,13 @@ bool ShootWindow(QWidget* window, const std::string& path) {
 }
 
 // What `--window-png` pictures of a calculator: the calculator, its working
-// window ("Passo a passo", `--working`) or the first page of its calculation
-// report as the PDF has it (`--report-page`).
-enum class Shot { Calculator, Working, ReportPage };
+// window ("Passo a passo", `--working`), the first page of its calculation
+// report as the PDF has it (`--report-page`) or its "Exercícios…" dialog
+// with a few choices made (`--exercises-dialog`).
+enum class Shot { Calculator, Working, ReportPage, Exercises };
 constexpr const char* kWorking = "--working";
 constexpr const char* kReportPage = "--report-page";
+constexpr const char* kExercisesDialog = "--exercises-dialog";
 
 bool ShootReportPage(const std::optional<Report>& report, const std::string& path) {
   if (report && SavePng(ReportPageImage(*report, 0, 1.0), path)) return true;
@@ -67,6 +70,31 @@ bool ShootWorking(QWidget* calculator, const std::string& path, Shot shot) {
   auto* working = calculator->findChild<WorkingWindow*>(QStringLiteral("workingWindow"));
   if (shot == Shot::Working) return ShootWindow(working, path);
   return ShootReportPage(working->ReportOnView(), path);
+}
+
+// The dialog as a teacher would leave it before "Gerar": the first two
+// inputs varied around the values typed, the first three results asked.
+bool ShootExercises(QWidget* calculator, const std::string& path) {
+  auto* button = calculator->findChild<QPushButton*>(QStringLiteral("exercisesButton"));
+  if (!button) {
+    std::cerr << Translate("%1: esta calculadora não faz exercícios.", {kExercisesDialog}) << "\n";
+    return false;
+  }
+  calculator->show();
+  button->click();
+  auto* dialog = calculator->findChild<ExerciseDialog*>(QStringLiteral("exerciseDialog"));
+  if (!dialog) return false;
+  const std::vector<std::string> keys = dialog->InputKeys();
+  for (std::size_t i = 0; i < keys.size() && i < 2; ++i) {
+    dialog->VaryCheck(keys[i])->setChecked(true);
+    dialog->GridEdit(keys[i])->setText(i == 0 ? QStringLiteral("-200:200:10")
+                                              : QStringLiteral("0,20,40,60,80"));
+  }
+  const std::vector<std::string> asked = dialog->AskableKeys();
+  for (std::size_t i = 0; i < asked.size() && i < 3; ++i) dialog->Ask(asked[i]);
+  dialog->CountBox()->setValue(30);
+  dialog->FolderEdit()->setText(QStringLiteral("exercicios"));
+  return ShootWindow(dialog, path);
 }
 
 }  // namespace
@@ -118,16 +146,18 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   // Which window the picture is of: the calculator, its working, or the
   // first page of its report.
   Shot shot = Shot::Calculator;
+  const char* shotFlag = nullptr;
   for (const auto& [flag, kind] :
-       {std::pair{kWorking, Shot::Working}, std::pair{kReportPage, Shot::ReportPage}}) {
+       {std::pair{kWorking, Shot::Working}, std::pair{kReportPage, Shot::ReportPage},
+        std::pair{kExercisesDialog, Shot::Exercises}}) {
     const auto at = std::find(args.begin(), args.end(), flag);
     if (at == args.end()) continue;
     args.erase(at);
     if (shot != Shot::Calculator)
-      return arguments::Refuse(std::cerr,
-                               Translate("%1 e %2 não valem juntos.", {kWorking, kReportPage}),
+      return arguments::Refuse(std::cerr, Translate("%1 e %2 não valem juntos.", {shotFlag, flag}),
                                parts.usage());
     shot = kind;
+    shotFlag = flag;
   }
 
   // Only a picture needs the (offscreen) window system; a report draws its
@@ -160,6 +190,7 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   } else {
     shotStatus = parts.calculatorShot(args, [&windowPng, shot, &parts](QWidget* window) {
       if (shot == Shot::Calculator) return ShootWindow(window, windowPng);
+      if (shot == Shot::Exercises) return ShootExercises(window, windowPng);
       if (shot == Shot::ReportPage && parts.reportOnView) {
         window->show();
         return ShootReportPage(parts.reportOnView(window), windowPng);

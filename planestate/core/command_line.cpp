@@ -15,8 +15,8 @@ const char* const kUsage =
     "     planestate --gaugecalc THA THB THC EA EB EC E NU [--micro] [--yield S] [--steps] "
     "[--memorial ARQUIVO] [--png ARQUIVO [--principal] [--png-size LARGURAxALTURA]]\n"
     "     planestate [--calc ... | --rosette ... | --gaugecalc ...] --window-png ARQUIVO"
-    " [--working | --report-page]  (figura da janela, do passo a passo ou da 1a página do "
-    "memorial)\n"
+    " [--working | --report-page | --exercises-dialog]  (figura da janela, do passo a passo, "
+    "da 1a página do memorial ou dos exercícios)\n"
     "     planestate --batch calc|rosette|gaugecalc [--micro] [--yield S] [--as-shown] < CASOS"
     "  (os valores de --calc, --rosette ou --gaugecalc por linha; CSV na saída)\n"
     "     planestate --gauges THA THB THC E NU [--micro] < LEITURAS  (CSV na saída)\n"
@@ -97,9 +97,9 @@ int RunBatch(std::vector<std::string> args, std::istream& in, std::ostream& out,
 const resmat::arguments::Grammar& CommandLineGrammar() {
   namespace cli = resmat::arguments;
   static const cli::Grammar grammar = [] {
-    const std::vector<std::string> calculation = {"--yield",      "--steps",     "--memorial",
-                                                  "--png",        "--principal", "--png-size",
-                                                  "--window-png", "--working",   "--report-page"};
+    const std::vector<std::string> calculation = {
+        "--yield",    "--steps",      "--memorial", "--png",         "--principal",
+        "--png-size", "--window-png", "--working",  "--report-page", "--exercises-dialog"};
     // A set of exercises drawn from any of the three.
     const std::vector<std::string> exercises = cli::ExerciseOptionNames();
     std::vector<std::string> withExercises = calculation;
@@ -130,10 +130,10 @@ const resmat::arguments::Grammar& CommandLineGrammar() {
                  cli::WithValue("--png", cli::ValueKind::File), cli::Flag("--principal", "--png"),
                  cli::PictureSize("--png-size", 1, "--png"), cli::Flag("--as-shown"),
                  cli::WithValue("--window-png", cli::ValueKind::File),
-                 // Which window --window-png shows: the working, or the
-                 // report's first page.
-                 cli::Flag("--working", "--window-png"),
-                 cli::Flag("--report-page", "--window-png")};
+                 // Which window --window-png shows: the working, the
+                 // report's first page or the exercises' dialog.
+                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
+                 cli::Flag("--exercises-dialog", "--window-png")};
     for (cli::Option& option : cli::ExerciseOptions()) g.options.push_back(std::move(option));
     g.alone = {"--window-png"};
     return g;

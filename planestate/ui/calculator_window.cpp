@@ -11,6 +11,7 @@
 #include "planestate/core/calculation.h"
 #include "planestate/core/calculation_report.h"
 #include "planestate/core/command_line.h"
+#include "planestate/core/exercises.h"
 #include "planestate/ui/mohr_window.h"
 #include "planestate/ui/window_parts.h"
 
@@ -37,6 +38,13 @@ CalculatorWindow::CalculatorWindow(QWidget* parent, Calculator calculator, MohrW
     return Calculate(calculator_, InputTexts(), options).working;
   });
   working_->Button()->setFont(resmat::UiFont(8, true));
+  exercisesButton_ = resmat::MakeButton(this, "exercisesButton", tr("Exercícios…"),
+                                        resmat::ButtonKind::Plain, Bold(8));
+  exercisesButton_->setToolTip(
+      tr("Gera uma folha de exercícios com variantes desta calculadora: folha, gabarito, "
+         "questionário Moodle e tabela."));
+  connect(exercisesButton_, &QPushButton::clicked, this,
+          [this] { resmat::Guarded(this, [this] { onExercises(); }); });
   working_->SetReport([this] {
     CalculationOptions options = Options();
     options.detail = {.texts = true, .working = true};
@@ -97,6 +105,7 @@ void CalculatorWindow::SetTabOrder(const std::vector<QWidget*>& inputs,
   order.insert(order.end(), buttons.begin(), buttons.end());
   order.push_back(copier_->Button());
   order.push_back(working_->Button());
+  order.push_back(exercisesButton_);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   order.front()->setFocus();
 }
@@ -144,6 +153,37 @@ void CalculatorWindow::onGraphics() {
   mohr_->Figure()->SetNotice(old ? resmat::CalculatorRows::OldResultsText() : QString());
   mohr_->Open(old || !last_ ? std::nullopt : FigureState(calculator_, *last_));
 }
+
+resmat::ExerciseCalculator CalculatorWindow::ExerciseSide() const {
+  resmat::ExerciseCalculator side;
+  side.inputs = resmat::ExerciseInputsOf(*rows_, InputKeys(calculator_));
+  CalculationOptions options = Options();
+  // The yield stress goes with a point, as the set's own inputs do; one the
+  // window would refuse is handed on as typed, and the set then says why.
+  options.yield = resmat::PointText(resmat::ToQ(options.yield)).value_or(options.yield);
+  {
+    const resmat::PointNumbers point;
+    side.askable = resmat::ExerciseResultsOf(
+        *rows_, AskableKeys(calculator_, options),
+        [](const std::string& key) { return QString::fromUtf8(ResultCaption(key)); });
+  }
+  side.strains = true;
+  // The gauges' readings in microstrain give the strains' answers in it too.
+  if (options.unit == StrainUnit::Microstrain) side.units.strain = "µε";
+  const Calculator calculator = calculator_;
+  side.make = [calculator, options](const std::vector<std::string>& inputs,
+                                    const resmat::exercises::ChoiceTexts& choices) {
+    return MakeExerciseSet(ExerciseRequest{calculator, inputs, options, choices});
+  };
+  return side;
+}
+
+resmat::ExerciseDialog* CalculatorWindow::Exercises() {
+  if (!exercises_) exercises_ = new resmat::ExerciseDialog(this);
+  return exercises_;
+}
+
+void CalculatorWindow::onExercises() { Exercises()->Open(ExerciseSide()); }
 
 void CalculatorWindow::Connect(QPushButton* calculate, QPushButton* graphics) {
   connect(calculate, &QPushButton::clicked, this,

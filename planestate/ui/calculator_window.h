@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/qt/calculator_rows.h"
+#include "common/qt/exercise_dialog.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
 #include "common/qt/working_window.h"
@@ -65,6 +66,15 @@ class CalculatorWindow : public QDialog {
   resmat::WorkingLink* WorkingSteps() const { return working_; }
   // Every input and result the window declares.
   const resmat::CalculatorRows* Rows() const { return rows_; }
+  // "Exercícios…" ("exercisesButton") and its dialog, made at its first use.
+  QPushButton* ExercisesButton() const { return exercisesButton_; }
+  resmat::ExerciseDialog* Exercises();
+  // "Exercícios…": the dialog over the window, with the inputs as they stand.
+  void onExercises();
+  // The calculator as the exercises' dialog sees it: the inputs with their
+  // texts, the results a set may ask with the options of the window (the
+  // yield stress; the gauges' unit), and the maker of --exercises.
+  resmat::ExerciseCalculator ExerciseSide() const;
 
  protected:
   // The declaration, for the rows of a window's own.
@@ -98,6 +108,8 @@ class CalculatorWindow : public QDialog {
   resmat::CalculatorRows* rows_;
   resmat::ResultCopier* copier_;
   resmat::WorkingLink* working_;
+  QPushButton* exercisesButton_;
+  resmat::ExerciseDialog* exercises_ = nullptr;
   std::optional<Calculation> last_;
 };
 

@@ -218,6 +218,7 @@ GaugeWindow::GaugeWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(returnButton_, 1, 1);
   buttons->addWidget(ResultsCopier()->Button(), 2, 0);
   buttons->addWidget(WorkingSteps()->Button(), 2, 1);
+  buttons->addWidget(ExercisesButton(), 3, 0, 1, 2);
 
   auto* rightGrid = new QGridLayout;
   FieldGrid right(rightGrid);

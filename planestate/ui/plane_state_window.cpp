@@ -81,6 +81,7 @@ PlaneStateWindow::PlaneStateWindow(QWidget* parent, MohrWindow* mohr)
   buttons->addWidget(closeButton_, 1, 1);
   buttons->addWidget(ResultsCopier()->Button(), 2, 0);
   buttons->addWidget(WorkingSteps()->Button(), 2, 1);
+  buttons->addWidget(ExercisesButton(), 3, 0, 1, 2);
 
   // Results: the stresses on the left, the strains on the right.
   std::vector<ResultField> fields = {

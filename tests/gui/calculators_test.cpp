@@ -122,9 +122,9 @@ Calculator Thinwall() {
   return c;
 }
 
-const std::vector<std::string> kPlanestateButtons = {"calculateButton",   "graphicsButton",
-                                                     "returnButton",      "closeButton",
-                                                     "copyResultsButton", "workingButton"};
+const std::vector<std::string> kPlanestateButtons = {
+    "calculateButton",   "graphicsButton", "returnButton",   "closeButton",
+    "copyResultsButton", "workingButton",  "exercisesButton"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -140,23 +140,31 @@ const Case kCases[] = {
      [] { return Planestate(planestate::Calculator::Rosette); },
      {"sigmaABox", "sigmaBBox", "sigmaCBox", "tauABox", "tauBBox", "tauCBox", "alfaBox", "betaBox",
       "planeAngleBox", "elasticModulusBox", "poissonRatioBox", "yieldStressBox", "calculateButton",
-      "closeButton", "graphicsButton", "returnButton", "copyResultsButton", "workingButton"}},
+      "closeButton", "graphicsButton", "returnButton", "copyResultsButton", "workingButton",
+      "exercisesButton"}},
     {"gauges",
      [] { return Planestate(planestate::Calculator::Gauges); },
-     {"angleABox", "angleBBox", "angleCBox", "rectangularPresetButton", "deltaPresetButton",
-      "readingABox", "readingBBox", "readingCBox", "strainUnitButton", "microstrainUnitButton",
-      "elasticModulusBox", "poissonRatioBox", "yieldStressBox", "calculateButton", "closeButton",
-      "graphicsButton", "returnButton", "copyResultsButton", "workingButton"}},
+     {"angleABox",         "angleBBox",
+      "angleCBox",         "rectangularPresetButton",
+      "deltaPresetButton", "readingABox",
+      "readingBBox",       "readingCBox",
+      "strainUnitButton",  "microstrainUnitButton",
+      "elasticModulusBox", "poissonRatioBox",
+      "yieldStressBox",    "calculateButton",
+      "closeButton",       "graphicsButton",
+      "returnButton",      "copyResultsButton",
+      "workingButton",     "exercisesButton"}},
     {"triaxstress",
      [] { return Triax(triax::Program::Stress); },
-     {"sigmaXBox", "sigmaYBox", "sigmaZBox", "tauXYBox", "tauYZBox", "tauZXBox", "alfaBox",
-      "betaBox", "gamaBox", "nxBox", "nyBox", "nzBox", "yieldStressBox", "calculateButton",
-      "graphicsButton", "returnButton", "closeButton", "copyResultsButton", "workingButton"}},
+     {"sigmaXBox",    "sigmaYBox",   "sigmaZBox",         "tauXYBox",        "tauYZBox",
+      "tauZXBox",     "alfaBox",     "betaBox",           "gamaBox",         "nxBox",
+      "nyBox",        "nzBox",       "yieldStressBox",    "calculateButton", "graphicsButton",
+      "returnButton", "closeButton", "copyResultsButton", "workingButton",   "exercisesButton"}},
     {"triaxstrain",
      [] { return Triax(triax::Program::Strain); },
      {"epsXBox", "epsYBox", "epsZBox", "gamaXYBox", "gamaYZBox", "gamaXZBox", "nxBox", "nyBox",
       "nzBox", "txBox", "tyBox", "tzBox", "calculateButton", "graphicsButton", "returnButton",
-      "closeButton", "copyResultsButton", "workingButton"}},
+      "closeButton", "copyResultsButton", "workingButton", "exercisesButton"}},
     {"thinwall",
      Thinwall,
      {"segmentCountBox",

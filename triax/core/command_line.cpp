@@ -21,8 +21,9 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
   namespace cli = resmat::arguments;
   const auto make = [](Program p) {
     const bool stress = p == Program::Stress;
-    std::vector<std::string> calc = {"--steps",      "--memorial", "--png",        "--png-size",
-                                     "--window-png", "--working",  "--report-page"};
+    std::vector<std::string> calc = {"--steps",       "--memorial",        "--png",
+                                     "--png-size",    "--window-png",      "--working",
+                                     "--report-page", "--exercises-dialog"};
     // A set of exercises drawn from the calculator.
     const std::vector<std::string> exercises = cli::ExerciseOptionNames();
     calc.insert(calc.end(), exercises.begin(), exercises.end());
@@ -36,14 +37,15 @@ const resmat::arguments::Grammar& CommandLineGrammar(Program program) {
     g.actions = {cli::Named(kCalcAction, "--calc", 12, cli::ValueKind::Text, calc),
                  cli::Named(kBatchAction, "--batch", 0, cli::ValueKind::Text, batch)};
     // triaxstrain knows --yield as its sibling's, and says so.
-    g.options = {
-        cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
-        cli::WithValue("--memorial", cli::ValueKind::File),
-        cli::WithValue("--png", cli::ValueKind::File), cli::PictureSize("--png-size", 1, "--png"),
-        cli::Flag("--as-shown"), cli::WithValue("--window-png", cli::ValueKind::File),
-        // Which window --window-png shows: the working, or the
-        // report's first page.
-        cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png")};
+    g.options = {cli::WithValue("--yield", cli::ValueKind::Value), cli::Flag("--steps"),
+                 cli::WithValue("--memorial", cli::ValueKind::File),
+                 cli::WithValue("--png", cli::ValueKind::File),
+                 cli::PictureSize("--png-size", 1, "--png"), cli::Flag("--as-shown"),
+                 cli::WithValue("--window-png", cli::ValueKind::File),
+                 // Which window --window-png shows: the working, the
+                 // report's first page or the exercises' dialog.
+                 cli::Flag("--working", "--window-png"), cli::Flag("--report-page", "--window-png"),
+                 cli::Flag("--exercises-dialog", "--window-png")};
     for (cli::Option& option : cli::ExerciseOptions()) g.options.push_back(std::move(option));
     g.alone = {"--window-png"};
     return g;
@@ -96,7 +98,7 @@ std::string Usage(Program program) {
       "     %1 --window-png ARQUIVO  (grava a janela de abertura)\n"
       "     %1 --calc %2\n"
       "                 [--memorial ARQUIVO] [--png ARQUIVO [--png-size LARGURAxALTURA]]\n"
-      "                 [--window-png ARQUIVO [--working | --report-page]]\n"
+      "                 [--window-png ARQUIVO [--working | --report-page | --exercises-dialog]]\n"
       "     %1 --batch%3 [--as-shown] < CASOS  (12 valores por linha; CSV na saída)\n",
       {name, values, stress ? " [--yield S]" : ""});
   if (stress)

@@ -15,6 +15,7 @@
 #include "common/qt/show_calculation.h"
 #include "triax/core/calculation_report.h"
 #include "triax/core/command_line.h"
+#include "triax/core/exercises.h"
 #include "triax/core/triaxial_strain.h"
 #include "triax/core/triaxial_stress.h"
 #include "triax/ui/calculator_layout.h"
@@ -159,6 +160,11 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
   });
   working_->Button()->setFont(copier_->Button()->font());
   working_->Button()->setMinimumSize(75, 25);
+  exercisesButton_ = MakeCalculatorButton(panel_, "exercisesButton", tr("Exercícios…"),
+                                          resmat::ButtonKind::Plain, colors::WindowText);
+  exercisesButton_->setToolTip(
+      tr("Gera uma folha de exercícios com variantes desta calculadora: folha, gabarito, "
+         "questionário Moodle e tabela."));
   BuildLayout();
   working_->WatchResults();
 
@@ -170,6 +176,7 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
     order.push_back(b);
   order.push_back(copier_->Button());
   order.push_back(working_->Button());
+  order.push_back(exercisesButton_);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   mohrWindow_ = new MohrWindow(this);
@@ -178,6 +185,8 @@ CalculatorWindow::CalculatorWindow(Program program, QWidget* parent)
   connect(graphicsButton_, &QPushButton::clicked, this, [this] { onGraphics(); });
   connect(returnButton_, &QPushButton::clicked, this, [this] { onReturn(); });
   connect(closeButton_, &QPushButton::clicked, this, [this] { onClose(); });
+  connect(exercisesButton_, &QPushButton::clicked, this,
+          [this] { resmat::Guarded(this, [this] { onExercises(); }); });
 }
 
 void CalculatorWindow::BuildLayout() {
@@ -302,6 +311,7 @@ void CalculatorWindow::BuildLayout() {
     buttons->addWidget(closeButton_, 1, 1);
     buttons->addWidget(copier_->Button(), 2, 0);
     buttons->addWidget(working_->Button(), 2, 1);
+    buttons->addWidget(exercisesButton_, 3, 0, 1, 2);
     right->addStretch();
     right->addLayout(buttons);
     left->addStretch();
@@ -310,7 +320,7 @@ void CalculatorWindow::BuildLayout() {
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     for (QPushButton* b : {calculateButton_, graphicsButton_, returnButton_, closeButton_,
-                           copier_->Button(), working_->Button()})
+                           copier_->Button(), working_->Button(), exercisesButton_})
       buttons->addWidget(b);
     buttons->addStretch();
     left->addStretch();
@@ -368,6 +378,47 @@ bool CalculatorWindow::onCalculate() {
   });
   return finished;
 }
+
+resmat::ExerciseCalculator CalculatorWindow::exerciseSide() const {
+  const bool stress = program_ == Program::Stress;
+  const auto& keys = InputKeys(program_);
+  resmat::ExerciseCalculator side;
+  side.inputs = resmat::ExerciseInputsOf(*rows_, {keys.begin(), keys.end()});
+  // The yield stress goes with a point, as the set's own inputs do; one the
+  // window would refuse is handed on as typed, and the set then says why.
+  const std::string typedYield = YieldText();
+  const std::string yield = resmat::PointText(resmat::ToQ(typedYield)).value_or(typedYield);
+  {
+    // The results a whole calculation gives, as the maker takes them.
+    const resmat::PointNumbers point;
+    std::vector<std::string> askable;
+    for (const resmat::ResultText& r :
+         Calculate(program_, stress ? StressDefaults() : StrainDefaults(), yield,
+                   {.texts = false, .working = false})
+             .results)
+      askable.push_back(r.key);
+    side.askable = resmat::ExerciseResultsOf(*rows_, askable, [stress](const std::string& key) {
+      return QString::fromUtf8(ResultCaption(stress, key));
+    });
+  }
+  side.stresses = stress;
+  side.strains = !stress;
+  const Program program = program_;
+  side.make = [program, yield](const std::vector<std::string>& inputs,
+                               const resmat::exercises::ChoiceTexts& choices) {
+    std::array<std::string, 12> texts;
+    std::copy_n(inputs.begin(), std::min<std::size_t>(texts.size(), inputs.size()), texts.begin());
+    return MakeExerciseSet(program, texts, yield, choices);
+  };
+  return side;
+}
+
+resmat::ExerciseDialog* CalculatorWindow::exercises() {
+  if (!exercises_) exercises_ = new resmat::ExerciseDialog(this);
+  return exercises_;
+}
+
+void CalculatorWindow::onExercises() { exercises()->Open(exerciseSide()); }
 
 void CalculatorWindow::onGraphics() {
   resmat::Guarded(this, [this] {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/qt/calculator_rows.h"
+#include "common/qt/exercise_dialog.h"
 #include "common/qt/form.h"
 #include "common/qt/result_copier.h"
 #include "common/qt/working_window.h"
@@ -49,6 +50,15 @@ class CalculatorWindow : public QWidget {
   resmat::WorkingLink* workingSteps() const { return working_; }
   // Every input and result the window declares.
   const resmat::CalculatorRows* rows() const { return rows_; }
+  // "Exercícios…" ("exercisesButton") and its dialog, made at its first use.
+  QPushButton* exercisesButton() const { return exercisesButton_; }
+  resmat::ExerciseDialog* exercises();
+  // "Exercícios…": the dialog over the window, with the inputs as they stand.
+  void onExercises();
+  // The calculator as the exercises' dialog sees it: the twelve inputs with
+  // their texts, the results a set may ask (the safety factors with a yield
+  // stress), and the maker of --exercises.
+  resmat::ExerciseCalculator exerciseSide() const;
   // What the Mohr window draws: the state of the last calculation that
   // finished since the results were last emptied, none otherwise.
   const std::optional<TriaxialStateData>& figureState() const { return figureState_; }
@@ -73,6 +83,8 @@ class CalculatorWindow : public QWidget {
   resmat::CalculatorRows* rows_ = nullptr;
   resmat::ResultCopier* copier_ = nullptr;
   resmat::WorkingLink* working_ = nullptr;
+  QPushButton* exercisesButton_ = nullptr;
+  resmat::ExerciseDialog* exercises_ = nullptr;
   MohrWindow* mohrWindow_ = nullptr;
   std::optional<TriaxialStateData> figureState_;
 };
