@@ -872,6 +872,14 @@
         <source>Tít&amp;ulo:</source>
         <translation>Tit&amp;le:</translation>
     </message>
+    <message>
+        <source>Unidade de força:</source>
+        <translation>Force unit:</translation>
+    </message>
+    <message>
+        <source>A palavra escrita depois de cada força (N, kN); vazia: nenhuma.</source>
+        <translation>The word written after each force (N, kN); empty: none.</translation>
+    </message>
 </context>
 <context>
     <name>resmat::FaultBoundary</name>
@@ -1392,6 +1400,14 @@
     <message>
         <source>Salvar memorial</source>
         <translation>Save calculation report</translation>
+    </message>
+    <message>
+        <source>Exercícios…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>Gera uma lista de exercícios desta seção com as cargas variando: folha, gabarito com a resolução, questionário Moodle e CSV.</source>
+        <translation>Makes a set of exercises on this section with the loads varying: sheet, answer key with the working, Moodle quiz and CSV.</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@ ExerciseDialog::ExerciseDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("exerciseDialog"));
   setWindowTitle(tr("Exercícios"));
   // No word shown yet: the calculator's first words fill the fields.
-  shownUnits_ = {"", "", ""};
+  shownUnits_ = {"", "", "", ""};
 
   // The inputs: each with its value in the window, "varia" and its grid.
   auto* inputsGroup = new QGroupBox(tr("Dados de entrada"), this);
@@ -203,6 +203,9 @@ ExerciseDialog::ExerciseDialog(QWidget* parent) : QDialog(parent) {
   lengthUnit_ = new QLineEdit(this);
   lengthUnitLabel_ = add("lengthUnitEdit", tr("Unidade de comprimento:"), lengthUnit_,
                          tr("A palavra escrita depois de cada comprimento (mm); vazia: nenhuma."));
+  forceUnit_ = new QLineEdit(this);
+  forceUnitLabel_ = add("forceUnitEdit", tr("Unidade de força:"), forceUnit_,
+                        tr("A palavra escrita depois de cada força (N, kN); vazia: nenhuma."));
   folder_ = new QLineEdit(this);
   folder_->setObjectName(QStringLiteral("folderEdit"));
   folder_->setMinimumWidth(folder_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
@@ -419,12 +422,14 @@ void ExerciseDialog::SetCalculator(ExerciseCalculator calculator) {
   follow(stressUnit_, shownUnits_.stress, calculator_.units.stress);
   follow(strainUnit_, shownUnits_.strain, calculator_.units.strain);
   follow(lengthUnit_, shownUnits_.length, calculator_.units.length);
+  follow(forceUnit_, shownUnits_.force, calculator_.units.force);
   shownUnits_ = calculator_.units;
   for (QWidget* w : {static_cast<QWidget*>(stressUnitLabel_), static_cast<QWidget*>(stressUnit_)})
     w->setVisible(calculator_.stresses);
   for (QWidget* w : {static_cast<QWidget*>(strainUnitLabel_), static_cast<QWidget*>(strainUnit_)})
     w->setVisible(calculator_.strains);
-  for (QWidget* w : {static_cast<QWidget*>(lengthUnitLabel_), static_cast<QWidget*>(lengthUnit_)})
+  for (QWidget* w : {static_cast<QWidget*>(lengthUnitLabel_), static_cast<QWidget*>(lengthUnit_),
+                     static_cast<QWidget*>(forceUnitLabel_), static_cast<QWidget*>(forceUnit_)})
     w->setVisible(calculator_.lengths);
   message_->clear();
 }
@@ -457,6 +462,7 @@ ex::ChoiceTexts ExerciseDialog::Texts() const {
   if (calculator_.stresses) units.push_back("stress=" + ToStd(Trimmed(stressUnit_)));
   if (calculator_.strains) units.push_back("strain=" + ToStd(Trimmed(strainUnit_)));
   if (calculator_.lengths) units.push_back("length=" + ToStd(Trimmed(lengthUnit_)));
+  if (calculator_.lengths) units.push_back("force=" + ToStd(Trimmed(forceUnit_)));
   for (const std::string& unit : units) texts.units += (texts.units.empty() ? "" : ",") + unit;
   for (int i = 0; i < asked_->count(); ++i)
     if (asked_->item(i)->checkState() == Qt::Checked)
@@ -515,7 +521,7 @@ bool ExerciseDialog::CheckFields() {
   // The words travel as "stress=…,strain=…": a comma would end one early.
   for (const auto& [label, edit] :
        {std::pair{stressUnitLabel_, stressUnit_}, std::pair{strainUnitLabel_, strainUnit_},
-        std::pair{lengthUnitLabel_, lengthUnit_}}) {
+        std::pair{lengthUnitLabel_, lengthUnit_}, std::pair{forceUnitLabel_, forceUnit_}}) {
     if (!edit->isHidden()) {
       if (edit->text().contains(QLatin1Char(','))) {
         ShowProblem(tr("%1: uma unidade não leva vírgula.").arg(FieldName(label)), edit);

@@ -54,7 +54,7 @@ struct ExerciseCalculator {
   exercises::Units units;
   bool stresses = true;
   bool strains = false;
-  bool lengths = false;
+  bool lengths = false;  // and forces: a section's torque is a force times a length
   // The set from the inputs' texts (with a point, in the order of `inputs`;
   // those varied as typed, the maker ignores them) and the choices: the
   // program's own maker, as its command line calls it.
@@ -186,6 +186,8 @@ class ExerciseDialog : public QDialog {
   QLineEdit* strainUnit_;
   QLabel* lengthUnitLabel_;
   QLineEdit* lengthUnit_;
+  QLabel* forceUnitLabel_;
+  QLineEdit* forceUnit_;
   QLineEdit* folder_;
   QPushButton* chooseFolderButton_;
   QLabel* message_;

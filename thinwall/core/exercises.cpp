@@ -188,7 +188,7 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
   } else {
     side.name = Translate("Seção de parede fina");
     try {
-      file = ReadSectionFile(request.dataFile);
+      file = request.table ? *request.table : ReadSectionFile(request.dataFile);
     } catch (const resmat::Fault& fault) {
       refused.problem = fault.what();
       refused.usage = false;

@@ -5,12 +5,14 @@
 // dimensions and nothing a student is asked (no centroid, no shear centre),
 // and asks some of the scalar results --batch writes; each variant is
 // computed through the same entry as --calc and --template … --calc.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/core/calculation.h"
 #include "common/core/exercise_choices.h"
 #include "common/core/exercise_maker.h"
+#include "thinwall/core/section_file.h"
 #include "thinwall/core/section_templates.h"
 
 namespace thinwall {
@@ -21,6 +23,9 @@ struct ExerciseRequest {
   const SectionTemplate* shape = nullptr;
   TemplateTexts texts;
   std::string line;  // the template's name and texts as given, for the key's report
+  // Else the section kept: a window's table as it is (texts with a point), or
+  // the data file's.
+  std::optional<SectionFile> table;
   std::string dataFile;
   resmat::exercises::ChoiceTexts choices;
 };

@@ -18,6 +18,7 @@
 #include "common/qt/report_files.h"
 #include "common/qt/show_calculation.h"
 #include "thinwall/core/diagrams.h"
+#include "thinwall/core/exercises.h"
 #include "thinwall/core/pictures.h"
 #include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_report.h"
@@ -141,7 +142,7 @@ MainWindow::MainWindow() {
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
            fileControls_->TemplateButton(), fileControls_->SaveButton(), calculateButton_,
            animateButton_, returnButton_, closeButton_, viewSelector_, drawingSaver_->Button(),
-           saveReportButton_, copier_->Button(), working_->Button()})
+           saveReportButton_, copier_->Button(), working_->Button(), exercisesButton_})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -155,6 +156,8 @@ MainWindow::MainWindow() {
   connect(fileControls_->TemplateButton(), &QPushButton::clicked, this, [this] { onTemplate(); });
   connect(fileControls_->ChooseButton(), &QPushButton::clicked, this, [this] { onChooseFile(); });
   connect(saveReportButton_, &QPushButton::clicked, this, [this] { onSaveReport(); });
+  connect(exercisesButton_, &QPushButton::clicked, this,
+          [this] { resmat::Guarded(this, [this] { onExercises(); }); });
   connect(animationTimer_, &QTimer::timeout, this, [this] { onAnimationTick(); });
   connect(viewSelector_, &QComboBox::currentIndexChanged, this, [this] {
     if (hasCalculation_) DrawStill();
@@ -195,6 +198,11 @@ QLayout* MainWindow::BuildButtonsRow() {
   saveReportButton_->setToolTip(
       tr("Grava o memorial de cálculo da seção: dados, desenho, resultados, diagramas e "
          "tabelas, em HTML, PDF, LaTeX ou texto."));
+  exercisesButton_ = resmat::MakeButton(this, "exercisesButton", tr("Exercícios…"),
+                                        resmat::ButtonKind::Plain, Bold());
+  exercisesButton_->setToolTip(
+      tr("Gera uma lista de exercícios desta seção com as cargas variando: folha, gabarito "
+         "com a resolução, questionário Moodle e CSV."));
   copier_ = new resmat::ResultCopier(
       this, [this] { return rows_->Lines(); }, Bold());
   // The working of the results on view, only while its window is open.
@@ -243,6 +251,7 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->addWidget(saveReportButton_);
   row->addWidget(copier_->Button());
   row->addWidget(working_->Button());
+  row->addWidget(exercisesButton_);
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
@@ -520,6 +529,37 @@ bool MainWindow::onSaveReport() {
   if (resmat::SaveReport(*report, path)) return true;
   resmat::ReportFault(this, ToQ(resmat::CannotWriteReport(path)));
   return false;
+}
+
+resmat::ExerciseDialog* MainWindow::Exercises() {
+  if (!exercises_) exercises_ = new resmat::ExerciseDialog(this);
+  return exercises_;
+}
+
+void MainWindow::onExercises() {
+  resmat::ExerciseCalculator side;
+  const LoadTexts loads = inputPanel_->Loads();
+  for (const auto& [key, typed] : {std::pair{"Vy", loads.vy}, std::pair{"coordY", loads.coordY},
+                                   std::pair{"Vx", loads.vx}, std::pair{"coordX", loads.coordX}})
+    side.inputs.push_back({key, QString::fromUtf8(key), ToQ(typed)});
+  for (const std::string& key : AskableKeys())
+    side.askable.push_back({key, QString::fromUtf8(ResultCaption(key))});
+  side.stresses = false;
+  side.lengths = true;
+  // The table as it is, its numbers with a point as the set's own inputs.
+  SectionFile table{ToStd(QString::number(inputPanel_->Count())), inputPanel_->Rows(), loads};
+  for (SegmentRow& row : table.rows)
+    for (std::string& cell : row.cells)
+      if (const auto point = resmat::PointText(ToQ(cell))) cell = *point;
+  side.make = [table](const std::vector<std::string>& inputs,
+                      const resmat::exercises::ChoiceTexts& choices) {
+    ExerciseRequest request;
+    request.table = table;
+    request.table->loads = {inputs[0], inputs[1], inputs[2], inputs[3]};
+    request.choices = choices;
+    return MakeExerciseSet(request);
+  };
+  Exercises()->Open(std::move(side));
 }
 
 bool MainWindow::onChooseFile() {

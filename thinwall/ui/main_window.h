@@ -15,6 +15,7 @@
 
 #include "common/core/recording_canvas.h"
 #include "common/qt/calculator_rows.h"
+#include "common/qt/exercise_dialog.h"
 #include "common/qt/figure_box.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/result_copier.h"
@@ -85,6 +86,9 @@ class MainWindow : public QWidget {
   // to write, the user cancelled, or it could not be written (reported; an
   // old file stays whole).
   bool onSaveReport();
+  // "Exercícios…": the table as it is, the loads varying.
+  void onExercises();
+  resmat::ExerciseDialog* Exercises();
   QPushButton* SaveReportButton() const { return saveReportButton_; }
   // Replaces the file dialog of "Salvar memorial…" (tests choose without one).
   void SetReportChooser(resmat::ReportChooser chooser) { chooseReport_ = std::move(chooser); }
@@ -154,6 +158,8 @@ class MainWindow : public QWidget {
   QComboBox* viewSelector_ = nullptr;
   resmat::FigureSaver* drawingSaver_ = nullptr;
   QPushButton* saveReportButton_ = nullptr;
+  QPushButton* exercisesButton_ = nullptr;
+  resmat::ExerciseDialog* exercises_ = nullptr;
   resmat::ReportChooser chooseReport_;
   std::string lastReport_;  // the last report's file, where the next choice starts
   resmat::ResultCopier* copier_ = nullptr;
