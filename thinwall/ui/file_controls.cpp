@@ -60,7 +60,12 @@ FileControls::FileControls(QWidget* parent) : QWidget(parent) {
   open->addWidget(templateButton_);
   open->addStretch();
   column->addLayout(open);
-  column->addWidget(saveButton_, 0, Qt::AlignHCenter);
+  saveRow_ = new QHBoxLayout;
+  saveRow_->setSpacing(6);
+  saveRow_->addStretch();
+  saveRow_->addWidget(saveButton_);
+  saveRow_->addStretch();
+  column->addLayout(saveRow_);
   column->addStretch();
 }
 

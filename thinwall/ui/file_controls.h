@@ -3,6 +3,7 @@
 // beside it, and "Salvar". What they do is the main window's; Enter in the
 // name opens the file.
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,12 +24,15 @@ class FileControls : public QWidget {
   QPushButton* OpenButton() const { return openButton_; }
   QPushButton* TemplateButton() const { return templateButton_; }
   QPushButton* SaveButton() const { return saveButton_; }
+  // Another button beside "Salvar", of what is done with the section as typed.
+  void AddBesideSave(QPushButton* button) { saveRow_->insertWidget(2, button); }
   // What the name box holds.
   std::string Name() const;
   // The tooltip of the name, for the declaration of the rows.
   static QString NameTooltip();
 
  private:
+  QHBoxLayout* saveRow_ = nullptr;
   QLabel* caption_;
   QLineEdit* nameBox_;
   QPushButton* chooseButton_;

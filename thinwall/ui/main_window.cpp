@@ -140,9 +140,9 @@ MainWindow::MainWindow() {
   std::vector<QWidget*> order = inputPanel_->TabOrder();
   for (QWidget* w : std::initializer_list<QWidget*>{
            fileControls_->NameBox(), fileControls_->ChooseButton(), fileControls_->OpenButton(),
-           fileControls_->TemplateButton(), fileControls_->SaveButton(), calculateButton_,
-           animateButton_, returnButton_, closeButton_, viewSelector_, drawingSaver_->Button(),
-           saveReportButton_, copier_->Button(), working_->Button(), exercisesButton_})
+           fileControls_->TemplateButton(), fileControls_->SaveButton(), exercisesButton_,
+           calculateButton_, animateButton_, returnButton_, closeButton_, viewSelector_,
+           drawingSaver_->Button(), saveReportButton_, copier_->Button(), working_->Button()})
     order.push_back(w);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -200,6 +200,8 @@ QLayout* MainWindow::BuildButtonsRow() {
          "tabelas, em HTML, PDF, LaTeX ou texto."));
   exercisesButton_ = resmat::MakeButton(this, "exercisesButton", tr("Exercícios…"),
                                         resmat::ButtonKind::Plain, Bold());
+  // Beside "Salvar": the bottom row is full.
+  fileControls_->AddBesideSave(exercisesButton_);
   exercisesButton_->setToolTip(
       tr("Gera uma lista de exercícios desta seção com as cargas variando: folha, gabarito "
          "com a resolução, questionário Moodle e CSV."));
@@ -251,7 +253,6 @@ QLayout* MainWindow::BuildButtonsRow() {
   row->addWidget(saveReportButton_);
   row->addWidget(copier_->Button());
   row->addWidget(working_->Button());
-  row->addWidget(exercisesButton_);
   row->addStretch();
   row->addWidget(credit);
   row->addSpacing(60);
