@@ -175,7 +175,7 @@ TEST(ReadChoices, RefusesWhatCannotBeMade) {
   ChoiceTexts badSeed = Texts({"sigmax=1,2,3"});
   badSeed.seed = "-4";
   ChoiceTexts badUnits = Texts({"sigmax=1,2,3"});
-  badUnits.units = "force=N";
+  badUnits.units = "weight=N";
   for (const Case& c : std::vector<Case>{
            {Texts({"sigmax=1,2,3"}, "4"), "só 3 variantes"},
            {Texts({"sigmax=1,2", "tauxz=0,1"}, "5"), "só 4 variantes"},
@@ -188,7 +188,7 @@ TEST(ReadChoices, RefusesWhatCannotBeMade) {
            {unknownAsk, "'nope'"},
            {twiceAsk, "sigma1 pedido duas vezes"},
            {badSeed, "--seed"},
-           {badUnits, "'force=N'"},
+           {badUnits, "'weight=N'"},
        }) {
     SCOPED_TRACE(c.named);
     Choices choices;
@@ -204,6 +204,10 @@ TEST(ReadUnits, SetsTheKindsGivenOnly) {
   EXPECT_EQ(units.stress, "kPa");
   EXPECT_EQ(units.strain, "µε");
   EXPECT_EQ(units.length, "mm");
+  EXPECT_EQ(units.force, "N");
+  ASSERT_TRUE(ReadUnits("force=kN", units, &problem)) << problem;
+  EXPECT_EQ(units.force, "kN");
+  EXPECT_EQ(units.stress, "kPa");
   EXPECT_EQ(StrainFactor(units.strain), 1e6);
   EXPECT_EQ(StrainFactor(""), 1);
 }

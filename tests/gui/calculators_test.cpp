@@ -178,6 +178,7 @@ const Case kCases[] = {
       "openButton",
       "templateButton",
       "saveButton",
+      "exercisesButton",
       "calculateButton",
       "animateButton",
       "returnButton",
