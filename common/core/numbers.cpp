@@ -122,22 +122,24 @@ std::optional<std::uint64_t> RoundedFarFromTie(double value, int decimals) {
 std::string FormatFixed(double value, int decimals) {
   const bool negative = std::signbit(value);
   if (const auto rounded = RoundedFarFromTie(value, decimals)) {
-    char digits[32];
+    // Written in place, then made a string once: every cell of a working passes here.
+    char digits[24];
     char* const end = std::to_chars(digits, digits + sizeof digits, *rounded).ptr;
     const int count = static_cast<int>(end - digits), integers = count - decimals;
-    std::string out;
-    out.reserve(static_cast<std::size_t>(count + 3));
-    if (negative && *rounded != 0) out += '-';
-    if (integers > 0)
-      out.append(digits, static_cast<std::size_t>(integers));
-    else
-      out += '0';
-    if (decimals > 0) {
-      out += gSeparator;
-      if (integers < 0) out.append(static_cast<std::size_t>(-integers), '0');
-      out.append(digits + std::max(integers, 0), end);
+    char text[40];
+    char* at = text;
+    if (negative && *rounded != 0) *at++ = '-';
+    if (integers > 0) {
+      at = std::copy(digits, digits + integers, at);
+    } else {
+      *at++ = '0';
     }
-    return out;
+    if (decimals > 0) {
+      *at++ = gSeparator;
+      if (integers < 0) at = std::fill_n(at, -integers, '0');
+      at = std::copy(digits + std::max(integers, 0), end, at);
+    }
+    return std::string(text, at);
   }
   DecimalText d = value == 0 ? DecimalText::Of('0', 1) : Shortest(std::fabs(value));
   // Digits before the point: exponent; we keep exponent + decimals of them.
@@ -298,6 +300,8 @@ std::string FormatResult(double value, double scale) {
   if (!std::isfinite(value)) return FormatFloat("0.000", value);
   if (value == 0 || IsRoundingNoise(value, scale)) return FormatFixed(0, 3);
   const double magnitude = std::fabs(value);
+  // Below 1e11 the fixed text has at most eleven integer digits, rounded or not.
+  if (magnitude >= 0.01 && magnitude < 1e11) return FormatFixed(value, 3);
   if (magnitude >= 0.01 && magnitude < 1e12) {
     // A value just below a bound may round onto it: 999999999999.9996 would
     // read "1000000000000.000", a thirteenth integer digit.
