@@ -149,6 +149,7 @@ class Builder {
     SectorialProducts();
     ShearCentre();
     if (r_.groupsDone < kGroupStresses) return;
+    NumberSubtrees();
     Stresses();
     if (r_.groupsDone < kGroupWarping) return;
     Warping();
@@ -415,30 +416,52 @@ class Builder {
                      "linha y = yV):"));
   }
 
+  // Each node's place in a depth-first walk of the section's tree, and the
+  // end of its subtree's places: taking a segment away leaves the subtree of
+  // the node below it on one side and everything else on the other.
+  void NumberSubtrees() {
+    const SectionTree& tree = trace_.tree;
+    const auto nodes = static_cast<std::size_t>(kMaxNode + 1);
+    first_.assign(nodes, 0);
+    end_.assign(nodes, 0);
+    std::vector<std::vector<int>> children(nodes);
+    for (const int node : tree.order)
+      if (node != tree.root) children[static_cast<std::size_t>(tree.parent[node])].push_back(node);
+    int clock = 0;
+    std::vector<std::pair<int, std::size_t>> stack = {{tree.root, 0}};
+    first_[static_cast<std::size_t>(tree.root)] = clock++;
+    while (!stack.empty()) {
+      const int node = stack.back().first;
+      const std::size_t next = stack.back().second++;
+      const std::vector<int>& below = children[static_cast<std::size_t>(node)];
+      if (next < below.size()) {
+        first_[static_cast<std::size_t>(below[next])] = clock++;
+        stack.emplace_back(below[next], 0);
+      } else {
+        end_[static_cast<std::size_t>(node)] = clock;
+        stack.pop_back();
+      }
+    }
+    lower_.resize(model_.segments.size());
+    for (std::size_t k = 0; k < model_.segments.size(); ++k) {
+      const Segment& s = model_.segments[k];
+      lower_[k] = tree.viaSegment[s.endNode] == static_cast<int>(k) ? s.endNode : s.startNode;
+    }
+  }
+
   // The segments of the piece that holds `node` once segment `cut` (from 0)
   // is taken away, as "1–3, 7"; "—" for none (a free edge).
   std::string PieceOf(int node, std::size_t cut) const {
-    const SectionTree& tree = trace_.tree;
+    const auto at = [](int n) { return static_cast<std::size_t>(n); };
+    const int child = lower_[cut];
+    const bool belowCut = node == child;
     std::vector<char>& taken = taken_;
-    std::vector<char>& seen = seen_;
     taken.assign(model_.segments.size(), 0);
-    seen.assign(kMaxNode + 1, 0);
-    std::vector<int>& stack = stack_;
-    stack.assign(1, node);
-    seen[node] = 1;
-    while (!stack.empty()) {
-      const int at = stack.back();
-      stack.pop_back();
-      for (const int k : tree.SegmentsAt(at)) {
-        if (static_cast<std::size_t>(k) == cut || taken[k]) continue;
-        taken[k] = 1;
-        const Segment& s = model_.segments[k];
-        const int other = s.startNode == at ? s.endNode : s.startNode;
-        if (!seen[other]) {
-          seen[other] = 1;
-          stack.push_back(other);
-        }
-      }
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+      if (k == cut) continue;
+      const int place = first_[at(lower_[k])];
+      const bool inSubtree = first_[at(child)] < place && place < end_[at(child)];
+      taken[k] = inSubtree == belowCut ? 1 : 0;
     }
     std::string out;
     for (std::size_t k = 0; k < taken.size();) {
@@ -630,9 +653,10 @@ class Builder {
   double moments_ = 0;
   std::vector<SegmentNumbers> numbers_;
   std::vector<std::optional<Expr>> omegaG_;
-  // PieceOf's room, made once.
-  mutable std::vector<char> taken_, seen_;
-  mutable std::vector<int> stack_;
+  // The tree's depth-first places (NumberSubtrees), each segment's lower node,
+  // and PieceOf's room, made once.
+  std::vector<int> first_, end_, lower_;
+  mutable std::vector<char> taken_;
 };
 
 }  // namespace
