@@ -430,3 +430,69 @@ TEST_F(ExercisesProcess, BadChoicesAndImpossibleSetsWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// thinwall's sets as a whole process: a template's dimensions varying, each
+// question with its own section's picture; the same bytes again from the same
+// seed; the key's PDF holding each variant's answers.
+class ThinwallExercisesProcess : public ExercisesProcess {
+ protected:
+  ProcessRun RunThinwall(const std::string& language, const std::string& folder,
+                         const std::string& seed) {
+    return resmat::testing::RunProgramInput(
+        "thinwall", {"--lang",   language, "--template",   "lipped-channel", "h=200",      "b=75",
+                     "c=20",     "t=2",    "r=3",          "--exercises",    "4",          "--seed",
+                     seed,       "--vary", "h=150:250:10", "--vary",         "b=50:100:5", "--ask",
+                     "Iy,ez,Cw", "--out",  folder},
+        "", "C", "offscreen");
+  }
+};
+
+TEST_F(ThinwallExercisesProcess, EachQuestionShowsItsOwnSectionAndTheBytesRepeat) {
+  for (const std::string language : {"pt", "en"}) {
+    SCOPED_TRACE(language);
+    const std::string first = Path("tw-" + language + "-a"), second = Path("tw-" + language + "-b");
+    const ProcessRun a = RunThinwall(language, first, "3");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(RunThinwall(language, second, "3").status, 0);
+    for (const std::string& name : kFiles)
+      EXPECT_TRUE(ReadFile(first + "/" + name) == ReadFile(second + "/" + name)) << name;
+
+    QXmlStreamReader reader(QByteArray::fromStdString(ReadFile(first + "/moodle.xml")));
+    std::set<QByteArray> pictures;
+    int questions = 0;
+    while (!reader.atEnd()) {
+      reader.readNext();
+      if (reader.isStartElement() && reader.name() == QLatin1String("question") &&
+          reader.attributes().value("type") == QLatin1String("cloze"))
+        ++questions;
+      if (reader.isStartElement() && reader.name() == QLatin1String("file")) {
+        const QByteArray png = QByteArray::fromBase64(reader.readElementText().toLatin1());
+        EXPECT_TRUE(png.startsWith("\x89PNG"));
+        pictures.insert(png);
+      }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(questions, 4);
+    EXPECT_EQ(pictures.size(), 4u);  // four sections, four pictures
+
+    // Each variant's dimensions in the sheet, its answers in the key.
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) continue;
+    const std::string sheet = PdfText(first + "/sheet.pdf"), key = PdfText(first + "/key.pdf");
+    const auto rows = CsvRows(ReadFile(first + "/variants.csv"));
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows[0],
+              (std::vector<std::string>{"variant", "h", "b", "c", "t", "r", "Iy", "ez", "Cw"}));
+    resmat::SetDecimalSeparator('.');
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      EXPECT_NE(sheet.find("h = " + rows[r][1] + " mm"), std::string::npos) << rows[r][1];
+      EXPECT_NE(sheet.find("b = " + rows[r][2] + " mm"), std::string::npos) << rows[r][2];
+      const std::string iy =
+          resmat::FormatResult(*resmat::csv::ParseNumber(rows[r][6]), 1);  // as the key shows it
+      EXPECT_NE(key.find(iy), std::string::npos) << iy;
+    }
+  }
+}
+
+}  // namespace
