@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "common/core/catalogue.h"
 #include "common/core/faults.h"
@@ -540,9 +541,15 @@ resmat::ExerciseDialog* MainWindow::Exercises() {
 void MainWindow::onExercises() {
   resmat::ExerciseCalculator side;
   const LoadTexts loads = inputPanel_->Loads();
-  for (const auto& [key, typed] : {std::pair{"Vy", loads.vy}, std::pair{"coordY", loads.coordY},
-                                   std::pair{"Vx", loads.vx}, std::pair{"coordX", loads.coordX}})
-    side.inputs.push_back({key, QString::fromUtf8(key), ToQ(typed)});
+  // Each load captioned as its box is.
+  for (const auto& [key, label, typed] :
+       {std::tuple{"Vy", "vyLabel", loads.vy}, std::tuple{"coordY", "coordYLabel", loads.coordY},
+        std::tuple{"Vx", "vxLabel", loads.vx}, std::tuple{"coordX", "coordXLabel", loads.coordX}}) {
+    const QLabel* shown = findChild<QLabel*>(QString::fromLatin1(label));
+    const QString caption =
+        shown ? shown->text().remove(QLatin1Char('&')).simplified() : QString::fromUtf8(key);
+    side.inputs.push_back({key, caption, ToQ(typed)});
+  }
   for (const std::string& key : AskableKeys())
     side.askable.push_back({key, QString::fromUtf8(ResultCaption(key))});
   side.stresses = false;
