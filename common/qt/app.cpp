@@ -75,6 +75,19 @@ void UseSystemDecimalSeparator() {
   SetDecimalSeparator(point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.');
 }
 
+namespace {
+std::function<void()>& ApplicationMaker() {
+  static std::function<void()> make;
+  return make;
+}
+}  // namespace
+
+void SetApplicationMaker(std::function<void()> make) { ApplicationMaker() = std::move(make); }
+
+void NeedApplication() {
+  if (ApplicationMaker()) ApplicationMaker()();
+}
+
 void UseOffscreenPlatform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -21,6 +21,7 @@
 #include "common/core/figure.h"
 #include "common/core/headless.h"
 #include "common/core/moodle_xml.h"
+#include "common/qt/app.h"
 #include "common/qt/figure_saver.h"
 #include "common/qt/qt_canvas.h"
 #include "common/qt/report_files.h"
@@ -359,6 +360,7 @@ int WriteExercises(const std::optional<ExerciseSet>& set, const std::string& pro
     err << problem << "\n";
     return kExitFault;
   }
+  NeedApplication();
   const auto files = ExerciseFiles(*set);
   if (files.empty()) {
     err << Translate("Não foi possível gravar '%1'.", {folder}) << "\n";

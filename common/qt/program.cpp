@@ -166,12 +166,19 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   // A report of a format there is not is refused by the command line, which
   // needs no window system to say so.
   const bool report = reading.Has("--memorial") && ReportFormatOf(reading.Value("--memorial"));
-  // A set of exercises draws its PDFs and pictures alike.
-  if (!windowPng.empty() || reading.Has("--png") || report || reading.Has("--exercises")) {
+  const auto makeApp = [&] {
+    if (app) return;
     UseOffscreenPlatform();
     app = std::make_unique<QApplication>(argc, argv);
     UseLanguage(CurrentLanguage());
-  }
+  };
+  if (!windowPng.empty() || reading.Has("--png") || report) makeApp();
+  // A set of exercises draws its PDFs and pictures alike, once it is made:
+  // a refused choice starts nothing.
+  struct ForgetMaker {
+    ~ForgetMaker() { SetApplicationMaker(nullptr); }
+  } forget;
+  if (reading.Has("--exercises")) SetApplicationMaker(makeApp);
   UseSystemDecimalSeparator();
   int status = 0;
   if (!args.empty()) {

@@ -413,7 +413,8 @@ TEST_F(ExercisesProcess, BadChoicesAndImpossibleSetsWriteNothing) {
       SCOPED_TRACE(target + " " + c.named);
       const ProcessRun run = Run("pt", c.more, c.calc);
       EXPECT_EQ(run.status, c.status) << run.err;
-      EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+      // The problem first: a refused set starts no window system to warn before it.
+      EXPECT_LT(run.err.find(c.named), run.err.find('\n')) << run.err;
       if (c.status == 2) {
         EXPECT_NE(run.err.find("uso:"), std::string::npos);
       }
