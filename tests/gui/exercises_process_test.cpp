@@ -172,29 +172,42 @@ TEST_F(ExercisesProcess, VariantsCsvHoldsTheInputsAndAnswersAsBatchWrites) {
       EXPECT_EQ(rows[r][c], batchRows[r][column(rows[0][c])]) << rows[0][c];
 }
 
+// What a quiz file holds, as an XML reader sees it: its Cloze questions, its
+// pictures (decoded) and every text element; `error` when it is not well-formed.
+struct Quiz {
+  int questions = 0;
+  std::vector<QByteArray> pictures;
+  std::vector<std::string> texts;
+  std::string error;
+};
+
+Quiz ReadQuiz(const std::string& xml) {
+  Quiz quiz;
+  QXmlStreamReader reader(QByteArray::fromStdString(xml));
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement()) continue;
+    if (reader.name() == QLatin1String("question") &&
+        reader.attributes().value("type") == QLatin1String("cloze"))
+      ++quiz.questions;
+    if (reader.name() == QLatin1String("file"))
+      quiz.pictures.push_back(QByteArray::fromBase64(reader.readElementText().toLatin1()));
+    if (reader.name() == QLatin1String("text"))
+      quiz.texts.push_back(reader.readElementText().toStdString());
+  }
+  if (reader.hasError()) quiz.error = reader.errorString().toStdString();
+  return quiz;
+}
+
 TEST_F(ExercisesProcess, TheQuizIsWellFormedAndItsAnswersAreTheCalculators) {
   const std::string folder = Path("quiz");
   ASSERT_EQ(Run("en", Choices(folder, "11", "10")).status, 0);
-  const std::string xml = ReadFile(folder + "/moodle.xml");
-  QXmlStreamReader reader(QByteArray::fromStdString(xml));
-  int questions = 0, files = 0;
-  std::vector<std::string> texts;
-  while (!reader.atEnd()) {
-    reader.readNext();
-    if (reader.isStartElement() && reader.name() == QLatin1String("question") &&
-        reader.attributes().value("type") == QLatin1String("cloze"))
-      ++questions;
-    if (reader.isStartElement() && reader.name() == QLatin1String("file")) {
-      ++files;
-      const QByteArray png = QByteArray::fromBase64(reader.readElementText().toLatin1());
-      EXPECT_TRUE(png.startsWith("\x89PNG"));
-    }
-    if (reader.isStartElement() && reader.name() == QLatin1String("text"))
-      texts.push_back(reader.readElementText().toStdString());
-  }
-  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-  EXPECT_EQ(questions, 10);
-  EXPECT_EQ(files, 10);
+  const Quiz quiz = ReadQuiz(ReadFile(folder + "/moodle.xml"));
+  ASSERT_TRUE(quiz.error.empty()) << quiz.error;
+  EXPECT_EQ(quiz.questions, 10);
+  EXPECT_EQ(quiz.pictures.size(), 10u);
+  for (const QByteArray& png : quiz.pictures) EXPECT_TRUE(png.startsWith("\x89PNG"));
+  const std::vector<std::string>& texts = quiz.texts;
   // Each question's answers against the calculator on its CSV row.
   const auto rows = CsvRows(ReadFile(folder + "/variants.csv"));
   const std::regex cloze(R"(\{1:NUMERICAL:=(-?[0-9]+(?:\.[0-9]+)?):([0-9]+(?:\.[0-9]+)?)\})");
@@ -460,22 +473,12 @@ TEST_F(ThinwallExercisesProcess, EachQuestionShowsItsOwnSectionAndTheBytesRepeat
     for (const std::string& name : kFiles)
       EXPECT_TRUE(ReadFile(first + "/" + name) == ReadFile(second + "/" + name)) << name;
 
-    QXmlStreamReader reader(QByteArray::fromStdString(ReadFile(first + "/moodle.xml")));
-    std::set<QByteArray> pictures;
-    int questions = 0;
-    while (!reader.atEnd()) {
-      reader.readNext();
-      if (reader.isStartElement() && reader.name() == QLatin1String("question") &&
-          reader.attributes().value("type") == QLatin1String("cloze"))
-        ++questions;
-      if (reader.isStartElement() && reader.name() == QLatin1String("file")) {
-        const QByteArray png = QByteArray::fromBase64(reader.readElementText().toLatin1());
-        EXPECT_TRUE(png.startsWith("\x89PNG"));
-        pictures.insert(png);
-      }
-    }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_EQ(questions, 4);
+    const Quiz quiz = ReadQuiz(ReadFile(first + "/moodle.xml"));
+    ASSERT_TRUE(quiz.error.empty()) << quiz.error;
+    EXPECT_EQ(quiz.questions, 4);
+    for (const QByteArray& png : quiz.pictures) EXPECT_TRUE(png.startsWith("\x89PNG"));
+    const std::set<QByteArray> pictures(quiz.pictures.begin(), quiz.pictures.end());
+    EXPECT_EQ(quiz.pictures.size(), 4u);
     EXPECT_EQ(pictures.size(), 4u);  // four sections, four pictures
 
     // Each variant's dimensions in the sheet, its answers in the key.
