@@ -154,6 +154,20 @@ void Working::Own(const Expr& symbol, const Expr& number) {
   owner_[id] = static_cast<int>(steps_.size());
 }
 
+void Working::BindCell(TableCell& cell, const Expr& symbol, std::string key) {
+  if (symbol.kind() != Expr::Kind::Symbol) {
+    cell.key = std::move(key);  // a product heads the column: nothing to bind
+    return;
+  }
+  const Expr number = Expr::Number(cell.value, cell.shown);
+  if (key.empty()) {
+    numbers_.Bind(symbol, number);
+  } else {
+    cell.key = std::move(key);
+    Own(symbol, number);
+  }
+}
+
 const std::vector<const Expr*>& Working::SymbolsOf(const Expr& formula) {
   const auto found = templates_.find(formula.Identity());
   if (found != templates_.end()) return found->second;
@@ -189,15 +203,7 @@ double Working::Cell(std::size_t column, const Expr& symbol, const Expr& formula
   cell.value = value;
   cell.shown = std::move(shown);
   cell.formula = formula;
-  const Expr number = Expr::Number(value, cell.shown);
-  if (symbol.kind() != Expr::Kind::Symbol) {
-    cell.key = std::move(key);  // a product heads the column: nothing to bind
-  } else if (key.empty()) {
-    numbers_.Bind(symbol, number);
-  } else {
-    cell.key = std::move(key);
-    Own(symbol, number);
-  }
+  BindCell(cell, symbol, std::move(key));
   return value;
 }
 
@@ -228,15 +234,7 @@ double Working::StatedCell(std::size_t column, const Expr& symbol, double value,
   cell.kind = TableCell::Kind::Value;
   cell.value = value;
   cell.shown = std::move(shown);
-  const Expr number = Expr::Number(value, cell.shown);
-  if (symbol.kind() != Expr::Kind::Symbol) {
-    cell.key = std::move(key);  // a product heads the column: nothing to bind
-  } else if (key.empty()) {
-    numbers_.Bind(symbol, number);
-  } else {
-    cell.key = std::move(key);
-    Own(symbol, number);
-  }
+  BindCell(cell, symbol, std::move(key));
   return value;
 }
 

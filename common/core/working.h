@@ -140,6 +140,9 @@ class Working {
   StepTable& OpenTable();
   TableCell& PlaceCell(std::size_t column);
   void Own(const Expr& symbol, const Expr& number);
+  // A quantity's cell binds its symbol to its number, owned by the table when
+  // it has a key.
+  void BindCell(TableCell& cell, const Expr& symbol, std::string key);
   // The symbols of a formula of a table, listed once for all its rows.
   const std::vector<const Expr*>& SymbolsOf(const Expr& formula);
   std::unordered_map<const void*, std::vector<const Expr*>> templates_;
