@@ -87,7 +87,7 @@ std::uint64_t GridSize(const std::vector<Grid>& grids);
 
 // The tolerance of an answer: an absolute one as given; a relative p gives
 // p·max(|answer|, s), s being 1 % of `largest`, the largest magnitude among
-// the variant's asked answers.
+// the variant's asked answers of the same kind (stresses, angles, …).
 double ToleranceOf(const Tolerance& tolerance, double answer, double largest);
 
 // The factor from a plain strain to the unit a word names: 1e6 for

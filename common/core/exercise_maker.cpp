@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "common/core/catalogue.h"
 #include "common/core/csv.h"
@@ -137,11 +138,23 @@ SetOutcome MakeSet(const CalculatorSide& side, const std::vector<std::string>& i
     const Calculation calculation = side.calculate(typed, true);
     variant.statement = side.statement(variant.inputs, varied, choices.ask, choices.units);
     std::vector<ResultWords> words;
-    double largest = 0;
+    // A relative tolerance's floor is a share of the largest answer of the
+    // same kind: an angle's is not a share of a second moment in mm⁴.
+    std::map<Quantity, double> largest;
+    double overall = 0;
     for (const std::string& key : choices.ask) {
       words.push_back(side.words(key));
       const double factor = words.back().kind == Quantity::Strain ? strainFactor : 1;
-      largest = std::max(largest, std::fabs(calculation.Value(key) * factor));
+      const double size = std::fabs(calculation.Value(key) * factor);
+      double& kind = largest[words.back().kind];
+      kind = std::max(kind, size);
+      overall = std::max(overall, size);
+    }
+    for (auto& [kind, size] : largest) {
+      // An angle is measured against a degree at least; a kind whose answers
+      // are all zero, against the variant's largest answer.
+      if (kind == Quantity::Angle) size = std::max(size, 1.0);
+      if (size == 0) size = overall;
     }
     for (std::size_t k = 0; k < choices.ask.size(); ++k) {
       const std::string& key = choices.ask[k];
@@ -152,11 +165,12 @@ SetOutcome MakeSet(const CalculatorSide& side, const std::vector<std::string>& i
       answer.base = words[k].base;
       answer.index = words[k].index;
       answer.unit = unitOf(words[k].kind);
+      answer.kind = words[k].kind;
       variant.results.push_back(calculation.Value(key));
       answer.value = calculation.Value(key) * factor;
       answer.shown =
           factor == 1 ? calculation.Text(key) : FormatResult(answer.value, std::fabs(answer.value));
-      answer.tolerance = ToleranceOf(choices.tolerance, answer.value, largest);
+      answer.tolerance = ToleranceOf(choices.tolerance, answer.value, largest[answer.kind]);
       variant.answers.push_back(std::move(answer));
     }
     variant.report = side.report(typed, calculation);

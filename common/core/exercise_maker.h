@@ -16,21 +16,6 @@
 
 namespace resmat::exercises {
 
-// What a result's number is, for the unit the statement writes after it.
-// A section's quantities are powers of its length, and a torque is a force
-// times a length.
-enum class Quantity {
-  Stress,
-  Angle,
-  Strain,
-  Length,
-  Area,
-  SecondMoment,
-  WarpingConstant,
-  Torque,
-  Plain
-};
-
 // An asked result as the sheet writes it: its symbol and its kind.
 struct ResultWords {
   std::string base;   // "σ"

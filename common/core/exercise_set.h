@@ -13,13 +13,30 @@
 
 namespace resmat::exercises {
 
+// What a result's number is, for the unit the statement writes after it and
+// the answers its tolerance is measured with.
+// A section's quantities are powers of its length, and a torque is a force
+// times a length.
+enum class Quantity {
+  Stress,
+  Angle,
+  Strain,
+  Length,
+  Area,
+  SecondMoment,
+  WarpingConstant,
+  Torque,
+  Plain
+};
+
 // An asked result of a variant, in the statement's unit.
 struct Answer {
-  std::string key;       // the result's key of --calc
-  std::string caption;   // "Tensão principal σ1", in the user's language
-  std::string base;      // the symbol: "σ"
-  std::string index;     // its index: "1" ("" for none)
-  std::string unit;      // "MPa", "°", "" for a plain number
+  std::string key;      // the result's key of --calc
+  std::string caption;  // "Tensão principal σ1", in the user's language
+  std::string base;     // the symbol: "σ"
+  std::string index;    // its index: "1" ("" for none)
+  std::string unit;     // "MPa", "°", "" for a plain number
+  Quantity kind = Quantity::Plain;
   double value = 0;      // the calculator's result, converted to `unit`
   double tolerance = 0;  // how far an answer may stray, in `unit`
   std::string shown;     // the value as the windows show a result

@@ -227,13 +227,19 @@ TEST_F(ExercisesProcess, TheQuizIsWellFormedAndItsAnswersAreTheCalculators) {
     options.yield = "250";
     const planestate::Calculation calc =
         planestate::Calculate(planestate::Calculator::PlaneState, inputs, options);
-    double largest = 0;
-    for (const auto& [value, tolerance] : answers) largest = std::max(largest, std::fabs(value));
+    // A relative tolerance's floor: 1 % of the largest answer of the same kind,
+    // the three stresses together, the angle alone (a degree at least).
     const char* keys[] = {"sigma1", "sigma2", "teta1", "taumax"};
+    const bool stress[] = {true, true, false, true};
+    double largest[2] = {1, 0};
+    for (int k = 0; k < 4; ++k)
+      largest[stress[k]] = std::max(largest[stress[k]], std::fabs(answers[k].first));
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(answers[k].first, calc.Value(keys[k])) << keys[k];
-      EXPECT_NEAR(answers[k].second, 0.01 * std::max(std::fabs(answers[k].first), 0.01 * largest),
-                  1e-12 * largest);
+      const double floor = 0.01 * largest[stress[k]];
+      EXPECT_NEAR(answers[k].second, 0.01 * std::max(std::fabs(answers[k].first), floor),
+                  1e-12 * largest[stress[k]])
+          << keys[k];
     }
   }
   EXPECT_EQ(variant, 10u);

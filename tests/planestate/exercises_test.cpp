@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include "common/core/csv.h"
@@ -70,15 +71,20 @@ TEST_F(Exercises, EachAnswerIsTheCalculatorsResultOnItsVariant) {
     const Calculation calc = Calculate(command->calculator, command->inputs, command->options);
     ASSERT_TRUE(calc.Finished()) << calc.fault;
     ASSERT_EQ(variant.answers.size(), set.asked.size());
-    double largest = 0;
-    for (const ex::Answer& a : variant.answers) largest = std::max(largest, std::fabs(a.value));
+    // The floor of a relative tolerance: the largest answer of the same kind,
+    // an angle's a degree at least.
+    std::map<ex::Quantity, double> largest;
+    for (const ex::Answer& a : variant.answers)
+      largest[a.kind] = std::max(
+          {largest[a.kind], std::fabs(a.value), a.kind == ex::Quantity::Angle ? 1.0 : 0.0});
     for (std::size_t i = 0; i < variant.answers.size(); ++i) {
       const ex::Answer& answer = variant.answers[i];
       EXPECT_EQ(answer.key, set.asked[i]);
       EXPECT_EQ(answer.value, calc.Value(answer.key)) << answer.key;
       EXPECT_EQ(variant.results[i], calc.Value(answer.key));
       EXPECT_EQ(answer.shown, calc.Text(answer.key));
-      EXPECT_DOUBLE_EQ(answer.tolerance, 0.01 * std::max(std::fabs(answer.value), 0.01 * largest));
+      EXPECT_DOUBLE_EQ(answer.tolerance,
+                       0.01 * std::max(std::fabs(answer.value), 0.01 * largest[answer.kind]));
     }
     // The statement holds every value it depends on, as drawn.
     for (const std::size_t i : {0, 1, 2, 3, 4, 5}) {

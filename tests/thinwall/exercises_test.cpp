@@ -90,6 +90,10 @@ TEST_F(Exercises, ATemplatesAnswersAreItsCalculationAtEachVariantsDimensions) {
                                      ex::StatementNumber(v.inputs[1]), std::string("y = 40 mm")})
       EXPECT_NE(v.statement.find(value), std::string::npos) << v.statement;
   }
+  // α's tolerance is a share of α, not of the second moments asked beside it.
+  for (const ex::Variant& v : set.variants)
+    EXPECT_LE(v.answers[5].tolerance, 0.01 * std::max(std::fabs(v.answers[5].value), 1.0))
+        << v.answers[5].value;
   EXPECT_EQ(set.variants[0].answers[0].unit, "mm⁴");
   EXPECT_EQ(set.variants[0].answers[3].unit, "mm⁶");
   EXPECT_EQ(set.variants[0].answers[4].unit, "N·mm");
