@@ -94,6 +94,13 @@ TEST_F(Exercises, ATemplatesAnswersAreItsCalculationAtEachVariantsDimensions) {
   for (const ex::Variant& v : set.variants)
     EXPECT_LE(v.answers[5].tolerance, 0.01 * std::max(std::fabs(v.answers[5].value), 1.0))
         << v.answers[5].value;
+  // The key's report opens with the template's line, its keys in the template's order.
+  const ex::Variant& first = set.variants[0];
+  ASSERT_FALSE(first.report.inputs.empty());
+  EXPECT_EQ(first.report.inputs[0].text,
+            "lipped-channel h=" + ex::DecimalText(first.inputs[0]) +
+                " b=" + ex::DecimalText(first.inputs[1]) +
+                " c=20 t=2 r=3 Vy=" + ex::DecimalText(first.inputs[5]) + " coordY=40");
   EXPECT_EQ(set.variants[0].answers[0].unit, "mm⁴");
   EXPECT_EQ(set.variants[0].answers[3].unit, "mm⁶");
   EXPECT_EQ(set.variants[0].answers[4].unit, "N·mm");

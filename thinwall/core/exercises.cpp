@@ -279,7 +279,13 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
       std::string line = shape->name;
       TemplateTexts given = request.texts;
       for (std::size_t i = 0; i < side.inputKeys.size(); ++i) given[side.inputKeys[i]] = texts[i];
-      for (const auto& [key, value] : given) line += " " + key + "=" + value;
+      // In the template's order, as the command line lists its keys.
+      std::vector<std::string> keys;
+      for (const TemplateDimension& d : shape->dimensions) keys.push_back(d.key);
+      keys.insert(keys.end(), kTemplateLoadKeys.begin(), kTemplateLoadKeys.end());
+      for (const std::string& key : keys)
+        if (const auto at = given.find(key); at != given.end())
+          line += " " + key + "=" + at->second;
       report.inputs.insert(report.inputs.begin(), {Translate("Modelo de seção"), line, {}});
     }
     return report;
