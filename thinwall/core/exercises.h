@@ -22,7 +22,6 @@ struct ExerciseRequest {
   // given; or, without a template, the data file whose section is kept.
   const SectionTemplate* shape = nullptr;
   TemplateTexts texts;
-  std::string line;  // the template's name and texts as given, for the key's report
   // Else the section kept: a window's table as it is (texts with a point), or
   // the data file's.
   std::optional<SectionFile> table;

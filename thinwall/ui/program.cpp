@@ -93,7 +93,6 @@ int RunExercises(const std::vector<std::string>& args, std::ostream& out, std::o
           usage);
     request.shape = parsed->shape;
     request.texts = parsed->texts;
-    request.line = parsed->line;
   } else {
     request.dataFile = reading.values[0];
   }
