@@ -37,15 +37,6 @@ std::string SymbolHtml(const Answer& answer) {
          (answer.index.empty() ? "" : "<sub>" + XmlEscaped(answer.index) + "</sub>");
 }
 
-// An SVG document as an element of the page: from its <svg> on.
-std::string InlineSvg(const std::string& document) {
-  const std::size_t start = document.find("<svg");
-  if (start == std::string::npos) return {};
-  std::string svg = document.substr(start);
-  while (!svg.empty() && (svg.back() == '\n' || svg.back() == ' ')) svg.pop_back();
-  return svg;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
     text.replace(at, from.size(), to);

@@ -140,15 +140,6 @@ std::string HtmlTable(const std::vector<ReportRow>& rows, const char* caption, c
   return out + "</tbody></table>\n";
 }
 
-// An SVG document as an element of the page: without its XML declaration.
-std::string InlineSvg(const std::string& document) {
-  const std::size_t start = document.find("<svg");
-  if (start == std::string::npos) return {};
-  std::string svg = document.substr(start);
-  while (!svg.empty() && (svg.back() == '\n' || svg.back() == ' ')) svg.pop_back();
-  return svg;
-}
-
 const char* kMathNamespace = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"";
 
 // MathML with its namespace, so the page also reads as XML.
@@ -380,6 +371,14 @@ std::string LatexStep(const Step& step) {
 }
 
 }  // namespace
+
+std::string InlineSvg(const std::string& document) {
+  const std::size_t start = document.find("<svg");
+  if (start == std::string::npos) return {};
+  std::string svg = document.substr(start);
+  while (!svg.empty() && (svg.back() == '\n' || svg.back() == ' ')) svg.pop_back();
+  return svg;
+}
 
 std::string ReportHtml(const Report& report, const std::vector<std::string>& figureSvg) {
   const bool english = CurrentLanguage() == Language::English;

@@ -95,6 +95,10 @@ std::optional<ReportFormat> ReportFormatOf(std::string_view path);
 // The suffixes ReportFormatOf takes, for a usage message: ".html, .pdf, .tex, .txt".
 const char* ReportSuffixes();
 
+// An SVG document as an element of an HTML page: from its <svg> on, without
+// its XML declaration and trailing blanks; "" when it holds no <svg>.
+std::string InlineSvg(const std::string& document);
+
 // `figureSvg[i]`: the SVG document of figure i, inlined where the figure
 // stands; a figure without one is left out.
 std::string ReportHtml(const Report& report, const std::vector<std::string>& figureSvg = {});

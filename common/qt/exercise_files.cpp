@@ -41,19 +41,6 @@ constexpr int kGap = 16;         // between the statement and the picture
 constexpr int kAnswerLine = 34;  // room to write an answer by hand
 constexpr double kPictureScale = 0.9;
 
-QFont Font(const char* family, int pixels, bool bold = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-int WrappedHeight(const QFont& font, const QString& text, int width) {
-  return QFontMetrics(font)
-      .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
-      .height();
-}
-
 struct Block {
   int height = 0;
   std::function<void(QPainter&, int top)> paint;
@@ -63,8 +50,8 @@ struct Block {
 class SheetPages {
  public:
   explicit SheetPages(const ExerciseSet& set) : set_(set) {
-    const QFont title = Font("DejaVu Serif", 24, true);
-    const QFont subtitle = Font("DejaVu Serif", 13);
+    const QFont title = PageFont("DejaVu Serif", 24, true);
+    const QFont subtitle = PageFont("DejaVu Serif", 13);
     const QString titleText = ToQ(set.title);
     const QString subtitleText = ToQ(set.calculator + " · " + set.date);
     const int titleHeight = WrappedHeight(title, titleText, kContentWidth);
@@ -101,7 +88,7 @@ class SheetPages {
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const auto& [block, top] : pages_[static_cast<std::size_t>(page)])
       block->paint(painter, top);
-    painter.setFont(Font("DejaVu Serif", 11));
+    painter.setFont(PageFont("DejaVu Serif", 11));
     painter.setPen(QColor(85, 85, 85));
     const QRect foot(kLeft, kFooter - 16, kContentWidth, 20);
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, ToQ(set_.title));
@@ -117,8 +104,8 @@ class SheetPages {
   }
 
   void AddVariant(const Variant& variant) {
-    const QFont heading = Font("DejaVu Serif", 17, true);
-    const QFont body = Font("DejaVu Serif", 14);
+    const QFont heading = PageFont("DejaVu Serif", 17, true);
+    const QFont body = PageFont("DejaVu Serif", 14);
     const ReportFigure& picture = PictureOf(set_, variant);
     const int pictureWidth = static_cast<int>(std::lround(picture.size.width * kPictureScale));
     const int pictureHeight = static_cast<int>(std::lround(picture.size.height * kPictureScale));

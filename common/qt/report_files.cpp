@@ -41,20 +41,11 @@ constexpr int kTablePixels = 12;
 // The smallest type a wide table is set in before its cells are cut.
 constexpr int kTablePixelsMin = 8;
 
-QFont Font(const char* family, int pixels, bool bold = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  // A spacing too small to see keeps the shaper from joining letters into
-  // ligatures ("fi" of "fim"), so the PDF's text is found as it is written.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
-  return font;
-}
-QFont Body() { return Font("DejaVu Serif", 14); }
-QFont Table(int pixels = kTablePixels) { return Font("DejaVu Sans", pixels); }
-QFont TableHead(int pixels = kTablePixels) { return Font("DejaVu Sans", pixels, true); }
-QFont Key() { return Font("DejaVu Sans Mono", 11); }
-QFont TableCaption() { return Font("DejaVu Serif", 13, true); }
+QFont Body() { return PageFont("DejaVu Serif", 14); }
+QFont Table(int pixels = kTablePixels) { return PageFont("DejaVu Sans", pixels); }
+QFont TableHead(int pixels = kTablePixels) { return PageFont("DejaVu Sans", pixels, true); }
+QFont Key() { return PageFont("DejaVu Sans Mono", 11); }
+QFont TableCaption() { return PageFont("DejaVu Serif", 13, true); }
 
 // A painter's measure while laying out, before any page is painted.
 class Measure {
@@ -67,12 +58,6 @@ class Measure {
   QPainter painter_;
   QtCanvas canvas_;
 };
-
-int WrappedHeight(const QFont& font, const QString& text, int width) {
-  return QFontMetrics(font)
-      .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
-      .height();
-}
 
 // A column of a table on the page: its heading, the font of its cells and
 // whether they are numbers, set to the right.
@@ -164,6 +149,22 @@ std::function<void(QPainter&, int)> GridRow(const Grid& grid, std::vector<QStrin
 
 ReportPages::~ReportPages() = default;
 
+QFont PageFont(const char* family, int pixels, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  // A spacing too small to see keeps the shaper from joining letters into
+  // ligatures ("fi" of "fim"), so the PDF's text is found as it is written.
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
+  return font;
+}
+
+int WrappedHeight(const QFont& font, const QString& text, int width) {
+  return QFontMetrics(font)
+      .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
+      .height();
+}
+
 ReportPages::ReportPages(const Report& report) : report_(report) {
   const auto make = [](int height, std::function<void(QPainter&, int)> paint,
                        bool keepWithNext = false) {
@@ -187,7 +188,7 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
         });
   };
   const auto heading = [&add](const std::string& text) {
-    const QFont font = Font("DejaVu Serif", 17, true);
+    const QFont font = PageFont("DejaVu Serif", 17, true);
     const int height = QFontMetrics(font).height();
     add(
         height + 18,
@@ -252,11 +253,11 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
 
   // The title lines.
   {
-    const QFont title = Font("DejaVu Serif", 24, true);
+    const QFont title = PageFont("DejaVu Serif", 24, true);
     prose(ToQ(report.calculator), title, Qt::black, 4);
     prose(ToQ(std::string(Translate("Memorial de cálculo")) + " · " + report.program + " · " +
               Translate("Data") + ": " + report.date),
-          Font("DejaVu Serif", 13), QColor(51, 51, 51), 4);
+          PageFont("DejaVu Serif", 13), QColor(51, 51, 51), 4);
   }
   Measure measure;
   // A table step: its sentence and legend, then a block a row (drawn at one
@@ -337,7 +338,7 @@ ReportPages::ReportPages(const Report& report) : report_(report) {
         const double scale = std::min(1.0, static_cast<double>(kContentWidth) / figure.size.width);
         const int width = static_cast<int>(std::lround(figure.size.width * scale));
         const int height = static_cast<int>(std::lround(figure.size.height * scale));
-        const QFont font = Font("DejaVu Serif", 13);
+        const QFont font = PageFont("DejaVu Serif", 13);
         const int captionHeight = WrappedHeight(font, ToQ(figure.caption), kContentWidth);
         add(12 + height + 6 + captionHeight + 8,
             [&figure, scale, width, height, font](QPainter& painter, int top) {
@@ -435,7 +436,7 @@ void ReportPages::Paint(QPainter& painter, int page) const {
   painter.setRenderHint(QPainter::TextAntialiasing);
   for (const auto& [block, top] : pages_[static_cast<std::size_t>(page)])
     block->paint(painter, top);
-  painter.setFont(Font("DejaVu Serif", 11));
+  painter.setFont(PageFont("DejaVu Serif", 11));
   painter.setPen(QColor(85, 85, 85));
   const QString number =
       ToQ(Translate("Página %1 de %2", {std::to_string(page + 1), std::to_string(Count())}));

@@ -4,6 +4,7 @@
 // it), and the one saving of every format, for `--memorial` and for
 // "Salvar memorial…". Everything that draws needs a QGuiApplication (fonts).
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -15,6 +16,12 @@
 #include "common/core/report.h"
 
 namespace resmat {
+
+// A page's font, `pixels` high at 96 to the inch, without ligatures so that a
+// PDF's text is found as it is written; what every document page is set in.
+QFont PageFont(const char* family, int pixels, bool bold = false);
+// The height `text` takes in `font`, wrapped to `width`.
+int WrappedHeight(const QFont& font, const QString& text, int width);
 
 // The report laid out on A4 pages, in pixels at 96 to the inch (794 × 1123),
 // in the order of ReportOutline: the title lines, the inputs, the results,

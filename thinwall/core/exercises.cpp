@@ -217,8 +217,23 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
     }
     return solved;
   };
+  // A data file's section, the same in every variant.
+  const SectionModel kept = shape ? SectionModel{} : solve(typed, false).calculation.model;
+  // The maker asks for a variant's calculation with its working, then for
+  // its report and its picture: the last one made serves them all.
+  std::vector<std::string> lastTexts;
+  Solved last;
+  bool lastWorking = false;
+  const auto solved = [&](const std::vector<std::string>& texts, bool working) -> const Solved& {
+    if (texts != lastTexts || (working && !lastWorking)) {
+      last = solve(texts, working);
+      lastTexts = texts;
+      lastWorking = working;
+    }
+    return last;
+  };
   side.calculate = [&](const std::vector<std::string>& texts, bool working) {
-    return static_cast<resmat::Calculation>(solve(texts, working).calculation);
+    return static_cast<resmat::Calculation>(solved(texts, working).calculation);
   };
   side.unaskable = UnaskableResult;
   const std::string lengthUnit = [&] {
@@ -245,11 +260,9 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
       text = Translate("A seção de parede fina da figura (%1) tem, na linha média, as medidas %2.",
                        {Translate(shape->caption), Listed(sizes)});
     } else {
-      const SectionCalculation read = solve(typed, false).calculation;
       std::vector<std::string> segments;
-      for (std::size_t k = 0; k < read.model.segments.size(); ++k)
-        segments.push_back(std::to_string(k + 1) + ": " +
-                           SegmentWords(read.model.segments[k], units));
+      for (std::size_t k = 0; k < kept.segments.size(); ++k)
+        segments.push_back(std::to_string(k + 1) + ": " + SegmentWords(kept.segments[k], units));
       text = Translate(
           "A seção de parede fina da figura tem %1 trechos de linha média (coordenadas "
           "x, y) e espessura e: %2.",
@@ -272,9 +285,9 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
     return inputs;
   };
   side.report = [&](const std::vector<std::string>& texts, const resmat::Calculation&) {
-    const Solved solved = solve(texts, true);
+    const Solved& made = solved(texts, true);
     resmat::Report report =
-        SectionReport(solved.file, shape ? "" : request.dataFile, solved.calculation);
+        SectionReport(made.file, shape ? "" : request.dataFile, made.calculation);
     if (shape) {
       std::string line = shape->name;
       TemplateTexts given = request.texts;
@@ -294,7 +307,7 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
   if (shape) {
     // Each variant's section drawn at its own dimensions.
     side.variantPicture = [&](const std::vector<std::string>& texts, const resmat::Calculation&) {
-      const Solved solved = solve(texts, false);
+      const SectionModel& model = solved(texts, false).calculation.model;
       std::vector<std::string> legend;
       for (std::size_t i = 0; i < side.inputKeys.size(); ++i)
         if (std::find(kTemplateLoadKeys.begin(), kTemplateLoadKeys.end(), side.inputKeys[i]) ==
@@ -302,10 +315,10 @@ ex::SetOutcome MakeExerciseSet(const ExerciseRequest& request) {
           legend.push_back(side.inputKeys[i] + " = " +
                            WithUnit(StatementNumber(resmat::csv::ParseNumber(texts[i]).value_or(0)),
                                     lengthUnit));
-      return StatementPicture(solved.calculation.model, legend, lengthUnit);
+      return StatementPicture(model, legend, lengthUnit);
     };
   } else {
-    side.picture = StatementPicture(solve(typed, false).calculation.model, {}, lengthUnit);
+    side.picture = StatementPicture(kept, {}, lengthUnit);
   }
   return ex::MakeSet(side, typed, request.choices);
 }

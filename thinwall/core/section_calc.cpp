@@ -343,6 +343,15 @@ std::array<std::string, 7> MaximumTexts(int segment, const SegmentMaximum& m,
           FormatResult(m.pos, scales.length)};
 }
 
+std::vector<std::string> RowCells(const std::string& text) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = text.find('\t', start)) != std::string::npos; start = tab + 1)
+    cells.push_back(text.substr(start, tab - start));
+  cells.push_back(text.substr(start));
+  return cells;
+}
+
 resmat::ResultTexts SectionTexts(const SectionResults& r, const resmat::Detail& detail) {
   resmat::ResultTexts texts;
   if (r.groupsDone < kGroupProperties) return texts;

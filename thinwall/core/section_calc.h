@@ -54,6 +54,8 @@ SectionCalculation CalculateFile(const std::string& path, const resmat::Detail& 
 // scalar carries its number; the rows of the tables show none (NaN). With
 // detail.texts off every text is "".
 resmat::ResultTexts SectionTexts(const SectionResults& results, const resmat::Detail& detail = {});
+// A table row's text of SectionTexts as its cells.
+std::vector<std::string> RowCells(const std::string& text);
 
 // The sizes of what a calculation worked with, each the scale below 1e-12 of
 // which a value of its kind is rounding noise and shows as zero.

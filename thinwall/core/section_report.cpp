@@ -46,17 +46,6 @@ constexpr KeyCaption kCaptions[] = {
     {"Cw", "Constante de empenamento Cw"},
 };
 
-// A table row of the calculation's results: its cells, as the command line
-// prints them apart by tabs.
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    cells.push_back(line.substr(start, tab - start));
-  cells.push_back(line.substr(start));
-  return cells;
-}
-
 std::vector<std::string> Translated(std::initializer_list<const char*> headings) {
   std::vector<std::string> out;
   for (const char* heading : headings) out.push_back(Translate(heading));
@@ -116,13 +105,13 @@ resmat::Report SectionReport(const std::optional<SectionFile>& inputs, const std
     if (result.key == "row") {
       // Rows 2k − 1 and 2k are segment k's start and end: a node shared by
       // segments has a row in each.
-      std::vector<std::string> cells = Cells(result.text);
+      std::vector<std::string> cells = RowCells(result.text);
       cells.insert(cells.begin(), std::to_string(stresses.rows.size() / 2 + 1));
       stresses.rows.push_back(std::move(cells));
     } else if (result.key == "omega") {
-      omega.rows.push_back(Cells(result.text));
+      omega.rows.push_back(RowCells(result.text));
     } else if (result.key == "max") {
-      maxima.rows.push_back(Cells(result.text));
+      maxima.rows.push_back(RowCells(result.text));
     } else {
       report.results.push_back({ResultCaption(result.key), result.text, result.key});
     }

@@ -10,6 +10,7 @@
 
 #include "common/qt/form.h"
 #include "common/qt/qt_canvas.h"
+#include "thinwall/core/section_calc.h"
 #include "thinwall/core/section_table.h"
 #include "thinwall/ui/tables.h"
 
@@ -137,15 +138,6 @@ QTableWidget* MakeResultTable(QWidget* parent, const char* name, int columns, in
   SetHeader(table, std::vector<std::string>(static_cast<std::size_t>(columns)));
   ShowEveryColumn(table);
   return table;
-}
-
-std::vector<std::string> SplitCells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    cells.push_back(line.substr(start, tab - start));
-  cells.push_back(line.substr(start));
-  return cells;
 }
 
 // One row a line, its cells those of `columns` (from the line's cells).
@@ -290,7 +282,7 @@ void ResultsPanel::ShowTables(const resmat::Calculation& calculation) {
                   : result.key == "omega" ? &omega
                   : result.key == "max"   ? &maxima
                                           : nullptr;
-    if (table) table->push_back(SplitCells(result.text));
+    if (table) table->push_back(RowCells(result.text));
   }
   // Only this section's rows: rows left from another section would read as its own.
   FillTable(stressTable_, stress, {0, 1, 2, 3});
